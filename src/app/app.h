@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+// The application object's own work: the opening sequence, the window-fitting
+// menu command and the last stop for failures that no routine handled.
+namespace App {
+
+extern const QString Version; // "21.1.0"
+
+struct Opening_Step {
+    QString Name;
+    std::function<void()> Run;
+};
+
+// The fourteen steps of the opening sequence in their order.
+std::vector<Opening_Step> Opening_Steps();
+
+// Runs the steps in order. A step that handles its own failures reports them and
+// the sequence goes on; a failure that a step passes on (an exception) stops the
+// sequence and shows "In App.Open()". Returns the number of steps that ran whole.
+size_t Run_Opening_Sequence(const std::vector<Opening_Step> &steps);
+
+// The Open event: runs the opening sequence.
+void Open();
+
+// "Move to Screen 1": the window rectangle that fits the main screen's usable area.
+int Zoom_Factor(double scalingFactor);
+QRect Move_To_Screen_1_Geometry(double scalingFactor, const QRect &available);
+
+// Reports a failure nothing else handled; the program goes on.
+void UnhandledException();
+
+} // namespace App

@@ -1,0 +1,44 @@
+#include "app/message_service.h"
+
+#include <cstdio>
+
+namespace Messages {
+
+const QString UnhandledText =
+    QStringLiteral("Unhandled Error. Contact Technical Support if you see this Error again.");
+
+namespace {
+
+class StderrService final : public Service {
+public:
+    void Show(const QString &text, const QString &title, Icon) override
+    {
+        std::fprintf(stderr, "%s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ",
+                     qPrintable(text));
+    }
+    int64_t Ask(const Question &question) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(question.Message));
+        return question.CancelCaption.isEmpty() ? AnswerAction : AnswerCancel;
+    }
+};
+
+StderrService fallbackService;
+Service *installed = nullptr;
+
+} // namespace
+
+void Install(Service *service) { installed = service; }
+
+Service &Current() { return installed ? *installed : fallbackService; }
+
+void Show(const QString &text, const QString &title, Icon icon) { Current().Show(text, title, icon); }
+
+QString ErrorText(const QString &where) { return QStringLiteral("Error in ") + where; }
+QString DBErrorText(const QString &where) { return QStringLiteral("DB Error in ") + where; }
+
+void Error(const QString &where) { Show(ErrorText(where), QString(), Icon::Stop); }
+void DB_Error(const QString &where) { Show(DBErrorText(where), QString(), Icon::Stop); }
+void Unhandled() { Show(UnhandledText, QString(), Icon::Stop); }
+
+} // namespace Messages

@@ -1,0 +1,635 @@
+#include "app/setup_module.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/secret_store.h"
+#include "app/utility_functions.h"
+#include "app/variables_module.h"
+#include "engine/value_module.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <cmath>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace Setup_Module {
+
+const QString Player_Database_Name = QStringLiteral("Dazuzaderi21.rsd");
+const QString Settings_Database_Name = QStringLiteral("Settings.rsd");
+const QString Sample_League_Name = QStringLiteral("Sample.rsd");
+
+// ============================================================ data folder tree
+
+QString Application_Data_Folder()
+{
+    const QString overridden = qEnvironmentVariable("QUELLIX_DATA_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        throw std::runtime_error("no application-data folder");
+    return base;
+}
+
+QString Folder_Of(const QString &name) { return QDir(Global_Module::Norvesk_Home_Folder).filePath(name); }
+QString Database_Folder() { return Folder_Of(QStringLiteral("Database")); }
+QString Leagues_Folder() { return Folder_Of(QStringLiteral("Leagues")); }
+QString Player_Database_Path() { return QDir(Database_Folder()).filePath(Player_Database_Name); }
+QString Settings_Database_Path() { return QDir(Database_Folder()).filePath(Settings_Database_Name); }
+
+bool Copy_Factory_File(const QString &fileName, const QString &targetFolder)
+{
+    const QString source = QDir(Utility_Functions::Resources_Path()).filePath(fileName);
+    const QString target = QDir(targetFolder).filePath(fileName);
+    if (!QFileInfo::exists(source))
+        return false;
+    // Copy under a temporary name so that an interrupted copy never leaves a
+    // half-written database under the real name.
+    const QString temporary = target + QStringLiteral(".part");
+    QFile::remove(temporary);
+    if (!QFile::copy(source, temporary))
+        return false;
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+void Check_Folder_Structure()
+{
+    try {
+        const QString year = QString::number(Global_Module::Current_Year);
+        QDir base(Application_Data_Folder());
+        auto ensure = [](const QString &path) {
+            if (!QFileInfo::exists(path))
+                QDir().mkpath(path); // one level at a time: the parent exists by now
+        };
+        const QString maker = base.filePath(QStringLiteral("Norvesk"));
+        ensure(maker);
+        const QString product = QDir(maker).filePath(QStringLiteral("Zezururoro"));
+        ensure(product);
+        const QString home = QDir(product).filePath(year);
+        ensure(home);
+        const QString database = QDir(home).filePath(QStringLiteral("Database"));
+        ensure(database);
+        Global_Module::Norvesk_Home_Folder = home;
+        for (const QString &name : {Player_Database_Name, Settings_Database_Name}) {
+            if (!QFileInfo::exists(QDir(database).filePath(name)))
+                Copy_Factory_File(name, database);
+        }
+        const QString leagues = QDir(home).filePath(QStringLiteral("Leagues"));
+        ensure(leagues);
+        if (!QFileInfo::exists(QDir(leagues).filePath(Sample_League_Name)))
+            Copy_Factory_File(Sample_League_Name, leagues);
+        for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
+            ensure(QDir(home).filePath(QString::fromLatin1(name)));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Check_Folder_Structure"));
+    }
+}
+
+// ============================================================ shared objects
+
+QString News_Date_Text(int month, int day)
+{
+    return QString::number(month) + QLatin1Char('/') + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+}
+
+void Initialize_Application()
+{
+    try {
+        Variables_Module::Program_Settings = std::make_unique<ProgramSettingsClass>();
+        Global_Module::League_Info = std::make_unique<LeagueClass>();
+        Variables_Module::New_League = std::make_unique<NewLeagueClass>();
+        Global_Module::New_Pick = std::make_unique<NewPickClass>();
+        Value_Module::BCAT = std::make_unique<ValueParamClass>();
+        for (auto &team : Global_Module::NBA_Teams)
+            team = std::make_unique<NBATeamClass>();
+        for (auto &info : Global_Module::Player_Info)
+            info = std::make_unique<PlayerTransferClass>();
+        // The application quits when its last window closes: Qt's default.
+        const QDate today = QDate::currentDate();
+        Global_Module::gNewsDate = News_Date_Text(today.month(), today.day());
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Initialize_Application"));
+    }
+}
+
+// ============================================================ settings database
+
+namespace {
+
+using Settings = ProgramSettingsClass;
+
+struct KeyBinding {
+    Setting_Key Key;
+    std::function<void(Settings &, const QVariant &)> Apply;
+};
+
+int64_t StoredInteger(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return v.toLongLong();
+    case QMetaType::Double:
+        return int64_t(v.toDouble());
+    default: {
+        const QByteArray t = v.toString().toUtf8();
+        return int64_t(std::strtoll(t.constData(), nullptr, 10));
+    }
+    }
+}
+
+QString StoredText(const QVariant &v) { return (!v.isValid() || v.isNull()) ? QString() : v.toString(); }
+
+QString AccountText(const QVariant &v)
+{
+    const QString t = StoredText(v).trimmed();
+    return t == QLatin1String("0") ? QString() : t;
+}
+
+template <typename Field> KeyBinding IntKey(const char *key, Field field)
+{
+    return {{key, Setting_Form::Integer}, [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v); }};
+}
+
+template <typename Field> KeyBinding FlagKey(const char *key, Field field)
+{
+    return {{key, Setting_Form::Flag}, [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v) == 1; }};
+}
+
+template <typename Field> KeyBinding ColourKey(const char *key, Field field)
+{
+    return {{key, Setting_Form::Colour}, [field](Settings &s, const QVariant &v) { s.*field = Colour_From_Setting(v); }};
+}
+
+KeyBinding StatusColourKey(const char *key, size_t element)
+{
+    return {{key, Setting_Form::Colour},
+            [element](Settings &s, const QVariant &v) { s.Roster_Status[element] = Colour_From_Setting(v); }};
+}
+
+KeyBinding TierColourKey(const char *key, size_t element)
+{
+    return {{key, Setting_Form::Colour},
+            [element](Settings &s, const QVariant &v) { s.Tier_Colors[element] = Colour_From_Setting(v); }};
+}
+
+template <typename Field> KeyBinding TextKey(const char *key, Field field)
+{
+    return {{key, Setting_Form::Text}, [field](Settings &s, const QVariant &v) { s.*field = StoredText(v); }};
+}
+
+template <typename Field> KeyBinding AccountKey(const char *key, Field field)
+{
+    return {{key, Setting_Form::Account}, [field](Settings &s, const QVariant &v) { s.*field = AccountText(v); }};
+}
+
+const std::vector<KeyBinding> &Bindings()
+{
+    static const std::vector<KeyBinding> bindings = {
+        IntKey("AppLeft", &Settings::AppLeft),
+        IntKey("AppTop", &Settings::AppTop),
+        IntKey("AppWidth", &Settings::AppWidth),
+        IntKey("AppHeight", &Settings::AppHeight),
+        FlagKey("AppMax", &Settings::AppMax),
+        IntKey("EditorSplitter0", &Settings::EditorSplitter0),
+        IntKey("EditorSplitter1", &Settings::EditorSplitter1),
+        IntKey("EditorSplitter2", &Settings::EditorSplitter2),
+        IntKey("EditorSplitter3", &Settings::EditorSplitter3),
+        IntKey("DraftSplitter0", &Settings::DraftSplitter0),
+        IntKey("DraftSplitter1", &Settings::DraftSplitter1),
+        IntKey("DraftSplitter2", &Settings::DraftSplitter2),
+        IntKey("DraftSplitter3", &Settings::DraftSplitter3),
+        IntKey("DraftSplitter4", &Settings::DraftSplitter4),
+        IntKey("RosterSplitter", &Settings::RosterSplitter),
+        IntKey("PicksSplitter", &Settings::PicksSplitter),
+        IntKey("TradeSplitter", &Settings::TradeSplitter),
+        IntKey("TotalSplitter", &Settings::TotalSplitter),
+        IntKey("EditorGridFontSize", &Settings::EditorGridFontSize),
+        IntKey("EditorRowHeight", &Settings::EditorRowHeight),
+        IntKey("DraftGridFontSize", &Settings::DraftGridFontSize),
+        IntKey("DraftRowHeight", &Settings::DraftRowHeight),
+        IntKey("RosterFontSize", &Settings::RosterFontSize),
+        IntKey("RosterRowHeight", &Settings::RosterRowHeight),
+        IntKey("PicksFontSize", &Settings::PicksFontSize),
+        IntKey("PicksRowHeight", &Settings::PicksRowHeight),
+        IntKey("TradeFontSize", &Settings::TradeFontSize),
+        IntKey("TradeRowHeight", &Settings::TradeRowHeight),
+        IntKey("TotalsFontSize", &Settings::TotalsFontSize),
+        IntKey("TotalsRowHeight", &Settings::TotalsRowHeight),
+        ColourKey("BackgroundColor", &Settings::Background),
+        StatusColourKey("UnfrozenColor", 0),
+        StatusColourKey("KeeperColor", 1),
+        StatusColourKey("BoughtColor", 2),
+        StatusColourKey("ToppersColor", 3),
+        StatusColourKey("NoCostColor", 4),
+        StatusColourKey("ReserveColor", 5),
+        StatusColourKey("ReservePaidColor", 6),
+        StatusColourKey("FarmColor", 7),
+        StatusColourKey("ArbitrationColor", 8),
+        TierColourKey("Tier1Color", 1),
+        TierColourKey("Tier2Color", 2),
+        TierColourKey("Tier3Color", 3),
+        TierColourKey("Tier4Color", 4),
+        TierColourKey("Tier5Color", 5),
+        TierColourKey("Tier6Color", 6),
+        TierColourKey("Tier7Color", 7),
+        TierColourKey("Tier8Color", 8),
+        ColourKey("RowHighlightColor", &Settings::RowHighlightColor),
+        ColourKey("FocusColor", &Settings::FocusColor),
+        ColourKey("GraphBarColor", &Settings::Graph_Bar_Color),
+        IntKey("DraftView", &Settings::Draft_Grid_View),
+        AccountKey("Email", &Settings::Email),
+        AccountKey("Pin", &Settings::Pin),
+        TextKey("Backup", &Settings::Backup_DIR),
+        TextKey("Report", &Settings::Report_DIR),
+        IntKey("AB", &Settings::AB),
+        IntKey("IP", &Settings::IP),
+        IntKey("Status", &Settings::Status),
+        IntKey("Pos", &Settings::POS),
+    };
+    return bindings;
+}
+
+const QString Settings_Message = QStringLiteral("Problem connecting to Settings DB, please contact Tech Support.");
+const QString Settings_Title = QStringLiteral(" Cannot Connect to Settings DB");
+
+// Codes that say the file itself is not a usable settings database.
+bool IsDamagedFile(int code, const QString &message)
+{
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ||
+           (code == SQLITE_ERROR && message.contains(QLatin1String("no such table"), Qt::CaseInsensitive));
+}
+
+// Opens the settings file and reads its rows; false with the error in the connection.
+bool OpenAndQuery(Db::Database &db, const QString &path, Db::RecordSet &rows)
+{
+    if (!db.Open(path, Db::Database::Mode::ReadWrite))
+        return false;
+    rows = db.Query(QStringLiteral("SELECT * FROM AllSettings"));
+    return !db.Error();
+}
+
+// Keeps a damaged settings file under another name and puts the factory copy in
+// its place. Returns the name the damaged file was kept under, empty on failure.
+QString SetAsideDamagedFile(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QFile::rename(path, aside))
+        return QString();
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    Copy_Factory_File(Settings_Database_Name, QFileInfo(path).absolutePath());
+    return aside;
+}
+
+void RestrictToOwner(const QString &path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The PIN is a secret: the keyring holds it when one answers; otherwise it stays
+// in the settings file, which is then readable by its owner only.
+void ApplySecretPin(Settings &settings, Db::Database &db, const QString &path)
+{
+    if (const auto stored = Secret_Store::Read(QStringLiteral("Pin")); stored && !stored->isEmpty()) {
+        settings.Pin = *stored;
+    } else if (!settings.Pin.isEmpty() && Secret_Store::Write(QStringLiteral("Pin"), settings.Pin)) {
+        db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'"));
+        return;
+    }
+    if (!settings.Pin.isEmpty())
+        RestrictToOwner(path);
+}
+
+} // namespace
+
+const std::vector<Setting_Key> &Settings_Keys()
+{
+    static const std::vector<Setting_Key> keys = [] {
+        std::vector<Setting_Key> k;
+        for (const KeyBinding &b : Bindings())
+            k.push_back(b.Key);
+        return k;
+    }();
+    return keys;
+}
+
+Colour Colour_From_Setting(const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return Colour();
+    if (stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Int)
+        return Colour(uint32_t(stored.toLongLong()));
+    if (stored.typeId() == QMetaType::Double)
+        return Colour(uint32_t(int64_t(stored.toDouble())));
+    const QString text = stored.toString().trimmed();
+    if (text.startsWith(QLatin1String("&c"), Qt::CaseInsensitive) ||
+        text.startsWith(QLatin1String("&h"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const uint value = text.mid(2).toUInt(&ok, 16);
+        return ok ? Colour(uint32_t(value)) : Colour();
+    }
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    return ok ? Colour(uint32_t(value)) : Colour();
+}
+
+QString Colour_To_Setting(Colour colour)
+{
+    return QStringLiteral("&c") + QStringLiteral("%1").arg(colour.rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+void Read_Settings_File()
+{
+    using Global_Module::SettingsDB;
+    try {
+        SettingsDB = std::make_unique<Db::Database>();
+        const QString path = Settings_Database_Path();
+        if (!QFileInfo::exists(path)) {
+            Messages::Show(Settings_Message, Settings_Title, Messages::Icon::Caution);
+            return;
+        }
+        Db::RecordSet rows;
+        if (!OpenAndQuery(*SettingsDB, path, rows)) {
+            const int code = SettingsDB->ErrorCode();
+            const QString error = SettingsDB->ErrorMessage();
+            SettingsDB->Close();
+            QString text = Settings_Message;
+            if (IsDamagedFile(code, error)) {
+                const QString aside = SetAsideDamagedFile(path);
+                if (!aside.isEmpty()) {
+                    text += QStringLiteral("\n\nThe settings file could not be read. It was kept as \"") +
+                            QFileInfo(aside).fileName() + QStringLiteral("\"");
+                    if (QFileInfo::exists(path) && OpenAndQuery(*SettingsDB, path, rows))
+                        text += QStringLiteral(" and the factory settings were put in its place.");
+                    else {
+                        SettingsDB->Close();
+                        text += QLatin1Char('.');
+                    }
+                }
+            }
+            if (!SettingsDB->IsOpen()) {
+                Messages::Show(text, Settings_Title, Messages::Icon::Caution);
+                return;
+            }
+            Messages::Show(text, Settings_Title, Messages::Icon::Caution);
+        }
+        if (!rows.HasColumn(QStringLiteral("Object")) || !rows.HasColumn(QStringLiteral("Setting")))
+            throw std::runtime_error("AllSettings lacks its columns");
+        Settings &settings = *Variables_Module::Program_Settings;
+        const std::vector<KeyBinding> &bindings = Bindings();
+        for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+            const QString key = rows.Text(QStringLiteral("Object"));
+            for (const KeyBinding &b : bindings) {
+                if (key.compare(QLatin1String(b.Key.Key), Qt::CaseInsensitive) == 0) {
+                    b.Apply(settings, rows.Value(QStringLiteral("Setting")));
+                    break;
+                }
+            }
+        }
+        ApplySecretPin(settings, *SettingsDB, path);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Read_Settings_File"));
+    }
+}
+
+void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
+{
+    using Kind = SettingValue::Kind;
+    if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
+        return;
+    try {
+        Db::Database *db = Global_Module::SettingsDB.get();
+        if (!db)
+            throw std::runtime_error("no settings connection");
+        const QVariant rowId =
+            db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
+        if (db->Error()) {
+            if (value.kind() == Kind::Other)
+                throw std::runtime_error("settings query failed");
+            Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
+            return;
+        }
+        if (!rowId.isValid())
+            return; // a key without a row is never added here
+        QVariant stored;
+        switch (value.kind()) {
+        case Kind::Integer:
+            stored = QString::number(value.value().toLongLong());
+            break;
+        case Kind::Text:
+            stored = value.value().toString().trimmed();
+            break;
+        case Kind::Colour:
+            stored = Colour_To_Setting(Colour(uint32_t(value.value().toLongLong())));
+            break;
+        default:
+            stored = value.value();
+            break;
+        }
+        db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"), {stored, rowId});
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Save_Single_Setting_Value"));
+    }
+}
+
+void Save_Secret_Setting(const QString &key, const QString &value)
+{
+    const QString trimmed = value.trimmed();
+    if (Secret_Store::Write(key, trimmed)) {
+        Save_Single_Setting_Value(key, QString());
+        return;
+    }
+    Save_Single_Setting_Value(key, trimmed);
+    if (!trimmed.isEmpty())
+        RestrictToOwner(Settings_Database_Path());
+}
+
+namespace {
+
+struct SplitterKey {
+    const char *Key;
+    int64_t ProgramSettingsClass::*Field;
+    int64_t Minimum; // 0: none
+    int64_t Default;
+};
+
+const SplitterKey Splitter_Keys[] = {
+    {"EditorSplitter0", &ProgramSettingsClass::EditorSplitter0, 217, 284},
+    {"EditorSplitter1", &ProgramSettingsClass::EditorSplitter1, 0, 28},
+    {"EditorSplitter2", &ProgramSettingsClass::EditorSplitter2, 0, 64},
+    {"EditorSplitter3", &ProgramSettingsClass::EditorSplitter3, 0, 1100},
+    {"DraftSplitter0", &ProgramSettingsClass::DraftSplitter0, 217, 277},
+    {"DraftSplitter1", &ProgramSettingsClass::DraftSplitter1, 0, 23},
+    {"DraftSplitter2", &ProgramSettingsClass::DraftSplitter2, 0, 47},
+    {"DraftSplitter3", &ProgramSettingsClass::DraftSplitter3, 0, 73},
+    {"DraftSplitter4", &ProgramSettingsClass::DraftSplitter4, 0, 1280},
+    {"RosterSplitter", &ProgramSettingsClass::RosterSplitter, 500, 1908},
+    {"PicksSplitter", &ProgramSettingsClass::PicksSplitter, 500, 1908},
+    {"TradeSplitter", &ProgramSettingsClass::TradeSplitter, 500, 1024},
+    {"TotalSplitter", &ProgramSettingsClass::TotalSplitter, 700, 1024},
+};
+
+} // namespace
+
+void Save_All_Settings()
+{
+    try {
+        Db::Database *db = Global_Module::SettingsDB.get();
+        ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
+        if (!db)
+            throw std::runtime_error("no settings connection");
+        for (const SplitterKey &k : Splitter_Keys) {
+            if (k.Minimum > 0 && settings.*k.Field < k.Minimum)
+                settings.*k.Field = k.Minimum;
+        }
+        if (!db->IsOpen())
+            return;
+        Db::Transaction transaction(*db);
+        if (!transaction.Started()) {
+            Messages::DB_Error(QStringLiteral("Setup_Module.Save_All_Settings"));
+            return;
+        }
+        bool failed = false;
+        for (const SplitterKey &k : Splitter_Keys) {
+            const QString key = QString::fromLatin1(k.Key);
+            const QVariant rowId =
+                db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
+            if (db->Error())
+                continue;
+            if (rowId.isValid() && !rowId.isNull())
+                db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
+                            {qint64(settings.*k.Field), key});
+            else
+                db->Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
+                            {key, qint64(k.Default)});
+            failed = failed || db->Error();
+        }
+        if (failed || !transaction.Commit()) {
+            transaction.Rollback();
+            Messages::DB_Error(QStringLiteral("Setup_Module.Save_All_Settings"));
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Save_All_Settings"));
+    }
+}
+
+// ============================================================ range check and defaults
+
+void Check_Settings_Range()
+{
+    ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+    s.AppHeight = std::max<int64_t>(s.AppHeight, 480);
+    s.AppWidth = std::max<int64_t>(s.AppWidth, 600);
+    s.AppTop = std::max<int64_t>(s.AppTop, 0);
+    s.AppLeft = std::max<int64_t>(s.AppLeft, 0);
+
+    const std::pair<const char *, int64_t ProgramSettingsClass::*> indexes[] = {
+        {"DraftGridFontSize", &ProgramSettingsClass::DraftGridFontSize},
+        {"EditorGridFontSize", &ProgramSettingsClass::EditorGridFontSize},
+        {"EditorRowHeight", &ProgramSettingsClass::EditorRowHeight},
+        {"RosterFontSize", &ProgramSettingsClass::RosterFontSize},
+        {"RosterRowHeight", &ProgramSettingsClass::RosterRowHeight},
+        {"DraftRowHeight", &ProgramSettingsClass::DraftRowHeight},
+        {"PicksFontSize", &ProgramSettingsClass::PicksFontSize},
+        {"TotalsFontSize", &ProgramSettingsClass::TotalsFontSize},
+        {"PicksRowHeight", &ProgramSettingsClass::PicksRowHeight},
+        {"TradeFontSize", &ProgramSettingsClass::TradeFontSize},
+        {"TradeRowHeight", &ProgramSettingsClass::TradeRowHeight},
+        {"TotalsRowHeight", &ProgramSettingsClass::TotalsRowHeight},
+    };
+    for (const auto &[key, field] : indexes) {
+        if (s.*field > 8 || s.*field < 0) {
+            s.*field = 4;
+            Save_Single_Setting_Value(QString::fromLatin1(key), int64_t(4));
+        }
+    }
+
+    if (s.DraftSplitter1 > 60 || s.DraftSplitter2 > 90 || s.DraftSplitter3 > 95) {
+        s.DraftSplitter1 = 25;
+        s.DraftSplitter2 = 50;
+        s.DraftSplitter3 = 75;
+    }
+
+    s.RosterSplitter = std::max<int64_t>(s.RosterSplitter, 700);
+    for (int64_t ProgramSettingsClass::*field :
+         {&ProgramSettingsClass::TradeSplitter, &ProgramSettingsClass::TotalSplitter,
+          &ProgramSettingsClass::PicksSplitter}) {
+        if (s.*field < 700)
+            s.*field = s.RosterSplitter;
+    }
+}
+
+namespace {
+
+// The installation's configuration file in the resources folder.
+QString Installation_Setting(const QString &key)
+{
+    const QString path = QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("installation.conf"));
+    if (!QFileInfo::exists(path))
+        return QString();
+    QSettings config(path, QSettings::IniFormat);
+    return config.value(key).toString();
+}
+
+} // namespace
+
+void Initialize_Settings()
+{
+    try {
+        ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+        const auto fromKeyring = Secret_Store::Read(QStringLiteral("ArchivePassword"));
+        s.Archive_Password = fromKeyring ? *fromKeyring : Installation_Setting(QStringLiteral("ArchivePassword"));
+        s.DisplayLock = true;
+        s.Season_Flag = Global_Module::Current_Year;
+        s.Owner_Flag = 0;
+        s.Status_Flag = 0;
+        s.NBA_Flag = 50;
+        s.DraftNeedsSortColumn = -1;
+        s.DraftNeedsSortDirection = 1;
+        s.PrintFontSize = 2;
+        s.Convert_Rosters = true;
+        const char *tags[] = {"Keeper", "Drafted", "Topper", "No Cost", "Bench", "Bench Paid", "Reserve", "Arbitration"};
+        for (size_t i = 0; i < 8; ++i)
+            s.Status_Tags[i + 1] = QString::fromLatin1(tags[i]);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Initialize_Settings"));
+    }
+}
+
+// ============================================================ display scaling
+
+void Get_Scaling_Factors()
+{
+    ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+    const double factor = Utility_Functions::MyScalingFactor();
+    s.ScalingFactor = factor;
+    s.isHiDPI = factor >= 1.999999;
+    int64_t whole = 1;
+    if (factor >= 0.0 && factor <= 1.5)
+        whole = 1;
+    else if (factor >= 1.5 && factor <= 2.5)
+        whole = 2;
+    else if (factor >= 2.5 && factor <= 999.0)
+        whole = 3;
+    s.ScalingFactorInt = whole;
+    Variables_Module::gFlagWidth = 70 * whole;
+    Variables_Module::gFlagHeight = 11 * whole;
+}
+
+} // namespace Setup_Module

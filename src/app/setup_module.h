@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/colour.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <cstdint>
+#include <type_traits>
+
+// Start-up work of the application shell: the data folder tree, the shared
+// objects and the settings database. The reference-table builders that the
+// opening sequence also runs are declared in data/setup_tables.h.
+namespace Setup_Module {
+
+// --- Data folder tree -------------------------------------------------------
+void Check_Folder_Structure();
+// The base under which "Norvesk/Zezururoro/<year>" lies: QUELLIX_DATA_DIR when
+// set, else the XDG data home.
+QString Application_Data_Folder();
+QString Database_Folder();
+QString Leagues_Folder();
+QString Folder_Of(const QString &name); // a folder of the season folder by name
+QString Player_Database_Path();
+QString Settings_Database_Path();
+
+// Factory file names kept in the resources folder.
+extern const QString Player_Database_Name;  // "Dazuzaderi21.rsd"
+extern const QString Settings_Database_Name; // "Settings.rsd"
+extern const QString Sample_League_Name;     // "Sample.rsd"
+
+// Copies a factory file into a folder (through a temporary name) and makes the
+// copy writable. False when the factory file is missing or the copy failed.
+bool Copy_Factory_File(const QString &fileName, const QString &targetFolder);
+
+// --- Shared objects ---------------------------------------------------------
+void Initialize_Application();
+// Today's date as the news editor shows it: month without leading zero, "/",
+// two-digit day.
+QString News_Date_Text(int month, int day);
+
+// --- Settings database --------------------------------------------------------
+enum class Setting_Form { Integer, Flag, Colour, Text, Account };
+struct Setting_Key {
+    const char *Key;
+    Setting_Form Form;
+};
+// The sixty keys of AllSettings in their documented order.
+const std::vector<Setting_Key> &Settings_Keys();
+
+void Read_Settings_File();
+// Colour from a stored value: "&c" and six hexadecimal digits, else the value's
+// general conversion (an integer as 0xRRGGBB, anything else black).
+Colour Colour_From_Setting(const QVariant &stored);
+QString Colour_To_Setting(Colour colour);
+
+// A value handed to Save_Single_Setting_Value; its kind decides the stored form.
+class SettingValue {
+public:
+    enum class Kind { Integer, Text, Colour, Real, Boolean, Other };
+
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
+    SettingValue(T v) : kind_(Kind::Integer), value_(qint64(v)) {}
+    SettingValue(bool v) : kind_(Kind::Boolean), value_(v) {}
+    SettingValue(double v) : kind_(Kind::Real), value_(v) {}
+    SettingValue(float v) : kind_(Kind::Real), value_(double(v)) {}
+    SettingValue(const QString &v) : kind_(Kind::Text), value_(v) {}
+    SettingValue(const char *v) : kind_(Kind::Text), value_(QString::fromUtf8(v)) {}
+    SettingValue(Colour v) : kind_(Kind::Colour), value_(qint64(v.rgb)) {}
+    static SettingValue Other(const QVariant &v) { return SettingValue(Kind::Other, v); }
+
+    Kind kind() const { return kind_; }
+    const QVariant &value() const { return value_; }
+
+private:
+    SettingValue(Kind k, const QVariant &v) : kind_(k), value_(v) {}
+    Kind kind_;
+    QVariant value_;
+};
+
+void Save_Single_Setting_Value(const QString &key, const SettingValue &value);
+void Save_All_Settings();
+
+// The secret settings (the backup account's PIN, the archive password) go to
+// the desktop keyring; without one they fall back to the settings database,
+// whose file is then made readable by its owner only.
+void Save_Secret_Setting(const QString &key, const QString &value);
+
+void Check_Settings_Range();
+void Initialize_Settings();
+
+// --- Display scaling ----------------------------------------------------------
+void Get_Scaling_Factors();
+
+} // namespace Setup_Module

@@ -1,0 +1,132 @@
+#include "app/utility_functions.h"
+
+#include "app/message_service.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QScreen>
+#include <cmath>
+
+namespace Utility_Functions {
+
+namespace {
+std::function<double()> scalingSource;
+std::function<QVector<QRect>()> screenSource;
+} // namespace
+
+QString Get_Resources_Folder() { return QStringLiteral("resources"); }
+
+QString Resources_Path()
+{
+    const QString overridden = qEnvironmentVariable("QUELLIX_RESOURCES_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(Get_Resources_Folder());
+}
+
+void Set_Scaling_Source(std::function<double()> source) { scalingSource = std::move(source); }
+
+double MyScalingFactor()
+{
+    try {
+        double factor = 0.0;
+        if (scalingSource) {
+            factor = scalingSource();
+        } else {
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            if (!screen)
+                throw std::runtime_error("no screen");
+            factor = screen->devicePixelRatio();
+        }
+        return double(float(factor));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.MyScalingFactor"));
+        return 1.0;
+    }
+}
+
+void Set_Screen_Source(std::function<QVector<QRect>()> source) { screenSource = std::move(source); }
+
+QVector<QRect> Screen_Rects()
+{
+    if (screenSource)
+        return screenSource();
+    QVector<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects << screen->geometry();
+    return rects;
+}
+
+QRect Available_Rect_Of_Main_Screen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+int64_t Get_Current_Screen(int64_t x, int64_t y)
+{
+    try {
+        const QVector<QRect> rects = Screen_Rects();
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRect &r = rects[i];
+            // Edges included on all four sides, as the width and height are added to the origin.
+            if (x >= r.x() && x <= int64_t(r.x()) + r.width() && y >= r.y() &&
+                y <= int64_t(r.y()) + r.height())
+                return i;
+        }
+    } catch (...) {
+    }
+    return 0;
+}
+
+int64_t Calc_String_Width(const QString &text, const QString &fontName, int64_t size)
+{
+    try {
+        QImage scratch(32, 32, QImage::Format_ARGB32);
+        QFont font(fontName);
+        font.setPointSizeF(double(float(size > 0 ? size : 1)));
+        const QFontMetricsF metrics(font, &scratch);
+        return int64_t(std::trunc(metrics.horizontalAdvance(text)));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.Calc_String_Width"));
+        return 0;
+    }
+}
+
+int64_t Boolean_To_Integer(bool value) { return value ? 1 : 0; }
+
+QString Boolean_To_String(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool Integer_To_Boolean(int64_t value) { return value == 1; }
+
+int64_t QuickMessageDialog(const QString &title, const QString &message, const QString &explanation,
+                           const QString &actionCaption, const QString &cancelCaption,
+                           const QString &alternateCaption, int64_t defaultButton, int64_t icon)
+{
+    try {
+        Messages::Question q;
+        q.Title = title;
+        q.Message = message;
+        q.Explanation = explanation;
+        q.ActionCaption = actionCaption;
+        q.CancelCaption = cancelCaption;
+        q.AlternateCaption = alternateCaption;
+        q.DefaultButton = defaultButton;
+        q.IconCode = icon;
+        const int64_t answer = Messages::Current().Ask(q);
+        if (answer == Messages::AnswerAlternate || answer == Messages::AnswerCancel)
+            return answer;
+        return Messages::AnswerAction;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.QuickMessageDialog"));
+        // With a cancel button offered, a failed dialog must not lead to the action.
+        return cancelCaption.isEmpty() ? Messages::AnswerAction : Messages::AnswerCancel;
+    }
+}
+
+} // namespace Utility_Functions

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <cstdint>
+#include <functional>
+
+// Small shared helpers: resources, screens, text widths, conversions and the
+// three-button question.
+namespace Utility_Functions {
+
+// Name of the resources folder that lies beside the executable.
+QString Get_Resources_Folder();
+// Full path of that folder. QUELLIX_RESOURCES_DIR overrides it.
+QString Resources_Path();
+
+// The display's scale factor (device pixels per point), rounded to single
+// precision; 1.0 with "Error in Utility_Functions.MyScalingFactor" on failure.
+double MyScalingFactor();
+// Replaces the source of the scale factor (tests); an empty function restores
+// the primary screen's device pixel ratio.
+void Set_Scaling_Source(std::function<double()> source);
+
+// Index of the first screen whose rectangle contains (x, y), edges included; else 0.
+int64_t Get_Current_Screen(int64_t x, int64_t y);
+// The screens' rectangles in global coordinates; replaceable for tests.
+QVector<QRect> Screen_Rects();
+void Set_Screen_Source(std::function<QVector<QRect>()> source);
+// Usable area of screen 0 (the main screen).
+QRect Available_Rect_Of_Main_Screen();
+
+// Width in pixels of text in the named font at the given point size, truncated.
+int64_t Calc_String_Width(const QString &text, const QString &fontName, int64_t size);
+
+int64_t Boolean_To_Integer(bool value);
+QString Boolean_To_String(bool value);
+bool Integer_To_Boolean(int64_t value);
+
+// Modal message with an action, a cancel and an alternate button; returns 0 for
+// the action button (or any other ending), 1 alternate, 2 cancel. A dialog that
+// shows a cancel button and is closed without a button press answers 2.
+int64_t QuickMessageDialog(const QString &title, const QString &message, const QString &explanation,
+                           const QString &actionCaption, const QString &cancelCaption,
+                           const QString &alternateCaption, int64_t defaultButton, int64_t icon);
+
+} // namespace Utility_Functions

@@ -1,0 +1,25 @@
+#include "app/variables_module.h"
+
+namespace Variables_Module {
+
+std::unique_ptr<Db::Database> BasketballDB;
+std::unique_ptr<ProgramSettingsClass> Program_Settings;
+std::unique_ptr<NewLeagueClass> New_League;
+
+std::array<int64_t, 3> RosterInfo{};
+std::array<int64_t, 41> e{};
+bool boolCurrentCell = false;
+
+int64_t EraseX = 0;
+int64_t EraseY = 0;
+int64_t EraseW = 0;
+int64_t EraseH = 0;
+
+int64_t gFlagWidth = 70;
+int64_t gFlagHeight = 11;
+
+QImage picEditorChart;
+QImage picValueChart;
+QImage picDistributionChart;
+
+} // namespace Variables_Module

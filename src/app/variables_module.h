@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/program_settings_class.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
+
+#include <QtGui/QImage>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Shared variables without routines: the player database connection, the
+// program settings, the new-league answers and drawing state.
+namespace Variables_Module {
+
+// The one connection to the player database, with the open league attached as "LeagueDB".
+extern std::unique_ptr<Db::Database> BasketballDB;
+extern std::unique_ptr<ProgramSettingsClass> Program_Settings;
+extern std::unique_ptr<NewLeagueClass> New_League;
+
+extern std::array<int64_t, 3> RosterInfo;
+extern std::array<int64_t, 41> e;
+extern bool boolCurrentCell;
+
+// Area to redraw after a pop-up or dialog closes.
+extern int64_t EraseX;
+extern int64_t EraseY;
+extern int64_t EraseW;
+extern int64_t EraseH;
+
+// Size in pixels of a flag picture in the draft grids (set by the scaling step).
+extern int64_t gFlagWidth;
+extern int64_t gFlagHeight;
+
+extern QImage picEditorChart;
+extern QImage picValueChart;
+extern QImage picDistributionChart;
+
+} // namespace Variables_Module

@@ -1,0 +1,590 @@
+#include "data/db/database.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+
+namespace Db {
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(Statement &&other) noexcept : db_(other.db_), stmt_(other.stmt_)
+{
+    other.db_ = nullptr;
+    other.stmt_ = nullptr;
+}
+
+Statement &Statement::operator=(Statement &&other) noexcept
+{
+    if (this != &other) {
+        if (stmt_)
+            sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = other.stmt_;
+        other.db_ = nullptr;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+Statement &Statement::Bind(int index, const QVariant &value)
+{
+    if (!stmt_)
+        return *this;
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(stmt_, index);
+    } else {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::UChar:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            rc = sqlite3_bind_int64(stmt_, index, sqlite3_int64(value.toULongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK && db_)
+        db_->SetError(rc);
+    return *this;
+}
+
+Statement &Statement::BindAll(Params values)
+{
+    int i = 1;
+    for (const QVariant &v : values)
+        Bind(i++, v);
+    return *this;
+}
+
+Statement &Statement::BindAll(const QVariantList &values)
+{
+    int i = 1;
+    for (const QVariant &v : values)
+        Bind(i++, v);
+    return *this;
+}
+
+bool Statement::Step()
+{
+    if (!stmt_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        db_->ClearError();
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        db_->ClearError();
+        return false;
+    }
+    db_->SetError(rc);
+    return false;
+}
+
+bool Statement::Execute()
+{
+    if (!stmt_)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        db_->SetError(rc);
+        return false;
+    }
+    db_->ClearError();
+    return true;
+}
+
+void Statement::Reset()
+{
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+}
+
+int Statement::ColumnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Statement::ColumnName(int column) const
+{
+    return CheckColumn(column) ? QString::fromUtf8(sqlite3_column_name(stmt_, column)) : QString();
+}
+
+int Statement::ColumnIndex(const QString &name) const
+{
+    const int n = ColumnCount();
+    for (int i = 0; i < n; ++i) {
+        if (name.compare(QString::fromUtf8(sqlite3_column_name(stmt_, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Statement::CheckColumn(int column) const
+{
+    return stmt_ && column >= 0 && column < sqlite3_column_count(stmt_);
+}
+
+bool Statement::IsNull(int column) const
+{
+    return !CheckColumn(column) || sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+int64_t Statement::Int(int column) const
+{
+    return CheckColumn(column) ? sqlite3_column_int64(stmt_, column) : 0;
+}
+
+double Statement::Double(int column) const
+{
+    return CheckColumn(column) ? sqlite3_column_double(stmt_, column) : 0.0;
+}
+
+QString Statement::Text(int column) const
+{
+    if (!CheckColumn(column))
+        return QString();
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+QVariant Statement::Value(int column) const
+{
+    if (!CheckColumn(column))
+        return QVariant();
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_TEXT:
+        return QVariant(Text(column));
+    case SQLITE_BLOB: {
+        const void *blob = sqlite3_column_blob(stmt_, column);
+        return QVariant(QByteArray(static_cast<const char *>(blob), sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+// ---------------------------------------------------------------- RecordSet
+
+int RecordSet::ColumnIndex(const QString &name) const
+{
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant RecordSet::Value(int column) const
+{
+    if (pos_ < 0 || pos_ >= rows_.size() || column < 0 || column >= columns_.size())
+        return QVariant();
+    return rows_[pos_][column];
+}
+
+QVariant RecordSet::Value(const QString &name) const { return Value(ColumnIndex(name)); }
+
+namespace {
+
+// SQLite's own conversion rules: a text reads by its leading number.
+int64_t VariantToInt(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QByteArray t = v.toString().trimmed().toUtf8();
+        return int64_t(std::strtoll(t.constData(), nullptr, 10));
+    }
+    if (v.typeId() == QMetaType::Double)
+        return int64_t(v.toDouble());
+    return v.toLongLong();
+}
+
+double VariantToDouble(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        const QByteArray t = v.toString().trimmed().toUtf8();
+        return std::strtod(t.constData(), nullptr);
+    }
+    return v.toDouble();
+}
+
+QString VariantToText(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+} // namespace
+
+int64_t RecordSet::Int(const QString &name) const { return VariantToInt(Value(name)); }
+double RecordSet::Double(const QString &name) const { return VariantToDouble(Value(name)); }
+QString RecordSet::Text(const QString &name) const { return VariantToText(Value(name)); }
+int64_t RecordSet::Int(int column) const { return VariantToInt(Value(column)); }
+double RecordSet::Double(int column) const { return VariantToDouble(Value(column)); }
+QString RecordSet::Text(int column) const { return VariantToText(Value(column)); }
+
+// ---------------------------------------------------------------- Database
+
+Database::~Database() { Close(); }
+
+bool Database::Open(const QString &path, Mode mode)
+{
+    Close();
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == Mode::ReadWriteCreate)
+        flags |= SQLITE_OPEN_CREATE;
+    else if (mode == Mode::ReadOnly)
+        flags = SQLITE_OPEN_READONLY;
+    sqlite3 *handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                       : QString::fromUtf8(sqlite3_errstr(rc));
+        if (handle)
+            sqlite3_close_v2(handle);
+        SetError(rc, message);
+        return false;
+    }
+    db_ = handle;
+    path_ = path;
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 0);
+    ClearError();
+    return true;
+}
+
+void Database::Close()
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    path_.clear();
+}
+
+bool Database::IsIdentifier(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        const bool ok = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                        (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_') ||
+                        (i > 0 && c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool Database::Attach(const QString &path, const QString &schema)
+{
+    if (!IsIdentifier(schema)) {
+        SetError(SQLITE_MISUSE, QStringLiteral("invalid schema name"));
+        return false;
+    }
+    return Execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {path});
+}
+
+bool Database::Detach(const QString &schema)
+{
+    if (!IsIdentifier(schema)) {
+        SetError(SQLITE_MISUSE, QStringLiteral("invalid schema name"));
+        return false;
+    }
+    return Execute(QStringLiteral("DETACH DATABASE ") + schema);
+}
+
+Statement Database::Prepare(const QString &sql)
+{
+    if (!db_) {
+        SetError(SQLITE_MISUSE, QStringLiteral("database not open"));
+        return Statement();
+    }
+    sqlite3_stmt *stmt = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        SetError(rc);
+        if (stmt)
+            sqlite3_finalize(stmt);
+        return Statement();
+    }
+    ClearError();
+    return Statement(this, stmt);
+}
+
+bool Database::Execute(const QString &sql)
+{
+    if (!db_) {
+        SetError(SQLITE_MISUSE, QStringLiteral("database not open"));
+        return false;
+    }
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        SetError(rc, err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc)));
+        sqlite3_free(err);
+        return false;
+    }
+    ClearError();
+    return true;
+}
+
+bool Database::Execute(const QString &sql, Params params)
+{
+    Statement st = Prepare(sql);
+    if (!st.IsValid())
+        return false;
+    st.BindAll(params);
+    if (Error())
+        return false;
+    return st.Execute();
+}
+
+bool Database::Execute(const QString &sql, const QVariantList &params)
+{
+    Statement st = Prepare(sql);
+    if (!st.IsValid())
+        return false;
+    st.BindAll(params);
+    if (Error())
+        return false;
+    return st.Execute();
+}
+
+RecordSet Database::Query(const QString &sql) { return Query(sql, QVariantList()); }
+
+RecordSet Database::Query(const QString &sql, Params params) { return Query(sql, QVariantList(params)); }
+
+RecordSet Database::Query(const QString &sql, const QVariantList &params)
+{
+    RecordSet rs;
+    Statement st = Prepare(sql);
+    if (!st.IsValid())
+        return rs;
+    st.BindAll(params);
+    if (Error())
+        return rs;
+    const int n = st.ColumnCount();
+    for (int i = 0; i < n; ++i)
+        rs.columns_ << st.ColumnName(i);
+    while (st.Step()) {
+        QVector<QVariant> row(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = st.Value(i);
+        rs.rows_.push_back(std::move(row));
+    }
+    return rs;
+}
+
+QVariant Database::Scalar(const QString &sql, Params params)
+{
+    Statement st = Prepare(sql);
+    if (!st.IsValid())
+        return QVariant();
+    st.BindAll(params);
+    if (Error())
+        return QVariant();
+    return st.Step() ? st.Value(0) : QVariant();
+}
+
+bool Database::Insert(const QString &table, const NamedValues &values)
+{
+    if (!IsIdentifier(table)) {
+        SetError(SQLITE_MISUSE, QStringLiteral("invalid table name"));
+        return false;
+    }
+    QStringList names, marks;
+    QVariantList params;
+    for (const auto &[name, value] : values) {
+        if (!IsIdentifier(name)) {
+            SetError(SQLITE_MISUSE, QStringLiteral("invalid column name"));
+            return false;
+        }
+        names << name;
+        marks << QStringLiteral("?");
+        params << value;
+    }
+    QString sql;
+    if (values.isEmpty())
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+    else
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return Execute(sql, params);
+}
+
+bool Database::Update(const QString &table, const NamedValues &values, const QString &keyColumn,
+                      const QVariant &key)
+{
+    if (!IsIdentifier(table) || !IsIdentifier(keyColumn)) {
+        SetError(SQLITE_MISUSE, QStringLiteral("invalid table or column name"));
+        return false;
+    }
+    QStringList sets;
+    QVariantList params;
+    for (const auto &[name, value] : values) {
+        if (!IsIdentifier(name)) {
+            SetError(SQLITE_MISUSE, QStringLiteral("invalid column name"));
+            return false;
+        }
+        sets << name + QStringLiteral(" = ?");
+        params << value;
+    }
+    if (sets.isEmpty())
+        return true;
+    params << key;
+    return Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                       sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + keyColumn +
+                       QStringLiteral(" = ?"),
+                   params);
+}
+
+bool Database::Begin(bool immediate)
+{
+    return Execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+bool Database::Commit() { return Execute(QStringLiteral("COMMIT")); }
+
+bool Database::Rollback()
+{
+    if (!InTransaction())
+        return true;
+    // Keep the error of the statement that failed; the rollback's own result
+    // matters only when it fails too.
+    const int code = errorCode_;
+    const QString message = errorMessage_;
+    char *err = nullptr;
+    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+        SetError(rc);
+        return false;
+    }
+    errorCode_ = code;
+    errorMessage_ = message;
+    return true;
+}
+
+bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+void Database::ClearError()
+{
+    errorCode_ = 0;
+    errorMessage_.clear();
+}
+
+void Database::SetError(int code)
+{
+    SetError(code, db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(code)));
+}
+
+void Database::SetError(int code, const QString &message)
+{
+    errorCode_ = code == 0 ? SQLITE_ERROR : code;
+    errorMessage_ = message;
+}
+
+int64_t Database::LastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Database::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+bool Database::TableExists(const QString &table, const QString &schema)
+{
+    if (!IsIdentifier(schema))
+        return false;
+    const QVariant v = Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema +
+                                  QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                              {table});
+    return v.toLongLong() > 0;
+}
+
+QStringList Database::TableColumns(const QString &table)
+{
+    QStringList names;
+    if (!IsIdentifier(table))
+        return names;
+    RecordSet rs = Query(QStringLiteral("PRAGMA table_info(") + table + QStringLiteral(")"));
+    for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext())
+        names << rs.Text(QStringLiteral("name"));
+    return names;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database &db, bool immediate) : db_(db)
+{
+    started_ = db_.Begin(immediate);
+}
+
+Transaction::~Transaction()
+{
+    if (started_ && !done_)
+        db_.Rollback();
+}
+
+bool Transaction::Commit()
+{
+    if (!started_ || done_)
+        return false;
+    if (!db_.Commit()) {
+        db_.Rollback();
+        done_ = true;
+        return false;
+    }
+    done_ = true;
+    return true;
+}
+
+void Transaction::Rollback()
+{
+    if (started_ && !done_) {
+        db_.Rollback();
+        done_ = true;
+    }
+}
+
+} // namespace Db

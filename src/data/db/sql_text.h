@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <cstdint>
+
+// Numbers spliced into SQL text: C locale, a point for decimals, always in
+// parentheses so that a negative number never forms "--" after a minus sign.
+namespace Sql_Text {
+
+QString Number(int64_t value);
+QString Number(int value);
+QString Number(double value);
+QString Number(float value);
+
+// A text literal for SQL that the program itself writes (keys, fixed names):
+// quotes doubled, wrapped in single quotes. Outside text is bound instead.
+QString Quoted(const QString &text);
+
+// Parses a number typed by the user or read from a spreadsheet in the C locale.
+// Returns false when the text is not a number.
+bool Parse_Double(const QString &text, double &value);
+
+} // namespace Sql_Text

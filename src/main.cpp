@@ -1,0 +1,18 @@
+#include "app/app.h"
+#include "app/message_service.h"
+#include "dialogs/message_box_service.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/quellix_application.h"
+
+int main(int argc, char **argv)
+{
+    QuellixApplication application(argc, argv);
+    MessageBoxService messages;
+    Messages::Install(&messages);
+    App::Open();
+    Main_Form::Instance()->show();
+    const int result = application.exec();
+    Main_Form::Destroy();
+    Messages::Install(nullptr);
+    return result;
+}

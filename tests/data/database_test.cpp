@@ -1,0 +1,131 @@
+#include "data/db/database.h"
+#include "data/db/sql_text.h"
+
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(db.Open(dir.filePath(QStringLiteral("main.rsd")), Db::Database::Mode::ReadWriteCreate));
+        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE T (MyRowID INTEGER PRIMARY KEY, Name TEXT, N INTEGER DEFAULT 7, R REAL)")));
+    }
+    QTemporaryDir dir;
+    Db::Database db;
+};
+
+TEST_F(DatabaseTest, BoundTextIsStoredAsIsAndReadBackByName)
+{
+    const QString name = QStringLiteral("O'Neal \"Shaq\"; DROP TABLE T; -- Dončić");
+    ASSERT_TRUE(db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), name}}));
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM T WHERE Name = ?"), {name});
+    ASSERT_EQ(rs.RowCount(), 1);
+    EXPECT_EQ(rs.Text(QStringLiteral("name")), name);
+    EXPECT_EQ(rs.Int(QStringLiteral("N")), 7) << "a column the record does not name takes its default";
+    EXPECT_EQ(rs.Double(QStringLiteral("R")), 0.0) << "NULL reads as 0";
+    EXPECT_EQ(rs.Text(QStringLiteral("R")), QString()) << "NULL reads as the empty text";
+}
+
+TEST_F(DatabaseTest, FailedStatementSetsTheErrorFlagAndTheNextSuccessClearsIt)
+{
+    EXPECT_FALSE(db.Execute(QStringLiteral("INSERT INTO Missing VALUES (1)")));
+    EXPECT_TRUE(db.Error());
+    EXPECT_NE(db.ErrorCode(), 0);
+    EXPECT_TRUE(db.ErrorMessage().contains(QLatin1String("Missing")));
+    EXPECT_TRUE(db.Execute(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(db.Error());
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    {
+        Db::Transaction t(db);
+        ASSERT_TRUE(t.Started());
+        db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), QStringLiteral("a")}});
+    }
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    {
+        Db::Transaction t(db);
+        db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), QStringLiteral("b")}});
+        EXPECT_TRUE(t.Commit());
+    }
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(DatabaseTest, RollbackKeepsTheErrorOfTheFailedStatement)
+{
+    Db::Transaction t(db);
+    db.Execute(QStringLiteral("UPDATE Nope SET x = 1"));
+    const int code = db.ErrorCode();
+    t.Rollback();
+    EXPECT_EQ(db.ErrorCode(), code);
+}
+
+TEST_F(DatabaseTest, AttachTakesAnyPathAsABoundParameter)
+{
+    const QString other = dir.filePath(QStringLiteral("it's a \"league\" ü.rsd"));
+    {
+        Db::Database league;
+        ASSERT_TRUE(league.Open(other, Db::Database::Mode::ReadWriteCreate));
+        ASSERT_TRUE(league.Execute(QStringLiteral("CREATE TABLE Settings (League TEXT)")));
+        ASSERT_TRUE(league.Execute(QStringLiteral("INSERT INTO Settings VALUES ('x')")));
+    }
+    ASSERT_TRUE(db.Attach(other, QStringLiteral("LeagueDB")));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT League FROM Settings")).toString(), QStringLiteral("x"));
+    EXPECT_TRUE(db.TableExists(QStringLiteral("Settings"), QStringLiteral("LeagueDB")));
+    EXPECT_FALSE(db.Attach(other, QStringLiteral("bad name; --")));
+}
+
+TEST_F(DatabaseTest, InsertAndUpdateRefuseNamesThatAreNotIdentifiers)
+{
+    EXPECT_FALSE(db.Insert(QStringLiteral("T; DROP TABLE T"), {{QStringLiteral("Name"), 1}}));
+    EXPECT_FALSE(db.Update(QStringLiteral("T"), {{QStringLiteral("Name = 1 --"), 1}}, QStringLiteral("MyRowID"), 1));
+    EXPECT_TRUE(db.TableExists(QStringLiteral("T")));
+}
+
+TEST_F(DatabaseTest, RecordSetWalksRowsInOrder)
+{
+    for (int i = 1; i <= 3; ++i)
+        db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), QString::number(i)}, {QStringLiteral("N"), i * 10}});
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM T ORDER BY N"));
+    ASSERT_EQ(rs.RowCount(), 3);
+    QStringList seen;
+    for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext())
+        seen << rs.Text(QStringLiteral("Name"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    rs.MoveLast();
+    EXPECT_EQ(rs.Int(QStringLiteral("N")), 30);
+}
+
+struct NumberCase {
+    double Value;
+    const char *Text;
+};
+
+TEST(SqlTextTest, NumbersAreInParenthesesWithAPointWhateverTheLocale)
+{
+    const NumberCase cases[] = {{1.5, "(1.5)"}, {-3.0, "(-3)"}, {0.0, "(0)"}, {-0.25, "(-0.25)"}, {1e21, "(1e+21)"}};
+    QLocale::setDefault(QLocale(QLocale::German));
+    for (const NumberCase &c : cases)
+        EXPECT_EQ(Sql_Text::Number(c.Value), QString::fromLatin1(c.Text)) << c.Value;
+    EXPECT_EQ(Sql_Text::Number(int64_t(-5)), QStringLiteral("(-5)"));
+    EXPECT_EQ(QStringLiteral("x-") + Sql_Text::Number(int64_t(-5)), QStringLiteral("x-(-5)"));
+    EXPECT_EQ(Sql_Text::Number(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("(0)"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(SqlTextTest, ParseDoubleUsesTheCLocale)
+{
+    double v = 0;
+    EXPECT_TRUE(Sql_Text::Parse_Double(QStringLiteral(" 12.5 "), v));
+    EXPECT_EQ(v, 12.5);
+    EXPECT_FALSE(Sql_Text::Parse_Double(QStringLiteral("12,5"), v));
+    EXPECT_FALSE(Sql_Text::Parse_Double(QString(), v));
+    EXPECT_EQ(Sql_Text::Quoted(QStringLiteral("it's")), QStringLiteral("'it''s'"));
+}
+
+} // namespace
