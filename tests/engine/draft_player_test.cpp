@@ -11,8 +11,6 @@ namespace {
 
 class Draft_Player_Test : public League_Fixture {
 public:
-    using League_Fixture::Place;
-
     LeagueClass &League() { return *Global_Module::League_Info; }
 
     void Select(int64_t team, float salary)

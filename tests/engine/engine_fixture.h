@@ -64,6 +64,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
     // A league file built with another layout or draft type (before any test work).
     void Rebuild(const Layout &layout, int64_t draftType = 0);
 
