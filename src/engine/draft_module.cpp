@@ -1,9 +1,9 @@
 #include "engine/draft_module.h"
 
+#include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 #include "engine/engine_view.h"
-#include "engine/position_codes.h"
 #include "engine/roster_rows.h"
 
 #include <vector>
@@ -104,7 +104,7 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
         qsizetype at = 0;
         while (at < position.size() && result == -1) {
             const QString code = position.mid(at, 2).trimmed();
-            order = Position_Codes::Order(code, 2);
+            order = Global_Module::Position_Order.Value(code, 2);
             bool ascending = true;
             if (Is_Code(code, "SG") || Is_Code(code, "PF"))
                 ascending = false;

@@ -1,8 +1,8 @@
 #include "engine/position_eligibility.h"
 
+#include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
-#include "engine/position_codes.h"
 
 using Engine_Support::DB;
 using Engine_Support::League;
@@ -73,7 +73,7 @@ QString Calc_ShortPos(const QString &position)
     try {
         QString digits;
         for (qsizetype at = 0; at < position.size(); at += 3)
-            digits += QString::number(Position_Codes::Mark(position.mid(at, 2), 3));
+            digits += QString::number(Position_Mark.Value(position.mid(at, 2), 3));
         return digits;
     } catch (...) {
         Messages::Error(QStringLiteral("Global_Module.Calc_ShortPos"));

@@ -4,6 +4,7 @@
 #include "app/variables_module.h"
 #include "engine/pick_layout_services.h"
 #include "engine/roster_positions.h"
+#include "data/setup_tables.h"
 #include "support/test_support.h"
 
 #include <ostream>
@@ -161,6 +162,8 @@ void League_Fixture::SetUp()
         record = std::make_unique<PlayerTransferClass>();
     Global_Module::Flags_Selected.fill(false);
     Global_Module::g_League_String = QStringLiteral("1, 2, 3");
+    if (!Global_Module::Position_Order.Exists())
+        Setup_Module::Setup_Dictionaries();
     Engine_View::Install(&view);
     Rebuild(Standard_Layout);
 }
