@@ -33,7 +33,10 @@ public:
             taken_.resize(size_t(slot) + 1, false);
         taken_[size_t(slot)] = true;
     }
-    bool Is_Taken(int64_t slot) const { return slot >= 0 && size_t(slot) < taken_.size() && taken_[size_t(slot)]; }
+    bool Is_Taken(int64_t slot) const
+    {
+        return slot >= 0 && size_t(slot) < taken_.size() && taken_[size_t(slot)];
+    }
 
     // First free slot from first to last (both included), walking up or down; -1 for none.
     int64_t Search(int64_t first, int64_t last, bool ascending) const
@@ -56,7 +59,10 @@ private:
     std::vector<bool> taken_ = std::vector<bool>(121, false);
 };
 
-bool Is_Code(const QString &code, const char *name) { return code.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
+bool Is_Code(const QString &code, const char *name)
+{
+    return code.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
 
 bool Is_Team_Slot(const LeagueClass &league, int64_t slot)
 {
@@ -69,16 +75,16 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
 {
     try {
         if (player <= 0) {
-            Messages::Show(QStringLiteral(
-                "No Player_Index sent to Find_Roster_Slot Function, contact Tech Support"));
+            Messages::Show(
+                QStringLiteral("No Player_Index sent to Find_Roster_Slot Function, contact Tech Support"));
             return -1;
         }
         Db::Database &db = DB();
         const LeagueClass &league = League();
 
         // A player already placed on the team keeps his slot.
-        const Db::RecordSet own = db.Query(QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ") + N(team) +
-                                           QStringLiteral(" AND Player_Index = ") + N(player));
+        const Db::RecordSet own = db.Query(QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ") +
+                                           N(team) + QStringLiteral(" AND Player_Index = ") + N(player));
         if (!db.Error()) {
             const int64_t slot = own.Int(QStringLiteral("Slot"));
             if (slot >= 7 && slot <= Last_Real_Slot)
@@ -157,14 +163,15 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
     try {
         Db::Database &db = DB();
         if (round > 0) {
-            const Db::RecordSet rs =
-                db.Query(QStringLiteral("SELECT Player_Index, Overall, Skip FROM Rosters WHERE Round = ") + N(round) +
-                         QStringLiteral(" AND Owner = ") + N(team) + QStringLiteral(" ORDER BY Overall ASC"));
+            const Db::RecordSet rs = db.Query(
+                QStringLiteral("SELECT Player_Index, Overall, Skip FROM Rosters WHERE Round = ") + N(round) +
+                QStringLiteral(" AND Owner = ") + N(team) + QStringLiteral(" ORDER BY Overall ASC"));
             if (!db.Error() && !rs.IsEmpty() && rs.Int(QStringLiteral("Player_Index")) == 0)
                 return rs.Int(QStringLiteral("Overall"));
         }
         Db::RecordSet open = db.Query(
-            QStringLiteral("SELECT Player_Index, Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ") +
+            QStringLiteral(
+                "SELECT Player_Index, Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ") +
             N(team) + QStringLiteral(" ORDER BY Overall ASC"));
         int64_t skipped = 0;
         for (open.MoveFirst(); !open.AtEnd(); open.MoveNext()) {
@@ -295,8 +302,8 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             return false;
         }
         if (owner != 0) {
-            const QVariant count = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ") +
-                                             N(player));
+            const QVariant count =
+                db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ") + N(player));
             if (db.Error()) {
                 Messages::DB_Error(where);
                 return false;

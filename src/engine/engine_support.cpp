@@ -37,14 +37,18 @@ PlayerTransferClass &Record(int64_t which)
     return *record;
 }
 
-QString N(int64_t value) { return Sql_Text::Number(value); }
+QString N(int64_t value)
+{
+    return Sql_Text::Number(value);
+}
 
 int64_t First_Roster_Row(Db::Database &db, const QString &column, int64_t value)
 {
     if (!Db::Database::IsIdentifier(column))
         throw std::invalid_argument("column name");
-    const Db::RecordSet rs = db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column +
-                                      QStringLiteral(" = ") + N(value) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
+    const Db::RecordSet rs =
+        db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column + QStringLiteral(" = ") +
+                 N(value) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
     if (db.Error() || rs.IsEmpty())
         return 0;
     return rs.Int(QStringLiteral("MyRowID"));

@@ -8,9 +8,15 @@ namespace {
 View *current = nullptr;
 }
 
-void Install(View *view) { current = view; }
+void Install(View *view)
+{
+    current = view;
+}
 
-View *Current() { return current; }
+View *Current()
+{
+    return current;
+}
 
 int64_t Roster_Grid_Row_Count()
 {

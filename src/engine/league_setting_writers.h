@@ -10,6 +10,9 @@ namespace Global_Module {
 
 void Save_League_Setting(const QString &name, bool on);
 void Save_League_Setting(const QString &name, int64_t value);
-inline void Save_League_Setting(const QString &name, int value) { Save_League_Setting(name, int64_t(value)); }
+inline void Save_League_Setting(const QString &name, int value)
+{
+    Save_League_Setting(name, int64_t(value));
+}
 
 } // namespace Global_Module

@@ -29,10 +29,11 @@ bool Lay_Out(Db::Database &db, Pattern pattern, int64_t firstRound, int64_t last
         for (int64_t t = 1; t <= teams; ++t) {
             ++c;
             const int64_t overall = Forward(pattern, r) ? c : 2 * teams * r - teams + 1 - c;
-            if (!db.Insert(QStringLiteral("Rosters"),
-                           {{QStringLiteral("Overall"), qint64(overall)}, {QStringLiteral("Original"), qint64(t)},
-                            {QStringLiteral("Round"), qint64(r)}, {QStringLiteral("Owner"), qint64(t)},
-                            {QStringLiteral("Owner_Trade"), qint64(t)}}))
+            if (!db.Insert(QStringLiteral("Rosters"), {{QStringLiteral("Overall"), qint64(overall)},
+                                                       {QStringLiteral("Original"), qint64(t)},
+                                                       {QStringLiteral("Round"), qint64(r)},
+                                                       {QStringLiteral("Owner"), qint64(t)},
+                                                       {QStringLiteral("Owner_Trade"), qint64(t)}}))
                 ok = false;
         }
     }

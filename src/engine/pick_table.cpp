@@ -17,7 +17,8 @@ std::optional<Last_Round> Read_Last_Round(Db::Database &database)
     Last_Round last;
     last.Round = top.Int(QStringLiteral("MaxRound"));
     const Db::RecordSet range = database.Query(
-        QStringLiteral("SELECT MIN(Overall) AS MinOverall, MAX(Overall) AS MaxOverall FROM ROSTERS WHERE Round = ") +
+        QStringLiteral(
+            "SELECT MIN(Overall) AS MinOverall, MAX(Overall) AS MaxOverall FROM ROSTERS WHERE Round = ") +
         N(last.Round));
     if (database.Error())
         return std::nullopt;
@@ -28,18 +29,20 @@ std::optional<Last_Round> Read_Last_Round(Db::Database &database)
 
 std::optional<bool> Last_Round_Free(Db::Database &database, int64_t lower, int64_t higher)
 {
-    const Db::RecordSet rs = database.Query(
-        QStringLiteral("SELECT Count(*) as MyCount FROM Rosters WHERE Rosters.Overall >= ") + N(lower) +
-        QStringLiteral(" AND Rosters.Overall <= ") + N(higher) + QStringLiteral(" AND Rosters.Player_Index <> 0"));
+    const Db::RecordSet rs =
+        database.Query(QStringLiteral("SELECT Count(*) as MyCount FROM Rosters WHERE Rosters.Overall >= ") +
+                       N(lower) + QStringLiteral(" AND Rosters.Overall <= ") + N(higher) +
+                       QStringLiteral(" AND Rosters.Player_Index <> 0"));
     if (database.Error())
         return std::nullopt;
     return rs.Int(QStringLiteral("MyCount")) == 0;
 }
 
-std::optional<bool> Last_Round_One_Per_Team(Db::Database &database, int64_t lower, int64_t higher, int64_t teams)
+std::optional<bool> Last_Round_One_Per_Team(Db::Database &database, int64_t lower, int64_t higher,
+                                            int64_t teams)
 {
-    Db::RecordSet rs = database.Query(QStringLiteral("SELECT Owner FROM Rosters WHERE Overall >= ") + N(lower) +
-                                      QStringLiteral(" AND Overall <= ") + N(higher) +
+    Db::RecordSet rs = database.Query(QStringLiteral("SELECT Owner FROM Rosters WHERE Overall >= ") +
+                                      N(lower) + QStringLiteral(" AND Overall <= ") + N(higher) +
                                       QStringLiteral(" ORDER BY Owner ASC"));
     if (database.Error())
         return std::nullopt;
@@ -63,8 +66,9 @@ void Get_Next_Pick_Overall()
     try {
         Db::Database &db = DB();
         NewPickClass &next = Next_Pick();
-        const Db::RecordSet rs = db.Query(QStringLiteral(
-            "SELECT MIN(Overall) AS Minimum, Overall, Original, Round, Owner FROM Rosters WHERE Slot = 0 AND Skip = 0"));
+        const Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT MIN(Overall) AS Minimum, Overall, Original, Round, Owner FROM "
+                                    "Rosters WHERE Slot = 0 AND Skip = 0"));
         if (db.Error()) {
             next.Overall = 0;
             next.Original = 0;

@@ -40,6 +40,7 @@ struct Last_Round {
 
 std::optional<Last_Round> Read_Last_Round(Db::Database &database);
 std::optional<bool> Last_Round_Free(Db::Database &database, int64_t lower, int64_t higher);
-std::optional<bool> Last_Round_One_Per_Team(Db::Database &database, int64_t lower, int64_t higher, int64_t teams);
+std::optional<bool> Last_Round_One_Per_Team(Db::Database &database, int64_t lower, int64_t higher,
+                                            int64_t teams);
 
 } // namespace Pick_Table

@@ -74,7 +74,8 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
         const QString flags = row.Text(QStringLiteral("System_Flags"));
         QString value = Changed(flags, letter, toggle);
         if (kind == Flag_Kind::System_With_Partner && !flags.contains(letter))
-            value = Remove_Flag(value, letter == QLatin1String("G") ? QStringLiteral("H") : QStringLiteral("G"));
+            value =
+                Remove_Flag(value, letter == QLatin1String("G") ? QStringLiteral("H") : QStringLiteral("G"));
         db.Execute(QStringLiteral("UPDATE Players SET System_Flags = ? WHERE PlayerIndex = ?"),
                    {value, qint64(player)});
     } else if (kind == Flag_Kind::League) {
@@ -83,8 +84,8 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
                      QStringLiteral(" ORDER BY MyRowID ASC"));
         if (!db.Error()) {
             if (league.IsEmpty()) {
-                db.Insert(QStringLiteral("League_Flags"),
-                          {{QStringLiteral("Player_Index"), qint64(player)}, {QStringLiteral("League_Flags"), letter}});
+                db.Insert(QStringLiteral("League_Flags"), {{QStringLiteral("Player_Index"), qint64(player)},
+                                                           {QStringLiteral("League_Flags"), letter}});
             } else {
                 const QString value = Changed(league.Text(QStringLiteral("League_Flags")), letter, toggle);
                 if (!value.isEmpty())
@@ -97,8 +98,9 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
     }
 
     const Db::RecordSet result = db.Query(
-        QStringLiteral("SELECT PlayerIndex as MyIndex, System_Flags||IFNULL(League_Flags,'') as MyFlags FROM Players "
-                       "LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
+        QStringLiteral(
+            "SELECT PlayerIndex as MyIndex, System_Flags||IFNULL(League_Flags,'') as MyFlags FROM Players "
+            "LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
         N(player));
     if (db.Error())
         return QString();
@@ -113,7 +115,8 @@ void Player_Flags_Clear(int64_t player)
         Db::Database &db = DB();
         Db::Transaction transaction(db);
         bool ok = transaction.Started() &&
-                  db.Execute(QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") + N(player));
+                  db.Execute(QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") +
+                             N(player));
         ok = ok && db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
         ok = ok && transaction.Commit();
         if (!ok) {

@@ -12,8 +12,8 @@ namespace Global_Module {
 
 namespace {
 
-const QString Select_Columns = QStringLiteral(
-    "SELECT PlayerIndex, Position, LeadPOS, ValuePOS, ShortPOS, MPOS, IPOS, XPOS1, XPOS2, XPOS3, XPOS4 FROM Players");
+const QString Select_Columns = QStringLiteral("SELECT PlayerIndex, Position, LeadPOS, ValuePOS, ShortPOS, "
+                                              "MPOS, IPOS, XPOS1, XPOS2, XPOS3, XPOS4 FROM Players");
 
 const QString Update_Columns = QStringLiteral(
     "UPDATE Players SET Position = ?, ShortPOS = ?, LeadPOS = ?, ValuePOS = ? WHERE PlayerIndex = ?");
@@ -129,7 +129,8 @@ QString Calc_Single_Pos_Eligibility(int64_t player)
 {
     try {
         Db::Database &db = DB();
-        const Db::RecordSet rs = db.Query(Select_Columns + QStringLiteral(" WHERE PlayerIndex = ") + N(player));
+        const Db::RecordSet rs =
+            db.Query(Select_Columns + QStringLiteral(" WHERE PlayerIndex = ") + N(player));
         if (db.Error())
             return QStringLiteral("SF");
         // No such player: nothing to write.

@@ -73,12 +73,14 @@ void Fix_Roster_Duplication()
             return;
         }
         Db::Transaction transaction(db);
-        bool ok = transaction.Started() && db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2"));
+        bool ok =
+            transaction.Started() && db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2"));
         // A row beyond the pick count goes only when it repeats the overall number
         // of a row within it: picks added later keep their own numbers.
-        ok = ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
-                              QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
-                              N(picks) + QStringLiteral(")"));
+        ok = ok &&
+             db.Execute(QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
+                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
+                        N(picks) + QStringLiteral(")"));
         ok = ok && transaction.Commit();
         if (!ok) {
             transaction.Rollback();
@@ -100,9 +102,11 @@ void Check_Roster_Stacked()
         for (int64_t team = 1; team <= l.Number_Teams; ++team) {
             for (int64_t slot = 7; slot <= l.Roster_Size_Team + 6; ++slot) {
                 const Db::RecordSet rs = db.Query(
-                    QStringLiteral("SELECT PlayerName, Player_Index FROM (Players INNER JOIN Rosters ON PlayerIndex = "
-                                   "Rosters.Player_Index) WHERE Owner = ") +
-                    N(team) + QStringLiteral(" AND Slot = ") + N(slot) + QStringLiteral(" ORDER BY Rosters.MyRowID"));
+                    QStringLiteral(
+                        "SELECT PlayerName, Player_Index FROM (Players INNER JOIN Rosters ON PlayerIndex = "
+                        "Rosters.Player_Index) WHERE Owner = ") +
+                    N(team) + QStringLiteral(" AND Slot = ") + N(slot) +
+                    QStringLiteral(" ORDER BY Rosters.MyRowID"));
                 if (rs.RowCount() <= 1)
                     continue;
                 QStringList cells;

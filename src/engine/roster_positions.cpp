@@ -36,8 +36,8 @@ struct Roster_Shape {
 
 Roster_Shape Save_Shape(const LeagueClass &l)
 {
-    return {l.Roster_Positions, l.Roster_Start,  l.Roster_End,    l.Active_Team,
-            l.Roster_Size_Active, l.Bench_Team, l.Reserves_Team, l.Roster_Size_Team};
+    return {l.Roster_Positions,   l.Roster_Start, l.Roster_End,    l.Active_Team,
+            l.Roster_Size_Active, l.Bench_Team,   l.Reserves_Team, l.Roster_Size_Team};
 }
 
 void Restore_Shape(LeagueClass &l, const Roster_Shape &s)
@@ -52,7 +52,10 @@ void Restore_Shape(LeagueClass &l, const Roster_Shape &s)
     l.Roster_Size_Team = s.Roster_Size_Team;
 }
 
-bool Is_Position(int64_t position) { return position >= 1 && position <= 12; }
+bool Is_Position(int64_t position)
+{
+    return position >= 1 && position <= 12;
+}
 
 // Sum of the counts of positions 1..upTo.
 int64_t Slots_Through(const LeagueClass &l, int64_t upTo)
@@ -130,8 +133,8 @@ bool ReSlot_Waiting(Db::Database &db)
         // Anything but a real slot leaves the player waiting.
         if (slot < 7 || slot > Last_Real_Slot)
             continue;
-        if (!db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(slot) + QStringLiteral(" WHERE MyRowID = ") +
-                        N(waiting.Int(QStringLiteral("MyRowID")))))
+        if (!db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(slot) +
+                        QStringLiteral(" WHERE MyRowID = ") + N(waiting.Int(QStringLiteral("MyRowID")))))
             return false;
     }
     return true;
@@ -200,7 +203,8 @@ void Position_Add(int64_t position)
             return;
         }
         if (6 + Slots_Through(l, 12) + 1 > Last_Real_Slot) {
-            Messages::Show(QStringLiteral("No room for another roster slot: a team can hold at most 93 slots."));
+            Messages::Show(
+                QStringLiteral("No room for another roster slot: a team can hold at most 93 slots."));
             return;
         }
         const int64_t first = 7 + Slots_Through(l, position);
@@ -255,10 +259,11 @@ void Position_Remove(int64_t position)
             return;
         }
         if (!*free) {
-            Messages::Show(QStringLiteral(
-                "A player occupies a pick in the last round.  Go to the Picks Screen and move any players in the "
-                "Last round to another round, or undraft them.  The bottom round must clear of players in order to "
-                "remove it."));
+            Messages::Show(QStringLiteral("A player occupies a pick in the last round.  Go to the Picks "
+                                          "Screen and move any players in the "
+                                          "Last round to another round, or undraft them.  The bottom round "
+                                          "must clear of players in order to "
+                                          "remove it."));
             return;
         }
         const std::optional<bool> one_each =
@@ -268,8 +273,9 @@ void Position_Remove(int64_t position)
             return;
         }
         if (!*one_each) {
-            Messages::Show(QStringLiteral("At least one team has two picks in the Last Round.  Go to the Picks "
-                                          "Screen and trade the picks back to their original owner."));
+            Messages::Show(
+                QStringLiteral("At least one team has two picks in the Last Round.  Go to the Picks "
+                               "Screen and trade the picks back to their original owner."));
             return;
         }
 
@@ -281,8 +287,8 @@ void Position_Remove(int64_t position)
                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(Waiting_Slot) +
                              QStringLiteral(" WHERE Slot = ") + N(last_slot));
         ok = ok && Change_Count(db, l, position, -1);
-        ok = ok && db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") + N(last_slot) +
-                              QStringLiteral(" AND Slot < ") + N(Waiting_Slot));
+        ok = ok && db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") +
+                              N(last_slot) + QStringLiteral(" AND Slot < ") + N(Waiting_Slot));
         ok = ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Overall >= ") + N(last->Lower) +
                               QStringLiteral(" AND Overall <= ") + N(last->Higher));
         ok = ok && ReSlot_Waiting(db);

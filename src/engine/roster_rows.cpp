@@ -15,7 +15,10 @@ namespace DB_Functions {
 
 namespace {
 
-bool Is_Digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool Is_Digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // The columns of a rostered player that single-column edits may change.
 bool Is_Editable_Column(const QString &column)
@@ -202,11 +205,12 @@ void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, in
         const int64_t row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
         if (db.Error() || row == 0)
             return;
-        db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
-                                  "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, Flag = ?, Skip = 0 "
-                                  "WHERE MyRowID = ?"),
-                   {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract), qint64(r.Pick),
-                    double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(row)});
+        db.Execute(
+            QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                           "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, Flag = ?, Skip = 0 "
+                           "WHERE MyRowID = ?"),
+            {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract), qint64(r.Pick),
+             double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(row)});
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Player_Record"));
     }

@@ -10,7 +10,10 @@ using Engine_Support::League;
 
 namespace {
 
-QString Decimal(int64_t value) { return QString::number(value); }
+QString Decimal(int64_t value)
+{
+    return QString::number(value);
+}
 
 } // namespace
 

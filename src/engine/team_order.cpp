@@ -53,7 +53,8 @@ void Reorder_Teams()
             old[size_t(to)] = k;
         }
         auto renumber = [&](int64_t team) { return team == 0 ? 0 : e[size_t(team)]; };
-        const int64_t target = l.Target_Team >= 1 && l.Target_Team <= n ? e[size_t(l.Target_Team)] : l.Target_Team;
+        const int64_t target =
+            l.Target_Team >= 1 && l.Target_Team <= n ? e[size_t(l.Target_Team)] : l.Target_Team;
 
         Db::RecordSet picks = db.Query(QStringLiteral("SELECT * FROM Rosters ORDER BY Overall ASC"));
         if (db.Error()) {
@@ -74,7 +75,8 @@ void Reorder_Teams()
         for (picks.MoveFirst(); !picks.AtEnd(); picks.MoveNext()) {
             Pick_Row r{picks.Int(QStringLiteral("MyRowID")), picks.Int(QStringLiteral("Owner")),
                        picks.Int(QStringLiteral("Original")), picks.Int(QStringLiteral("Round"))};
-            if (r.Original < 0 || r.Original > n || r.Round < 0 || r.Round > rounds || r.Owner < 0 || r.Owner > n) {
+            if (r.Original < 0 || r.Original > n || r.Round < 0 || r.Round > rounds || r.Owner < 0 ||
+                r.Owner > n) {
                 Messages::Error(where);
                 return;
             }
@@ -89,7 +91,8 @@ void Reorder_Teams()
         for (int64_t i = 1; i <= n; ++i) {
             teams.MoveTo(int(i - 1));
             before[size_t(i)] = {teams.Int(QStringLiteral("MyIndex")), teams.Text(QStringLiteral("NickName")),
-                                 teams.Text(QStringLiteral("OwnerName")), teams.Text(QStringLiteral("ShortName")),
+                                 teams.Text(QStringLiteral("OwnerName")),
+                                 teams.Text(QStringLiteral("ShortName")),
                                  float(teams.Double(QStringLiteral("Budget")))};
         }
 
@@ -99,16 +102,18 @@ void Reorder_Teams()
             if (!ok)
                 break;
             const int64_t original = renumber(r.Original);
-            ok = db.Execute(QStringLiteral("UPDATE Rosters SET Owner = ?, Original = ?, Overall = ? WHERE MyRowID = ?"),
-                            {qint64(renumber(r.Owner)), qint64(original),
-                             qint64(overall[size_t(original)][size_t(r.Round)]), qint64(r.Row)});
+            ok = db.Execute(
+                QStringLiteral("UPDATE Rosters SET Owner = ?, Original = ?, Overall = ? WHERE MyRowID = ?"),
+                {qint64(renumber(r.Owner)), qint64(original),
+                 qint64(overall[size_t(original)][size_t(r.Round)]), qint64(r.Row)});
         }
         for (int64_t i = 1; i <= n && ok; ++i) {
             const Team_Row &from = before[size_t(old[size_t(i)])];
-            ok = db.Execute(QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, OwnerName = ?, ShortName = ?, "
-                                           "Budget = ? WHERE MyIndex = ?"),
-                            {from.NickName, from.OwnerName, from.ShortName, double(from.Budget),
-                             qint64(before[size_t(i)].Index)});
+            ok = db.Execute(
+                QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, OwnerName = ?, ShortName = ?, "
+                               "Budget = ? WHERE MyIndex = ?"),
+                {from.NickName, from.OwnerName, from.ShortName, double(from.Budget),
+                 qint64(before[size_t(i)].Index)});
         }
         ok = ok && db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ?"), {qint64(target)});
         ok = ok && transaction.Commit();

@@ -18,7 +18,8 @@ Removal Remove_From_Trade(Db::Database &db, int64_t player)
 {
     if (player < 1)
         return Removal::Done;
-    const Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
+    const Db::RecordSet rs =
+        db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
     if (db.Error())
         return Removal::Query_Failed;
     if (rs.IsEmpty() || rs.IsNull(QStringLiteral("PlayerIndex")))
@@ -36,7 +37,8 @@ void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
         Db::Database &db = DB();
         if (player < 1)
             return;
-        const Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
+        const Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
         if (db.Error())
             return;
         // Already in the trade: his row keeps the team it has.
@@ -69,9 +71,10 @@ void Trade_Clean_Table()
     const QString where = QStringLiteral("Global_Module.Trade_Clean_Table");
     try {
         Db::Database &db = DB();
-        Db::RecordSet rs = db.Query(QStringLiteral(
-            "SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As MyRosterIndex FROM Trade_Eval "
-            "LEFT JOIN Rosters ON Trade_Eval.PlayerIndex = Rosters.Player_Index"));
+        Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As "
+                                    "MyRosterIndex FROM Trade_Eval "
+                                    "LEFT JOIN Rosters ON Trade_Eval.PlayerIndex = Rosters.Player_Index"));
         if (db.Error()) {
             Messages::DB_Error(where);
             return;

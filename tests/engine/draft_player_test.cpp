@@ -48,7 +48,7 @@ public:
 TEST_F(Draft_Player_Test, DraftMoveUndraftRoundTripWritesEveryColumn)
 {
     League().Inflation_Total = 1.125f;
-    ASSERT_TRUE(Draft(8, 1, 4.0f)); // an earlier entry, pick 1
+    ASSERT_TRUE(Draft(8, 1, 4.0f));  // an earlier entry, pick 1
     ASSERT_TRUE(Draft(7, 3, 23.5f)); // player 7 plays PG
 
     Pick_Row drafted = Open_Pick(3); // team 3's first open pick
@@ -90,7 +90,8 @@ TEST_F(Draft_Player_Test, DraftMoveUndraftRoundTripWritesEveryColumn)
     DB_Functions::Delete_Player_Roster_File(7);
     EXPECT_EQ(Row_Of_Overall(6), Open_Pick(6));
     EXPECT_TRUE(Rows_Of_Player(7).empty());
-    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index <> 0")), 1) << "player 8 only";
+    EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index <> 0")), 1)
+        << "player 8 only";
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
@@ -117,7 +118,8 @@ TEST_F(Draft_Player_Test, NextOpenPickOfTheTeamPassesOverSkippedPicks)
     ASSERT_TRUE(db->Execute(QStringLiteral(
         "UPDATE Rosters SET Player_Index = 60 + Overall, Slot = 7 WHERE Owner = 5 AND Overall <> 5")));
     EXPECT_EQ(Draft_Module::Get_Players_New_Overall(5, 0), 5) << "only a skipped pick is left";
-    ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 99, Slot = 8 WHERE Overall = 5")));
+    ASSERT_TRUE(
+        db->Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 99, Slot = 8 WHERE Overall = 5")));
     EXPECT_EQ(Draft_Module::Get_Players_New_Overall(5, 0), 0) << "no open pick";
 
     // A round asked for: its first pick even when skipped, else as for round 0.
@@ -208,7 +210,8 @@ TEST_F(Draft_Player_Test, FailedWriteRollsTheMoveBack)
     const QStringList before = Dump();
     Select(6, 10.0f);
     EXPECT_FALSE(Draft_Module::Draft_Player(7, 7, 0));
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("DB Error in Draft_Module.Draft_Player")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("DB Error in Draft_Module.Draft_Player")));
     EXPECT_EQ(Dump(), before) << "the old pick on team 3 is not emptied";
     EXPECT_EQ(Draft_Module::Find_Player_In_Rosters(7), 3);
 }

@@ -19,51 +19,75 @@ const char *const Player_Schema =
     "CREATE TABLE Players (PlayerIndex Integer Not Null Primary Key, PlayerName Text Default '' Not Null, "
     "MPOS Text Default '' Not Null, IPOS Text Default '' Not Null, XPOS1 Text Default '' Not Null, "
     "XPOS2 Text Default '' Not Null, XPOS3 Text Default '' Not Null, XPOS4 Text Default '' Not Null, "
-    "Position Text Default '' Not Null, ShortPOS Text Default '' Not Null, LeadPOS Integer Default 0 Not Null, "
+    "Position Text Default '' Not Null, ShortPOS Text Default '' Not Null, LeadPOS Integer Default 0 Not "
+    "Null, "
     "ValuePOS Integer Default 0 Not Null, Status Integer Default 0 Not Null, LP Integer Default 0 Not Null, "
     "NBA2021 Integer Default 0 Not Null, System_Flags Text Default '' Not Null)";
 
 // The league tables the engine reads and writes, as the league file schema has them.
 const std::vector<const char *> League_Schema = {
     "Create Table Settings (MyRowID Integer Not Null Primary Key, Number_Teams Integer Default 1 Not Null, "
-    "Use_XPOS1 Integer Default 1 Not Null, Use_XPOS2 Integer Default 1 Not Null, Use_XPOS3 Integer Default 1 Not "
-    "Null, Use_XPOS4 Integer Default 1 Not Null, Use_IPOS Integer Default 1 Not Null, Roster_Grid_Spacing Integer "
-    "Default 1 Not Null, Roster_Show_DL_Flags Integer Default 1 Not Null, Roster_Show_AAA_Flags Integer Default 1 "
+    "Use_XPOS1 Integer Default 1 Not Null, Use_XPOS2 Integer Default 1 Not Null, Use_XPOS3 Integer Default 1 "
+    "Not "
+    "Null, Use_XPOS4 Integer Default 1 Not Null, Use_IPOS Integer Default 1 Not Null, Roster_Grid_Spacing "
+    "Integer "
+    "Default 1 Not Null, Roster_Show_DL_Flags Integer Default 1 Not Null, Roster_Show_AAA_Flags Integer "
+    "Default 1 "
     "Not Null, Roster_Show_Positions Integer Default 0 Not Null, Target_Team Integer Default 1 Not Null, "
-    "Draft_Allow_Keyboard Integer Default 0 Not Null, Draft_Show_FA Integer Default 1 Not Null, Draft_Show_DL "
-    "Integer Default 1 Not Null, Draft_Show_AAA Integer Default 1 Not Null, Draft_Show_DL_Flags Integer Default 1 "
+    "Draft_Allow_Keyboard Integer Default 0 Not Null, Draft_Show_FA Integer Default 1 Not Null, "
+    "Draft_Show_DL "
+    "Integer Default 1 Not Null, Draft_Show_AAA Integer Default 1 Not Null, Draft_Show_DL_Flags Integer "
+    "Default 1 "
     "Not Null, Draft_Show_AAA_Flags Integer Default 1 Not Null, Draft_Log_Toggle Integer Default 1 Not Null, "
-    "Draft_Show_12_Man Integer Default 0 Not Null, Draft_Show_NBA Integer Default 0 Not Null, Draft_Show_Mult_Pos "
-    "Integer Default 1 Not Null, Draft_Show_Tiers Integer Default 0 Not Null, Draft_Show_Drafted Integer Default 0 "
-    "Not Null, Draft_Show_Flag_Hotkeys Integer Default 1 Not Null, Draft_After_Pick Integer Default 0 Not Null, "
-    "Draft_Alpha_Sort Integer Default 0 Not Null, Draft_Type Integer Default 0 Not Null, Trade1 Integer Default 0 "
+    "Draft_Show_12_Man Integer Default 0 Not Null, Draft_Show_NBA Integer Default 0 Not Null, "
+    "Draft_Show_Mult_Pos "
+    "Integer Default 1 Not Null, Draft_Show_Tiers Integer Default 0 Not Null, Draft_Show_Drafted Integer "
+    "Default 0 "
+    "Not Null, Draft_Show_Flag_Hotkeys Integer Default 1 Not Null, Draft_After_Pick Integer Default 0 Not "
+    "Null, "
+    "Draft_Alpha_Sort Integer Default 0 Not Null, Draft_Type Integer Default 0 Not Null, Trade1 Integer "
+    "Default 0 "
     "Not Null, Trade2 Integer Default 0 Not Null, Extra_Integer_1 Integer Default 0 Not Null)",
-    "Create Table Defaults (MyIndex Integer Not Null Primary Key, Phase Text Default '' Not Null, Status Integer "
+    "Create Table Defaults (MyIndex Integer Not Null Primary Key, Phase Text Default '' Not Null, Status "
+    "Integer "
     "Default 1 Not Null, Salary Real Default 0.0 Not Null, Contract Integer Default 1 Not Null)",
-    "Create Table Positions (MyIndex Integer Not Null Primary Key, POS Text Default '' Not Null, Count Integer "
-    "Default 1 Not Null, Budget Integer Default 1 Not Null, Totals Integer Default 1 Not Null, Title Text Default "
+    "Create Table Positions (MyIndex Integer Not Null Primary Key, POS Text Default '' Not Null, Count "
+    "Integer "
+    "Default 1 Not Null, Budget Integer Default 1 Not Null, Totals Integer Default 1 Not Null, Title Text "
+    "Default "
     "'' Not Null)",
-    "Create Table Rosters (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not Null, Slot "
-    "Integer Default 0 Not Null, Keeper Integer Default 0 Not Null, Contract Integer Default 0 Not Null, Overall "
-    "Integer Default 0 Not Null, Original Integer Default 0 Not Null, Round Integer Default 0 Not Null, Owner "
-    "Integer Default 0 Not Null, Owner_Trade Integer Default 0 Not Null, Pick Integer Default 0 Not Null, Salary "
-    "Real Default 0.0 Not Null, ActualValue Real Default 0.0 Not Null, Inflation Real Default 0.0 Not Null, Flag "
+    "Create Table Rosters (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not Null, "
+    "Slot "
+    "Integer Default 0 Not Null, Keeper Integer Default 0 Not Null, Contract Integer Default 0 Not Null, "
+    "Overall "
+    "Integer Default 0 Not Null, Original Integer Default 0 Not Null, Round Integer Default 0 Not Null, "
+    "Owner "
+    "Integer Default 0 Not Null, Owner_Trade Integer Default 0 Not Null, Pick Integer Default 0 Not Null, "
+    "Salary "
+    "Real Default 0.0 Not Null, ActualValue Real Default 0.0 Not Null, Inflation Real Default 0.0 Not Null, "
+    "Flag "
     "Integer Default 0 Not Null, Skip Integer Default 0 Not Null)",
-    "Create Table Rotis_Teams (MyIndex Integer Not Null Primary Key, NickName Text Default '' Not Null, OwnerName "
+    "Create Table Rotis_Teams (MyIndex Integer Not Null Primary Key, NickName Text Default '' Not Null, "
+    "OwnerName "
     "Text Default '' Not Null, ShortName Text Default '' Not Null, Budget Real Default 0.0 Not Null)",
     "Create Table Trade_Eval (MyRowID Integer Not Null Primary Key, PlayerIndex Integer Default 0 Not Null, "
-    "Position Integer Default 0 Not Null, Team Integer Default 0 Not Null, DestTeam Integer Default 0 Not Null)",
-    "Create Table League_Flags (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not Null, "
+    "Position Integer Default 0 Not Null, Team Integer Default 0 Not Null, DestTeam Integer Default 0 Not "
+    "Null)",
+    "Create Table League_Flags (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not "
+    "Null, "
     "League_Flags Text Default '' Not Null)",
 };
 
-const std::array<const char *, 13> Position_Names = {"",   "PG", "G",  "SG", "SF", "F", "PF",
+const std::array<const char *, 13> Position_Names = {"",   "PG", "G",  "SG", "SF", "F",  "PF",
                                                      "CT", "GF", "FC", "UT", "BN", "RES"};
 
 // Players 1..60 cycle through these eligible-position lists.
 const std::array<const char *, 6> Player_Positions = {"PG", "SG", "SF", "PF", "CT", "PG SG"};
 
-Db::Database &DB() { return *Variables_Module::BasketballDB; }
+Db::Database &DB()
+{
+    return *Variables_Module::BasketballDB;
+}
 
 void Exec(const QString &sql)
 {
@@ -76,9 +100,11 @@ void Create_League_File(const QString &path, const Layout &layout, int64_t draft
     ASSERT_TRUE(league.Open(path, Db::Database::Mode::ReadWriteCreate));
     for (const char *sql : League_Schema)
         ASSERT_TRUE(league.Execute(QString::fromLatin1(sql))) << league.ErrorMessage().toStdString();
-    ASSERT_TRUE(league.Execute(QStringLiteral("INSERT INTO Settings (MyRowID, Number_Teams, Draft_Type) VALUES (1, ?, ?)"),
-                               {qint64(Teams), qint64(draftType)}));
-    const std::array<std::pair<const char *, int64_t>, 3> phases = {{{"Active", 2}, {"Bench", 5}, {"Reserve", 7}}};
+    ASSERT_TRUE(league.Execute(
+        QStringLiteral("INSERT INTO Settings (MyRowID, Number_Teams, Draft_Type) VALUES (1, ?, ?)"),
+        {qint64(Teams), qint64(draftType)}));
+    const std::array<std::pair<const char *, int64_t>, 3> phases = {
+        {{"Active", 2}, {"Bench", 5}, {"Reserve", 7}}};
     for (int k = 0; k < 3; ++k)
         ASSERT_TRUE(league.Insert(QStringLiteral("Defaults"),
                                   {{QStringLiteral("MyIndex"), k + 1},
@@ -87,11 +113,12 @@ void Create_League_File(const QString &path, const Layout &layout, int64_t draft
                                    {QStringLiteral("Salary"), -1.0},
                                    {QStringLiteral("Contract"), 1}}));
     for (int k = 1; k <= 12; ++k)
-        ASSERT_TRUE(league.Insert(QStringLiteral("Positions"),
-                                  {{QStringLiteral("MyIndex"), k},
-                                   {QStringLiteral("POS"), QString::fromLatin1(Position_Names[size_t(k)])},
-                                   {QStringLiteral("Count"), qint64(layout[size_t(k)])},
-                                   {QStringLiteral("Title"), QString::fromLatin1(Position_Names[size_t(k)])}}));
+        ASSERT_TRUE(
+            league.Insert(QStringLiteral("Positions"),
+                          {{QStringLiteral("MyIndex"), k},
+                           {QStringLiteral("POS"), QString::fromLatin1(Position_Names[size_t(k)])},
+                           {QStringLiteral("Count"), qint64(layout[size_t(k)])},
+                           {QStringLiteral("Title"), QString::fromLatin1(Position_Names[size_t(k)])}}));
     for (int t = 1; t <= Teams; ++t)
         ASSERT_TRUE(league.Insert(QStringLiteral("Rotis_Teams"),
                                   {{QStringLiteral("MyIndex"), t},
@@ -118,11 +145,12 @@ void Create_Player_File(const QString &path)
     ASSERT_TRUE(players.Begin());
     for (int p = 1; p <= 60; ++p) {
         const QString pos = QString::fromLatin1(Player_Positions[size_t((p - 1) % 6)]);
-        ASSERT_TRUE(players.Insert(QStringLiteral("Players"), {{QStringLiteral("PlayerIndex"), p},
-                                                               {QStringLiteral("PlayerName"), QStringLiteral("Player %1").arg(p)},
-                                                               {QStringLiteral("MPOS"), pos},
-                                                               {QStringLiteral("Position"), pos},
-                                                               {QStringLiteral("NBA2021"), (p - 1) % 31 + 1}}));
+        ASSERT_TRUE(players.Insert(QStringLiteral("Players"),
+                                   {{QStringLiteral("PlayerIndex"), p},
+                                    {QStringLiteral("PlayerName"), QStringLiteral("Player %1").arg(p)},
+                                    {QStringLiteral("MPOS"), pos},
+                                    {QStringLiteral("Position"), pos},
+                                    {QStringLiteral("NBA2021"), (p - 1) % 31 + 1}}));
     }
     ASSERT_TRUE(players.Commit());
 }
@@ -145,11 +173,11 @@ void Apply_Layout(const Layout &layout)
 
 void PrintTo(const Pick_Row &r, std::ostream *os)
 {
-    *os << "{row " << r.MyRowID << " player " << r.Player_Index << " slot " << r.Slot << " keeper " << r.Keeper
-        << " contract " << r.Contract << " overall " << r.Overall << " original " << r.Original << " round "
-        << r.Round << " owner " << r.Owner << " owner_trade " << r.Owner_Trade << " pick " << r.Pick << " salary "
-        << r.Salary << " value " << r.ActualValue << " inflation " << r.Inflation << " flag " << r.Flag << " skip "
-        << r.Skip << "}";
+    *os << "{row " << r.MyRowID << " player " << r.Player_Index << " slot " << r.Slot << " keeper "
+        << r.Keeper << " contract " << r.Contract << " overall " << r.Overall << " original " << r.Original
+        << " round " << r.Round << " owner " << r.Owner << " owner_trade " << r.Owner_Trade << " pick "
+        << r.Pick << " salary " << r.Salary << " value " << r.ActualValue << " inflation " << r.Inflation
+        << " flag " << r.Flag << " skip " << r.Skip << "}";
 }
 
 void League_Fixture::SetUp()
@@ -207,8 +235,8 @@ void League_Fixture::TearDown()
 
 int64_t League_Fixture::Place(int64_t player, int64_t team, int64_t slot, int64_t keeper)
 {
-    const int64_t overall = Int(QStringLiteral("SELECT MIN(Overall) FROM Rosters WHERE Owner = %1 AND Player_Index = 0")
-                                    .arg(team));
+    const int64_t overall = Int(
+        QStringLiteral("SELECT MIN(Overall) FROM Rosters WHERE Owner = %1 AND Player_Index = 0").arg(team));
     Exec(QStringLiteral("UPDATE Rosters SET Player_Index = %1, Slot = %2, Keeper = %3 WHERE Overall = %4")
              .arg(player)
              .arg(slot)
@@ -251,15 +279,16 @@ Pick_Row Read_Row(const Db::RecordSet &rs)
 
 Pick_Row League_Fixture::Row_Of_Overall(int64_t overall)
 {
-    const Db::RecordSet rs = DB().Query(QStringLiteral("SELECT * FROM Rosters WHERE Overall = ?"), {qint64(overall)});
+    const Db::RecordSet rs =
+        DB().Query(QStringLiteral("SELECT * FROM Rosters WHERE Overall = ?"), {qint64(overall)});
     EXPECT_EQ(rs.RowCount(), 1) << "overall " << overall;
     return Read_Row(rs);
 }
 
 std::vector<Pick_Row> League_Fixture::Rows_Of_Player(int64_t player)
 {
-    Db::RecordSet rs = DB().Query(QStringLiteral("SELECT * FROM Rosters WHERE Player_Index = ? ORDER BY MyRowID"),
-                                  {qint64(player)});
+    Db::RecordSet rs = DB().Query(
+        QStringLiteral("SELECT * FROM Rosters WHERE Player_Index = ? ORDER BY MyRowID"), {qint64(player)});
     std::vector<Pick_Row> rows;
     for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext())
         rows.push_back(Read_Row(rs));
@@ -293,7 +322,8 @@ QStringList League_Fixture::Dump()
     QStringList out;
     for (const char *table : {"Settings", "Defaults", "Positions", "Rosters", "Rotis_Teams", "Trade_Eval",
                               "League_Flags", "Players"}) {
-        Db::RecordSet rs = DB().Query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
+        Db::RecordSet rs =
+            DB().Query(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)));
         for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
             QStringList cells;
             for (int c = 0; c < rs.Columns().size(); ++c)

@@ -10,7 +10,10 @@ namespace {
 
 class Pick_Table_Test : public League_Fixture {
 public:
-    void Exec(const QString &sql) { ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString(); }
+    void Exec(const QString &sql)
+    {
+        ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString();
+    }
 
 protected:
     NewPickClass &Next() { return *Global_Module::New_Pick; }
@@ -95,7 +98,8 @@ TEST_F(Pick_Table_Test, ReadFailuresAreReportedByEachRoutine)
     EXPECT_EQ(Next().Round, 4) << "kept when the last round cannot be read";
     EXPECT_FALSE(Global_Module::Check_Picks_Last_Row_Player());
     EXPECT_FALSE(Global_Module::Check_Picks_Last_Row_Trade());
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error in Global_Module.Get_Snake_Row_Info")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("Error in Global_Module.Get_Snake_Row_Info")));
 }
 
 // ------------------------------------------------------------ team order
@@ -115,9 +119,10 @@ protected:
     QString Team_Name(int64_t row)
     {
         return Variables_Module::BasketballDB
-            ->Scalar(QStringLiteral("SELECT NickName || '/' || OwnerName || '/' || ShortName || '/' || Budget "
-                                    "FROM Rotis_Teams WHERE MyIndex = ?"),
-                     {qint64(row)})
+            ->Scalar(
+                QStringLiteral("SELECT NickName || '/' || OwnerName || '/' || ShortName || '/' || Budget "
+                               "FROM Rotis_Teams WHERE MyIndex = ?"),
+                {qint64(row)})
             .toString();
     }
 };
@@ -125,13 +130,15 @@ protected:
 TEST_F(Reorder_Test, SwappingTeamsOneAndTwoMovesTheirPicksNamesAndTarget)
 {
     Place(41, 1, 7); // overall 1
-    Exec(QStringLiteral("UPDATE Rosters SET Player_Index = 42, Slot = 8 WHERE Overall = 24")); // team 1, round 2
-    Place(43, 2, 7); // overall 2
+    Exec(QStringLiteral(
+        "UPDATE Rosters SET Player_Index = 42, Slot = 8 WHERE Overall = 24")); // team 1, round 2
+    Place(43, 2, 7);                                                           // overall 2
     Order({2, 1});
     const std::vector<Pick_Row> a = Rows_Of_Player(41), b = Rows_Of_Player(42), c = Rows_Of_Player(43);
     ASSERT_EQ(a.size(), 1u);
     EXPECT_EQ(std::make_tuple(a[0].Overall, a[0].Original, a[0].Owner), std::make_tuple(2, 2, 2));
-    EXPECT_EQ(std::make_tuple(b[0].Overall, b[0].Original, b[0].Owner, b[0].Round), std::make_tuple(23, 2, 2, 2));
+    EXPECT_EQ(std::make_tuple(b[0].Overall, b[0].Original, b[0].Owner, b[0].Round),
+              std::make_tuple(23, 2, 2, 2));
     EXPECT_EQ(std::make_tuple(c[0].Overall, c[0].Original, c[0].Owner), std::make_tuple(1, 1, 1));
     EXPECT_EQ(a[0].Slot, 7) << "drafted players stay on their picks";
     EXPECT_EQ(Team_Name(1), QStringLiteral("Team 2/Owner 2/T2/202.0"));
@@ -153,7 +160,8 @@ TEST_F(Reorder_Test, RotationTradedPicksAndBudgets)
     Order({2, 3, 1, 6, 5, 4});
     EXPECT_EQ(Team_Name(1), QStringLiteral("Team 3/Owner 3/T3/203.0"));
     EXPECT_EQ(Team_Name(3), QStringLiteral("Team 2/Owner 2/T2/202.0"));
-    EXPECT_EQ(Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT Budget FROM Rotis_Teams WHERE MyIndex = 2"))
+    EXPECT_EQ(Variables_Module::BasketballDB
+                  ->Scalar(QStringLiteral("SELECT Budget FROM Rotis_Teams WHERE MyIndex = 2"))
                   .toDouble(),
               double(199.99f))
         << "budgets pass through single precision";
@@ -183,15 +191,20 @@ TEST_F(Reorder_Test, BadOrdersAndBrokenTablesChangeNothing)
         {"two teams given one number", nullptr, {2, 2, 3}, error},
         {"a number beyond the teams", nullptr, {13}, error},
         {"a pick missing, so its round lies beyond the rounds counted",
-         [](Reorder_Test &t) { t.Exec(QStringLiteral("DELETE FROM Rosters WHERE Overall = 1")); }, {2, 1}, error},
-        {"a team row missing", [](Reorder_Test &t) { t.Exec(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = 12")); },
-         {2, 1}, error},
+         [](Reorder_Test &t) { t.Exec(QStringLiteral("DELETE FROM Rosters WHERE Overall = 1")); },
+         {2, 1},
+         error},
+        {"a team row missing",
+         [](Reorder_Test &t) { t.Exec(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = 12")); },
+         {2, 1},
+         error},
         {"a write refused inside the transaction",
          [](Reorder_Test &t) {
              t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.No_Names BEFORE UPDATE ON Rotis_Teams BEGIN "
                                    "SELECT RAISE(ABORT, 'refused'); END"));
          },
-         {2, 1}, QStringLiteral("DB Error in Global_Module.Reorder_Teams")},
+         {2, 1},
+         QStringLiteral("DB Error in Global_Module.Reorder_Teams")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);

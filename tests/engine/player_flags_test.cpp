@@ -13,7 +13,8 @@ protected:
     void System(int64_t player, const QString &flags)
     {
         ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
-            QStringLiteral("UPDATE Players SET System_Flags = ? WHERE PlayerIndex = ?"), {flags, qint64(player)}));
+            QStringLiteral("UPDATE Players SET System_Flags = ? WHERE PlayerIndex = ?"),
+            {flags, qint64(player)}));
     }
     void League(int64_t player, const QString &flags)
     {
@@ -24,7 +25,8 @@ protected:
     QString Stored_System(int64_t player)
     {
         return Variables_Module::BasketballDB
-            ->Scalar(QStringLiteral("SELECT System_Flags FROM Players WHERE PlayerIndex = ?"), {qint64(player)})
+            ->Scalar(QStringLiteral("SELECT System_Flags FROM Players WHERE PlayerIndex = ?"),
+                     {qint64(player)})
             .toString();
     }
     QStringList Stored_League(int64_t player)
@@ -56,8 +58,8 @@ TEST_F(Player_Flags, SystemFlagsWithTheExclusiveGAndH)
     };
     System(1, QStringLiteral("AH"));
     const Step steps[] = {
-        {"G", true, "AG"}, {"G", true, "A"}, {"G", false, "AG"}, {"G", false, "AG"},
-        {"H", false, "AH"}, {"C", true, "AHC"}, {"A", true, "HC"}, {"K", true, "HC"}, {"", true, "HC"},
+        {"G", true, "AG"},  {"G", true, "A"},  {"G", false, "AG"}, {"G", false, "AG"}, {"H", false, "AH"},
+        {"C", true, "AHC"}, {"A", true, "HC"}, {"K", true, "HC"},  {"", true, "HC"},
     };
     for (const Step &s : steps) {
         EXPECT_EQ(Global_Module::Player_Flags_Change(1, QString::fromLatin1(s.Letter), s.Toggle),
@@ -66,7 +68,8 @@ TEST_F(Player_Flags, SystemFlagsWithTheExclusiveGAndH)
         EXPECT_EQ(Stored_System(1), QString::fromLatin1(s.Result));
     }
     EXPECT_TRUE(Stored_League(1).isEmpty());
-    EXPECT_EQ(Global_Module::Player_Flags_Change(2, QStringLiteral("K"), true), QString()) << "no flags at all";
+    EXPECT_EQ(Global_Module::Player_Flags_Change(2, QStringLiteral("K"), true), QString())
+        << "no flags at all";
 }
 
 TEST_F(Player_Flags, LeagueFlagsKeepOneRowAndNoEmptyRow)

@@ -29,10 +29,18 @@ const Eligibility_Case Eligibility_Cases[] = {
     {"empty alternative list", {true}, {"PG", "", "", "", "", ""}, "PG", "1", 1},
     {"extra already in the list", {false, true}, {"PG SG", "", "SG", "", "", ""}, "PG SG", "12", 1},
     {"extra found in other letter case", {false, true}, {"PG SG", "", "sg", "", "", ""}, "PG SG", "12", 1},
-    {"extras in the order 1 to 4", {false, true, true, true, true}, {"CT", "", "SF", "PF", "SF", "PG"}, "CT SF PF PG",
-     "5341", 5},
-    {"only the switched extras", {false, false, true, false, true}, {"CT", "", "SF", "PF", "SG", "PG"}, "CT PF PG",
-     "541", 5},
+    {"extras in the order 1 to 4",
+     {false, true, true, true, true},
+     {"CT", "", "SF", "PF", "SF", "PG"},
+     "CT SF PF PG",
+     "5341",
+     5},
+    {"only the switched extras",
+     {false, false, true, false, true},
+     {"CT", "", "SF", "PF", "SG", "PG"},
+     "CT PF PG",
+     "541",
+     5},
     {"blanks around the main list", {}, {" PG ", "", "", "", "", ""}, "PG", "1", 1},
     {"blanks only", {}, {"   ", "", "", "", "", ""}, "SF", "3", 3},
     {"a code that is not a position", {}, {"UT PG", "", "", "", "", ""}, "UT PG", "31", 1},
@@ -61,8 +69,9 @@ protected:
     void Write_Sources(int64_t player, const std::array<const char *, 6> &source)
     {
         ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
-            QStringLiteral("UPDATE Players SET MPOS = ?, IPOS = ?, XPOS1 = ?, XPOS2 = ?, XPOS3 = ?, XPOS4 = ? "
-                           "WHERE PlayerIndex = ?"),
+            QStringLiteral(
+                "UPDATE Players SET MPOS = ?, IPOS = ?, XPOS1 = ?, XPOS2 = ?, XPOS3 = ?, XPOS4 = ? "
+                "WHERE PlayerIndex = ?"),
             {QString::fromLatin1(source[0]), QString::fromLatin1(source[1]), QString::fromLatin1(source[2]),
              QString::fromLatin1(source[3]), QString::fromLatin1(source[4]), QString::fromLatin1(source[5]),
              qint64(player)}));
@@ -98,8 +107,10 @@ TEST_F(Position_Eligibility, AllPlayersInOnePass)
     Global_Module::Calc_Position_Eligibility();
     EXPECT_EQ(Stored(2), (QStringList{QStringLiteral("PG SG SF"), QStringLiteral("123"), QStringLiteral("1"),
                                       QStringLiteral("1")}));
-    EXPECT_EQ(Stored(3), (QStringList{QStringLiteral("SF"), QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}));
-    EXPECT_EQ(Stored(5), (QStringList{QStringLiteral("CT"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("5")}));
+    EXPECT_EQ(Stored(3), (QStringList{QStringLiteral("SF"), QStringLiteral("3"), QStringLiteral("3"),
+                                      QStringLiteral("3")}));
+    EXPECT_EQ(Stored(5), (QStringList{QStringLiteral("CT"), QStringLiteral("5"), QStringLiteral("5"),
+                                      QStringLiteral("5")}));
     EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM Players WHERE ShortPOS = ''")), 0);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
@@ -107,8 +118,9 @@ TEST_F(Position_Eligibility, AllPlayersInOnePass)
 TEST_F(Position_Eligibility, AFailedPassWritesNothing)
 {
     ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral("UPDATE Players SET MPOS = 'CT'")));
-    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral(
-        "CREATE TRIGGER No_40 BEFORE UPDATE ON Players WHEN NEW.PlayerIndex = 40 BEGIN SELECT RAISE(ABORT, 'no'); END")));
+    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
+        QStringLiteral("CREATE TRIGGER No_40 BEFORE UPDATE ON Players WHEN NEW.PlayerIndex = 40 BEGIN SELECT "
+                       "RAISE(ABORT, 'no'); END")));
     const QStringList before = Dump();
     Global_Module::Calc_Position_Eligibility();
     EXPECT_EQ(Test_Support::Messages().Texts,
@@ -118,8 +130,10 @@ TEST_F(Position_Eligibility, AFailedPassWritesNothing)
 
 TEST_F(Position_Eligibility, UnreadablePlayer)
 {
-    EXPECT_EQ(Global_Module::Calc_Single_Pos_Eligibility(999), QString()) << "no such player: nothing written";
-    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral("ALTER TABLE Players RENAME TO Gone")));
+    EXPECT_EQ(Global_Module::Calc_Single_Pos_Eligibility(999), QString())
+        << "no such player: nothing written";
+    ASSERT_TRUE(
+        Variables_Module::BasketballDB->Execute(QStringLiteral("ALTER TABLE Players RENAME TO Gone")));
     EXPECT_EQ(Global_Module::Calc_Single_Pos_Eligibility(1), QStringLiteral("SF"));
     Global_Module::Calc_Position_Eligibility();
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << "a failed selection shows nothing";

@@ -11,7 +11,10 @@ namespace {
 class Roster_Positions_Test : public League_Fixture {
 public:
     LeagueClass &League() { return *Global_Module::League_Info; }
-    void Exec(const QString &sql) { ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString(); }
+    void Exec(const QString &sql)
+    {
+        ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString();
+    }
     int64_t Slot_Of(int64_t player) { return Rows_Of_Player(player).at(0).Slot; }
     int64_t Count_Of(int64_t position)
     {
@@ -22,10 +25,11 @@ public:
     {
         std::vector<int64_t> overall;
         for (int64_t t = 1; t <= 12; ++t)
-            overall.push_back(Int(QStringLiteral("SELECT Overall FROM Rosters WHERE Round = %1 AND Original = %2 "
-                                                 "AND Owner = %2 AND Owner_Trade = %2 AND Player_Index = 0")
-                                      .arg(round)
-                                      .arg(t)));
+            overall.push_back(
+                Int(QStringLiteral("SELECT Overall FROM Rosters WHERE Round = %1 AND Original = %2 "
+                                   "AND Owner = %2 AND Owner_Trade = %2 AND Player_Index = 0")
+                        .arg(round)
+                        .arg(t)));
         return overall;
     }
 };
@@ -75,7 +79,8 @@ TEST_F(Roster_Positions_Test, NewRoundFollowsTheDraftTypesPattern)
         int64_t Draft_Type;
         std::vector<int64_t> Round_15;
     };
-    const Case cases[] = {{0, Forward(15)}, {1, Forward(15)}, {2, Forward(15)}, {3, Reversed(15)}, {4, Forward(15)}};
+    const Case cases[] = {
+        {0, Forward(15)}, {1, Forward(15)}, {2, Forward(15)}, {3, Reversed(15)}, {4, Forward(15)}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Draft_Type);
         Rebuild(Standard_Layout, c.Draft_Type);
@@ -161,12 +166,14 @@ TEST_F(Roster_Positions_Test, StandaloneReslotFillsFreeSlotsInRowOrder)
 
 TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
 {
-    const QString player_in_last_round = QStringLiteral(
-        "A player occupies a pick in the last round.  Go to the Picks Screen and move any players in the Last "
-        "round to another round, or undraft them.  The bottom round must clear of players in order to remove it.");
-    const QString two_picks = QStringLiteral(
-        "At least one team has two picks in the Last Round.  Go to the Picks Screen and trade the picks back to "
-        "their original owner.");
+    const QString player_in_last_round =
+        QStringLiteral("A player occupies a pick in the last round.  Go to the Picks Screen and move any "
+                       "players in the Last "
+                       "round to another round, or undraft them.  The bottom round must clear of players in "
+                       "order to remove it.");
+    const QString two_picks = QStringLiteral("At least one team has two picks in the Last Round.  Go to the "
+                                             "Picks Screen and trade the picks back to "
+                                             "their original owner.");
     struct Case {
         const char *Name;
         std::function<void(Roster_Positions_Test &)> Prepare;
@@ -175,12 +182,17 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
     };
     const std::vector<Case> cases = {
         {"player in the last round",
-         [](Roster_Positions_Test &t) { t.Exec(QStringLiteral("UPDATE Rosters SET Player_Index = 5, Slot = 9 WHERE Overall = 160")); },
+         [](Roster_Positions_Test &t) {
+             t.Exec(QStringLiteral("UPDATE Rosters SET Player_Index = 5, Slot = 9 WHERE Overall = 160"));
+         },
          [] { Global_Module::Position_Remove(3); }, player_in_last_round},
         {"one team holds two picks of the last round",
-         [](Roster_Positions_Test &t) { t.Exec(QStringLiteral("UPDATE Rosters SET Owner = 3 WHERE Overall = 161")); },
+         [](Roster_Positions_Test &t) {
+             t.Exec(QStringLiteral("UPDATE Rosters SET Owner = 3 WHERE Overall = 161"));
+         },
          [] { Global_Module::Position_Remove(3); }, two_picks},
-        {"position 13", nullptr, [] { Global_Module::Position_Remove(13); }, QStringLiteral("Error in Position_Remove")},
+        {"position 13", nullptr, [] { Global_Module::Position_Remove(13); },
+         QStringLiteral("Error in Position_Remove")},
         {"position without slots", nullptr, [] { Global_Module::Position_Remove(8); },
          QStringLiteral("Error in Position_Remove")},
         {"adding to position 0", nullptr, [] { Global_Module::Position_Add(0); },
@@ -188,13 +200,15 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
         {"a delete refused inside the removal",
          [](Roster_Positions_Test &t) {
              t.Place(1, 1, 9);
-             t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE DELETE ON Rosters BEGIN SELECT RAISE(ABORT, 'no'); END"));
+             t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE DELETE ON Rosters BEGIN SELECT "
+                                   "RAISE(ABORT, 'no'); END"));
          },
          [] { Global_Module::Position_Remove(3); }, QStringLiteral("DB Error in Position_Remove")},
         {"an insert refused inside the addition",
          [](Roster_Positions_Test &t) {
              t.Place(1, 1, 12);
-             t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE INSERT ON Rosters BEGIN SELECT RAISE(ABORT, 'no'); END"));
+             t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE INSERT ON Rosters BEGIN SELECT "
+                                   "RAISE(ABORT, 'no'); END"));
          },
          [] { Global_Module::Position_Add(3); }, QStringLiteral("DB Error in Global_Module.Position_Add")},
     };
@@ -223,8 +237,9 @@ TEST_F(Roster_Positions_Test, AddingIsRefusedWhenRealSlotsWouldPassNinetyNine)
     Apply_Layout(big);
     const QStringList before = Dump();
     Global_Module::Position_Add(1);
-    EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList(QStringLiteral("No room for another roster slot: a team can hold at most 93 slots.")));
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList(QStringLiteral("No room for another roster slot: a team can hold at most 93 slots.")));
     EXPECT_EQ(Dump(), before);
     EXPECT_EQ(League().Roster_Positions[1], 1);
 }
@@ -236,7 +251,8 @@ TEST_F(Roster_Positions_Test, AdjustingACountWritesTheFileAndTheLeague)
     EXPECT_EQ(League().Roster_Size_Team, 16);
     EXPECT_EQ(League().Roster_End[7], 17);
     Global_Module::Adjust_Roster_Positions(8, -1);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error in Global_Module.Adjust_Roster_Positions")))
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("Error in Global_Module.Adjust_Roster_Positions")))
         << "no count goes below 0";
     EXPECT_EQ(Count_Of(8), 0);
 }

@@ -12,7 +12,10 @@ namespace {
 class Roster_Rows : public League_Fixture {
 protected:
     PlayerTransferClass &Record(size_t k) { return *Global_Module::Player_Info[k]; }
-    void Exec(const QString &sql) { ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString(); }
+    void Exec(const QString &sql)
+    {
+        ASSERT_TRUE(Variables_Module::BasketballDB->Execute(sql)) << sql.toStdString();
+    }
 };
 
 TEST_F(Roster_Rows, EntryNumbersFollowTheOrderOfEntry)
@@ -64,30 +67,35 @@ TEST_F(Roster_Rows, SwapsAndMovesThroughTheRecords)
 {
     const int64_t a = Place(1, 3, 9, 1);
     const int64_t b = Place(2, 4, 12, 8);
-    Exec(QStringLiteral("UPDATE Rosters SET Salary = 11.1, ActualValue = 4, Flag = 2, Skip = 1, Pick = 7, Contract = 2, "
-                        "Inflation = 1.5 WHERE Overall = %1").arg(a));
+    Exec(QStringLiteral(
+             "UPDATE Rosters SET Salary = 11.1, ActualValue = 4, Flag = 2, Skip = 1, Pick = 7, Contract = 2, "
+             "Inflation = 1.5 WHERE Overall = %1")
+             .arg(a));
     Record(1).Name = QStringLiteral("kept");
     Record(1).Position = QStringLiteral("PG");
     Record(1).Skip = 9;
     DB_Functions::Get_Rosters_Info_Index(1, 1);
     DB_Functions::Get_Rosters_Info_Index(2, 2);
     const PlayerTransferClass &r = Record(1);
-    EXPECT_EQ(std::make_tuple(r.Index, r.Contract, r.Keeper, r.Roto_Team, r.Slot, r.Original, r.Overall, r.Round, r.Pick,
-                              r.Flag),
-              std::make_tuple(int64_t(1), int64_t(2), int64_t(1), int64_t(3), int64_t(9), int64_t(3), a, int64_t(1),
-                              int64_t(7), int64_t(2)));
+    EXPECT_EQ(std::make_tuple(r.Index, r.Contract, r.Keeper, r.Roto_Team, r.Slot, r.Original, r.Overall,
+                              r.Round, r.Pick, r.Flag),
+              std::make_tuple(int64_t(1), int64_t(2), int64_t(1), int64_t(3), int64_t(9), int64_t(3), a,
+                              int64_t(1), int64_t(7), int64_t(2)));
     EXPECT_EQ(r.Salary, 11.1f) << "read back to the nearest single";
     EXPECT_EQ(r.ActualValue, 4.0f);
     EXPECT_EQ(r.Inflation, 1.5f);
-    EXPECT_EQ(std::make_tuple(r.Name, r.Position, r.Skip), std::make_tuple(QStringLiteral("kept"), QStringLiteral("PG"), int64_t(9)));
+    EXPECT_EQ(std::make_tuple(r.Name, r.Position, r.Skip),
+              std::make_tuple(QStringLiteral("kept"), QStringLiteral("PG"), int64_t(9)));
 
     // Across teams: each player into the other's pick.
     DB_Functions::Roster_Update_Player_Record(1, 12, 2, b);
     DB_Functions::Roster_Update_Player_Record(2, 9, 8, a);
     Pick_Row in_b = Row_Of_Overall(b), in_a = Row_Of_Overall(a);
-    EXPECT_EQ(std::make_tuple(in_b.Player_Index, in_b.Slot, in_b.Keeper, in_b.Pick, in_b.Flag, in_b.Skip, in_b.ActualValue),
+    EXPECT_EQ(std::make_tuple(in_b.Player_Index, in_b.Slot, in_b.Keeper, in_b.Pick, in_b.Flag, in_b.Skip,
+                              in_b.ActualValue),
               std::make_tuple(int64_t(1), int64_t(12), int64_t(2), int64_t(7), int64_t(2), int64_t(0), 0.0));
-    EXPECT_EQ(std::make_tuple(in_a.Player_Index, in_a.Slot, in_a.Keeper, in_a.Owner), std::make_tuple(int64_t(2), int64_t(9), int64_t(8), int64_t(3)));
+    EXPECT_EQ(std::make_tuple(in_a.Player_Index, in_a.Slot, in_a.Keeper, in_a.Owner),
+              std::make_tuple(int64_t(2), int64_t(9), int64_t(8), int64_t(3)));
 
     // Emptying with nine zeros takes the flag and skip mark too.
     Exec(QStringLiteral("UPDATE Rosters SET Skip = 1 WHERE Overall = %1").arg(a));
@@ -97,10 +105,10 @@ TEST_F(Roster_Rows, SwapsAndMovesThroughTheRecords)
     const QStringList before = Dump();
     DB_Functions::Get_Rosters_Info_Index(2, 0);
     const PlayerTransferClass &e = Record(2);
-    EXPECT_EQ(std::make_tuple(e.Index, e.Contract, e.Keeper, e.Roto_Team, e.Slot, e.Original, e.Overall, e.Round, e.Pick,
-                              e.Flag),
-              std::make_tuple(int64_t(0), int64_t(0), int64_t(0), int64_t(0), int64_t(0), int64_t(0), int64_t(0),
-                              int64_t(0), int64_t(0), int64_t(0)));
+    EXPECT_EQ(std::make_tuple(e.Index, e.Contract, e.Keeper, e.Roto_Team, e.Slot, e.Original, e.Overall,
+                              e.Round, e.Pick, e.Flag),
+              std::make_tuple(int64_t(0), int64_t(0), int64_t(0), int64_t(0), int64_t(0), int64_t(0),
+                              int64_t(0), int64_t(0), int64_t(0), int64_t(0)));
     EXPECT_EQ(e.Salary + e.ActualValue + e.Inflation, 0.0f);
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
@@ -135,9 +143,9 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
         const char *Stored; // as text, with the stored type
     };
     const Case cases[] = {
-        {"Salary", "7.5", "7.5 real"},     {"Salary", "12.5abc", "12.5 real"}, {"Salary", "abc", "0.0 real"},
-        {"Salary", "", "0.0 real"},        {"Keeper", "3", "3 integer"},      {"Flag", " 2 ", "2 integer"},
-        {"Contract", "4.0", "4 integer"},  {"Salary", "-1.5e1x", "-15.0 real"},
+        {"Salary", "7.5", "7.5 real"},    {"Salary", "12.5abc", "12.5 real"},  {"Salary", "abc", "0.0 real"},
+        {"Salary", "", "0.0 real"},       {"Keeper", "3", "3 integer"},        {"Flag", " 2 ", "2 integer"},
+        {"Contract", "4.0", "4 integer"}, {"Salary", "-1.5e1x", "-15.0 real"},
     };
     for (const Case &c : cases) {
         DB_Functions::Roster_Update_Table(5, QString::fromLatin1(c.Column), QString::fromLatin1(c.Text));
@@ -154,14 +162,15 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
     DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary = 0, Slot"), QStringLiteral("9"));
     DB_Functions::Roster_Update_Table(0, QStringLiteral("Keeper"), QStringLiteral("9"));
     EXPECT_EQ(Dump(), before);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(2, QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(2, QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")));
 }
 
 TEST(Leading_Number, ReadsTheNumberATextBeginsWith)
 {
     const std::pair<const char *, double> cases[] = {
-        {"12.5", 12.5}, {"3", 3.0},   {"", 0.0},     {" -4.25x", -4.25}, {"1e3", 1000.0}, {"1e", 1.0},
-        {".5", 0.5},    {"-", 0.0},   {"abc", 0.0},  {"+7", 7.0},        {"7.", 7.0},     {"1,5", 1.0},
+        {"12.5", 12.5}, {"3", 3.0}, {"", 0.0},    {" -4.25x", -4.25}, {"1e3", 1000.0}, {"1e", 1.0},
+        {".5", 0.5},    {"-", 0.0}, {"abc", 0.0}, {"+7", 7.0},        {"7.", 7.0},     {"1,5", 1.0},
     };
     for (const auto &[text, value] : cases)
         EXPECT_EQ(DB_Functions::Leading_Number(QString::fromLatin1(text)), value) << "'" << text << "'";
@@ -178,10 +187,13 @@ TEST_F(Roster_Rows, ClearingATransferRecord)
     r.Skip = 1;
     for (int twice = 0; twice < 2; ++twice) {
         Global_Module::Clear_Player_Info(1);
-        EXPECT_EQ(r.Index + r.Contract + r.Keeper + r.Roto_Team + r.Slot + r.Original + r.Overall + r.Round + r.Pick, 0);
+        EXPECT_EQ(r.Index + r.Contract + r.Keeper + r.Roto_Team + r.Slot + r.Original + r.Overall + r.Round +
+                      r.Pick,
+                  0);
         EXPECT_EQ(r.Salary + r.ActualValue + r.Inflation, 0.0f);
         EXPECT_TRUE(r.Position.isEmpty());
-        EXPECT_EQ(std::make_tuple(r.Name, r.Flag, r.Skip), std::make_tuple(QStringLiteral("Name"), int64_t(3), int64_t(1)));
+        EXPECT_EQ(std::make_tuple(r.Name, r.Flag, r.Skip),
+                  std::make_tuple(QStringLiteral("Name"), int64_t(3), int64_t(1)));
     }
     EXPECT_ANY_THROW(Global_Module::Clear_Player_Info(3)) << "the caller reports a bad index";
 }
@@ -247,16 +259,18 @@ TEST_F(Roster_Maintenance, RepairingADuplicatedLeagueFile)
     EXPECT_EQ(Dump(), sound) << "a sound file loses nothing";
 
     Exec(QStringLiteral("INSERT INTO Settings (MyRowID) VALUES (2)"));
-    Exec(QStringLiteral("INSERT INTO Rosters (Player_Index, Slot, Keeper, Contract, Overall, Original, Round, Owner, "
-                        "Owner_Trade, Pick, Salary, ActualValue, Inflation, Flag, Skip) SELECT Player_Index, Slot, Keeper, "
-                        "Contract, Overall, Original, Round, Owner, Owner_Trade, Pick, Salary, ActualValue, Inflation, "
-                        "Flag, Skip FROM Rosters"));
+    Exec(QStringLiteral(
+        "INSERT INTO Rosters (Player_Index, Slot, Keeper, Contract, Overall, Original, Round, Owner, "
+        "Owner_Trade, Pick, Salary, ActualValue, Inflation, Flag, Skip) SELECT Player_Index, Slot, Keeper, "
+        "Contract, Overall, Original, Round, Owner, Owner_Trade, Pick, Salary, ActualValue, Inflation, "
+        "Flag, Skip FROM Rosters"));
     Utility_Functions::Fix_Roster_Duplication();
     EXPECT_EQ(Dump(), sound);
 
     // A pick whose row lies beyond the count but whose number is its own stays.
     Exec(QStringLiteral("DELETE FROM Rosters WHERE MyRowID = 5"));
-    Exec(QStringLiteral("INSERT INTO Rosters (MyRowID, Overall, Original, Round, Owner, Owner_Trade) VALUES (200, 5, 5, 1, 5, 5)"));
+    Exec(QStringLiteral("INSERT INTO Rosters (MyRowID, Overall, Original, Round, Owner, Owner_Trade) VALUES "
+                        "(200, 5, 5, 1, 5, 5)"));
     sound = Dump();
     Utility_Functions::Fix_Roster_Duplication();
     EXPECT_EQ(Dump(), sound);
@@ -264,7 +278,8 @@ TEST_F(Roster_Maintenance, RepairingADuplicatedLeagueFile)
     Global_Module::League_Info->Roster_Size_Team = 0;
     Utility_Functions::Fix_Roster_Duplication();
     EXPECT_EQ(Dump(), sound) << "without a roster shape nothing counts as a duplicate";
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error in Utility_Functions.Fix_Roster_Duplication")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("Error in Utility_Functions.Fix_Roster_Duplication")));
 }
 
 TEST_F(Roster_Maintenance, StackedSlots)

@@ -23,7 +23,9 @@ const Group_Case Group_Cases[] = {
      Standard_Layout,
      {7, 8, 10, 11, 13, 15, 15, 15, 16, 19},
      {8, 9, 11, 12, 14, 14, 14, 15, 18, 20}},
-    {"no slots at all", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+    {"no slots at all",
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
      {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
     {"no guard slot: groups 0 and 1 do not overlap",
      {0, 1, 0, 1, 1, 1, 1, 2, 0, 0, 1, 3, 2},
@@ -79,8 +81,8 @@ TEST(Roster_Status, PhaseKeepsAllowedStatusesAndGivesItsDefaultOtherwise)
     Apply_Layout(Standard_Layout); // active 7..15, bench 16..18, reserve 19..20
     Global_Module::League_Info->Default_Status = {0, 2, 5, 7};
     const Status_Case cases[] = {
-        {2, 10, 2}, {2, 17, 5}, {2, 19, 7}, {1, 16, 5}, {6, 20, 6}, {5, 20, 7}, {5, 9, 2},  {6, 15, 2},
-        {1, 7, 1},  {7, 10, 2}, {7, 17, 5}, {7, 19, 7}, {0, 10, 0}, {3, 17, 3}, {4, 19, 4}, {8, 20, 8},
+        {2, 10, 2}, {2, 17, 5}, {2, 19, 7}, {1, 16, 5}, {6, 20, 6},  {5, 20, 7}, {5, 9, 2},  {6, 15, 2},
+        {1, 7, 1},  {7, 10, 2}, {7, 17, 5}, {7, 19, 7}, {0, 10, 0},  {3, 17, 3}, {4, 19, 4}, {8, 20, 8},
         {0, 18, 0}, {8, 7, 8},  {5, 0, 5},  {7, 0, 7},  {1, 101, 1}, {2, 21, 2}, {5, 18, 5}, {6, 18, 6},
     };
     for (const Status_Case &c : cases)
@@ -106,8 +108,8 @@ TEST(Roster_Status, DefaultContractByPhaseInAuctionAndFixedSalaryLeaguesOnly)
         int64_t Expected;
     };
     const Contract_Case cases[] = {
-        {0, 12, 3}, {0, 17, 4}, {0, 20, 5}, {0, 0, 1}, {0, 101, 1}, {4, 7, 3}, {4, 19, 5},
-        {1, 12, 1}, {2, 17, 1}, {3, 19, 1},
+        {0, 12, 3}, {0, 17, 4}, {0, 20, 5}, {0, 0, 1},  {0, 101, 1},
+        {4, 7, 3},  {4, 19, 5}, {1, 12, 1}, {2, 17, 1}, {3, 19, 1},
     };
     for (const Contract_Case &c : cases) {
         l.Draft_Type = c.Draft_Type;
@@ -204,23 +206,27 @@ TEST_F(Roster_Slot_Search, PlayerKeepsHisSlotAndOtherTeamsDoNotCount)
     Place(1, 1, 13);
     EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 1), 13);
     Place(2, 2, 9);
-    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("SG"), 1, 3), 9) << "team 2's slot 9 is not team 1's";
+    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("SG"), 1, 3), 9)
+        << "team 2's slot 9 is not team 1's";
     Place(4, 1, 101);
-    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 4), 7) << "a waiting player gets a new slot";
+    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 4), 7)
+        << "a waiting player gets a new slot";
 }
 
 TEST_F(Roster_Slot_Search, Failures)
 {
     auto &messages = Test_Support::Messages();
     EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 0), -1);
-    EXPECT_EQ(messages.Texts, QStringList(QStringLiteral(
-                                  "No Player_Index sent to Find_Roster_Slot Function, contact Tech Support")));
+    EXPECT_EQ(messages.Texts,
+              QStringList(
+                  QStringLiteral("No Player_Index sent to Find_Roster_Slot Function, contact Tech Support")));
 
     messages.Clear();
     view.Rows = 12; // a grid smaller than the slot found
     EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("CT"), 1, 1), -1);
     view.Rows = 13;
-    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("CT"), 1, 1), 13) << "the bound is 'smaller than'";
+    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("CT"), 1, 1), 13)
+        << "the bound is 'smaller than'";
     view.Rows = -1;
 
     Place(5, 1, 150); // beyond any fixed table of slots
@@ -233,7 +239,8 @@ TEST_F(Roster_Slot_Search, Failures)
 
     messages.Clear();
     Variables_Module::BasketballDB.reset();
-    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 1), -1) << "every failure gives -1, never 0";
+    EXPECT_EQ(Draft_Module::Find_Roster_Slot(QStringLiteral("PG"), 1, 1), -1)
+        << "every failure gives -1, never 0";
     EXPECT_EQ(messages.Texts, QStringList(QStringLiteral("Error in Draft_Module.Find_Roster_Slot")));
 }
 

@@ -14,8 +14,9 @@ struct Text_Case {
     const char *Expected;
 };
 
-const char *const All_Teams = "NBA2021 IN (1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,"
-                              "28,29,30) OR LP = 1";
+const char *const All_Teams =
+    "NBA2021 IN (1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,"
+    "28,29,30) OR LP = 1";
 
 class Sql_Filters : public League_Fixture {};
 
@@ -50,19 +51,22 @@ TEST_F(Sql_Filters, NbaTeamConditions)
         {-1, "(NBA2021 < 99 OR (LP = 1))"},
     };
     for (const Text_Case &c : cases) {
-        const QString expected = c.Expected ? QString::fromLatin1(c.Expected)
-                                            : QStringLiteral("(") + QLatin1String(All_Teams) + QStringLiteral(")");
+        const QString expected = c.Expected
+                                     ? QString::fromLatin1(c.Expected)
+                                     : QStringLiteral("(") + QLatin1String(All_Teams) + QStringLiteral(")");
         const QString condition = Global_Module::Filter_NBA_Team(c.Choice, 2021);
         EXPECT_EQ(condition, expected) << "choice " << c.Choice;
         // Every condition is valid SQL over the player table.
-        Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE ") + condition);
+        Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE ") +
+                                               condition);
         EXPECT_FALSE(Variables_Module::BasketballDB->Error()) << "choice " << c.Choice;
     }
     EXPECT_EQ(Global_Module::Filter_NBA_Team(7, 2018), QStringLiteral("(NBA2018 = 7 )"));
 
     auto count = [](int64_t choice) {
         return Variables_Module::BasketballDB
-            ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE ") + Global_Module::Filter_NBA_Team(choice, 2021))
+            ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE ") +
+                     Global_Module::Filter_NBA_Team(choice, 2021))
             .toLongLong();
     };
     EXPECT_EQ(count(55), count(151));
@@ -73,7 +77,8 @@ TEST_F(Sql_Filters, NbaTeamConditions)
     Global_Module::g_League_String = QStringLiteral("99");
     EXPECT_EQ(Global_Module::Filter_NBA_Team(37, 2021), QStringLiteral("(NBA2021 IN (99) OR (LP = 1))"));
     EXPECT_EQ(Global_Module::Filter_NBA_Team(52, 2021), QStringLiteral("(NBA2021 IN (99))"));
-    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral("UPDATE Players SET LP = 1 WHERE PlayerIndex = 9")));
+    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
+        QStringLiteral("UPDATE Players SET LP = 1 WHERE PlayerIndex = 9")));
     EXPECT_EQ(count(37), 1);
     EXPECT_EQ(count(52), 0);
 }
@@ -88,10 +93,10 @@ TEST_F(Sql_Filters, DraftBoardChoicesFromThePoolAndTheFreeAgentSwitch)
         int64_t Grid_Pool;
     };
     const Case cases[] = {
-        {5, false, 5, 35},    {5, true, 5, 41},       {30, true, 30, 41},   {33, false, 33, 35},
-        {33, true, 133, 41},  {34, true, 134, 41},    {37, false, 37, 37},  {37, true, 137, 39},
-        {51, false, 51, 35},  {51, true, 151, 41},    {0, false, 37, 35},   {31, true, 37, 41},
-        {35, true, 37, 41},   {99, false, 37, 35},
+        {5, false, 5, 35},   {5, true, 5, 41},    {30, true, 30, 41},  {33, false, 33, 35},
+        {33, true, 133, 41}, {34, true, 134, 41}, {37, false, 37, 37}, {37, true, 137, 39},
+        {51, false, 51, 35}, {51, true, 151, 41}, {0, false, 37, 35},  {31, true, 37, 41},
+        {35, true, 37, 41},  {99, false, 37, 35},
     };
     for (const Case &c : cases) {
         l.Selected_Pool = c.Pool;
@@ -179,22 +184,25 @@ TEST_F(Sql_Filters, ChoiceTables)
     // The query the screens build around these fragments.
     const QString base = QStringLiteral(
         "SELECT COUNT(*) FROM (SELECT Players.*, Owner, Keeper, IFNULL(Keeper, 99) AS MyKeeper, 10 AS FGA, "
-        "System_Flags||IFNULL(League_Flags.League_Flags,'') AS MyFlags FROM Players LEFT JOIN Rosters ON PlayerIndex = "
-        "Rosters.Player_Index LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index) WHERE (1=1)");
+        "System_Flags||IFNULL(League_Flags.League_Flags,'') AS MyFlags FROM Players LEFT JOIN Rosters ON "
+        "PlayerIndex = "
+        "Rosters.Player_Index LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index) WHERE "
+        "(1=1)");
     for (const Table &t : tables) {
         for (const Text_Case &c : t.Cases) {
             const QString fragment = t.Build(c.Choice);
             EXPECT_EQ(fragment, QString::fromLatin1(c.Expected)) << t.Name << " choice " << c.Choice;
             const bool bare = fragment.startsWith(QLatin1String("position"));
-            Variables_Module::BasketballDB->Scalar(base + (bare ? QStringLiteral(" AND (") + fragment + QLatin1Char(')')
-                                                                : fragment));
+            Variables_Module::BasketballDB->Scalar(
+                base + (bare ? QStringLiteral(" AND (") + fragment + QLatin1Char(')') : fragment));
             EXPECT_FALSE(Variables_Module::BasketballDB->Error()) << t.Name << " choice " << c.Choice;
         }
     }
     Place(3, 1, 9, 2);
     Place(4, 2, 9, 0);
     auto owned = [&](int64_t choice) {
-        return Variables_Module::BasketballDB->Scalar(base + Global_Module::Filter_Fantasy_Team(choice)).toLongLong();
+        return Variables_Module::BasketballDB->Scalar(base + Global_Module::Filter_Fantasy_Team(choice))
+            .toLongLong();
     };
     EXPECT_EQ(owned(1), 1);
     EXPECT_EQ(owned(2), 59) << "an unfrozen player is available";
@@ -212,7 +220,8 @@ TEST_F(Sql_Filters, FlagConjunct)
               QStringLiteral(" AND (MyFlags LIKE ('%A%') AND MyFlags LIKE ('%C%') AND 1=1)"));
     flags.fill(false);
     flags[10] = true;
-    EXPECT_EQ(Global_Module::Get_Flags_Filter(true), QStringLiteral(" AND (MyFlags LIKE ('%J%') OR MyFlags LIKE ('%Z%'))"));
+    EXPECT_EQ(Global_Module::Get_Flags_Filter(true),
+              QStringLiteral(" AND (MyFlags LIKE ('%J%') OR MyFlags LIKE ('%Z%'))"));
     flags.fill(false);
 }
 

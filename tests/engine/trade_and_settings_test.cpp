@@ -34,7 +34,8 @@ TEST_F(Trade_Table, AddingCleaningAndRemoving)
     Global_Module::Trade_Add_Player(2, 3, 2);
     Global_Module::Trade_Add_Player(3, 5, 3);
     Global_Module::Trade_Add_Player(0, 5, 3);
-    EXPECT_EQ(Rows(), (QStringList{QStringLiteral("1/0/3/0"), QStringLiteral("2/0/3/0"), QStringLiteral("3/0/5/0")}));
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral("1/0/3/0"), QStringLiteral("2/0/3/0"), QStringLiteral("3/0/5/0")}));
 
     DB_Functions::Delete_Player_Roster_File(2); // his pick taken back
     EXPECT_EQ(Rows().size(), 3) << "he stays until the next clean-up";
@@ -79,7 +80,10 @@ TEST_F(Trade_Table, DatabaseErrors)
 
 class League_Settings : public League_Fixture {
 protected:
-    int64_t Stored(const char *column) { return Int(QStringLiteral("SELECT %1 FROM Settings").arg(QLatin1String(column))); }
+    int64_t Stored(const char *column)
+    {
+        return Int(QStringLiteral("SELECT %1 FROM Settings").arg(QLatin1String(column)));
+    }
 };
 
 TEST_F(League_Settings, WritersStoreOneColumn)
@@ -113,11 +117,13 @@ TEST_F(League_Settings, NamesOutsideTheListAreRefused)
     Test_Support::Messages().Clear();
     ASSERT_TRUE(Variables_Module::BasketballDB->Detach(QStringLiteral("LeagueDB")));
     Global_Module::Save_League_Setting(QStringLiteral("Trade1"), 7);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
     Test_Support::Messages().Clear();
     Variables_Module::BasketballDB.reset();
     Global_Module::Save_League_Setting(QStringLiteral("Trade1"), 7);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error in Global_Module.Save_League_Setting")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("Error in Global_Module.Save_League_Setting")));
 }
 
 } // namespace
