@@ -122,7 +122,8 @@ void Set_Bid_Formats()
         league.Bid_Format_XLS = QStringLiteral("0") + decimals;
         league.Bid_Display_Cents = Get_Bid_Display_Cents(league.Bid_Display_Cents_Flag);
         league.Bid_Width = Text_Width(League_Controls::Grid::Draft_Cheat, league.Bid_Display_Format) + 20;
-        league.Bid_Display_Width = Text_Width(League_Controls::Grid::Projections, league.Bid_Display_Format) + 20;
+        league.Bid_Display_Width =
+            Text_Width(League_Controls::Grid::Projections, league.Bid_Display_Format) + 20;
         league.Bid_Rank_Col_Width =
             Text_Width(League_Controls::Grid::Draft_Cheat, league.Bid_Display_Format_Short) + 15;
     } catch (...) {
@@ -140,7 +141,8 @@ QString Draft_Cheat_Column_Widths(int64_t rankColumnWidth)
 void Set_Draft_Col_Widths()
 {
     if (League_Controls *window = League_Window())
-        window->Set_Draft_Cheat_Column_Widths(Draft_Cheat_Column_Widths(Global_Module::League_Info->Bid_Rank_Col_Width));
+        window->Set_Draft_Cheat_Column_Widths(
+            Draft_Cheat_Column_Widths(Global_Module::League_Info->Bid_Rank_Col_Width));
 }
 
 float Get_League_Budget(int64_t teams)
@@ -148,7 +150,8 @@ float Get_League_Budget(int64_t teams)
     Q_UNUSED(teams);
     try {
         Db::Database &db = Shared_Connection();
-        const QVariant total = db.Scalar(QStringLiteral("SELECT SUM(Budget) AS Budget_Total FROM Rotis_Teams"));
+        const QVariant total =
+            db.Scalar(QStringLiteral("SELECT SUM(Budget) AS Budget_Total FROM Rotis_Teams"));
         if (db.Error())
             return 0.0f;
         return float(total.toDouble());
@@ -198,7 +201,9 @@ QString Calc_Editor_Col_Widths(int64_t row, int64_t last)
         if (db.Error() || rows.IsEmpty())
             return QString();
         rows.MoveFirst();
-        const auto width = [&](int64_t column) { return rows.Int(QStringLiteral("Col") + QString::number(column)); };
+        const auto width = [&](int64_t column) {
+            return rows.Int(QStringLiteral("Col") + QString::number(column));
+        };
         QString text;
         for (int64_t i = 0; i < last; ++i) {
             const int64_t value = width(i);
@@ -220,8 +225,9 @@ void Copy_Tiers(int64_t kind)
         if (kind == 1)
             league.Tiers[i] = league.Tiers_Cheat[i];
         else if (kind == 9)
-            league.Tiers[i] = float(double(league.Tiers_Gridded[i]) +
-                                    double(league.Bid_Minimum) * 0.5 * double(league.Bid_Display_Cents) - 0.0001);
+            league.Tiers[i] =
+                float(double(league.Tiers_Gridded[i]) +
+                      double(league.Bid_Minimum) * 0.5 * double(league.Bid_Display_Cents) - 0.0001);
     }
 }
 

@@ -14,7 +14,8 @@ Category_Limit_Error::Category_Limit_Error(int64_t counted)
 QString Category_Limit_Text(int64_t counted)
 {
     return QStringLiteral("This league counts ") + QString::number(counted) +
-           QStringLiteral(" statistical categories; at most ") + QString::number(ValueParamClass::Max_Categories) +
+           QStringLiteral(" statistical categories; at most ") +
+           QString::number(ValueParamClass::Max_Categories) +
            QStringLiteral(" can be counted, so the league cannot be used.");
 }
 

@@ -6,8 +6,14 @@ namespace {
 League_Controls *installed = nullptr;
 }
 
-void Install_League_Controls(League_Controls *controls) { installed = controls; }
+void Install_League_Controls(League_Controls *controls)
+{
+    installed = controls;
+}
 
-League_Controls *League_Window() { return installed; }
+League_Controls *League_Window()
+{
+    return installed;
+}
 
 } // namespace Setup_Module

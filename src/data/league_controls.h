@@ -36,13 +36,13 @@ public:
     // write nothing while League_Info.Initializing is set.
     virtual void Select_Option(Option group, int64_t index) = 0;
     virtual void Set_Check(Check group, int64_t index, bool value) = 0;
-    virtual void Set_Inflation_Lock_Text(const QString &text) = 0;  // txtInflationLock
-    virtual void Set_StrSas_Position(int64_t position) = 0;         // sldStrSas(0)
-    virtual void Set_StrSas_Label(const QString &text) = 0;         // lblStrSas11
+    virtual void Set_Inflation_Lock_Text(const QString &text) = 0; // txtInflationLock
+    virtual void Set_StrSas_Position(int64_t position) = 0;        // sldStrSas(0)
+    virtual void Set_StrSas_Label(const QString &text) = 0;        // lblStrSas11
     // True: the draft log and its header shown, the budget and money grids hidden;
     // false the other way round.
     virtual void Show_Draft_Log(bool logVisible) = 0;
-    virtual void Set_Draft_Page(int64_t page) = 0;                  // DraftPagePanel
+    virtual void Set_Draft_Page(int64_t page) = 0; // DraftPagePanel
     virtual void Set_Draft_Filter_Cell(int64_t row, int64_t column, const QString &text) = 0;
     virtual void Set_User_Flag_Caption(int64_t index, const QString &caption) = 0; // User_Flag(1..12)
     virtual void Set_Roster_Option_Cell(int64_t row, int64_t column, const QString &text) = 0; // LRG_Options

@@ -51,7 +51,8 @@ bool Is_Valid_League_File_Name(const QString &name)
 QString League_Name_Of_File(const QString &fileName)
 {
     const QString trimmed = fileName.trimmed();
-    if (trimmed.size() <= League_File_Suffix.size() || !trimmed.endsWith(League_File_Suffix, Qt::CaseInsensitive))
+    if (trimmed.size() <= League_File_Suffix.size() ||
+        !trimmed.endsWith(League_File_Suffix, Qt::CaseInsensitive))
         return QString();
     return trimmed.left(trimmed.size() - League_File_Suffix.size());
 }
@@ -102,30 +103,36 @@ bool Check_League_File(const QString &name, const QString &path)
     Db::Database check;
     QStringList tables;
     if (check.Open(path, Db::Database::Mode::ReadOnly)) {
-        Db::RecordSet rows = check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        Db::RecordSet rows =
+            check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
         for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
             tables << rows.Text(0);
     }
     if (!check.IsOpen() || check.Error()) {
-        Refuse_League(league + QStringLiteral(": its file is not a league database. The file was left unchanged."));
+        Refuse_League(league +
+                      QStringLiteral(": its file is not a league database. The file was left unchanged."));
         return false;
     }
     for (const QString &table : League_Table_Names()) {
         if (!tables.contains(table, Qt::CaseInsensitive)) {
-            Refuse_League(league + QStringLiteral(": its file is not a league database (it has no table ") + table +
-                          QStringLiteral("). The file was left unchanged."));
+            Refuse_League(league + QStringLiteral(": its file is not a league database (it has no table ") +
+                          table + QStringLiteral("). The file was left unchanged."));
             return false;
         }
     }
-    if (!info.isWritable()) {
-        Refuse_League(league + QStringLiteral(": its file is read-only. Make the file writable, then load the "
-                                              "league again."));
+    // The owner's write bit counts too: a file marked read-only stays so even
+    // for an account that could write it anyway.
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
+        Refuse_League(league +
+                      QStringLiteral(": its file is read-only. Make the file writable, then load the "
+                                     "league again."));
         return false;
     }
     const int64_t counted =
         check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1")).toLongLong();
     if (check.Error()) {
-        Refuse_League(league + QStringLiteral(": its categories cannot be read. The file was left unchanged."));
+        Refuse_League(league +
+                      QStringLiteral(": its categories cannot be read. The file was left unchanged."));
         return false;
     }
     if (counted > Max_Counted_Categories) {

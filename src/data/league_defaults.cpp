@@ -17,7 +17,8 @@ namespace {
 const QString Where = QStringLiteral("Setup_Module.Initialize_League_Database");
 
 constexpr int64_t Category_Count = 46;
-constexpr std::array<int64_t, 16> Ratio_Categories{10, 13, 16, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 33, 38};
+constexpr std::array<int64_t, 16> Ratio_Categories{10, 13, 16, 20, 21, 22, 23, 24,
+                                                   25, 26, 28, 29, 30, 31, 33, 38};
 constexpr std::array<int64_t, 7> Lower_Is_Better{6, 7, 24, 25, 35, 36, 37};
 
 template <size_t N> bool Contains(const std::array<int64_t, N> &set, int64_t value)
@@ -27,8 +28,9 @@ template <size_t N> bool Contains(const std::array<int64_t, N> &set, int64_t val
 
 void Show_Setup_Failure(const char *table)
 {
-    Messages::Show(QStringLiteral("Error setting up ") + QString::fromLatin1(table) +
-                   QStringLiteral(" Table, contact Tech support.  This league should be deleted and recreated."));
+    Messages::Show(
+        QStringLiteral("Error setting up ") + QString::fromLatin1(table) +
+        QStringLiteral(" Table, contact Tech support.  This league should be deleted and recreated."));
 }
 
 // Runs one group of inserts in its own transaction; rolls back when the group
@@ -154,9 +156,12 @@ bool Insert_Other_Tables(Db::Database &db, const NewLeagueClass &league)
             ok = false;
     };
     const auto n = [](int64_t v) { return QVariant(qint64(v)); };
-    const auto key = [&](const char *column, int64_t v) { return std::pair{QString::fromLatin1(column), n(v)}; };
+    const auto key = [&](const char *column, int64_t v) {
+        return std::pair{QString::fromLatin1(column), n(v)};
+    };
 
-    const double teamBudget = (league.Draft_Type == 0 || league.Draft_Type == 4) ? double(league.Team_Budget) : 260.0;
+    const double teamBudget =
+        (league.Draft_Type == 0 || league.Draft_Type == 4) ? double(league.Team_Budget) : 260.0;
     for (int64_t k = 1; k <= league.Number_Teams; ++k) {
         const QString number = QString::number(k);
         insert("Rotis_Teams", {key("MyIndex", k),
@@ -196,10 +201,12 @@ bool Insert_Other_Tables(Db::Database &db, const NewLeagueClass &league)
     }
 
     for (size_t k = 1; k <= 3; ++k)
-        insert("Roster_Flags", {key("MyIndex", int64_t(k)), {QStringLiteral("List"), Defaults_Roster_Flags.at(k)}});
+        insert("Roster_Flags",
+               {key("MyIndex", int64_t(k)), {QStringLiteral("List"), Defaults_Roster_Flags.at(k)}});
 
     for (size_t j = 1; j <= 5; ++j) {
-        Db::NamedValues row{key("MyIndex", int64_t(j)), {QStringLiteral("Grid"), Global_Module::MetaData_Grids.at(j)}};
+        Db::NamedValues row{key("MyIndex", int64_t(j)),
+                            {QStringLiteral("Grid"), Global_Module::MetaData_Grids.at(j)}};
         const std::vector<int64_t> *widths = nullptr;
         if (j == 1 || j == 4)
             widths = &Global_Module::EditorColDefaults_Stats;

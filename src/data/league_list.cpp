@@ -74,7 +74,8 @@ int64_t Fill_Convert_List_Grid()
     QDir season(Global_Module::Norvesk_Home_Folder);
     if (!season.cdUp())
         return 0;
-    const QString folder = season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
+    const QString folder =
+        season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
     if (!QFileInfo(folder).isDir() || !window)
         return 0;
     for (const QFileInfo &entry : Folder_Entries(folder)) {
@@ -106,7 +107,8 @@ void Delete_Selected_League()
             Fill_League_List_Grid();
             return;
         }
-        const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+        const QString inUse =
+            Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
         if (!inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0) {
             Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
             return;

@@ -24,7 +24,10 @@ using League_Rows::Text;
 using Option = League_Controls::Option;
 using Check = League_Controls::Check;
 
-QString Name(const char *column) { return QString::fromLatin1(column); }
+QString Name(const char *column)
+{
+    return QString::fromLatin1(column);
+}
 
 // Walks the first `count` rows of a table. A table with fewer rows gives
 // nothing for the missing ones: the fields keep the empty value the caller set.
@@ -94,7 +97,8 @@ void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *windo
     // The draft screen's grid is a program setting, not a league setting.
     league.Draft_Show_Regular = true;
     league.Selected_Pool = 37;
-    const int64_t view = Variables_Module::Program_Settings ? Variables_Module::Program_Settings->Draft_Grid_View : 1;
+    const int64_t view =
+        Variables_Module::Program_Settings ? Variables_Module::Program_Settings->Draft_Grid_View : 1;
     league.Draft_Grid_Type = (view == 1 || view == 9) ? view : 1;
 
     league.Roster_Salary_Option = Int(rows, Name("Roster_Salary_Option"));
@@ -118,8 +122,10 @@ void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *windo
     league.Bid_Increment = Get_Bid_Minimum(league.Bid_Increment_Flag);
     league.Bid_Display_Dollars_Flag = Int(rows, Name("Bid_Display_Dollars_Flag"));
     league.Bid_Display_Cents_Flag = Int(rows, Name("Bid_Display_Cents_Flag"));
-    league.Bid_Increment_Round = Utility_Functions::Integer_To_Boolean(Int(rows, Name("Bid_Increment_Round")));
-    league.Bid_Display_Format = Get_Bid_Display_Format(league.Bid_Display_Dollars_Flag, league.Bid_Display_Cents_Flag);
+    league.Bid_Increment_Round =
+        Utility_Functions::Integer_To_Boolean(Int(rows, Name("Bid_Increment_Round")));
+    league.Bid_Display_Format =
+        Get_Bid_Display_Format(league.Bid_Display_Dollars_Flag, league.Bid_Display_Cents_Flag);
     league.Bid_Display_Format_Short = league.Bid_Display_Format;
     const qsizetype dash = league.Bid_Display_Format_Short.indexOf(QLatin1Char('-'));
     if (dash >= 0)
@@ -242,7 +248,9 @@ void Load_Flag_Names(Db::Database &db, League_Controls *window)
             window->Set_Draft_Filter_Cell(1, flag - 2, name);
         window->Set_User_Flag_Caption(flag, name);
     });
-    For_Rows(roster, 3, [&](size_t i) { window->Set_Roster_Option_Cell(0, int64_t(i) + 22, Text(roster, Name("List"))); });
+    For_Rows(roster, 3, [&](size_t i) {
+        window->Set_Roster_Option_Cell(0, int64_t(i) + 22, Text(roster, Name("List")));
+    });
 }
 
 } // namespace
@@ -286,11 +294,11 @@ void Setup_LP_List()
     try {
         Db::Database &db = Shared_Connection();
         Db::Transaction transaction(db);
-        const bool ok =
-            transaction.Started() && db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
-            db.Execute(QStringLiteral("UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
-                                      "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)")) &&
-            transaction.Commit();
+        const bool ok = transaction.Started() && db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
+                        db.Execute(QStringLiteral(
+                            "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
+                            "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)")) &&
+                        transaction.Commit();
         if (!ok) {
             transaction.Rollback();
             Messages::DB_Error(where);

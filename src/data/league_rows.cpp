@@ -56,7 +56,10 @@ int64_t Int(const Db::RecordSet &rows, const QString &column)
     return int64_t(Number_Of(value));
 }
 
-double Real(const Db::RecordSet &rows, const QString &column) { return Number_Of(Value_Of(rows, column)); }
+double Real(const Db::RecordSet &rows, const QString &column)
+{
+    return Number_Of(Value_Of(rows, column));
+}
 
 QString Text(const Db::RecordSet &rows, const QString &column)
 {
@@ -66,6 +69,9 @@ QString Text(const Db::RecordSet &rows, const QString &column)
     return rows.Text(rows.ColumnIndex(column));
 }
 
-bool Flag(const Db::RecordSet &rows, const QString &column) { return Int(rows, column) != 0; }
+bool Flag(const Db::RecordSet &rows, const QString &column)
+{
+    return Int(rows, column) != 0;
+}
 
 } // namespace League_Rows

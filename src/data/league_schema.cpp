@@ -6,7 +6,10 @@ namespace Setup_Module {
 
 namespace {
 
-League_Column Key(const char *name) { return {QString::fromLatin1(name), QStringLiteral("Integer"), QString()}; }
+League_Column Key(const char *name)
+{
+    return {QString::fromLatin1(name), QStringLiteral("Integer"), QString()};
+}
 League_Column Int(const char *name, int value)
 {
     return {QString::fromLatin1(name), QStringLiteral("Integer"), QString::number(value)};
@@ -100,15 +103,16 @@ std::vector<League_Table> Build_Tables()
                        Int("Budget_Position", 0),
                        Real("Reserves_Budget", "0.0")}});
 
-    tables.push_back({QStringLiteral("Stat_Categories"),
-                      {Key("CatIndex"), Int("Use", 1), Int("Display", 0), Text("Name"), Real("Weight", "1.0"),
-                       Real("ZFactor", "1.0"), Real("Scoring", "1.0"), Int("Type", 1), Int("Direction", 1),
-                       Text("Numer"), Text("Denom"), Real("Target", "1.0"), Text("Format"),
-                       Real("SGP_Denom", "1.0"), Real("SGP_Total", "1.0"), Real("SGP_Mean", "1.0"),
-                       Text("Description")}});
+    tables.push_back(
+        {QStringLiteral("Stat_Categories"),
+         {Key("CatIndex"), Int("Use", 1), Int("Display", 0), Text("Name"), Real("Weight", "1.0"),
+          Real("ZFactor", "1.0"), Real("Scoring", "1.0"), Int("Type", 1), Int("Direction", 1), Text("Numer"),
+          Text("Denom"), Real("Target", "1.0"), Text("Format"), Real("SGP_Denom", "1.0"),
+          Real("SGP_Total", "1.0"), Real("SGP_Mean", "1.0"), Text("Description")}});
 
-    tables.push_back({QStringLiteral("Defaults"),
-                      {Key("MyIndex"), Text("Phase"), Int("Status", 1), Real("Salary", "0.0"), Int("Contract", 1)}});
+    tables.push_back(
+        {QStringLiteral("Defaults"),
+         {Key("MyIndex"), Text("Phase"), Int("Status", 1), Real("Salary", "0.0"), Int("Contract", 1)}});
 
     tables.push_back({QStringLiteral("Roster_Flags"), {Key("MyIndex"), Text("List")}});
 
@@ -118,9 +122,9 @@ std::vector<League_Table> Build_Tables()
 
     tables.push_back({QStringLiteral("NBA_Teams"), {Key("NBA_Index"), Int("NBA_Use", 0)}});
 
-    tables.push_back({QStringLiteral("Positions"),
-                      {Key("MyIndex"), Text("POS"), Int("Count", 1), Int("Budget", 1), Int("Totals", 1),
-                       Text("Title")}});
+    tables.push_back(
+        {QStringLiteral("Positions"),
+         {Key("MyIndex"), Text("POS"), Int("Count", 1), Int("Budget", 1), Int("Totals", 1), Text("Title")}});
 
     tables.push_back({QStringLiteral("Fudge_Factor"), {Key("MyIndex"), Int("Fudge", 100)}});
 
@@ -128,25 +132,26 @@ std::vector<League_Table> Build_Tables()
     Add_Numbered(tiers.Columns, "Tier", 1, 9, Real("", "0.0"));
     tables.push_back(tiers);
 
-    tables.push_back({QStringLiteral("Rosters"),
-                      {Key("MyRowID"), Int("Player_Index", 0), Int("Slot", 0), Int("Keeper", 0),
-                       Int("Contract", 0), Int("Overall", 0), Int("Original", 0), Int("Round", 0), Int("Owner", 0),
-                       Int("Owner_Trade", 0), Int("Pick", 0), Real("Salary", "0.0"), Real("ActualValue", "0.0"),
-                       Real("Inflation", "0.0"), Int("Flag", 0), Int("Skip", 0)}});
+    tables.push_back(
+        {QStringLiteral("Rosters"),
+         {Key("MyRowID"), Int("Player_Index", 0), Int("Slot", 0), Int("Keeper", 0), Int("Contract", 0),
+          Int("Overall", 0), Int("Original", 0), Int("Round", 0), Int("Owner", 0), Int("Owner_Trade", 0),
+          Int("Pick", 0), Real("Salary", "0.0"), Real("ActualValue", "0.0"), Real("Inflation", "0.0"),
+          Int("Flag", 0), Int("Skip", 0)}});
 
     League_Table budget{QStringLiteral("Budget"), {Key("MyRowID"), Int("Slot", 1), Real("Bid", "0.0")}};
     Add_Numbered(budget.Columns, "Buy", 1, 9, Int("", 0));
     tables.push_back(budget);
 
-    tables.push_back({QStringLiteral("Rotis_Teams"),
-                      {Key("MyIndex"), Text("NickName"), Text("OwnerName"), Text("ShortName"),
-                       Real("Budget", "0.0")}});
+    tables.push_back(
+        {QStringLiteral("Rotis_Teams"),
+         {Key("MyIndex"), Text("NickName"), Text("OwnerName"), Text("ShortName"), Real("Budget", "0.0")}});
 
     tables.push_back({QStringLiteral("Contracts"), {Key("MyIndex"), Text("Contract"), Text("Notes", "11")}});
 
-    tables.push_back({QStringLiteral("Trade_Eval"),
-                      {Key("MyRowID"), Int("PlayerIndex", 0), Int("Position", 0), Int("Team", 0),
-                       Int("DestTeam", 0)}});
+    tables.push_back(
+        {QStringLiteral("Trade_Eval"),
+         {Key("MyRowID"), Int("PlayerIndex", 0), Int("Position", 0), Int("Team", 0), Int("DestTeam", 0)}});
 
     tables.push_back({QStringLiteral("User_Flag_Names"), {Key("MyRowID"), Int("MyIndex", 0), Text("List")}});
 

@@ -25,7 +25,8 @@ bool Confirm(const QString &title, const QString &message)
 // Team names and budgets of teams 1..Number_Teams from Rotis_Teams, in key order.
 void Reload_Teams(Db::Database &db, LeagueClass &league)
 {
-    Db::RecordSet rows = db.Query(QStringLiteral("SELECT ShortName, Budget FROM Rotis_Teams ORDER BY MyIndex ASC"));
+    Db::RecordSet rows =
+        db.Query(QStringLiteral("SELECT ShortName, Budget FROM Rotis_Teams ORDER BY MyIndex ASC"));
     for (size_t i = 1; i < league.Team_Short.size(); ++i) {
         league.Team_Short[i].clear();
         league.Team_Budget[i] = 0.0f;
@@ -56,13 +57,15 @@ bool Add_Team_Rotis_Table(int64_t team)
         const LeagueClass &league = *Global_Module::League_Info;
         // The budget the earlier teams had on average, in whole money units.
         const int64_t earlier = league.Number_Teams - 1;
-        const double budget = earlier != 0 ? double(int64_t(std::trunc(double(league.Budget))) / earlier) : 0.0;
+        const double budget =
+            earlier != 0 ? double(int64_t(std::trunc(double(league.Budget))) / earlier) : 0.0;
         const QString number = QString::number(team);
-        return db.Insert(QStringLiteral("Rotis_Teams"), {{QStringLiteral("MyIndex"), qint64(team)},
-                                                         {QStringLiteral("NickName"), QString(QStringLiteral("Team ") + number)},
-                                                         {QStringLiteral("OwnerName"), QString(QStringLiteral("Owner ") + number)},
-                                                         {QStringLiteral("ShortName"), QString(QStringLiteral("Short ") + number)},
-                                                         {QStringLiteral("Budget"), budget}});
+        return db.Insert(QStringLiteral("Rotis_Teams"),
+                         {{QStringLiteral("MyIndex"), qint64(team)},
+                          {QStringLiteral("NickName"), QString(QStringLiteral("Team ") + number)},
+                          {QStringLiteral("OwnerName"), QString(QStringLiteral("Owner ") + number)},
+                          {QStringLiteral("ShortName"), QString(QStringLiteral("Short ") + number)},
+                          {QStringLiteral("Budget"), budget}});
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Add_Team_Rotis_Table"));
         return false;
@@ -99,16 +102,18 @@ bool Add_Team_To_League()
             Messages::Show(QStringLiteral("Maximum of 30 teams allowed"));
             return false;
         }
-        if (!Confirm(QStringLiteral("  Add New Team?"), QStringLiteral("Sure you want to Add a Team to the League?")))
+        if (!Confirm(QStringLiteral("  Add New Team?"),
+                     QStringLiteral("Sure you want to Add a Team to the League?")))
             return false;
         Db::Database &db = Shared_Connection();
         const auto pattern = Pick_Pattern_Of(league.Draft_Type);
         const int64_t team = ++league.Number_Teams;
         Db::Transaction transaction(db);
-        const bool ok = transaction.Started() && Add_Team_Rotis_Table(team) &&
-                        db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(team)) &&
-                        Add_Draft_Picks_Team(team) && pattern &&
-                        Renumber_Picks(db, *pattern, league.Roster_Size_Team, team) && transaction.Commit();
+        const bool ok =
+            transaction.Started() && Add_Team_Rotis_Table(team) &&
+            db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(team)) &&
+            Add_Draft_Picks_Team(team) && pattern &&
+            Renumber_Picks(db, *pattern, league.Roster_Size_Team, team) && transaction.Commit();
         if (!ok) {
             transaction.Rollback();
             league.Number_Teams = before;
@@ -164,21 +169,25 @@ bool Delete_Team_From_League(int64_t team)
 
         const int64_t teams = --league.Number_Teams;
         Db::Transaction transaction(db);
-        bool ok = transaction.Started() &&
-                  db.Execute(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = ") + k) &&
-                  db.Execute(QStringLiteral("UPDATE Rotis_Teams SET MyIndex = MyIndex - 1 WHERE MyIndex > ") + k);
+        bool ok =
+            transaction.Started() &&
+            db.Execute(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = ") + k) &&
+            db.Execute(QStringLiteral("UPDATE Rotis_Teams SET MyIndex = MyIndex - 1 WHERE MyIndex > ") + k);
         if (ok && team <= league.Target_Team) {
             league.Target_Team = std::max<int64_t>(league.Target_Team - 1, 1);
             ok = db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ") +
                             Sql_Text::Number(league.Target_Team));
         }
-        ok = ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Owner = ") + k) &&
-             db.Execute(QStringLiteral("UPDATE Rosters SET Owner = (Owner - 1) WHERE Owner >= ") + k) &&
-             db.Execute(QStringLiteral("UPDATE Rosters SET Original = (Original - 1) WHERE Original >= ") + k);
+        ok =
+            ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Owner = ") + k) &&
+            db.Execute(QStringLiteral("UPDATE Rosters SET Owner = (Owner - 1) WHERE Owner >= ") + k) &&
+            db.Execute(QStringLiteral("UPDATE Rosters SET Original = (Original - 1) WHERE Original >= ") + k);
         // Close the gaps in the draft order; hand-reversed rounds stay reversed.
         if (ok) {
-            Db::RecordSet rows = db.Query(QStringLiteral("SELECT MyRowID, Overall FROM Rosters ORDER BY Overall ASC"));
-            Db::Statement update = db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
+            Db::RecordSet rows =
+                db.Query(QStringLiteral("SELECT MyRowID, Overall FROM Rosters ORDER BY Overall ASC"));
+            Db::Statement update =
+                db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
             ok = update.IsValid();
             int64_t overall = 0;
             for (rows.MoveFirst(); ok && !rows.AtEnd(); rows.MoveNext()) {
@@ -187,7 +196,8 @@ bool Delete_Team_From_League(int64_t team)
                 ok = update.Execute();
             }
         }
-        ok = ok && db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(teams)) &&
+        ok = ok &&
+             db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(teams)) &&
              transaction.Commit();
         if (!ok) {
             transaction.Rollback();

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int64_t Max_Teams = 30;
 
-bool Insert_Picks(Db::Database &db, Pick_Pattern pattern, int64_t firstRound, int64_t lastRound, int64_t teams)
+bool Insert_Picks(Db::Database &db, Pick_Pattern pattern, int64_t firstRound, int64_t lastRound,
+                  int64_t teams)
 {
     Db::Statement insert = db.Prepare(QStringLiteral(
         "INSERT INTO Rosters (Overall, Original, Round, Owner, Owner_Trade) VALUES (?, ?, ?, ?, ?)"));
@@ -96,8 +97,8 @@ bool Set_Draft_Picks_For_Type(Db::Database &db, int64_t draftType, int64_t first
 
 bool Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int64_t teams)
 {
-    Db::RecordSet rows =
-        db.Query(QStringLiteral("SELECT MyRowID, Round, Original FROM Rosters ORDER BY Round ASC, Original ASC"));
+    Db::RecordSet rows = db.Query(
+        QStringLiteral("SELECT MyRowID, Round, Original FROM Rosters ORDER BY Round ASC, Original ASC"));
     if (db.Error())
         return false;
     // Check the whole layout first: a walk over a table of another shape would

@@ -26,7 +26,8 @@ QString Imported_Status_Notice(int64_t currentYear)
 {
     return QStringLiteral("Only the ") + QString::number(currentYear - 1) +
            QStringLiteral(" statistics are in the player database so far.  ") +
-           QStringLiteral("After the league loads, click on the IMPORT button in the main menu.  Then Connect, Download ") +
+           QStringLiteral("After the league loads, click on the IMPORT button in the main menu.  Then "
+                          "Connect, Download ") +
            QStringLiteral("and Import the stats and transactions.  Click the Process button to Finish.");
 }
 
@@ -34,9 +35,9 @@ void Check_Imported_Status()
 {
     try {
         Db::Database &db = Shared_Connection();
-        Db::RecordSet rows = db.Query(QStringLiteral("SELECT FGA FROM ") + Season_Table(Global_Module::Current_Year) +
-                                      QStringLiteral(" WHERE StatIndex = ") +
-                                      Sql_Text::Number(Shipped_Sentinel_StatIndex));
+        Db::RecordSet rows =
+            db.Query(QStringLiteral("SELECT FGA FROM ") + Season_Table(Global_Module::Current_Year) +
+                     QStringLiteral(" WHERE StatIndex = ") + Sql_Text::Number(Shipped_Sentinel_StatIndex));
         if (db.Error() || rows.IsEmpty())
             return;
         rows.MoveFirst();
@@ -51,12 +52,12 @@ void Check_Imported_Status()
 
 namespace Service_Module {
 
-const char *const Shipped_Integer_Columns[18] = {"FGA",  "FGM", "FTA",  "FTM", "TPA",     "TPM",
-                                                 "AST",  "STL", "BLK",  "TRN", "PF",      "RANK",
-                                                 "GP",   "MINUTES", "REB", "DRB", "ORB", "PTS"};
-const char *const Shipped_Real_Columns[16] = {"FGP", "FTP",  "TPP", "Value", "Inflated", "POINTS",
-                                              "VBD", "RAW",  "MPG", "RPG",   "APG",      "SPG",
-                                              "BPG", "TPG",  "FPG", "PPG"};
+const char *const Shipped_Integer_Columns[18] = {"FGA", "FGM",     "FTA", "FTM", "TPA", "TPM",
+                                                 "AST", "STL",     "BLK", "TRN", "PF",  "RANK",
+                                                 "GP",  "MINUTES", "REB", "DRB", "ORB", "PTS"};
+const char *const Shipped_Real_Columns[16] = {"FGP", "FTP", "TPP", "Value", "Inflated", "POINTS",
+                                              "VBD", "RAW", "MPG", "RPG",   "APG",      "SPG",
+                                              "BPG", "TPG", "FPG", "PPG"};
 
 bool Setup_Shipping_Database()
 {
@@ -69,11 +70,11 @@ bool Setup_Shipping_Database()
         // season leaves every other pair in place.
         QStringList sets;
         for (const char *column : Shipped_Integer_Columns)
-            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") + QString::fromLatin1(column) +
-                        QStringLiteral(" AS INTEGER)");
+            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                        QString::fromLatin1(column) + QStringLiteral(" AS INTEGER)");
         for (const char *column : Shipped_Real_Columns)
-            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") + QString::fromLatin1(column) +
-                        QStringLiteral(" AS REAL)");
+            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                        QString::fromLatin1(column) + QStringLiteral(" AS REAL)");
         const QString sql = QStringLiteral("UPDATE ") + current + QStringLiteral(" SET ") +
                             sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
                             QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
