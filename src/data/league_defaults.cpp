@@ -3,8 +3,8 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
-#include "data/league_neighbour_services.h"
 #include "data/pick_order.h"
+#include "data/setup_tables.h"
 
 #include <algorithm>
 #include <array>

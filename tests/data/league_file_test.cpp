@@ -3,6 +3,7 @@
 #include "app/variables_module.h"
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
+#include "data/setup_tables.h"
 #include "league_test_support.h"
 
 #include <QtCore/QFileInfo>
@@ -331,8 +332,7 @@ TEST_F(LeagueDefaultsTest, AShortReferenceArrayStopsTheLastStepWithoutHalfItsRow
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Setup_Module.Initialize_League_Database")});
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toInt(), 0);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Settings")).toInt(), 1);
-    Global_Module::Contract_Notes.clear();
-    League_Test::Fill_Reference_Arrays();
+    Setup_Module::Setup_Arrays();
 }
 
 } // namespace

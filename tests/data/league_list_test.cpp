@@ -4,6 +4,7 @@
 #include "data/league_database.h"
 #include "data/league_list.h"
 #include "data/league_load.h"
+#include "data/setup_tables.h"
 #include "league_test_support.h"
 
 #include <QtCore/QDir>
@@ -213,7 +214,7 @@ TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
     EXPECT_FALSE(list().Rows.contains(QStringLiteral("Half Made")));
     EXPECT_FALSE(Variables_Module::New_League->Save_League);
 
-    League_Test::Fill_Reference_Arrays();
+    Setup_Module::Setup_Player_Grid_Columns();
     Test_Support::Messages().Clear();
     EXPECT_TRUE(Setup_Module::Create_League()) << "the same name again";
     EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));

@@ -14,10 +14,6 @@
 
 namespace League_Test {
 
-// Fills the reference arrays a new league is made from, where start-up has not
-// filled them yet.
-void Fill_Reference_Arrays();
-
 // The new-league answers of a small league: 4 teams, a snake draft, budget 260,
 // rounds 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2 (15), the whole NBA in the pool.
 void Default_New_League(NewLeagueClass &league);
@@ -98,8 +94,8 @@ public:
     void Refresh_Rect(int64_t, int64_t, int64_t, int64_t, bool) override { ++Refreshes; }
 };
 
-// A started application in a private data folder, with a player database, the
-// reference arrays and fake controls installed.
+// A started application (reference tables built) in a private data folder,
+// with a player database and fake controls installed.
 class League_Fixture : public ::testing::Test {
 protected:
     void SetUp() override;

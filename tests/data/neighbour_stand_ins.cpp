@@ -1,22 +1,7 @@
-// Stand-ins for what the reference tables and the draft engine define, so that
-// the league tests link before those modules are part of the tree. Remove each
-// definition once its own module defines it.
+// A stand-in for what the draft engine defines, so that the league tests link
+// before that module is part of the tree. Remove it once the engine defines it.
 #include "app/global_module.h"
 #include "data/league_neighbour_services.h"
-
-namespace Setup_Module {
-
-std::vector<QString> Defaults_Roster_Flags;
-std::vector<QString> Stat_Category_Names;
-std::vector<QString> Stat_Category_Numer;
-std::vector<QString> Stat_Category_Denom;
-std::vector<QString> Stat_Category_Description;
-std::vector<double> Stat_Category_Target;
-std::vector<double> Stat_Category_SGP_Denom;
-std::vector<double> Stat_Category_SGP_Total;
-std::vector<double> Stat_Category_SGP_Mean;
-
-} // namespace Setup_Module
 
 namespace Global_Module {
 
