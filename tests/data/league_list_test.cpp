@@ -81,7 +81,8 @@ TEST_F(LeagueListTest, TheConvertListShowsLastSeasonsLeagues)
 TEST_F(LeagueListTest, DeletingTheSelectedLeague)
 {
     Make_League(QStringLiteral("Keep"));
-    const QString gone = Make_League(QStringLiteral("Gone"));
+    const QString goneName = QStringLiteral("Gone d'Été \"x\"");
+    const QString gone = Make_League(goneName);
     Setup_Module::Fill_League_List_Grid();
     const auto select = [&](const QString &name) { list().Selected = list().Rows.indexOf(name); };
 
@@ -90,17 +91,17 @@ TEST_F(LeagueListTest, DeletingTheSelectedLeague)
         Db::Database other;
         ASSERT_TRUE(other.Open(gone));
         ASSERT_TRUE(other.Begin(true));
-        select(QStringLiteral("Gone"));
+        select(goneName);
         Setup_Module::Delete_Selected_League();
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("League File is in use somewhere, cannot delete.")});
         EXPECT_TRUE(QFileInfo::exists(gone));
         other.Rollback();
     }
     Test_Support::Messages().Clear();
-    select(QStringLiteral("Gone"));
+    select(goneName);
     Setup_Module::Delete_Selected_League();
     EXPECT_FALSE(QFileInfo::exists(gone));
-    EXPECT_FALSE(list().Rows.contains(QStringLiteral("Gone")));
+    EXPECT_FALSE(list().Rows.contains(goneName));
 
     // Removed by another program meanwhile: no message, the list follows.
     list().Rows << QStringLiteral("Vanished");
@@ -189,6 +190,13 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
         EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Create League")});
         EXPECT_FALSE(Variables_Module::New_League->Save_League);
     }
+
+    // A name that cannot name a file in the folder: the bare error number.
+    Wizard_Answers(QStringLiteral("a/b"));
+    Test_Support::Messages().Clear();
+    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("22")});
+    EXPECT_EQ(list().Selected, 0) << "the list is refilled";
 
     // A name whose file exists in another letter case is in use; that file is kept.
     const QString taken = In_Leagues("Taken.rsd");
