@@ -12,6 +12,8 @@
 #include "data/shipped_statistics.h"
 
 #include <QtCore/QFileInfo>
+#include <algorithm>
+#include <array>
 
 namespace Setup_Module {
 

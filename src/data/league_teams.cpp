@@ -8,7 +8,9 @@
 #include "data/league_database.h"
 #include "data/pick_order.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Setup_Module {
 
