@@ -92,7 +92,7 @@ std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
         const QString table = Season_Table(Global_Module::Current_Year);
         const QString owner = Owner_Column();
         const QString columns =
-            Category_Columns(league, [](const QString &e) { return QStringLiteral("Sum(") + e + QStringLiteral(")"); });
+            Category_Columns(league, [](const QString &e) -> QString { return QStringLiteral("Sum(") + e + QStringLiteral(")"); });
         return Select(QStringLiteral("SELECT ") + owner +
                       QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") +
                       columns +
@@ -183,7 +183,7 @@ std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
             throw std::invalid_argument("player set");
         }
         const QString columns = Category_Columns(
-            league, [](const QString &e) { return QStringLiteral("IfNull(SUM(") + e + QStringLiteral("),0)"); });
+            league, [](const QString &e) -> QString { return QStringLiteral("IfNull(SUM(") + e + QStringLiteral("),0)"); });
         return Select(QStringLiteral("SELECT ") + columns + QStringLiteral("FROM (") + table +
                       QStringLiteral(" INNER JOIN Players ON ") + table +
                       QStringLiteral(".StatIndex = Players.PlayerIndex) ") + join +
