@@ -5,6 +5,9 @@
 #include "engine/pending_services.h"
 #include "engine/roster_money.h"
 
+#include <array>
+#include <type_traits>
+
 namespace Value_Module {
 
 using namespace Money_Support;
@@ -39,7 +42,8 @@ void Spread_Money(LeagueClass &league, size_t t, int64_t needed)
     const int64_t open = needed - league.Team_Slots.at(t);
     league.Team_AVG.at(t) = open > 0 ? float(double(league.Team_Avail.at(t)) / double(open)) : 0.0f;
     league.Team_Max.at(t) =
-        open > 0 ? float(double(league.Team_Avail.at(t)) - double(league.Bid_Minimum) * double(open - 1)) : 0.0f;
+        open > 0 ? float(double(league.Team_Avail.at(t)) - double(league.Bid_Minimum) * double(open - 1))
+                 : 0.0f;
 }
 
 } // namespace
@@ -95,15 +99,15 @@ void Get_Budget_Info()
 
         for (int64_t i = 1; i <= teams; ++i) {
             const size_t t = Team_Index(i);
-            league.Team_Slots.at(t) = league.Team_Active.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
+            league.Team_Slots.at(t) =
+                league.Team_Active.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
             league.Team_Value.at(t) = league.Team_Value_Active.at(t);
             league.Team_Spent.at(t) = league.Team_Salary_Active.at(t);
             league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Spent.at(t);
             league.Team_Profit.at(t) = league.Team_Value.at(t) - league.Team_Spent.at(t);
-            league.Team_ETV.at(t) =
-                Calculations::Calculate_ETV(league.Team_Salary_Active.at(t), league.Team_Value_Active.at(t),
-                                            league.Percent_Spend_Active * league.Team_Budget.at(t),
-                                            league.Inflation_Total);
+            league.Team_ETV.at(t) = Calculations::Calculate_ETV(
+                league.Team_Salary_Active.at(t), league.Team_Value_Active.at(t),
+                league.Percent_Spend_Active * league.Team_Budget.at(t), league.Inflation_Total);
             Spread_Money(league, t, needed);
         }
     } catch (...) {
@@ -135,7 +139,8 @@ void Get_Draft_Needs_Info()
         for (int64_t i = 1; i <= teams; ++i) {
             const size_t t = Team_Index(i);
             league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Spent.at(t);
-            league.Team_Slots.at(t) = league.Team_Slots.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
+            league.Team_Slots.at(t) =
+                league.Team_Slots.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
             Spread_Money(league, t, needed);
         }
     } catch (...) {

@@ -28,7 +28,10 @@ double Figure(const QString &sql, const QString &column)
 }
 
 // Rounds half up to the given number of decimals, as the factors are kept.
-double Round_Half_Up(double x, double scale) { return std::floor(x * scale + 0.5) / scale; }
+double Round_Half_Up(double x, double scale)
+{
+    return std::floor(x * scale + 0.5) / scale;
+}
 
 } // namespace
 
@@ -69,12 +72,14 @@ void Calculate_Inflation_Old(int64_t season)
                                               QStringLiteral("WHERE Keeper in ") + salaryGroup,
                                           QStringLiteral("SalaryTotal"));
         league.Salary_Total = float(salaryTotal);
-        const double valueTotal = Figure(QStringLiteral("SELECT SUM(Value) as ValueTotal, Count(*) AS Frozen") +
-                                             from + QStringLiteral("WHERE Value > 0 AND Keeper in ") + valueGroup,
-                                         QStringLiteral("ValueTotal"));
-        const double myValue = Figure(QStringLiteral("SELECT SUM(Value) as MyValue") + from +
-                                          QStringLiteral("WHERE Value > 0.0 AND Keeper IN ") + valueGroup + target,
-                                      QStringLiteral("MyValue"));
+        const double valueTotal =
+            Figure(QStringLiteral("SELECT SUM(Value) as ValueTotal, Count(*) AS Frozen") + from +
+                       QStringLiteral("WHERE Value > 0 AND Keeper in ") + valueGroup,
+                   QStringLiteral("ValueTotal"));
+        const double myValue =
+            Figure(QStringLiteral("SELECT SUM(Value) as MyValue") + from +
+                       QStringLiteral("WHERE Value > 0.0 AND Keeper IN ") + valueGroup + target,
+                   QStringLiteral("MyValue"));
         const double mySalary = Figure(QStringLiteral("SELECT SUM(Salary) as MySalary") + from +
                                            QStringLiteral("WHERE Keeper in ") + salaryGroup + target,
                                        QStringLiteral("MySalary"));
@@ -146,9 +151,10 @@ void Calculate_Inflation_Improved(int64_t season)
         markOpen(11, 8, openBench);
         markOpen(12, 9, openReserve);
 
-        For_Each_Team_Row(Query_All_Salary(QStringLiteral("bstats")), [&](size_t t, const Db::RecordSet &row) {
-            league.Team_Salary_Active.at(t) = float(row.Double(QStringLiteral("Salary_Total")));
-        });
+        For_Each_Team_Row(
+            Query_All_Salary(QStringLiteral("bstats")), [&](size_t t, const Db::RecordSet &row) {
+                league.Team_Salary_Active.at(t) = float(row.Double(QStringLiteral("Salary_Total")));
+            });
 
         const float threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
         const std::optional<Db::RecordSet> owned =
@@ -156,7 +162,8 @@ void Calculate_Inflation_Improved(int64_t season)
                    QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > ") +
                    Sql_Text::Number(Round_Half_Up(double(threshold), 1000.0)) +
                    QStringLiteral(" AND Keeper IN (1,2,4,5,6,7,8)"));
-        league.Value_Owned = owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
+        league.Value_Owned =
+            owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
 
         for (int64_t k = 1; k <= teams; ++k) {
             const size_t t = Team_Index(k);
@@ -164,10 +171,11 @@ void Calculate_Inflation_Improved(int64_t season)
             league.Salary_Total = league.Salary_Total + league.Team_Salary_Active.at(t);
         }
 
-        const std::optional<Db::RecordSet> mine =
-            Select(QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
-                   QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
-                   Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
+        const std::optional<Db::RecordSet> mine = Select(
+            QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
+            QStringLiteral(
+                " INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
+            Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
         if (mine && !mine->IsEmpty())
             league.MyValue = float(mine->Double(QStringLiteral("MyValue")));
 
@@ -175,10 +183,12 @@ void Calculate_Inflation_Improved(int64_t season)
         float available = 0.0f;
         for (int64_t k = 1; k <= teams; ++k) {
             const size_t t = Team_Index(k);
-            const bool canBuy = openActive.at(t) || (openBench.at(t) && league.Roster_Position_Budget.at(11)) ||
+            const bool canBuy = openActive.at(t) ||
+                                (openBench.at(t) && league.Roster_Position_Budget.at(11)) ||
                                 (openReserve.at(t) && league.Roster_Position_Budget.at(12));
             if (canBuy)
-                available += league.Percent_Spend_Active * league.Team_Budget.at(t) - league.Team_Salary_Active.at(t);
+                available +=
+                    league.Percent_Spend_Active * league.Team_Budget.at(t) - league.Team_Salary_Active.at(t);
         }
         league.Salary_Avail = available;
 
@@ -187,7 +197,8 @@ void Calculate_Inflation_Improved(int64_t season)
 
         const float remaining = league.Budget - league.Value_Owned;
         league.Inflation_Total =
-            remaining > 0.01f ? float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 10000.0)) : 1.0f;
+            remaining > 0.01f ? float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 10000.0))
+                              : 1.0f;
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflation_Improved"));
     }

@@ -29,8 +29,14 @@ const ValueParamClass &Categories()
 // Below this a ratio category's denominator counts as nothing.
 constexpr double Smallest_Denominator = 0.00001;
 
-QString Numer_Column(int64_t c) { return QStringLiteral("BCAT_Numer_") + QString::number(c); }
-QString Denom_Column(int64_t c) { return QStringLiteral("BCAT_Denom_") + QString::number(c); }
+QString Numer_Column(int64_t c)
+{
+    return QStringLiteral("BCAT_Numer_") + QString::number(c);
+}
+QString Denom_Column(int64_t c)
+{
+    return QStringLiteral("BCAT_Denom_") + QString::number(c);
+}
 
 // The select list of the categories in use: each category's numerator sum and,
 // for a ratio category, its denominator sum, wrapped by `wrap`.
@@ -91,16 +97,18 @@ std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
         const LeagueClass &league = League();
         const QString table = Season_Table(Global_Module::Current_Year);
         const QString owner = Owner_Column();
-        const QString columns =
-            Category_Columns(league, [](const QString &e) -> QString { return QStringLiteral("Sum(") + e + QStringLiteral(")"); });
-        return Select(QStringLiteral("SELECT ") + owner +
-                      QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") +
-                      columns +
-                      QStringLiteral("FROM (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
-                                     "INNER JOIN ") +
-                      table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
-                      QStringLiteral(".StatIndex WHERE Keeper IN ") + Get_Value_Group() + QStringLiteral(" AND ") +
-                      owner + QStringLiteral(" = ") + Sql_Text::Number(team));
+        const QString columns = Category_Columns(league, [](const QString &e) -> QString {
+            return QStringLiteral("Sum(") + e + QStringLiteral(")");
+        });
+        return Select(
+            QStringLiteral("SELECT ") + owner +
+            QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") +
+            columns +
+            QStringLiteral("FROM (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
+                           "INNER JOIN ") +
+            table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
+            QStringLiteral(".StatIndex WHERE Keeper IN ") + Get_Value_Group() + QStringLiteral(" AND ") +
+            owner + QStringLiteral(" = ") + Sql_Text::Number(team));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"));
         return std::nullopt;
@@ -125,7 +133,8 @@ std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &
     }
 }
 
-void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table, bool hasPlayers)
+void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table,
+                     bool hasPlayers)
 {
     try {
         const LeagueClass &league = League();
@@ -182,12 +191,14 @@ std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
         default:
             throw std::invalid_argument("player set");
         }
-        const QString columns = Category_Columns(
-            league, [](const QString &e) -> QString { return QStringLiteral("IfNull(SUM(") + e + QStringLiteral("),0)"); });
+        const QString columns = Category_Columns(league, [](const QString &e) -> QString {
+            return QStringLiteral("IfNull(SUM(") + e + QStringLiteral("),0)");
+        });
         return Select(QStringLiteral("SELECT ") + columns + QStringLiteral("FROM (") + table +
                       QStringLiteral(" INNER JOIN Players ON ") + table +
                       QStringLiteral(".StatIndex = Players.PlayerIndex) ") + join +
-                      QStringLiteral(" JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE ") + condition);
+                      QStringLiteral(" JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE ") +
+                      condition);
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Query_Stat_Totals_Recordset"));
         return std::nullopt;

@@ -27,7 +27,8 @@ std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team);
 // team has no counted players.
 std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &rs, const QString &column);
 // Writes the team's row of the table from the record set; zeros without players.
-void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table, bool hasPlayers);
+void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table,
+                     bool hasPlayers);
 
 // Category sums of one player set for the target panel: 0 the user's team,
 // 1 the players owned by any team, 2 the league's player pool. One row of

@@ -4,6 +4,7 @@
 #include "app/variables_module.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace Money_Support {
 
@@ -30,7 +31,10 @@ std::optional<Db::RecordSet> Select(const QString &sql)
     return rs;
 }
 
-QString Season_Table(int64_t season) { return Season_Table(QStringLiteral("bstats"), season); }
+QString Season_Table(int64_t season)
+{
+    return Season_Table(QStringLiteral("bstats"), season);
+}
 
 QString Season_Table(const QString &stem, int64_t season)
 {

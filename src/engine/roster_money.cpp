@@ -44,10 +44,11 @@ std::optional<Db::RecordSet> Slot_Count(const QString &routine, const QString &i
                                         int64_t last)
 {
     try {
-        return Select(QStringLiteral("SELECT Owner as MyOwner, Count(*) as Slot_Total FROM Players INNER JOIN "
-                                     "Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE Keeper ") +
-                      inWord + QStringLiteral(" (1,2,4,5,6,7,8) AND Slot >= ") + Sql_Text::Number(first) +
-                      QStringLiteral(" AND Slot <= ") + Sql_Text::Number(last) + QStringLiteral(" GROUP BY Owner"));
+        return Select(
+            QStringLiteral("SELECT Owner as MyOwner, Count(*) as Slot_Total FROM Players INNER JOIN "
+                           "Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE Keeper ") +
+            inWord + QStringLiteral(" (1,2,4,5,6,7,8) AND Slot >= ") + Sql_Text::Number(first) +
+            QStringLiteral(" AND Slot <= ") + Sql_Text::Number(last) + QStringLiteral(" GROUP BY Owner"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.") + routine);
         return std::nullopt;
@@ -61,8 +62,8 @@ std::optional<Db::RecordSet> Season_Sum(const QString &routine, const QString &s
         const QString table = Season_Table(stem, Global_Module::Current_Year);
         const QString group = salaryGroup ? Get_Salary_Group() : Get_Value_Group();
         return Select(QStringLiteral("SELECT Owner as MyOwner, ") + sum + QStringLiteral(" FROM ") + table +
-                      QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Keeper IN ") + group +
-                      QStringLiteral(" GROUP BY Owner"));
+                      QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Keeper IN ") +
+                      group + QStringLiteral(" GROUP BY Owner"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.") + routine);
         return std::nullopt;
@@ -89,15 +90,17 @@ std::optional<Db::RecordSet> Query_All_Salary(const QString &stem)
 
 std::optional<Db::RecordSet> Query_All_Value(const QString &stem)
 {
-    return Season_Sum(QStringLiteral("Query_All_Value"), QStringLiteral("Sum(Value) as Value_Total"), stem, false);
+    return Season_Sum(QStringLiteral("Query_All_Value"), QStringLiteral("Sum(Value) as Value_Total"), stem,
+                      false);
 }
 
 std::optional<Db::RecordSet> Query_Team_Salary()
 {
     try {
-        return Select(QStringLiteral("SELECT Owner as MyOwner, Sum(Salary) as Salary_Total FROM Rosters WHERE "
-                                     "Keeper in ") +
-                      Get_Salary_Group() + QStringLiteral(" GROUP BY Owner"));
+        return Select(
+            QStringLiteral("SELECT Owner as MyOwner, Sum(Salary) as Salary_Total FROM Rosters WHERE "
+                           "Keeper in ") +
+            Get_Salary_Group() + QStringLiteral(" GROUP BY Owner"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Query_Team_Salary"));
         return std::nullopt;

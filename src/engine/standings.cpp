@@ -7,6 +7,7 @@
 #include "engine/value_module.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Value_Module {
 
@@ -20,7 +21,10 @@ constexpr int64_t Sort_Column = 35;
 // Categories weighted at or below this keep their points but add nothing.
 constexpr double Least_Counted_Weight = 0.02;
 
-int64_t &E(int64_t k) { return Variables_Module::e.at(size_t(k)); }
+int64_t &E(int64_t k)
+{
+    return Variables_Module::e.at(size_t(k));
+}
 
 } // namespace
 

@@ -10,7 +10,10 @@ namespace {
 
 using Money_Fixture::League;
 
-LeagueClass &Info() { return *Global_Module::League_Info; }
+LeagueClass &Info()
+{
+    return *Global_Module::League_Info;
+}
 
 class BudgetTest : public ::testing::Test {
 protected:
@@ -31,7 +34,8 @@ TEST_F(BudgetTest, SpotsToFillFollowTheBudgetFlags)
     }
     Global_Module::League_Info.reset();
     EXPECT_EQ(Value_Module::Number_Players_Needed(), 0);
-    EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("Error in Value_Module.Number_Players_Needed")));
+    EXPECT_TRUE(
+        Test_Support::Messages().Contains(QStringLiteral("Error in Value_Module.Number_Players_Needed")));
 }
 
 // Ten active spots, a budget of 250 and a minimum bid of 1. Team 1 has no
@@ -59,11 +63,7 @@ struct Expected {
     float spent, avail, avg, max;
 };
 const Expected Team_Figures[] = {
-    {},
-    {0, 0, 250, 25, 241},
-    {1, 300, -50, -50.0f / 9, -58},
-    {9, 180, 70, 70, 70},
-    {10, 200, 50, 0, 0},
+    {}, {0, 0, 250, 25, 241}, {1, 300, -50, -50.0f / 9, -58}, {9, 180, 70, 70, 70}, {10, 200, 50, 0, 0},
 };
 
 void Expect_Team_Figures()
@@ -153,7 +153,8 @@ TEST_F(BudgetTest, WhatEachRoutineCounts)
 
     Value_Module::Get_Budget_Info();
     EXPECT_EQ(Info().Team_Bench[1], 0);
-    EXPECT_EQ(Info().Team_Active[1], 2) << "of four active rows only no cost and the player without statistics fill slots";
+    EXPECT_EQ(Info().Team_Active[1], 2)
+        << "of four active rows only no cost and the player without statistics fill slots";
     EXPECT_EQ(Info().Team_Slots[1], 2);
     EXPECT_FLOAT_EQ(Info().Team_Spent[1], 5);
     EXPECT_FLOAT_EQ(Info().Team_AVG[1], 245.0f / 8);

@@ -10,12 +10,19 @@ namespace {
 
 using Money_Fixture::League;
 
-LeagueClass &Info() { return *Global_Module::League_Info; }
+LeagueClass &Info()
+{
+    return *Global_Module::League_Info;
+}
 
 class InflationTest : public ::testing::Test {
 protected:
     void SetUp() override { Test_Support::Messages().Clear(); }
-    void TearDown() override { EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+            << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
+    }
 };
 
 // Four teams of 250: a budget of 1000. Team 1 (the user's team) buys one
@@ -87,7 +94,8 @@ TEST_F(InflationTest, RejectedClassicStatementKeepsTheFactor)
     Info().Inflation_Total = 1.25f;
     Value_Module::Calculate_Inflation_Old(2019); // no such season table
     EXPECT_FLOAT_EQ(Info().Inflation_Total, 1.25f);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error in Value_Module.Calculate_Inflation_Old")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("Error in Value_Module.Calculate_Inflation_Old")));
     Test_Support::Messages().Clear();
 }
 
@@ -243,8 +251,8 @@ TEST_F(InflationTest, DispatcherRunsTheStoredMethodAndLockedRateIsAPercentage)
         int64_t method, lockRate;
         float factor;
     } cases[] = {
-        {0, 0, 1.056f}, {1, 0, 1.0556f}, {3, 0, 1.0f}, {3, 10, 1.1f}, {3, 99, 1.99f},
-        {2, 10, 1.0f}, // no computation: the factor stays at its starting 1
+        {0, 0, 1.056f}, {1, 0, 1.0556f}, {3, 0, 1.0f},
+        {3, 10, 1.1f},  {3, 99, 1.99f},  {2, 10, 1.0f}, // no computation: the factor stays at its starting 1
         {7, 10, 1.0f},
     };
     for (const Case &c : cases) {
@@ -263,20 +271,26 @@ TEST_F(InflationTest, DispatcherRunsTheStoredMethodAndLockedRateIsAPercentage)
     }
 }
 
-TEST_F(InflationTest, NewLeagueObjectStartsWithoutInflation) { EXPECT_FLOAT_EQ(LeagueClass().Inflation_Total, 1.0f); }
+TEST_F(InflationTest, NewLeagueObjectStartsWithoutInflation)
+{
+    EXPECT_FLOAT_EQ(LeagueClass().Inflation_Total, 1.0f);
+}
 
 TEST_F(InflationTest, InflatedValuesOfAPastSeasonUseTheCurrentFactor)
 {
     League league;
-    ASSERT_TRUE(league.Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, Value "
-                                                   "REAL, Inflated REAL)")));
+    ASSERT_TRUE(
+        league.Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, Value "
+                                           "REAL, Inflated REAL)")));
     ASSERT_TRUE(league.Db().Execute(QStringLiteral("INSERT INTO bstats2020 VALUES (1, 20, 0), (2, 0, 5)")));
     Info().Inflation_Total = 1.1f;
     Value_Module::Calculate_Inflated_Values(2020);
-    EXPECT_DOUBLE_EQ(league.Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2020 WHERE StatIndex = 1")).toDouble(),
-                     22.0);
-    EXPECT_DOUBLE_EQ(league.Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2020 WHERE StatIndex = 2")).toDouble(),
-                     0.0);
+    EXPECT_DOUBLE_EQ(
+        league.Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2020 WHERE StatIndex = 1")).toDouble(),
+        22.0);
+    EXPECT_DOUBLE_EQ(
+        league.Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2020 WHERE StatIndex = 2")).toDouble(),
+        0.0);
 }
 
 TEST_F(InflationTest, FailedInflatedValuesAreReportedAndRolledBack)

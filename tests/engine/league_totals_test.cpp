@@ -14,7 +14,10 @@ using Money_Fixture::League;
 using Money_Fixture::Stats;
 using Value_Module::Team_Stats;
 
-LeagueClass &Info() { return *Global_Module::League_Info; }
+LeagueClass &Info()
+{
+    return *Global_Module::League_Info;
+}
 
 // Categories: 1 points, 2 field-goal share, 3 turnovers.
 // Team 1: two drafted players, an unfrozen one, a bench one and one without
@@ -75,7 +78,8 @@ TEST_F(LeagueTotalsTest, PresenceOfPlayersNotTheSizeOfTheValueDecides)
 {
     const std::optional<Db::RecordSet> rs = Value_Module::Query_Stat_Value_Recordset(3);
     ASSERT_TRUE(rs);
-    const std::optional<double> value = Value_Module::Query_Recordset_Total(rs, QStringLiteral("Value_Total"));
+    const std::optional<double> value =
+        Value_Module::Query_Recordset_Total(rs, QStringLiteral("Value_Total"));
     ASSERT_TRUE(value);
     EXPECT_DOUBLE_EQ(*value, -8500);
     EXPECT_FALSE(Value_Module::Query_Recordset_Total(Value_Module::Query_Stat_Value_Recordset(2),
@@ -102,7 +106,8 @@ TEST_F(LeagueTotalsTest, FantasyPointsOnlyInAFantasyPointsLeague)
 
 TEST_F(LeagueTotalsTest, TradeScreenCountsPlayersForTheReceivingTeam)
 {
-    ASSERT_TRUE(league.Db().Execute(QStringLiteral("UPDATE Rosters SET Owner_Trade = 4 WHERE Player_Index = 2")));
+    ASSERT_TRUE(
+        league.Db().Execute(QStringLiteral("UPDATE Rosters SET Owner_Trade = 4 WHERE Player_Index = 2")));
     ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
     struct Case {
         bool screen, standings;
@@ -157,17 +162,17 @@ TEST(TargetTotals, PlayerSets)
         double value;
         int64_t owner, keeper, slot, status, nba, lp;
     } rows[] = {
-        {1, 0.3, 1, 2, 0, 0, 1, 0},    // own team, below the threshold
-        {2, 10, 1, 5, 17, 0, 1, 0},    // own bench player
-        {4, 0.5, 2, 2, 0, 0, 1, 0},    // exactly the threshold
-        {8, 0.49, 0, 0, 0, 0, 1, 0},   // just below it, undrafted
-        {16, 5, 0, 0, 0, 0, 9, 0},     // outside the pool
-        {32, 5, 0, 0, 0, 0, 9, 1},     // outside the pool but always kept in it
-        {64, 5, 2, 2, 0, 4, 1, 0},     // "DEV", owned
-        {128, 5, 2, 2, 0, 0, 9, 0},    // owned, outside the pool
-        {256, 5, 1, 2, 0, 0, 9, 0},    // own team, outside the pool
-        {512, 5, 2, 3, 0, 0, 1, 0},    // topper
-        {1024, 5, 1, 0, 0, 0, 1, 0},   // own unfrozen player
+        {1, 0.3, 1, 2, 0, 0, 1, 0},  // own team, below the threshold
+        {2, 10, 1, 5, 17, 0, 1, 0},  // own bench player
+        {4, 0.5, 2, 2, 0, 0, 1, 0},  // exactly the threshold
+        {8, 0.49, 0, 0, 0, 0, 1, 0}, // just below it, undrafted
+        {16, 5, 0, 0, 0, 0, 9, 0},   // outside the pool
+        {32, 5, 0, 0, 0, 0, 9, 1},   // outside the pool but always kept in it
+        {64, 5, 2, 2, 0, 4, 1, 0},   // "DEV", owned
+        {128, 5, 2, 2, 0, 0, 9, 0},  // owned, outside the pool
+        {256, 5, 1, 2, 0, 0, 9, 0},  // own team, outside the pool
+        {512, 5, 2, 3, 0, 0, 1, 0},  // topper
+        {1024, 5, 1, 0, 0, 0, 1, 0}, // own unfrozen player
     };
     int64_t index = 1;
     for (const Row &r : rows) {
@@ -190,8 +195,9 @@ TEST(TargetTotals, PlayerSets)
         if (!rs)
             return -1.0;
         EXPECT_EQ(rs->RowCount(), 1);
-        EXPECT_EQ(rs->Columns(), QStringList({QStringLiteral("BCAT_Numer_1"), QStringLiteral("BCAT_Numer_2"),
-                                              QStringLiteral("BCAT_Denom_2"), QStringLiteral("BCAT_Numer_3")}));
+        EXPECT_EQ(rs->Columns(),
+                  QStringList({QStringLiteral("BCAT_Numer_1"), QStringLiteral("BCAT_Numer_2"),
+                               QStringLiteral("BCAT_Denom_2"), QStringLiteral("BCAT_Numer_3")}));
         return rs->Double(QStringLiteral("BCAT_Numer_1"));
     };
     EXPECT_EQ(pointsOf(0), 1 + 256);

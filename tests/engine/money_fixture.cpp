@@ -11,7 +11,10 @@
 namespace Money_Fixture {
 
 namespace {
-QVariant V(int64_t x) { return QVariant(qlonglong(x)); }
+QVariant V(int64_t x)
+{
+    return QVariant(qlonglong(x));
+}
 } // namespace
 
 League::League(int64_t teams)
@@ -24,12 +27,14 @@ League::League(int64_t teams)
         "CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, Status INTEGER DEFAULT 0, "
         "NBA2021 INTEGER DEFAULT 1, LP INTEGER DEFAULT 0)")));
     EXPECT_TRUE(db->Execute(QStringLiteral(
-        "CREATE TABLE bstats2021 (StatIndex INTEGER PRIMARY KEY, Value REAL DEFAULT 0, Points REAL DEFAULT 0, "
+        "CREATE TABLE bstats2021 (StatIndex INTEGER PRIMARY KEY, Value REAL DEFAULT 0, Points REAL DEFAULT "
+        "0, "
         "Inflated REAL DEFAULT 0, PTS INTEGER DEFAULT 0, FGM INTEGER DEFAULT 0, FGA INTEGER DEFAULT 0, "
         "TRN INTEGER DEFAULT 0)")));
     {
         Db::Database league;
-        EXPECT_TRUE(league.Open(dir_.filePath(QStringLiteral("league.rsd")), Db::Database::Mode::ReadWriteCreate));
+        EXPECT_TRUE(
+            league.Open(dir_.filePath(QStringLiteral("league.rsd")), Db::Database::Mode::ReadWriteCreate));
         EXPECT_TRUE(league.Execute(QStringLiteral(
             "CREATE TABLE Rosters (Overall INTEGER, Player_Index INTEGER DEFAULT 0, Owner INTEGER, "
             "Owner_Trade INTEGER, Keeper INTEGER DEFAULT 0, Slot INTEGER DEFAULT 0, Salary REAL DEFAULT 0, "
@@ -86,16 +91,21 @@ League::~League()
     Global_Module::g_League_String.clear();
 }
 
-Db::Database &League::Db() { return *Variables_Module::BasketballDB; }
+Db::Database &League::Db()
+{
+    return *Variables_Module::BasketballDB;
+}
 
 void League::Add_Player(int64_t index, const Stats &s)
 {
-    EXPECT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Players (PlayerIndex, PlayerName, Status, NBA2021, LP) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                             {V(index), QStringLiteral("Player %1").arg(index), V(s.Status), V(s.NBA), V(s.LP)}));
-    EXPECT_TRUE(Db().Execute(QStringLiteral("INSERT INTO bstats2021 (StatIndex, Value, Points, PTS, FGM, FGA, TRN) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                             {V(index), s.Value, s.Points, V(s.PTS), V(s.FGM), V(s.FGA), V(s.TRN)}));
+    EXPECT_TRUE(
+        Db().Execute(QStringLiteral("INSERT INTO Players (PlayerIndex, PlayerName, Status, NBA2021, LP) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {V(index), QStringLiteral("Player %1").arg(index), V(s.Status), V(s.NBA), V(s.LP)}));
+    EXPECT_TRUE(
+        Db().Execute(QStringLiteral("INSERT INTO bstats2021 (StatIndex, Value, Points, PTS, FGM, FGA, TRN) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {V(index), s.Value, s.Points, V(s.PTS), V(s.FGM), V(s.FGA), V(s.TRN)}));
 }
 
 void League::Add_Player_Without_Stats(int64_t index)
@@ -112,9 +122,10 @@ void League::Roster(int64_t player, int64_t owner, int64_t keeper, double salary
                            {V(Active_First - 1), V(owner), V(Active_First), V(Active_Last)})
                    .toLongLong();
     }
-    EXPECT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Rosters (Player_Index, Owner, Owner_Trade, Keeper, Slot, "
-                                            "Salary) VALUES (?, ?, ?, ?, ?, ?)"),
-                             {V(player), V(owner), V(owner), V(keeper), V(slot), salary}));
+    EXPECT_TRUE(
+        Db().Execute(QStringLiteral("INSERT INTO Rosters (Player_Index, Owner, Owner_Trade, Keeper, Slot, "
+                                    "Salary) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {V(player), V(owner), V(owner), V(keeper), V(slot), salary}));
 }
 
 void League::Fill_Active(int64_t owner, double salaryEach, double valueEach)
@@ -128,7 +139,9 @@ void League::Fill_Active(int64_t owner, double salaryEach, double valueEach)
 
 double League::Inflated(int64_t player)
 {
-    return Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2021 WHERE StatIndex = ?"), {V(player)}).toDouble();
+    return Db()
+        .Scalar(QStringLiteral("SELECT Inflated FROM bstats2021 WHERE StatIndex = ?"), {V(player)})
+        .toDouble();
 }
 
 } // namespace Money_Fixture

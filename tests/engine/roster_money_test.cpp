@@ -74,9 +74,9 @@ protected:
             double salary, value;
             int64_t slot;
         } rows[] = {
-            {1, 1, 1, 10, 20, 7},         {2, 1, 2, 15, 12, 8},   {3, 1, 4, 5, 8, 9},
-            {4, 1, 8, 6, -2, 10},         {5, 1, 6, 3, 2, 17},    {6, 1, 5, 4, 3, 18},
-            {7, 1, 7, 2, 1, 19},          {8, 2, 0, 30, 30, 7},   {9, 2, 3, 40, 40, 8},
+            {1, 1, 1, 10, 20, 7}, {2, 1, 2, 15, 12, 8}, {3, 1, 4, 5, 8, 9},
+            {4, 1, 8, 6, -2, 10}, {5, 1, 6, 3, 2, 17},  {6, 1, 5, 4, 3, 18},
+            {7, 1, 7, 2, 1, 19},  {8, 2, 0, 30, 30, 7}, {9, 2, 3, 40, 40, 8},
         };
         for (const Row &r : rows) {
             league.Add_Player(r.player, r.value);
@@ -105,7 +105,8 @@ TEST_F(RosterMoneyTest, SalaryAndValueTotalsFollowTheFlags)
     };
     LeagueClass &info = *Global_Module::League_Info;
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.benchBudget << c.reserveBudget << c.benchTotals << c.reserveTotals);
+        SCOPED_TRACE(testing::Message()
+                     << c.benchBudget << c.reserveBudget << c.benchTotals << c.reserveTotals);
         info.Roster_Position_Budget[11] = c.benchBudget;
         info.Roster_Position_Budget[12] = c.reserveBudget;
         info.Roster_Position_Totals[11] = c.benchTotals;
@@ -116,7 +117,8 @@ TEST_F(RosterMoneyTest, SalaryAndValueTotalsFollowTheFlags)
         EXPECT_DOUBLE_EQ(salary.at(1), c.salary1);
         EXPECT_DOUBLE_EQ(value.at(1), c.value1) << "negative values are summed as they are";
         EXPECT_DOUBLE_EQ(teamSalary.at(1), c.salary1);
-        EXPECT_FALSE(salary.count(2) || value.count(2) || teamSalary.count(2)) << "topper and unfrozen count nowhere";
+        EXPECT_FALSE(salary.count(2) || value.count(2) || teamSalary.count(2))
+            << "topper and unfrozen count nowhere";
         EXPECT_FALSE(salary.count(3) || value.count(3)) << "no statistics row, no season totals";
         EXPECT_DOUBLE_EQ(teamSalary.at(3), 7) << "the roster-only salary counts him";
         EXPECT_FALSE(teamSalary.count(4));

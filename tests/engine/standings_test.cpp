@@ -33,9 +33,15 @@ TEST(Standings, PlacePointsWithTiesDirectionAndWeight)
         double weight;
         std::vector<float> totals, points;
     } cases[] = {
-        {"all different", 1, 1, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
+        {"all different",
+         1,
+         1,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"two tied for the best", 1, 1, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 200},
+        {"two tied for the best",
+         1,
+         1,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 200},
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.5, 11.5}},
         {"three tied in the middle", 1, 1, {1, 2, 3, 3, 3, 4}, {1, 2, 4, 4, 4, 6}},
         {"all equal", 1, 1, std::vector<float>(12, 7.0f), std::vector<float>(12, 6.5f)},
@@ -64,7 +70,8 @@ TEST(Standings, PlacePointsWithTiesDirectionAndWeight)
             order.push_back(e[size_t(t)]);
         }
         for (size_t k = 1; k < order.size(); ++k)
-            EXPECT_GE(Points.At(order[k - 1], 35), Points.At(order[k], 35)) << "e lists the highest total first";
+            EXPECT_GE(Points.At(order[k - 1], 35), Points.At(order[k], 35))
+                << "e lists the highest total first";
         std::sort(order.begin(), order.end());
         std::vector<int64_t> all(static_cast<size_t>(teams));
         std::iota(all.begin(), all.end(), 1);
