@@ -106,6 +106,7 @@ void TBCanvas::Append(std::shared_ptr<TBButton> item)
         return;
     Button.push_back(std::move(item));
     ButtonSize(Count() - 1);
+    Layout_Changed();
 }
 
 int TBCanvas::CountVisible() const
@@ -146,6 +147,7 @@ void TBCanvas::Insert(int index, std::shared_ptr<TBButton> item)
         return;
     Button.insert(Button.begin() + index, std::move(item));
     ButtonSize(index);
+    Layout_Changed();
 }
 
 void TBCanvas::Remove(int index)
@@ -153,6 +155,7 @@ void TBCanvas::Remove(int index)
     if (index < 0 || index >= Count())
         throw std::out_of_range("TBCanvas::Remove: index outside the items");
     Button.erase(Button.begin() + index);
+    Layout_Changed();
 }
 
 void TBCanvas::Remove(const QString &name)
@@ -164,6 +167,11 @@ void TBCanvas::Remove(const QString &name)
         }
     }
 }
+
+// An old layout would draw a newly appended item as the overflow mark, or keep
+// the mark for items that are gone: the next paint lays the toolbar out again.
+// Limit itself stays until then, as the hit test and the menus know it.
+void TBCanvas::Layout_Changed() { lastSize = 0; }
 
 // ======================================================================= sizing
 

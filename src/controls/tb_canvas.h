@@ -190,6 +190,7 @@ private:
     void handleMouseUp(int x, int y);
 
     QFont Label_Font(bool bold) const;
+    void Layout_Changed();
     void Raise_Action(const QString &key);
     void Activate_Button(int index);
     void Show_Overflow_Menu();
