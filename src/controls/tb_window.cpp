@@ -3,6 +3,7 @@
 #include "controls/tb_canvas.h"
 #include "controls/tb_language.h"
 
+#include <QtGui/QCloseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -128,8 +129,24 @@ void TBWindow::Event_Open()
 
 void TBWindow::done(int result)
 {
-    Event_Close();
     QDialog::done(result);
+    Finish();
+}
+
+void TBWindow::closeEvent(QCloseEvent *e)
+{
+    // A window that was never shown closes without passing through done().
+    QDialog::closeEvent(e);
+    if (e->isAccepted())
+        Finish();
+}
+
+void TBWindow::Finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    Event_Close();
     // The next request makes a new window that reads the texts and the toolbar afresh.
     if (instance_ == this)
         instance_ = nullptr;
@@ -220,7 +237,7 @@ void TBWindow::Refresh_Toolbar()
     // Items shown, hidden, added or removed move the overflow point: lay the
     // toolbar out again, or a new last item would be drawn as the overflow mark.
     owner->Simulate();
-    owner->update();
+    owner->Request_Repaint();
 }
 
 void TBWindow::AddPushButton_Action()
@@ -296,5 +313,5 @@ void TBWindow::ClosePushButton_Action() { close(); }
 void TBWindow::UpdateNow()
 {
     if (TBCanvas *owner = TBCanvas::CustomizeOwner())
-        owner->update();
+        owner->Request_Repaint();
 }

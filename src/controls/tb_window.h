@@ -66,6 +66,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     explicit TBWindow(QWidget *parent);
     void Create_Controls();
@@ -74,11 +77,15 @@ private:
     void ViewPopupMenu_Open();
     void Event_Open();
     void Event_Close();
+    // The end of the window however it closes: no toolbar is being customised
+    // any more, and the next request makes a new window.
+    void Finish();
     void Add_Row(QListWidget *list, const QString &text, const QImage &picture, const QString &tag);
     // The index in a row's tag, or -1 when the row or its item is missing.
     int Tagged_Index(const QListWidget *list, int row) const;
     void Refresh_Toolbar();
 
     int rowHeight_ = 0;
+    bool finished_ = false;
     static QPointer<TBWindow> instance_;
 };
