@@ -47,7 +47,10 @@ void TBCanvas::showEvent(QShowEvent *e)
 
 // =================================================================== properties
 
-void TBCanvas::SetButtonType(int value) { mButtontype = (value == 0 || value == 1) ? value : 0; }
+void TBCanvas::SetButtonType(int value)
+{
+    mButtontype = (value == 0 || value == 1) ? value : 0;
+}
 
 void TBCanvas::SetDisplayType(int value)
 {
@@ -88,7 +91,10 @@ int TBCanvas::minWidth() const
     return total;
 }
 
-bool TBCanvas::IsVertical() const { return ForceVertical || width() < height(); }
+bool TBCanvas::IsVertical() const
+{
+    return ForceVertical || width() < height();
+}
 
 int TBCanvas::HiDPI() const
 {
@@ -118,16 +124,17 @@ int TBCanvas::CountVisible() const
 }
 
 void TBCanvas::CreateButton(const QString &caption, const QString &name, const QString &helpTag,
-                            const QImage &icon, const QImage &smallIcon, bool enabled, bool visible, QMenu *menu,
-                            int align)
+                            const QImage &icon, const QImage &smallIcon, bool enabled, bool visible,
+                            QMenu *menu, int align)
 {
-    Append(std::make_shared<TBButton>(caption, name, helpTag, icon, smallIcon, enabled, visible, menu, align));
+    Append(
+        std::make_shared<TBButton>(caption, name, helpTag, icon, smallIcon, enabled, visible, menu, align));
 }
 
 void TBCanvas::CreateTextSeparator()
 {
-    Append(std::make_shared<TBButton>(QStringLiteral("-"), QString(), QString(), QImage(), QImage(), true, true,
-                                      nullptr, 0));
+    Append(std::make_shared<TBButton>(QStringLiteral("-"), QString(), QString(), QImage(), QImage(), true,
+                                      true, nullptr, 0));
 }
 
 std::shared_ptr<TBButton> TBCanvas::GetButton(const QString &name) const
@@ -171,7 +178,10 @@ void TBCanvas::Remove(const QString &name)
 // An old layout would draw a newly appended item as the overflow mark, or keep
 // the mark for items that are gone: the next paint lays the toolbar out again.
 // Limit itself stays until then, as the hit test and the menus know it.
-void TBCanvas::Layout_Changed() { lastSize = 0; }
+void TBCanvas::Layout_Changed()
+{
+    lastSize = 0;
+}
 
 // ======================================================================= sizing
 
@@ -320,7 +330,8 @@ int TBCanvas::FindBtnAtXY(int x, int y) const
             // Every item before Limit is drawn whole, so it is hit where it is
             // drawn; the walk ends where the overflow mark stands in. Before the
             // first layout the far edge decides.
-            const bool atMark = Limit >= 0 ? j >= Limit : (vertical ? by + b.Height > H - 14 : bx + b.Width > W - 14);
+            const bool atMark =
+                Limit >= 0 ? j >= Limit : (vertical ? by + b.Height > H - 14 : bx + b.Width > W - 14);
             if (atMark) {
                 if (vertical)
                     found = y > H - 14 ? -2 : -1;

@@ -38,8 +38,15 @@ class TBCanvas : public QWidget {
 public:
     // Display types: 0 to 2 big, medium and small icons with labels; 3 to 5 big,
     // medium and small icons; 6 labels only.
-    enum { Big_Icons_Labels = 0, Medium_Icons_Labels, Small_Icons_Labels, Big_Icons, Medium_Icons, Small_Icons,
-           Labels_Only };
+    enum {
+        Big_Icons_Labels = 0,
+        Medium_Icons_Labels,
+        Small_Icons_Labels,
+        Big_Icons,
+        Medium_Icons,
+        Small_Icons,
+        Labels_Only
+    };
 
     explicit TBCanvas(QWidget *parent = nullptr);
     ~TBCanvas() override;
@@ -102,8 +109,8 @@ public:
     virtual int Count() const { return int(Button.size()); }
     virtual int CountVisible() const;
     virtual void CreateButton(const QString &caption, const QString &name, const QString &helpTag,
-                              const QImage &icon, const QImage &smallIcon, bool enabled, bool visible, QMenu *menu,
-                              int align);
+                              const QImage &icon, const QImage &smallIcon, bool enabled, bool visible,
+                              QMenu *menu, int align);
     // Appends a separator: caption "-", name "-", enabled and visible.
     virtual void CreateTextSeparator();
     // The first item whose name matches regardless of case, or none.

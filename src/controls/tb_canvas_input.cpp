@@ -27,22 +27,40 @@ int Ticks()
     return int(clock.elapsed() * 60 / 1000);
 }
 
-const char *const View_Menu_Texts[] = {"Big Icons with Labels", "Medium Icons with Labels", "Small Icons with Labels",
-                                       "Big Icons",             "Medium Icons",             "Small Icons",
-                                       "Labels Only",           "-",                        "Customize..."};
+const char *const View_Menu_Texts[] = {"Big Icons with Labels",
+                                       "Medium Icons with Labels",
+                                       "Small Icons with Labels",
+                                       "Big Icons",
+                                       "Medium Icons",
+                                       "Small Icons",
+                                       "Labels Only",
+                                       "-",
+                                       "Customize..."};
 const int Customize_Position = 8;
 
 } // namespace
 
 // ============================================================ framework seams
 
-QAction *TBCanvas::Popup_Menu(QMenu &menu, const QPoint &globalPos) { return menu.exec(globalPos); }
+QAction *TBCanvas::Popup_Menu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
+}
 
-bool TBCanvas::Mouse_Button_Down() const { return QGuiApplication::mouseButtons() != Qt::NoButton; }
+bool TBCanvas::Mouse_Button_Down() const
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
 
-void TBCanvas::Request_Repaint() { update(); }
+void TBCanvas::Request_Repaint()
+{
+    update();
+}
 
-void TBCanvas::Show_Customize_Window(TBWindow &window) { window.exec(); }
+void TBCanvas::Show_Customize_Window(TBWindow &window)
+{
+    window.exec();
+}
 
 // ============================================================ framework events
 
@@ -89,7 +107,10 @@ void TBCanvas::leaveEvent(QEvent *e)
     QWidget::leaveEvent(e);
 }
 
-void TBCanvas::wheelEvent(QWheelEvent *e) { e->ignore(); }
+void TBCanvas::wheelEvent(QWheelEvent *e)
+{
+    e->ignore();
+}
 
 void TBCanvas::keyPressEvent(QKeyEvent *e)
 {

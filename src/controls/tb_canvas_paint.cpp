@@ -44,7 +44,10 @@ Placement Placement_Of(int displayType, int w, int h, int cw)
     }
 }
 
-int Channel(int value) { return std::clamp(value, 0, 255); }
+int Channel(int value)
+{
+    return std::clamp(value, 0, 255);
+}
 
 } // namespace
 
@@ -208,4 +211,7 @@ Colour TBCanvas::LighterColor(Colour c, int amount)
     return Colour(Channel(c.Red() + amount), Channel(c.Green() + amount), Channel(c.Blue() + amount));
 }
 
-Colour TBCanvas::InvertColor(Colour c) { return Colour(255 - c.Red(), 255 - c.Green(), 255 - c.Blue()); }
+Colour TBCanvas::InvertColor(Colour c)
+{
+    return Colour(255 - c.Red(), 255 - c.Green(), 255 - c.Blue());
+}

@@ -29,7 +29,8 @@ QString TBWindow::LoadLanguage(const QString &inPlace, const QString &replacemen
 TBWindow::TBWindow(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Customize Toolbar"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     setFixedSize(560, 328);
     setModal(true);
     Create_Controls();
@@ -95,9 +96,15 @@ void TBWindow::Create_Controls()
     connect(ClosePushButton, &QPushButton::clicked, this, [this] { ClosePushButton_Action(); });
 }
 
-void TBWindow::AvailableListBox_Open() { rowHeight_ = 20; }
+void TBWindow::AvailableListBox_Open()
+{
+    rowHeight_ = 20;
+}
 
-void TBWindow::CurrentListBox_Open() { rowHeight_ = 20; }
+void TBWindow::CurrentListBox_Open()
+{
+    rowHeight_ = 20;
+}
 
 void TBWindow::ViewPopupMenu_Open()
 {
@@ -308,7 +315,10 @@ void TBWindow::ViewPopupMenu_Change()
     Refresh_Toolbar();
 }
 
-void TBWindow::ClosePushButton_Action() { close(); }
+void TBWindow::ClosePushButton_Action()
+{
+    close();
+}
 
 void TBWindow::UpdateNow()
 {

@@ -18,7 +18,10 @@ QHash<QString, QImage> &Cache()
 
 } // namespace
 
-QString Folder() { return QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("toolbar")); }
+QString Folder()
+{
+    return QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("toolbar"));
+}
 
 QImage Picture(const QString &name)
 {
@@ -37,6 +40,9 @@ QImage Picture(const QString &name)
     return picture;
 }
 
-void Clear_Cache() { Cache().clear(); }
+void Clear_Cache()
+{
+    Cache().clear();
+}
 
 } // namespace Toolbar_Icons

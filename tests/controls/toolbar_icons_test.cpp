@@ -44,16 +44,26 @@ TEST(ToolbarIcons, TheMainToolbarOverflowsAtItsDefaultWidthAndEveryDrawnItemIsCl
         const char *name, *caption, *stem;
     };
     const Item items[] = {
-        {"ToolHome", "Home", "home"},       {"-", "", ""},
-        {"ToolEditor", "Editor", "pencil"}, {"ToolTotals", "Totals", "chartBar"},
-        {"ToolRosters", "Rosters", "clipboard"}, {"ToolDraft", "Draft", "meeting"},
-        {"ToolPicks", "Picks", "stopwatch"}, {"-", "", ""},
-        {"ToolSetup", "Setup", "gear"},     {"ToolTrade", "Trade", "scales"},
-        {"ToolTovelImport", "Import", "cloud"}, {"ToolValue", "Value", "bank"},
-        {"ToolReports", "Reports", "printer"}, {"ToolTools", "Tools", "tools"},
-        {"ToolTools", "Tools", "tools"},    {"-", "", ""},
-        {"ToolReValue", "ReValue", "moneybag"}, {"ToolLayout", "Layout", "resize"},
-        {"ToolOptions", "Options", "switch"}, {"ToolHelp", "Help", "help"},
+        {"ToolHome", "Home", "home"},
+        {"-", "", ""},
+        {"ToolEditor", "Editor", "pencil"},
+        {"ToolTotals", "Totals", "chartBar"},
+        {"ToolRosters", "Rosters", "clipboard"},
+        {"ToolDraft", "Draft", "meeting"},
+        {"ToolPicks", "Picks", "stopwatch"},
+        {"-", "", ""},
+        {"ToolSetup", "Setup", "gear"},
+        {"ToolTrade", "Trade", "scales"},
+        {"ToolTovelImport", "Import", "cloud"},
+        {"ToolValue", "Value", "bank"},
+        {"ToolReports", "Reports", "printer"},
+        {"ToolTools", "Tools", "tools"},
+        {"ToolTools", "Tools", "tools"},
+        {"-", "", ""},
+        {"ToolReValue", "ReValue", "moneybag"},
+        {"ToolLayout", "Layout", "resize"},
+        {"ToolOptions", "Options", "switch"},
+        {"ToolHelp", "Help", "help"},
         {"ToolQuit", "Quit", "close"},
     };
     TBCanvasProbe bar;
@@ -70,7 +80,8 @@ TEST(ToolbarIcons, TheMainToolbarOverflowsAtItsDefaultWidthAndEveryDrawnItemIsCl
             else
                 bar.CreateButton(QString::fromLatin1(item.caption), QString::fromLatin1(item.name), QString(),
                                  Toolbar_Icons::Picture(stem + QStringLiteral("_LG")),
-                                 Toolbar_Icons::Picture(stem + QStringLiteral("_SM")), true, true, nullptr, 0);
+                                 Toolbar_Icons::Picture(stem + QStringLiteral("_SM")), true, true, nullptr,
+                                 0);
         }
         bar.SetInitialValue(0);
     };
@@ -91,14 +102,15 @@ TEST(ToolbarIcons, TheMainToolbarOverflowsAtItsDefaultWidthAndEveryDrawnItemIsCl
         const int mid = x + bar.Button[size_t(i)]->Width / 2;
         EXPECT_LT(x + bar.Button[size_t(i)]->Width, 940 - 12) << i;
         EXPECT_EQ(bar.FindBtnAtXY(mid, 20), i) << "drawn, so clickable: " << i;
-        EXPECT_EQ(bar.FindBtnAtXY(x + bar.Button[size_t(i)]->Width - 1, 20), i) << "to its last column: " << i;
+        EXPECT_EQ(bar.FindBtnAtXY(x + bar.Button[size_t(i)]->Width - 1, 20), i)
+            << "to its last column: " << i;
     }
     EXPECT_EQ(bar.FindBtnAtXY(935, 20), -2);
 
     // The items past the mark are reached through its menu.
     bar.Choose = [](const TBCanvasProbe::Shown_Menu &shown) { return int(shown.Texts.size()) - 1; };
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(935, 20), QPointF(935, 20), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(935, 20), QPointF(935, 20), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(935, 20), QPointF(935, 20), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &press);

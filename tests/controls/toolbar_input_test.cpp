@@ -31,7 +31,8 @@ struct Fixture {
         bar->resize(width, 60);
         for (const Spec &s : specs) {
             bar->CreateButton(QString::fromLatin1(s.Caption), QString::fromLatin1(s.Name),
-                              QString::fromLatin1(s.HelpTag), QImage(), QImage(), s.Enabled, s.Visible, s.Menu, 0);
+                              QString::fromLatin1(s.HelpTag), QImage(), QImage(), s.Enabled, s.Visible,
+                              s.Menu, 0);
             if (!bar->Button.back()->IsSeparator())
                 bar->Button.back()->Width = s.Width;
         }
@@ -55,7 +56,10 @@ bool Click(QWidget *w, QPoint press, QPoint release, Qt::MouseButton button = Qt
     return true;
 }
 
-bool Click(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton) { return Click(w, at, at, button); }
+bool Click(QWidget *w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    return Click(w, at, at, button);
+}
 
 void Move(QWidget *w, QPoint at)
 {
@@ -65,7 +69,11 @@ void Move(QWidget *w, QPoint at)
 
 // Home, a separator, a disabled Edit, an item without caption or name, and an
 // item named by its caption: x 1-60, 61-63, 64-123, 124-183, 184-243; empty to 299.
-Fixture Plain() { return Fixture(300, {{"Home", "ToolHome"}, {"-", ""}, {"Edit", "ToolEdit", 60, false}, {"", ""}, {"Draft", ""}}); }
+Fixture Plain()
+{
+    return Fixture(
+        300, {{"Home", "ToolHome"}, {"-", ""}, {"Edit", "ToolEdit", 60, false}, {"", ""}, {"Draft", ""}});
+}
 
 TEST(ToolbarClick, TheKeyAClickSendsAndTheSelectionItLeaves)
 {
@@ -151,8 +159,8 @@ TEST(ToolbarClick, AButtonWithAMenuSendsItsKeyAndTheChosenItem)
         int choice;
         QStringList actions;
     };
-    for (const Case &c : {Case{0, {QStringLiteral("ToolFile.Recent")}}, Case{1, {QStringLiteral("ToolFile.Open")}},
-                          Case{-1, {}}}) {
+    for (const Case &c : {Case{0, {QStringLiteral("ToolFile.Recent")}},
+                          Case{1, {QStringLiteral("ToolFile.Open")}}, Case{-1, {}}}) {
         f.actions.clear();
         f.bar->Menus.clear();
         f.bar->Choose = [&](const TBCanvasProbe::Shown_Menu &) { return c.choice; };
@@ -170,8 +178,14 @@ TEST(ToolbarClick, AButtonWithAMenuSendsItsKeyAndTheChosenItem)
 struct Overflow : Fixture {
     QMenu menu6;
     Overflow()
-        : Fixture(320, {{"Zero", "B0"}, {"One", "B1"}, {"Two", "B2"}, {"Three", "B3"}, {"Four", "B4"},
-                        {"Five", "B5"}, {"Six", "B6"}, {"Seven", "B7", 60, true, false}})
+        : Fixture(320, {{"Zero", "B0"},
+                        {"One", "B1"},
+                        {"Two", "B2"},
+                        {"Three", "B3"},
+                        {"Four", "B4"},
+                        {"Five", "B5"},
+                        {"Six", "B6"},
+                        {"Seven", "B7", 60, true, false}})
     {
         menu6.addAction(QStringLiteral("Sub"))->setData(QStringLiteral("S"));
         bar->Button[6]->Menu = &menu6;
@@ -184,8 +198,8 @@ TEST(ToolbarOverflow, TheMarkListsTheItemsThatDoNotFit)
     ASSERT_EQ(f.bar->Limit, 5);
     Click(f.bar.get(), QPoint(310, 20));
     ASSERT_EQ(f.bar->Menus.size(), 1u);
-    EXPECT_EQ(f.bar->Menus[0].Texts, QStringList({QStringLiteral("Five"), QStringLiteral("Six"),
-                                                  QStringLiteral("Seven")}))
+    EXPECT_EQ(f.bar->Menus[0].Texts,
+              QStringList({QStringLiteral("Five"), QStringLiteral("Six"), QStringLiteral("Seven")}))
         << "hidden items are listed too";
     EXPECT_EQ(f.bar->Menus[0].Tags,
               QStringList({QStringLiteral("B5"), QStringLiteral("%Menu6"), QStringLiteral("B7")}));
@@ -203,7 +217,9 @@ TEST(ToolbarOverflow, ChoosingFromTheOverflowMenu)
 
     // An item with a menu of its own opens that menu at the item's place.
     Overflow nested;
-    nested.bar->Choose = [](const TBCanvasProbe::Shown_Menu &shown) { return shown.Texts.size() == 3 ? 1 : 0; };
+    nested.bar->Choose = [](const TBCanvasProbe::Shown_Menu &shown) {
+        return shown.Texts.size() == 3 ? 1 : 0;
+    };
     Click(nested.bar.get(), QPoint(310, 20));
     ASSERT_EQ(nested.bar->Menus.size(), 2u);
     EXPECT_EQ(nested.bar->Menus[1].Menu, &nested.menu6);
@@ -216,8 +232,8 @@ TEST(ToolbarOverflow, BeforeAnyLayoutTheMenuStillListsWhatDoesNotFit)
     auto bar = std::make_unique<TBCanvasProbe>();
     bar->resize(320, 60);
     for (int i = 0; i < 8; ++i) {
-        bar->CreateButton(QStringLiteral("I%1").arg(i), QString(), QString(), QImage(), QImage(), true, true, nullptr,
-                          0);
+        bar->CreateButton(QStringLiteral("I%1").arg(i), QString(), QString(), QImage(), QImage(), true, true,
+                          nullptr, 0);
         bar->Button.back()->Width = 60;
     }
     ASSERT_EQ(bar->Limit, -1);
@@ -298,8 +314,13 @@ TEST(ToolbarPush, StaleSelectionsActOnNothing)
 
 TEST(ToolbarHover, HelpTagsOnEveryMoveRepaintsOnlyOnAChange)
 {
-    Fixture f(320, {{"Zero", "B0", 60, true, true, "zero"}, {"One", "B1", 60, true, true, "one"}, {"Two", "B2"},
-                    {"Three", "B3"}, {"Four", "B4"}, {"Five", "B5"}, {"Six", "B6"}});
+    Fixture f(320, {{"Zero", "B0", 60, true, true, "zero"},
+                    {"One", "B1", 60, true, true, "one"},
+                    {"Two", "B2"},
+                    {"Three", "B3"},
+                    {"Four", "B4"},
+                    {"Five", "B5"},
+                    {"Six", "B6"}});
     QStringList tags;
     f.bar->HelpTagText = [&](const QString &text) { tags << text; };
     int repaints = f.bar->Repaints;

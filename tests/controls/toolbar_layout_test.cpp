@@ -56,12 +56,25 @@ TEST(ToolbarLayout, LimitAndGroupStartsForRowsThatFitOrOverflow)
         {"three groups", Bar(500, 60, {{60, 0}, {80, 1}, {50, 2}}), 3, 215, 450, {1, 215, 450}},
         {"odd room truncates", Bar(501, 60, {{60, 0}, {80, 1}, {50, 2}}), 3, 215, 451, {1, 215, 451}},
         {"groups only move forward", Bar(500, 60, {{60, 0}, {80, 1}, {50, 0}}), 3, 215, 500, {1, 215, 295}},
-        {"right then centre stays right", Bar(500, 60, {{60, 0}, {80, 2}, {50, 1}}), 3, 215, 370, {1, 370, 450}},
+        {"right then centre stays right",
+         Bar(500, 60, {{60, 0}, {80, 2}, {50, 1}}),
+         3,
+         215,
+         370,
+         {1, 370, 450}},
         {"overflow", Bar(300, 60, {{70}, {70}, {70}, {70}, {70}}), 4, 0, 0, {1, 71, 141, 211, 281}},
-        {"overflow by a wider fourth item", Bar(300, 60, {{70}, {70}, {70}, {76}, {70}}), 4, 0, 0,
+        {"overflow by a wider fourth item",
+         Bar(300, 60, {{70}, {70}, {70}, {76}, {70}}),
+         4,
+         0,
+         0,
          {1, 71, 141, 211, 287}},
-        {"overflow flows from the left whatever the alignment", Bar(300, 60, {{70}, {70, 1}, {70, 2}, {70}, {70}}),
-         4, 0, 0, {1, 71, 141, 211, 281}},
+        {"overflow flows from the left whatever the alignment",
+         Bar(300, 60, {{70}, {70, 1}, {70, 2}, {70}, {70}}),
+         4,
+         0,
+         0,
+         {1, 71, 141, 211, 281}},
         {"hidden items take no room", Bar(300, 60, {{70}, {70, 0, false}, {70}}), 3, 220, 300, {1, -99, 71}},
     };
     for (Case &c : cases) {
@@ -174,8 +187,8 @@ TEST(ToolbarLayout, TheWheelIsNotHandled)
     auto bar = Bar(300, 60, {{70}});
     bar->Simulate();
     const int limit = bar->Limit;
-    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar.get(), &wheel);
     EXPECT_FALSE(wheel.isAccepted());
     EXPECT_EQ(bar->Limit, limit);

@@ -17,7 +17,8 @@ using Toolbar_Test::Solid;
 
 std::shared_ptr<TBButton> Item(const QString &caption, const QString &name = QString(), int align = 0)
 {
-    return std::make_shared<TBButton>(caption, name, QString(), QImage(), QImage(), true, true, nullptr, align);
+    return std::make_shared<TBButton>(caption, name, QString(), QImage(), QImage(), true, true, nullptr,
+                                      align);
 }
 
 QStringList Names(const TBCanvas &bar)
@@ -45,12 +46,15 @@ TEST(ToolbarButton, NameFallsBackToCaptionAndAlignmentIsKeptInRange)
         int align, expectedAlign;
     };
     const Case cases[] = {
-        {"Home", "ToolHome", "ToolHome", 0, 0}, {"Home", "", "Home", 1, 1}, {"", "", "", 2, 2},
-        {"Quit", "ToolQuit", "ToolQuit", -1, 0}, {"Quit", "ToolQuit", "ToolQuit", 3, 0},
+        {"Home", "ToolHome", "ToolHome", 0, 0},
+        {"Home", "", "Home", 1, 1},
+        {"", "", "", 2, 2},
+        {"Quit", "ToolQuit", "ToolQuit", -1, 0},
+        {"Quit", "ToolQuit", "ToolQuit", 3, 0},
     };
     for (const Case &c : cases) {
-        const TBButton b(QString::fromLatin1(c.caption), QString::fromLatin1(c.name), QString(), QImage(), QImage(),
-                         true, true, nullptr, c.align);
+        const TBButton b(QString::fromLatin1(c.caption), QString::fromLatin1(c.name), QString(), QImage(),
+                         QImage(), true, true, nullptr, c.align);
         EXPECT_EQ(b.Name(), QString::fromLatin1(c.expectedName)) << c.caption << "/" << c.name;
         EXPECT_EQ(b.Align, c.expectedAlign) << c.align;
         EXPECT_EQ(b.Width, 0);
@@ -61,7 +65,8 @@ TEST(ToolbarButton, NameFallsBackToCaptionAndAlignmentIsKeptInRange)
 TEST(ToolbarButton, SmallIconIsTheStoredOneOrHalvesTheIconsTopLeftSquare)
 {
     const QImage small = Solid(16, Qt::green);
-    const TBButton stored(QStringLiteral("A"), QString(), QString(), Solid(32, Qt::red), small, true, true, nullptr, 0);
+    const TBButton stored(QStringLiteral("A"), QString(), QString(), Solid(32, Qt::red), small, true, true,
+                          nullptr, 0);
     EXPECT_EQ(stored.SmallIcon().cacheKey(), small.cacheKey()) << "the small icon given is returned as it is";
 
     // A 32-pixel icon: left half opaque blue, right half transparent.
@@ -93,7 +98,8 @@ TEST(ToolbarButton, SmallIconIsTheStoredOneOrHalvesTheIconsTopLeftSquare)
     derived.SetSmallIcon(QImage());
     EXPECT_EQ(derived.SmallIcon().size(), QSize(16, 16)) << "setting none derives from the icon again";
 
-    const TBButton bare(QStringLiteral("C"), QString(), QString(), QImage(), QImage(), true, true, nullptr, 0);
+    const TBButton bare(QStringLiteral("C"), QString(), QString(), QImage(), QImage(), true, true, nullptr,
+                        0);
     EXPECT_TRUE(bare.SmallIcon().isNull());
 }
 
@@ -107,8 +113,8 @@ TEST(ToolbarList, FindsItemsByNameRegardlessOfCaseAndCountsHiddenOnes)
     EXPECT_EQ(bar.CountVisible(), 0);
     EXPECT_EQ(bar.GetButton(QStringLiteral("anything")), nullptr);
 
-    bar.CreateButton(QStringLiteral("Home"), QStringLiteral("ToolHome"), QString(), QImage(), QImage(), true, true,
-                     nullptr, 0);
+    bar.CreateButton(QStringLiteral("Home"), QStringLiteral("ToolHome"), QString(), QImage(), QImage(), true,
+                     true, nullptr, 0);
     ASSERT_EQ(bar.Count(), 1);
     const auto home = bar.GetButton(QStringLiteral("toolhome"));
     ASSERT_NE(home, nullptr);
@@ -121,7 +127,8 @@ TEST(ToolbarList, FindsItemsByNameRegardlessOfCaseAndCountsHiddenOnes)
     EXPECT_EQ(bar.GetButton(QStringLiteral("-")), bar.Button[1]);
     EXPECT_EQ(bar.Button[1]->Caption, QStringLiteral("-"));
 
-    bar.CreateButton(QStringLiteral("Hidden"), QString(), QString(), QImage(), QImage(), true, false, nullptr, 0);
+    bar.CreateButton(QStringLiteral("Hidden"), QString(), QString(), QImage(), QImage(), true, false, nullptr,
+                     0);
     EXPECT_EQ(bar.Count(), 4);
     EXPECT_EQ(bar.CountVisible(), 3);
 }
@@ -217,7 +224,8 @@ TEST(ToolbarProperties, DisplayTypeRaisesOnlyOnAChangeAndCorrectsOutOfRangeValue
 TEST(ToolbarProperties, ButtonTypeFrameAndInitialValue)
 {
     TBCanvasProbe bar;
-    for (const auto &[value, stored] : {std::pair{1, 1}, std::pair{0, 0}, std::pair{5, 0}, std::pair{-1, 0}}) {
+    for (const auto &[value, stored] :
+         {std::pair{1, 1}, std::pair{0, 0}, std::pair{5, 0}, std::pair{-1, 0}}) {
         bar.SetButtonType(value);
         EXPECT_EQ(bar.ButtonType(), stored) << value;
     }
@@ -243,8 +251,9 @@ TEST(ToolbarProperties, OrientationFollowsTheShapeUnlessForced)
         int w, h;
         bool force, vertical;
     };
-    for (const Case &c : {Case{940, 52, false, false}, Case{130, 357, false, true}, Case{100, 100, false, false},
-                          Case{940, 52, true, true}, Case{100, 100, true, true}}) {
+    for (const Case &c :
+         {Case{940, 52, false, false}, Case{130, 357, false, true}, Case{100, 100, false, false},
+          Case{940, 52, true, true}, Case{100, 100, true, true}}) {
         TBCanvasProbe bar;
         bar.resize(c.w, c.h);
         bar.ForceVertical = c.force;
@@ -265,8 +274,8 @@ TEST(ToolbarOpening, ReadsTheScalingFactorsRaisesOpenOnceAndKeepsTheSelection)
         ++opened;
         EXPECT_EQ(Variables_Module::Program_Settings->ScalingFactorInt, 2) << "the scaling step runs first";
         bar.SetButtonType(0); // the layout of the import toolbar gives 0
-        bar.CreateButton(QStringLiteral("Home"), QStringLiteral("ToolHome"), QString(), QImage(), QImage(), true,
-                         true, nullptr, 0);
+        bar.CreateButton(QStringLiteral("Home"), QStringLiteral("ToolHome"), QString(), QImage(), QImage(),
+                         true, true, nullptr, 0);
         bar.SetInitialValue(0);
     };
     bar.Event_Open();
@@ -327,8 +336,8 @@ TEST(ToolbarSizes, SeparatorsAreThreePointsThickAlongTheAxis)
     across.resize(940, 52);
     across.CreateTextSeparator();
     // A caption of "-" makes a separator, icon or not.
-    across.CreateButton(QStringLiteral("-"), QStringLiteral("NotASeparatorName"), QString(), Solid(32, Qt::red),
-                        QImage(), true, true, nullptr, 0);
+    across.CreateButton(QStringLiteral("-"), QStringLiteral("NotASeparatorName"), QString(),
+                        Solid(32, Qt::red), QImage(), true, true, nullptr, 0);
     for (const auto &b : across.Button) {
         EXPECT_EQ(b->Width, 3);
         EXPECT_EQ(b->Height, 53);

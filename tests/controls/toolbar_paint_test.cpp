@@ -15,7 +15,10 @@ const QRgb Background = 0xF2F2F2;
 const QRgb Selected = 0xBFC8D1;
 const QRgb Frame = 0x505050;
 
-QRgb At(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb At(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 bool Near(QRgb a, QRgb b, int tolerance = 2)
 {
@@ -77,13 +80,14 @@ TEST(ToolbarPaint, ARowWithSelectionSeparatorDisabledHoverAndOverflowMark)
     EXPECT_EQ(At(image, 3, 52), Background) << "the fill stops 3 points short";
     EXPECT_EQ(At(image, 36, 20), 0x0000FFu) << "A's icon, centred";
     EXPECT_EQ(At(image, 72, 20), Role(*bar, QPalette::Active, QPalette::Dark)) << "the separator line";
-    EXPECT_TRUE(Near(At(image, 109, 20), qRgb(244, 116, 116))) << "B's icon washed out: " << std::hex
-                                                                << At(image, 109, 20);
+    EXPECT_TRUE(Near(At(image, 109, 20), qRgb(244, 116, 116)))
+        << "B's icon washed out: " << std::hex << At(image, 109, 20);
     EXPECT_EQ(At(image, 179, 20), 0x0000FFu) << "C's icon";
     EXPECT_EQ(At(image, 144, 30), Role(*bar, QPalette::Active, QPalette::Light)) << "hover bevel, left";
     EXPECT_EQ(At(image, 213, 30), Role(*bar, QPalette::Active, QPalette::Dark)) << "hover bevel, right";
     // The chevrons of the mark at the right edge, 17 points down in this display type.
-    for (const auto &[x, y] : {std::pair{290, 18}, std::pair{292, 20}, std::pair{290, 22}, std::pair{296, 20}})
+    for (const auto &[x, y] :
+         {std::pair{290, 18}, std::pair{292, 20}, std::pair{290, 22}, std::pair{296, 20}})
         EXPECT_EQ(At(image, x, y), 0x000000u) << x << "," << y;
     EXPECT_EQ(At(image, 289, 18), Background);
     EXPECT_GT(Others(image, QRect(2, 38, 68, 12), Selected), 0) << "A's label";
@@ -137,10 +141,10 @@ TEST(ToolbarPaint, SmallIconsComeFromTheSmallPictureAndNeedTheIcon)
     auto bar = std::make_unique<TBCanvasProbe>();
     bar->resize(300, 30);
     bar->SetDisplayType(5);
-    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), Solid(16, Qt::green), true,
-                      true, nullptr, 0);
-    bar->CreateButton(QStringLiteral("B"), QString(), QString(), QImage(), Solid(16, Qt::green), true, true, nullptr,
-                      0);
+    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), Solid(16, Qt::green),
+                      true, true, nullptr, 0);
+    bar->CreateButton(QStringLiteral("B"), QString(), QString(), QImage(), Solid(16, Qt::green), true, true,
+                      nullptr, 0);
     const QImage image = bar->grab().toImage();
     EXPECT_EQ(At(image, 1 + 8 + 8, 1 + 3 + 8), 0x00FF00u);
     EXPECT_EQ(At(image, 33 + 8 + 8, 1 + 3 + 8), Background) << "no Icon, no small icon either";
@@ -155,8 +159,8 @@ TEST(ToolbarPaint, NothingButBackgroundAndFrameWithoutVisibleItems)
     EXPECT_EQ(Others(image, QRect(1, 1, 118, 38), Background), 0);
     EXPECT_EQ(At(image, 0, 20), Frame);
 
-    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), QImage(), true, false, nullptr,
-                      0);
+    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), QImage(), true, false,
+                      nullptr, 0);
     image = bar->grab().toImage();
     EXPECT_EQ(Others(image, QRect(1, 1, 118, 38), Background), 0) << "a hidden item draws nothing";
 
@@ -197,15 +201,18 @@ TEST(ToolbarPaint, AColumnDrawsNoSeparatorAndPointsItsMarkDown)
     auto bar = std::make_unique<TBCanvasProbe>();
     bar->resize(60, 120);
     bar->SetDisplayType(2);
-    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), QImage(), true, true, nullptr, 0);
+    bar->CreateButton(QStringLiteral("A"), QString(), QString(), Solid(64, Qt::blue), QImage(), true, true,
+                      nullptr, 0);
     bar->CreateTextSeparator();
     for (const char *c : {"B", "C"})
-        bar->CreateButton(QString::fromLatin1(c), QString(), QString(), QImage(), QImage(), true, true, nullptr, 0);
+        bar->CreateButton(QString::fromLatin1(c), QString(), QString(), QImage(), QImage(), true, true,
+                          nullptr, 0);
     const QImage image = bar->grab().toImage();
     ASSERT_EQ(bar->Limit, 3);
     EXPECT_EQ(Others(image, QRect(0, 40, 60, 3), Background), 0) << "the separator's rows stay plain";
     // Downward chevrons: X = (58 - 4) / 2 + 1 = 28, Y = 120 - 13 + 3 = 110.
-    for (const auto &[x, y] : {std::pair{28, 110}, std::pair{30, 112}, std::pair{32, 110}, std::pair{30, 117}})
+    for (const auto &[x, y] :
+         {std::pair{28, 110}, std::pair{30, 112}, std::pair{32, 110}, std::pair{30, 117}})
         EXPECT_EQ(At(image, x, y), 0x000000u) << x << "," << y;
 }
 
@@ -277,7 +284,8 @@ TEST(ToolbarMask, ColourHelpers)
         {"lighter held at 255", TBCanvasProbe::Lighter(Colour(80, 80, 80), 200), Colour(255, 255, 255)},
         {"lighter than white", TBCanvasProbe::Lighter(Colour(255, 255, 255), 1), Colour(255, 255, 255)},
         {"by nothing", TBCanvasProbe::Darker(Colour(1, 2, 3), 0), Colour(1, 2, 3)},
-        {"a negative amount is held in range", TBCanvasProbe::Lighter(Colour(10, 10, 10), -50), Colour(0, 0, 0)},
+        {"a negative amount is held in range", TBCanvasProbe::Lighter(Colour(10, 10, 10), -50),
+         Colour(0, 0, 0)},
         {"inverted", TBCanvasProbe::Invert(Colour(122, 155, 188)), Colour(133, 100, 67)},
         {"inverted twice", TBCanvasProbe::Invert(TBCanvasProbe::Invert(Colour(7, 8, 9))), Colour(7, 8, 9)},
     };

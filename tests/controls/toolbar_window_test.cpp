@@ -56,7 +56,8 @@ protected:
             const bool hidden = caption.startsWith(QLatin1Char('('));
             if (hidden)
                 caption = caption.mid(1, caption.size() - 2);
-            bar->CreateButton(caption, QString(), QString(), Solid(32, Qt::blue), QImage(), true, !hidden, nullptr, 0);
+            bar->CreateButton(caption, QString(), QString(), Solid(32, Qt::blue), QImage(), true, !hidden,
+                              nullptr, 0);
         }
         TBCanvas::Reference = bar.get();
         window = TBWindow::Instance();
@@ -181,20 +182,21 @@ TEST_F(CustomiseWindow, AddShowsAnItemInItsPlaceOrAppendsASeparator)
     // Hidden from the middle and shown again, an item keeps its place.
     Click(window->CurrentListBox, 1);
     window->RemovePushButton_Action();
-    EXPECT_EQ(Rows(window->AvailableListBox), QStringList({QStringLiteral("B"), QStringLiteral("C"),
-                                                           window->tbTextSeparator}));
+    EXPECT_EQ(Rows(window->AvailableListBox),
+              QStringList({QStringLiteral("B"), QStringLiteral("C"), window->tbTextSeparator}));
     EXPECT_EQ(TBWindow::Selected_Row(window->AvailableListBox), -1) << "a rebuild selects nothing";
     Click(window->AvailableListBox, 0);
     window->AddPushButton_Action();
-    EXPECT_EQ(Rows(window->CurrentListBox).mid(0, 2), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(Rows(window->CurrentListBox).mid(0, 2),
+              QStringList({QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(bar->Repaints, 4) << "every command has the toolbar repainted";
 }
 
 TEST_F(CustomiseWindow, RemoveDeletesSeparatorsAndHidesEverythingElse)
 {
     Open({"A", "-", "B"});
-    bar->CreateButton(QStringLiteral("-"), QStringLiteral("NamedDash"), QString(), QImage(), QImage(), true, true,
-                      nullptr, 0);
+    bar->CreateButton(QStringLiteral("-"), QStringLiteral("NamedDash"), QString(), QImage(), QImage(), true,
+                      true, nullptr, 0);
     window->RefreshListBox();
     Click(window->CurrentListBox, 3);
     window->RemovePushButton_Action();
@@ -345,11 +347,12 @@ TEST(ToolbarViewMenu, ListsTheDisplayTypesWithTheCurrentOneChecked)
     };
     QApplication::sendEvent(&bar, &request);
     ASSERT_EQ(bar.Menus.size(), 1u);
-    EXPECT_EQ(bar.Menus[0].Texts,
-              QStringList({QStringLiteral("Big Icons with Labels"), QStringLiteral("Medium Icons with Labels"),
-                           QStringLiteral("Small Icons with Labels"), QStringLiteral("Big Icons"),
-                           QStringLiteral("Medium Icons"), QStringLiteral("Small Icons"),
-                           QStringLiteral("Labels Only"), QStringLiteral("-"), QStringLiteral("Customize...")}));
+    EXPECT_EQ(
+        bar.Menus[0].Texts,
+        QStringList({QStringLiteral("Big Icons with Labels"), QStringLiteral("Medium Icons with Labels"),
+                     QStringLiteral("Small Icons with Labels"), QStringLiteral("Big Icons"),
+                     QStringLiteral("Medium Icons"), QStringLiteral("Small Icons"),
+                     QStringLiteral("Labels Only"), QStringLiteral("-"), QStringLiteral("Customize...")}));
     EXPECT_EQ(bar.Repaints, 0) << "a dismissed menu repaints nothing";
 }
 

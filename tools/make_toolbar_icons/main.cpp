@@ -12,12 +12,13 @@ namespace {
 
 // Stems of the "_LG" / "_SM" pairs.
 const char *const Pair_Stems[] = {
-    "home",   "pencil",  "chartBar",    "clipboard",   "meeting",  "stopwatch",      "gear",      "scales",
-    "cloud",  "bank",    "printer",     "tools",       "moneybag", "resize",         "resizeWarning", "switch",
-    "help",   "close",   "folderCubes", "cloudUpload", "toolbox",  "safe",           "objects",   "key",
-    "userHeadset", "listBlue", "player", "basketball", "gearWheels", "money",       "splitList", "palette",
-    "atom",   "interest", "table_selection", "plug",   "newspaper", "refresh",       "tableSum",  "trophy",
-    "exportExcel", "box", "cleanup"};
+    "home",          "pencil",    "chartBar",  "clipboard",   "meeting",     "stopwatch",   "gear",
+    "scales",        "cloud",     "bank",      "printer",     "tools",       "moneybag",    "resize",
+    "resizeWarning", "switch",    "help",      "close",       "folderCubes", "cloudUpload", "toolbox",
+    "safe",          "objects",   "key",       "userHeadset", "listBlue",    "player",      "basketball",
+    "gearWheels",    "money",     "splitList", "palette",     "atom",        "interest",    "table_selection",
+    "plug",          "newspaper", "refresh",   "tableSum",    "trophy",      "exportExcel", "box",
+    "cleanup"};
 
 // Names of the one-size sets, with the pictogram each shows and its mark.
 struct Single {

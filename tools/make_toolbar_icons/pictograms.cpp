@@ -61,7 +61,8 @@ void Arrow(Painter &p, double x1, double y1, double x2, double y2, const QColor 
     };
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({QPointF(x2 + 3 * std::cos(angle), y2 + 3 * std::sin(angle)), at(0.6, 14), at(-0.6, 14)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(x2 + 3 * std::cos(angle), y2 + 3 * std::sin(angle)), at(0.6, 14), at(-0.6, 14)}));
 }
 
 QPainterPath Gear(double cx, double cy, double r, int teeth)
@@ -71,9 +72,10 @@ QPainterPath Gear(double cx, double cy, double r, int teeth)
     QPolygonF outline;
     for (int i = 0; i < teeth; ++i) {
         const double a = i * step;
-        for (const auto &[da, rr] : {std::pair{-0.30, r}, std::pair{-0.18, r * 1.3}, std::pair{0.18, r * 1.3},
-                                     std::pair{0.30, r}}) {
-            outline << QPointF(cx + rr * std::cos(a + da * step * 1.6), cy + rr * std::sin(a + da * step * 1.6));
+        for (const auto &[da, rr] :
+             {std::pair{-0.30, r}, std::pair{-0.18, r * 1.3}, std::pair{0.18, r * 1.3}, std::pair{0.30, r}}) {
+            outline << QPointF(cx + rr * std::cos(a + da * step * 1.6),
+                               cy + rr * std::sin(a + da * step * 1.6));
         }
     }
     path.addPolygon(outline);
@@ -318,8 +320,19 @@ const QHash<QString, Drawing> &Drawings()
         {QStringLiteral("key"),
          [](Painter &p) {
              Shape(p, Circle(18, 32, 13).subtracted(Circle(14, 32, 4)), Gold);
-             Shape(p, Polygon({{30, 28}, {60, 28}, {60, 36}, {56, 36}, {56, 44}, {50, 44}, {50, 36}, {44, 36},
-                               {44, 42}, {38, 42}, {38, 36}, {30, 36}}),
+             Shape(p,
+                   Polygon({{30, 28},
+                            {60, 28},
+                            {60, 36},
+                            {56, 36},
+                            {56, 44},
+                            {50, 44},
+                            {50, 36},
+                            {44, 36},
+                            {44, 42},
+                            {38, 42},
+                            {38, 36},
+                            {30, 36}}),
                    Gold);
          }},
         {QStringLiteral("userHeadset"),
@@ -495,7 +508,10 @@ void Draw_Mark(Painter &p, Mark mark)
 
 } // namespace
 
-bool Has(const QString &stem) { return Drawings().contains(stem); }
+bool Has(const QString &stem)
+{
+    return Drawings().contains(stem);
+}
 
 QImage Draw(const QString &stem, int size, Mark mark)
 {
