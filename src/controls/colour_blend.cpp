@@ -12,8 +12,9 @@ void Rows(QPainter *g, int64_t top, int64_t steps, QRgb first, QRgb second, int6
         if (steps != 0) {
             const double w2 = float(double(y - top) / double(steps));
             const double w1 = float(double(top + steps - y) / double(steps));
-            colour = qRgb(int(qRed(second) * w2 + qRed(first) * w1), int(qGreen(second) * w2 + qGreen(first) * w1),
-                          int(qBlue(second) * w2 + qBlue(first) * w1));
+            colour =
+                qRgb(int(qRed(second) * w2 + qRed(first) * w1), int(qGreen(second) * w2 + qGreen(first) * w1),
+                     int(qBlue(second) * w2 + qBlue(first) * w1));
         }
         g->setPen(QColor::fromRgb(colour));
         g->drawLine(0, int(y), int(width), int(y));

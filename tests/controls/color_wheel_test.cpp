@@ -56,7 +56,10 @@ protected:
 
 enum Layout { Ring, Full, FullStrip };
 
-void open(TestWheel &wheel, Layout layout) { wheel.OpenAs(layout != Ring, layout == FullStrip); }
+void open(TestWheel &wheel, Layout layout)
+{
+    wheel.OpenAs(layout != Ring, layout == FullStrip);
+}
 
 double hueGap(double a, double b)
 {
@@ -129,8 +132,8 @@ TEST(ColorWheelSelection, PressesPickAndPlace)
         Layout layout;
         int x, y;
         Colour colour;
-        bool square;      // the press works the shade square
-        int64_t cx, cy;   // where the cursor it moves ends
+        bool square;    // the press works the shade square
+        int64_t cx, cy; // where the cursor it moves ends
     };
     const Case cases[] = {
         {"ring, 77 above the centre: the square's top edge", Ring, 100, 23, Colour(0u), true, 100, 49},
@@ -200,7 +203,8 @@ TEST(ColorWheelSelection, ColourAndPointAgree)
                 wheel.SetColor(k);
                 const Colour back = wheel.ColorFromXY(wheel.LastX(), wheel.LastY());
                 EXPECT_LT(hueGap(HSV::Hue(back), HSV::Hue(k)), 0.01) << layout << " h " << h << " s " << s;
-                EXPECT_NEAR(HSV::Saturation(back), HSV::Saturation(k), 0.03) << layout << " h " << h << " s " << s;
+                EXPECT_NEAR(HSV::Saturation(back), HSV::Saturation(k), 0.03)
+                    << layout << " h " << h << " s " << s;
                 EXPECT_NEAR(HSV::Value(back), 1.0, 0.01) << layout << " h " << h << " s " << s;
             }
         }
@@ -318,7 +322,10 @@ TEST(ColorWheelProperties, DegenerateSizesDoNotFail)
 
 // ---- drawing ----
 
-QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 TEST(ColorWheelDrawing, FullWheelAndStrip)
 {
@@ -348,7 +355,7 @@ TEST(ColorWheelDrawing, RingAndShadeSquare)
     wheel.SetColor(Colour(0x00FF00u));
     const QImage image = wheel.Render();
     for (int x = 49; x <= 152; ++x)
-        EXPECT_EQ(at(image, x, 49), 0u) << x; // the top row has no value
+        EXPECT_EQ(at(image, x, 49), 0u) << x;  // the top row has no value
     EXPECT_EQ(at(image, 152, 152), 0x00FF00u); // the pure hue
     EXPECT_EQ(at(image, 49, 152), 0xFFFFFFu);
     EXPECT_EQ(qRed(image.pixel(100, 10)), 255); // the ring at the top is red
@@ -436,9 +443,9 @@ TEST(ColorWheelFormat, HsvModel)
         double h, s, v;
         uint32_t rgb;
     };
-    const Case cases[] = {{0, 1, 1, 0xFF0000},     {1.0 / 3, 1, 1, 0x00FF00}, {2.0 / 3, 1, 1, 0x0000FF},
-                          {0.25, 1, 1, 0x80FF00},  {0, 0, 1, 0xFFFFFF},       {0.5, 0, 0, 0x000000},
-                          {1.0, 1, 1, 0xFF0000},   {0.5, 0.5, 0.5, 0x408080}};
+    const Case cases[] = {{0, 1, 1, 0xFF0000},    {1.0 / 3, 1, 1, 0x00FF00}, {2.0 / 3, 1, 1, 0x0000FF},
+                          {0.25, 1, 1, 0x80FF00}, {0, 0, 1, 0xFFFFFF},       {0.5, 0, 0, 0x000000},
+                          {1.0, 1, 1, 0xFF0000},  {0.5, 0.5, 0.5, 0x408080}};
     for (const Case &c : cases) {
         const Colour k = HSV::FromHSV(c.h, c.s, c.v);
         EXPECT_EQ(k, Colour(c.rgb)) << c.h << " " << c.s << " " << c.v;

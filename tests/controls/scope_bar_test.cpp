@@ -46,9 +46,13 @@ public:
     TestBar()
     {
         connect(this, &ZnScopeBar::SelectedItem, this,
-                [this](const ZnScopeBarItemRef &i, const QString &g, bool was) { Events.push_back({true, i, g, was}); });
+                [this](const ZnScopeBarItemRef &i, const QString &g, bool was) {
+                    Events.push_back({true, i, g, was});
+                });
         connect(this, &ZnScopeBar::DeselectedItem, this,
-                [this](const ZnScopeBarItemRef &i, const QString &g, bool was) { Events.push_back({false, i, g, was}); });
+                [this](const ZnScopeBarItemRef &i, const QString &g, bool was) {
+                    Events.push_back({false, i, g, was});
+                });
     }
 
     struct Event {
@@ -155,7 +159,10 @@ protected:
     std::map<QString, std::pair<double, double>> widths;
 };
 
-bool same(const ZnScopeBarItemRef &a, const ZnScopeBarItemRef &b) { return a.get() == b.get(); }
+bool same(const ZnScopeBarItemRef &a, const ZnScopeBarItemRef &b)
+{
+    return a.get() == b.get();
+}
 
 // ---- items and groups ----
 
@@ -482,7 +489,8 @@ TEST_F(ScopeBarTest, MeasuringTable)
         std::function<ZnScopeBarGroup()> make;
         int64_t full, withTitle, popupOnly, popup;
     };
-    const auto group = [](const QString &title, std::initializer_list<ZnScopeBarItemRef> items, bool bold = true) {
+    const auto group = [](const QString &title, std::initializer_list<ZnScopeBarItemRef> items,
+                          bool bold = true) {
         ZnScopeBarGroup g("g", 1, title);
         g.TitleBold = bold;
         for (const auto &i : items)
@@ -500,28 +508,43 @@ TEST_F(ScopeBarTest, MeasuringTable)
     const std::vector<Case> cases = {
         // "(None)" is 60 wide: its pop-up is 70.
         {"no items", [&] { return group("Title", {}); }, 0, 0, 0, 0},
-        {"one plain item", [&] { return group("Abc", {item("Xy")}); }, 5 + 30 + 5 + 28, 5 + 30 + 5 + 70, 5 + 70, 70},
+        {"one plain item", [&] { return group("Abc", {item("Xy")}); }, 5 + 30 + 5 + 28, 5 + 30 + 5 + 70,
+         5 + 70, 70},
         {"untitled", [&] { return group("", {item("Xy")}); }, 5 + 28, 5 + 70, 5 + 70, 70},
-        {"one selected: its title", [&] { return group("", {selected(item("Xy")), item("Q")}); }, 5 + 28 + 5 + 18,
-         5 + 30, 5 + 30, 30},
-        {"one intermediate: its title", [&] { return group("", {intermediate(item("Xyz"))}); }, 5 + 38, 5 + 40,
-         5 + 40, 40},
+        {"one selected: its title",
+         [&] {
+             return group("", {selected(item("Xy")), item("Q")});
+         },
+         5 + 28 + 5 + 18, 5 + 30, 5 + 30, 30},
+        {"one intermediate: its title", [&] { return group("", {intermediate(item("Xyz"))}); }, 5 + 38,
+         5 + 40, 5 + 40, 40},
         {"selected and intermediate: (Multiple)",
-         [&] { return group("", {selected(item("Xy")), intermediate(item("Q"))}); }, 5 + 28 + 5 + 18, 5 + 110,
-         5 + 110, 110},
-        {"item with icon", [&] { return group("", {item("Xy", {}, icon)}); }, 5 + 20 + 40, 5 + 70, 5 + 70, 70},
-        {"caption with icon", [&] { return group("", {selected(item("Xy", {}, icon))}); }, 5 + 60, 5 + 51, 5 + 51,
-         20 + 10 + 21},
-        {"(Multiple) never counts an icon",
-         [&] { return group("", {selected(item("A", {}, icon)), selected(item("B", {}, icon))}); },
-         5 + 50 + 5 + 50, 5 + 110, 5 + 110, 110},
-        {"empty item title adds its gap", [&] { return group("", {item(""), item("Xy")}); }, 5 + 0 + 5 + 28, 5 + 70,
-         5 + 70, 70},
-        {"regular title", [&] { return group("Bold?", {item("Xy")}, false); }, 5 + 30 + 5 + 28, 5 + 30 + 5 + 70,
-         5 + 70, 70},
-        {"bold title", [&] { return group("Bold?", {item("Xy")}, true); }, 5 + 33 + 5 + 28, 5 + 33 + 5 + 70, 5 + 70,
+         [&] {
+             return group("", {selected(item("Xy")), intermediate(item("Q"))});
+         },
+         5 + 28 + 5 + 18, 5 + 110, 5 + 110, 110},
+        {"item with icon", [&] { return group("", {item("Xy", {}, icon)}); }, 5 + 20 + 40, 5 + 70, 5 + 70,
          70},
-        {"fractions are dropped", [&] { return group("frac7", {item("frac7"), item("frac2")}); },
+        {"caption with icon", [&] { return group("", {selected(item("Xy", {}, icon))}); }, 5 + 60, 5 + 51,
+         5 + 51, 20 + 10 + 21},
+        {"(Multiple) never counts an icon",
+         [&] {
+             return group("", {selected(item("A", {}, icon)), selected(item("B", {}, icon))});
+         },
+         5 + 50 + 5 + 50, 5 + 110, 5 + 110, 110},
+        {"empty item title adds its gap",
+         [&] {
+             return group("", {item(""), item("Xy")});
+         },
+         5 + 0 + 5 + 28, 5 + 70, 5 + 70, 70},
+        {"regular title", [&] { return group("Bold?", {item("Xy")}, false); }, 5 + 30 + 5 + 28,
+         5 + 30 + 5 + 70, 5 + 70, 70},
+        {"bold title", [&] { return group("Bold?", {item("Xy")}, true); }, 5 + 33 + 5 + 28, 5 + 33 + 5 + 70,
+         5 + 70, 70},
+        {"fractions are dropped",
+         [&] {
+             return group("frac7", {item("frac7"), item("frac2")});
+         },
          5 + 53 + 5 + 61 + 5 + 61, 5 + 53 + 5 + 70, 5 + 70, 70},
     };
     for (const Case &c : cases) {
@@ -825,15 +848,16 @@ TEST_F(ScopeBarTest, PushButtonOwnerDeselectsInItsHandler)
     width("Next", 40);
     bar.AppendGroup("Paging", 0, "");
     bar.AppendItem("Paging", item("Next"));
-    QObject::connect(&bar, &ZnScopeBar::SelectedItem, &bar,
-                     [&](const ZnScopeBarItemRef &i, const QString &g, bool) { bar.SetItemSelected(i->Title, g, false); });
+    QObject::connect(
+        &bar, &ZnScopeBar::SelectedItem, &bar,
+        [&](const ZnScopeBarItemRef &i, const QString &g, bool) { bar.SetItemSelected(i->Title, g, false); });
     bar.ClearCounts();
     for (int click = 0; click < 2; ++click) {
         bar.MouseDown(20, 10);
         bar.MouseUp(20, 10);
     }
     ASSERT_EQ(bar.Events.size(), 2u);
-    EXPECT_TRUE(bar.Events[0].WasSelected); // the first item was selected on adding
+    EXPECT_TRUE(bar.Events[0].WasSelected);  // the first item was selected on adding
     EXPECT_FALSE(bar.Events[1].WasSelected); // the handler had deselected it again
     EXPECT_FALSE(bar.Groups[0]->Items->front()->Selected());
 }
@@ -970,7 +994,10 @@ TEST_F(ScopeBarTest, OpensUnbufferedAndKeepsKeysWheelAndMenusFromItsOwner)
 
 // ---- painting ----
 
-QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y) | 0xFF000000; }
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) | 0xFF000000;
+}
 
 TEST_F(ScopeBarTest, PaintsBackgroundBordersButtonsAndSeparators)
 {

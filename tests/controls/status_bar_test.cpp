@@ -85,14 +85,14 @@ TEST(StatusBarParts, PressEventsReachTheOwnerOnlyOverAPart)
     TestStatusBar bar;
     int64_t clicked = -1;
     QObject::connect(&bar, &StatusBar::ClickedPart, &bar, [&](int64_t part) { clicked = part; });
-    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(50, 5), QPointF(50, 5), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseButtonPress, QPointF(50, 5), QPointF(50, 5), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&bar, &outside);
     EXPECT_FALSE(outside.isAccepted());
     bar.AppendPart(100, false);
     bar.AppendPart(0, false);
-    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(150, 5), QPointF(150, 5), Qt::LeftButton, Qt::LeftButton,
-                       Qt::NoModifier);
+    QMouseEvent inside(QEvent::MouseButtonPress, QPointF(150, 5), QPointF(150, 5), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&bar, &inside);
     EXPECT_TRUE(inside.isAccepted());
     EXPECT_EQ(clicked, 1);
@@ -175,7 +175,10 @@ TEST(StatusBarParts, HelpTagsFollowThePointer)
 
 // ---- painting ----
 
-QRgb at(const QImage &image, int x, int y) { return image.pixel(x, y); }
+QRgb at(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y);
+}
 
 TEST(StatusBarPainting, BackgroundRowsByStyle)
 {
@@ -305,7 +308,10 @@ TEST(StatusBarPainting, IconsByAlignment)
     EXPECT_NE(at(fixed, 364, 3), Red);
 }
 
-bool inked(QRgb pixel) { return qGray(pixel) < 0x60; }
+bool inked(QRgb pixel)
+{
+    return qGray(pixel) < 0x60;
+}
 
 TEST(StatusBarPainting, ShortenedTextStaysInItsPart)
 {

@@ -69,7 +69,10 @@ double Saturation(const Colour &k)
     return high == 0 ? 0.0 : double(high - low) / double(high);
 }
 
-double Value(const Colour &k) { return std::max({k.Red(), k.Green(), k.Blue()}) / 255.0; }
+double Value(const Colour &k)
+{
+    return std::max({k.Red(), k.Green(), k.Blue()}) / 255.0;
+}
 
 } // namespace Colour_HSV
 
@@ -79,7 +82,10 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 
-double distance(double x, double y, double cx, double cy) { return std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y)); }
+double distance(double x, double y, double cx, double cy)
+{
+    return std::sqrt((cx - x) * (cx - x) + (cy - y) * (cy - y));
+}
 
 } // namespace
 
@@ -374,7 +380,8 @@ void ColorWheel::DrawFullWheel()
             if (d >= R)
                 continue;
             const double h = HueAt(x, y, R, R);
-            const Colour k = d < R / 2.0 ? HSV::FromHSV(h, d / (R / 2.0), 1.0) : HSV::FromHSV(h, 1.0, 2.0 - 2.0 * d / R);
+            const Colour k =
+                d < R / 2.0 ? HSV::FromHSV(h, d / (R / 2.0), 1.0) : HSV::FromHSV(h, 1.0, 2.0 - 2.0 * d / R);
             row[x] = qRgb(k.Red(), k.Green(), k.Blue());
         }
     }
@@ -446,7 +453,9 @@ QString ColorWheel::FormatColor(const Colour &k)
 {
     if (k.rgb == 0)
         return QStringLiteral("#000000");
-    const auto hex = [](int channel) { return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper(); };
+    const auto hex = [](int channel) {
+        return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper();
+    };
     return QStringLiteral("#") + hex(k.Red()) + hex(k.Green()) + hex(k.Blue());
 }
 
@@ -459,10 +468,12 @@ void ColorWheel::DrawReadout(QPainter *g)
     const int64_t size = Size();
     const auto percent = [](double x) { return QString::number(std::lround(x * 100.0)); };
 
-    const QString left[] = {FormatColor(theColor_), QStringLiteral("Red: ") + QString::number(theColor_.Red()),
+    const QString left[] = {FormatColor(theColor_),
+                            QStringLiteral("Red: ") + QString::number(theColor_.Red()),
                             QStringLiteral("Green: ") + QString::number(theColor_.Green()),
                             QStringLiteral("Blue: ") + QString::number(theColor_.Blue())};
-    const QString labels[] = {QStringLiteral("Hue:"), QStringLiteral("Saturation:"), QStringLiteral("Value:")};
+    const QString labels[] = {QStringLiteral("Hue:"), QStringLiteral("Saturation:"),
+                              QStringLiteral("Value:")};
     const QString values[] = {percent(HSV::Hue(theColor_)), percent(HSV::Saturation(theColor_)),
                               percent(HSV::Value(theColor_))};
 

@@ -20,7 +20,7 @@ class ColorWheel : public QWidget {
 public:
     explicit ColorWheel(QWidget *parent = nullptr);
 
-    double PI = 0;        // set when the control opens; every angle uses it
+    double PI = 0;         // set when the control opens; every angle uses it
     int64_t ToreSize = 20; // width of the hue ring
 
     bool FullWheel() const { return mFullWheel; }

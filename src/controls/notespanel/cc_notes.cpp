@@ -87,7 +87,8 @@ QFont ccNotes::NotesFont(bool bold) const
 int64_t ccNotes::WrappedHeight(const QString &text, int64_t wrapWidth) const
 {
     const QFontMetrics metrics(NotesFont(false));
-    return metrics.boundingRect(QRect(0, 0, int(std::max<int64_t>(1, wrapWidth)), INT_MAX / 4), WrapFlags, text)
+    return metrics
+        .boundingRect(QRect(0, 0, int(std::max<int64_t>(1, wrapWidth)), INT_MAX / 4), WrapFlags, text)
         .height();
 }
 
@@ -140,11 +141,13 @@ void ccNotes::cnvNotes_Paint(QPainter *g)
     int64_t y = regular.pointSize() + 2;
     int64_t bandTop = 0;
 
-    const auto drawBlock = [&](const QString &text, int64_t wrapWidth, const QString &label, QRgb labelColour) {
+    const auto drawBlock = [&](const QString &text, int64_t wrapWidth, const QString &label,
+                               QRgb labelColour) {
         g->setFont(regular);
         g->setPen(QColor(Qt::black));
-        g->drawText(QRect(TextLeft, int(y + offset - ascent), int(std::max<int64_t>(1, wrapWidth)), INT_MAX / 4),
-                    WrapFlags, text);
+        g->drawText(
+            QRect(TextLeft, int(y + offset - ascent), int(std::max<int64_t>(1, wrapWidth)), INT_MAX / 4),
+            WrapFlags, text);
         g->setFont(bold);
         g->setPen(QColor::fromRgb(labelColour));
         g->drawText(QPoint(TextLeft, int(y + offset)), label);

@@ -223,7 +223,10 @@ const QImage &Image(const QString &name)
     return *loaded.Images.insert(name, image);
 }
 
-int64_t Width(const QString &name) { return Image(name).width(); }
+int64_t Width(const QString &name)
+{
+    return Image(name).width();
+}
 
 void Reload()
 {
@@ -231,6 +234,9 @@ void Reload()
     cache().Reported.clear();
 }
 
-void Install(const QString &name, const QImage &image) { cache().Images.insert(name, image); }
+void Install(const QString &name, const QImage &image)
+{
+    cache().Images.insert(name, image);
+}
 
 } // namespace ScopeBar_Skins

@@ -20,7 +20,10 @@ namespace Skins = ScopeBar_Skins;
 
 namespace {
 
-bool sameText(const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+bool sameText(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
 
 // An item matches a tag only when its own tag has a text form: items without
 // tags are never found, whatever is asked for.
@@ -94,7 +97,10 @@ void ZnScopeBar::Refresh()
         repaint();
 }
 
-void ZnScopeBar::Invalidate() { update(); }
+void ZnScopeBar::Invalidate()
+{
+    update();
+}
 
 ZnScopeBarGroupRef ZnScopeBar::FindGroup(const QString &name, int64_t *index) const
 {
@@ -467,7 +473,8 @@ int64_t ZnScopeBar::DrawFullGroup(const ZnScopeBarGroupRef &group, int64_t x, QP
     return x;
 }
 
-int64_t ZnScopeBar::DrawCollapsedGroup(const ZnScopeBarGroupRef &group, bool withTitle, int64_t x, QPainter *g)
+int64_t ZnScopeBar::DrawCollapsedGroup(const ZnScopeBarGroupRef &group, bool withTitle, int64_t x,
+                                       QPainter *g)
 {
     if (group->Items->empty())
         return x;
@@ -507,7 +514,10 @@ bool ZnScopeBar::MouseDown(int64_t x, int64_t y)
     return true;
 }
 
-void ZnScopeBar::MouseMove(int64_t x, int64_t y) { CheckMouse(x, y); }
+void ZnScopeBar::MouseMove(int64_t x, int64_t y)
+{
+    CheckMouse(x, y);
+}
 
 void ZnScopeBar::MouseDrag(int64_t x, int64_t y)
 {
@@ -666,7 +676,19 @@ void ZnScopeBar::leaveEvent(QEvent *event)
 
 // The bar takes no keys, no wheel and no contextual menu, and keeps them from
 // its owner.
-void ZnScopeBar::wheelEvent(QWheelEvent *event) { event->accept(); }
-void ZnScopeBar::contextMenuEvent(QContextMenuEvent *event) { event->accept(); }
-void ZnScopeBar::keyPressEvent(QKeyEvent *event) { event->accept(); }
-void ZnScopeBar::keyReleaseEvent(QKeyEvent *event) { event->accept(); }
+void ZnScopeBar::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+}
+void ZnScopeBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+void ZnScopeBar::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+void ZnScopeBar::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}

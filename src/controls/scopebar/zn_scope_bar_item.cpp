@@ -29,9 +29,9 @@ int64_t ZnScopeBarItem::Width() const
 {
     if (Title.isEmpty())
         return 0;
-    const double sides = Icon.isNull()
-                             ? double(Skins::Width(Skins::LeftEdgePressed) + Skins::Width(Skins::RightEdgePressed))
-                             : double(Metrics::ItemIconAllowance);
+    const double sides =
+        Icon.isNull() ? double(Skins::Width(Skins::LeftEdgePressed) + Skins::Width(Skins::RightEdgePressed))
+                      : double(Metrics::ItemIconAllowance);
     return int64_t(Metrics::TextWidth(Title, true) + sides);
 }
 
@@ -39,9 +39,9 @@ int64_t ZnScopeBarItem::PopupWidth() const
 {
     if (Title.isEmpty())
         return 0;
-    const double sides = Icon.isNull()
-                             ? double(Skins::Width(Skins::LeftEdgePressed) + Skins::Width(Skins::MeasurePopupRight))
-                             : double(Metrics::PopupIconAllowance);
+    const double sides =
+        Icon.isNull() ? double(Skins::Width(Skins::LeftEdgePressed) + Skins::Width(Skins::MeasurePopupRight))
+                      : double(Metrics::PopupIconAllowance);
     return int64_t(Metrics::TextWidth(Title, true) + sides);
 }
 

@@ -13,7 +13,10 @@ namespace {
 
 constexpr int64_t ResizeCorner = 16;
 
-QColor rgb(QRgb value) { return QColor::fromRgb(value); }
+QColor rgb(QRgb value)
+{
+    return QColor::fromRgb(value);
+}
 
 } // namespace
 
@@ -137,9 +140,15 @@ void StatusBar::MouseMove(int64_t x, int64_t)
         setToolTip(tag);
 }
 
-void StatusBar::Refresh() { repaint(); }
+void StatusBar::Refresh()
+{
+    repaint();
+}
 
-void StatusBar::Invalidate() { update(); }
+void StatusBar::Invalidate()
+{
+    update();
+}
 
 bool StatusBar::WindowResizable() const
 {
@@ -257,7 +266,8 @@ void StatusBar::paintEvent(QPaintEvent *)
     const auto drawText = [&](const QString &text, int64_t x, int64_t room) {
         if (text.isEmpty() || room <= 0)
             return;
-        p.drawText(QPointF(double(x), double(baseline)), metrics.elidedText(text, Qt::ElideRight, double(room)));
+        p.drawText(QPointF(double(x), double(baseline)),
+                   metrics.elidedText(text, Qt::ElideRight, double(room)));
     };
 
     int64_t x = 0;
@@ -292,7 +302,8 @@ void StatusBar::paintEvent(QPaintEvent *)
 
             const int64_t R = x + w;
             if (Style == 0) {
-                const int grey = (palette().color(QPalette::Shadow).red() + palette().color(QPalette::Window).red()) / 2;
+                const int grey =
+                    (palette().color(QPalette::Shadow).red() + palette().color(QPalette::Window).red()) / 2;
                 if (Parts3D_[size_t(i)])
                     DrawSunkenFrame(&p, x, R, H);
                 if (ShowSeparators) {

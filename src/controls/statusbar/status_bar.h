@@ -18,12 +18,12 @@ class StatusBar : public QWidget {
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
-    bool Deactivate = false; // the window is inactive; only style 4 shows it
+    bool Deactivate = false;                   // the window is inactive; only style 4 shows it
     QList<QPointer<QWidget>> EmbeddedControls; // drawn into the bar after its parts
-    int64_t LastWidth = 0;   // the width at which the percentage parts were last worked out
+    int64_t LastWidth = 0;                     // the width at which the percentage parts were last worked out
     bool ShowSeparators = true;
-    int64_t Style = 0;       // background style 0 to 4
-    QString TextFont;        // empty: the interface font
+    int64_t Style = 0; // background style 0 to 4
+    QString TextFont;  // empty: the interface font
     float TextSize = 12.0f;
 
     // Parts. An index the row does not hold throws std::out_of_range and
