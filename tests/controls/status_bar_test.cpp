@@ -241,7 +241,7 @@ TEST(StatusBarPainting, SeparatorsAndSunkenFramesAtPartBoundaries)
     bar.Set3D(0, true);
     bar.Set3D(2, true);
     const QImage image = bar.Render();
-    // Part 0 (0 to 99): dark bevel left and top, light bevel right and bottom, then its separator.
+    // The first part (0 to 99): dark bevel left and top, light bevel right and bottom, then its separator.
     EXPECT_EQ(at(image, 1, 10), DarkBevel);
     EXPECT_EQ(at(image, 50, 2), DarkBevel);
     EXPECT_EQ(at(image, 98, 10), LightBevel);
@@ -249,7 +249,7 @@ TEST(StatusBarPainting, SeparatorsAndSunkenFramesAtPartBoundaries)
     EXPECT_EQ(at(image, 0, 10), Window);
     for (int y = 1; y <= 21; ++y)
         EXPECT_EQ(at(image, 99, y), Grey) << y;
-    // Part 1 (100 to 149): flat, its separator in its last column.
+    // The second part (100 to 149): flat, its separator in its last column.
     EXPECT_EQ(at(image, 100, 10), Window);
     EXPECT_EQ(at(image, 148, 10), Window);
     EXPECT_EQ(at(image, 149, 10), Grey);
@@ -288,13 +288,13 @@ TEST(StatusBarPainting, IconsByAlignment)
     bar.SetIcon(redIcon(16, 16), 2);
     bar.SetText("", 2, 2);
     const QImage image = bar.Render();
-    // Part 0: T = 98, the 8 x 8 icon at (80, 7).
+    // First part: its text would start at 98, so the 8 x 8 icon stands at (80, 7).
     EXPECT_EQ(at(image, 80, 7), Red);
     EXPECT_EQ(at(image, 87, 14), Red);
     EXPECT_NE(at(image, 79, 7), Red);
     EXPECT_NE(at(image, 88, 7), Red);
     EXPECT_NE(at(image, 80, 15), Red);
-    // Part 1, left-aligned: full size at (102, 3).
+    // Second part, left-aligned: full size at (102, 3).
     EXPECT_EQ(at(image, 102, 3), Red);
     EXPECT_EQ(at(image, 117, 18), Red);
     EXPECT_NE(at(image, 118, 10), Red);
@@ -359,6 +359,48 @@ TEST(StatusBarEvents, OpensOnceAndFollowsItsWindow)
     QEvent change(QEvent::ActivationChange);
     QCoreApplication::sendEvent(&bar, &change);
     EXPECT_EQ(bar.Deactivate, !bar.isActiveWindow());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatusBarPainting, EmbeddedControlsAreDrawnAfterTheParts)
+{
+    QWidget window;
+    window.resize(400, 60);
+    auto *bar = new TestStatusBar;
+    bar->setParent(&window);
+    bar->move(0, 30);
+    auto *badge = new QWidget(&window);
+    badge->setGeometry(50, 33, 10, 10);
+    QPalette red = badge->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    badge->setPalette(red);
+    badge->setAutoFillBackground(true);
+    bar->AppendPart(100, false);
+    bar->EmbeddedControls << badge;
+    const QImage image = bar->Render();
+    EXPECT_EQ(at(image, 50, 3), Red);
+    EXPECT_EQ(at(image, 59, 12), Red);
+    EXPECT_NE(at(image, 60, 3), Red);
+}
+
+TEST(StatusBarPictures, MaskedPictureFromItsRightHalf)
+{
+    EXPECT_TRUE(StatusBar::loadMaskedPicture(QImage()).isNull());
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(2, 0, 0xFF000000); // black: opaque
+    picture.setPixel(3, 0, 0xFFFFFFFF); // white: transparent
+    picture.setPixel(2, 1, 0xFF808080); // grey: partly
+    picture.setPixel(3, 1, 0xFF000000);
+    const QImage masked = StatusBar::loadMaskedPicture(picture);
+    ASSERT_EQ(masked.size(), QSize(2, 2));
+    EXPECT_EQ(masked.pixel(0, 0), Red);
+    EXPECT_EQ(qAlpha(masked.pixel(1, 0)), 0);
+    EXPECT_EQ(qAlpha(masked.pixel(0, 1)), 255 - 0x80);
+    EXPECT_EQ(qAlpha(masked.pixel(1, 1)), 255);
 }
 
 } // namespace
