@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <type_traits>
 
 // Saves one league option into the league's Settings row at once. The column
 // name must be one of the options the program saves this way; any other name
@@ -10,7 +11,11 @@ namespace Global_Module {
 
 void Save_League_Setting(const QString &name, bool on);
 void Save_League_Setting(const QString &name, int64_t value);
-inline void Save_League_Setting(const QString &name, int value)
+// Any other integer type takes the integer form, never the on/off one.
+template <typename T,
+          std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int64_t>,
+                           int> = 0>
+inline void Save_League_Setting(const QString &name, T value)
 {
     Save_League_Setting(name, int64_t(value));
 }

@@ -100,6 +100,8 @@ TEST_F(League_Settings, WritersStoreOneColumn)
     EXPECT_EQ(Stored("Trade1"), 7);
     Global_Module::Save_League_Setting(QStringLiteral("Trade2"), int64_t(-2));
     EXPECT_EQ(Stored("Trade2"), -2);
+    Global_Module::Save_League_Setting(QStringLiteral("Trade2"), qint64(3));
+    EXPECT_EQ(Stored("Trade2"), 3);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
