@@ -300,18 +300,16 @@ bool Calculate_Scarcity_Values(int64_t year)
         }
         // A group without pool players (status 4 to 7, outside the NBA, no
         // basketball position) is measured against the whole pool's base.
-        double pool_base = 0.0;
-        bool pool_base_known = false;
-        for (size_t g = 1; g <= 4; ++g) {
-            if (!has_level[g]) {
-                if (!pool_base_known) {
-                    pool_base = Base_Percent(pool, n, QStringLiteral("bstats"), year);
-                    if (db->Error())
-                        return DB_Failure(t, where);
-                    pool_base_known = true;
-                }
-                level[g] = float(pool_base + 0.000001);
+        if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
+            const double pool_base = Base_Percent(pool, n, QStringLiteral("bstats"), year);
+            if (db->Error())
+                return DB_Failure(t, where);
+            for (size_t g = 1; g <= 4; ++g) {
+                if (!has_level[g])
+                    level[g] = float(pool_base + 0.000001);
             }
+        }
+        for (size_t g = 1; g <= 4; ++g) {
             Bottom_Stat_Percent[g][s] = level[g];
             Base_Category[g] = double(level[g]) - 0.000001;
             if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +

@@ -23,6 +23,8 @@ void ValueFixture::SetUp()
     league.Inflation_Total = 1.0f;
     Variables_Module::BasketballDB = std::make_unique<Db::Database>();
     ASSERT_TRUE(Db().Open(dir_.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
+    // A throwaway file: no need to wait for the disk between statements.
+    ASSERT_TRUE(Db().Execute(QStringLiteral("PRAGMA synchronous = OFF")));
     QString players = QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, "
                                      "Position TEXT, LeadPOS INTEGER, Status INTEGER DEFAULT 0, LP INTEGER DEFAULT 0");
     for (int64_t y = 2017; y <= 2021; ++y)
