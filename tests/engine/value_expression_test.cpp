@@ -1,5 +1,7 @@
 #include "value_fixture.h"
 
+#include "data/setup_tables.h"
+
 using namespace Value_Module;
 
 TEST(CategoryExpressionTest, WhitelistGrammar)
@@ -96,4 +98,23 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
     EXPECT_FALSE(Calc_Raw_FPTS(2021));
     EXPECT_TRUE(Texts()[0].contains(QStringLiteral("\"Bonus\" is not a statistics column")));
     EXPECT_EQ(Column(p, QStringLiteral("Points")), 105);
+}
+
+TEST(CategoryExpressionTest, EveryFactoryCategoryPasses)
+{
+    Setup_Module::Setup_Categories();
+    const QStringList columns = {QStringLiteral("PTS"), QStringLiteral("AST"),     QStringLiteral("REB"),
+                                 QStringLiteral("DRB"), QStringLiteral("STL"),     QStringLiteral("BLK"),
+                                 QStringLiteral("TRN"), QStringLiteral("PF"),      QStringLiteral("FGA"),
+                                 QStringLiteral("FGM"), QStringLiteral("FTA"),     QStringLiteral("FTM"),
+                                 QStringLiteral("TPA"), QStringLiteral("TPM"),     QStringLiteral("GP"),
+                                 QStringLiteral("MINUTES")};
+    ASSERT_GE(Setup_Module::Stat_Category_Numer.size(), size_t(46));
+    for (size_t k = 0; k < 46; ++k) {
+        for (const QString &formula : {Setup_Module::Stat_Category_Numer[k], Setup_Module::Stat_Category_Denom[k]}) {
+            QString reason;
+            EXPECT_TRUE(Check_Category_Expression(formula, columns, &reason))
+                << formula.toStdString() << ": " << reason.toStdString();
+        }
+    }
 }
