@@ -53,7 +53,7 @@ int Active_Categories()
 bool Pass_Ready(int64_t year, const QString &where)
 {
     if (!BCAT || !Global_Module::League_Info || !Connection() || Season_Slot(year) < 0 ||
-        Active_Categories() < 0) {
+        Active_Categories() < 0 || !Connection()->TableExists(Season_Table(year))) {
         Messages::Error(where);
         return false;
     }

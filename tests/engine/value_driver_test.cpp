@@ -52,7 +52,8 @@ protected:
     {
         return Db()
             .Scalar(QStringLiteral("SELECT COUNT(*) FROM bstats") + QString::number(year) +
-                    QStringLiteral(" WHERE Value IS NULL OR RAW IS NULL OR Inflated IS NULL OR RANK IS NULL"))
+                    QStringLiteral(" WHERE Value IS NULL OR RAW IS NULL OR Inflated IS NULL OR RANK IS NULL "
+                                   "OR Points IS NULL OR VBD IS NULL OR ABS(Value) > 1e300 OR ABS(RAW) > 1e300"))
             .toInt();
     }
 
@@ -144,6 +145,41 @@ TEST_F(DriverTest, EveryMethodLeavesFiniteValuesInflatedValuesAndRanks)
     }
 }
 
+TEST_F(DriverTest, SmallEmptyAndDegenerateLeaguesStayFinite)
+{
+    Season();
+    Categories();
+    Category(5, 2, 1, QStringLiteral("AST"), QStringLiteral("GP")); // nobody has games: zero denominators
+    Cat().SGP_Denom[5] = 0;
+    Cat().SGP_Total[5] = 0;
+    League().Roster_Positions = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Shape {
+        const char *what;
+        int64_t teams, active;
+        const char *pool;
+    };
+    const Shape shapes[] = {{"one rostered player", 1, 1, "1, 2"},
+                            {"no rostered player", 0, 0, "1, 2"},
+                            {"empty pool", 2, 2, "99"},
+                            {"more places than players", 12, 13, "1, 2"}};
+    for (const Shape &shape : shapes) {
+        League().Number_Teams = shape.teams;
+        League().Active_Team = shape.active;
+        Global_Module::g_League_String = QString::fromLatin1(shape.pool);
+        for (const int64_t method : {0, 1, 8, 5}) {
+            for (const bool scarcity : {false, true}) {
+                League().Valuation_Method = method;
+                League().Position_Scarcity_Flag = scarcity;
+                Calculate_Player_Values(2021);
+                EXPECT_TRUE(Texts().isEmpty()) << shape.what << " method " << method << ": "
+                                               << Texts().join(QLatin1Char('\n')).toStdString();
+                EXPECT_EQ(Nulls(), 0) << shape.what << " method " << method << " scarcity " << scarcity;
+                Texts().clear();
+            }
+        }
+    }
+}
+
 TEST_F(DriverTest, MethodsShareTheirPassesAsTheyShould)
 {
     Season();
@@ -226,6 +262,9 @@ TEST_F(DriverTest, SeasonsKeepTheirOwnFiguresAndOutsideYearsAreRefused)
     EXPECT_EQ(Cat().Base[3][1], base2021 - 1) << "the 2020 points are one lower";
     EXPECT_TRUE(Texts().isEmpty());
 
-    Calculate_Player_Values(2016);
-    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Value_Module.Calculate_Player_Values")});
+    for (const int64_t year : {2016, 2019}) { // outside the five seasons; a season without its table
+        Texts().clear();
+        Calculate_Player_Values(year);
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Value_Module.Calculate_Player_Values")}) << year;
+    }
 }
