@@ -55,30 +55,33 @@ bool Has_Seasons(Db::Database &db)
 void Write_Synthetic_Players(Db::Database &db)
 {
     std::mt19937 random(20210);
-    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
     const QStringList positions = {QStringLiteral("PG"),    QStringLiteral("SG"),    QStringLiteral("SF"),
                                    QStringLiteral("PF"),    QStringLiteral("CT"),    QStringLiteral("PG SG"),
                                    QStringLiteral("SG SF"), QStringLiteral("SF PF"), QStringLiteral("PF CT")};
     Db::Transaction t(db);
-    QString players = QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, "
-                                     "Position TEXT, LeadPOS INTEGER, Status INTEGER, LP INTEGER");
+    QString players =
+        QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, "
+                       "Position TEXT, LeadPOS INTEGER, Status INTEGER, LP INTEGER");
     for (int64_t y = Current_Year - 4; y <= Current_Year; ++y)
         players += QStringLiteral(", NBA") + QString::number(y) + QStringLiteral(" INTEGER");
     db.Execute(players + QStringLiteral(")"));
-    const QStringList stats = {QStringLiteral("GP"),  QStringLiteral("MINUTES"), QStringLiteral("FGM"),
-                               QStringLiteral("FGA"), QStringLiteral("FTM"),     QStringLiteral("FTA"),
-                               QStringLiteral("TPM"), QStringLiteral("TPA"),     QStringLiteral("PTS"),
-                               QStringLiteral("REB"), QStringLiteral("DRB"),     QStringLiteral("AST"),
-                               QStringLiteral("STL"), QStringLiteral("BLK"),     QStringLiteral("TRN"),
-                               QStringLiteral("PF")};
+    const QStringList stats = {
+        QStringLiteral("GP"),  QStringLiteral("MINUTES"), QStringLiteral("FGM"), QStringLiteral("FGA"),
+        QStringLiteral("FTM"), QStringLiteral("FTA"),     QStringLiteral("TPM"), QStringLiteral("TPA"),
+        QStringLiteral("PTS"), QStringLiteral("REB"),     QStringLiteral("DRB"), QStringLiteral("AST"),
+        QStringLiteral("STL"), QStringLiteral("BLK"),     QStringLiteral("TRN"), QStringLiteral("PF")};
     for (int64_t y = Current_Year - 4; y <= Current_Year; ++y) {
         QString sql = QStringLiteral("CREATE TABLE bstats") + QString::number(y) +
                       QStringLiteral(" (StatIndex INTEGER PRIMARY KEY");
         for (const QString &c : stats)
             sql += QStringLiteral(", ") + c + QStringLiteral(" INTEGER DEFAULT 0");
-        db.Execute(sql + QStringLiteral(", Value REAL DEFAULT 0, RAW REAL DEFAULT 0, Points REAL DEFAULT 0, "
-                                        "VBD REAL DEFAULT 0, MyFlag INTEGER DEFAULT 0, Inflated REAL DEFAULT 0, "
-                                        "RANK INTEGER DEFAULT 999)"));
+        db.Execute(sql +
+                   QStringLiteral(", Value REAL DEFAULT 0, RAW REAL DEFAULT 0, Points REAL DEFAULT 0, "
+                                  "VBD REAL DEFAULT 0, MyFlag INTEGER DEFAULT 0, Inflated REAL DEFAULT 0, "
+                                  "RANK INTEGER DEFAULT 999)"));
     }
     for (int i = 1; i <= Players_Per_Season; ++i) {
         const QString position = positions[int(random() % uint32_t(positions.size()))];
@@ -91,7 +94,8 @@ void Write_Synthetic_Players(Db::Database &db)
                           {QStringLiteral("Status"), qint64(status)},
                           {QStringLiteral("LP"), 0}};
         for (int64_t y = Current_Year - 4; y <= Current_Year; ++y)
-            p.push_back({QStringLiteral("NBA") + QString::number(y), qint64(uniform(0, 1) < 0.05 ? 31 : uniform(1, 31))});
+            p.push_back({QStringLiteral("NBA") + QString::number(y),
+                         qint64(uniform(0, 1) < 0.05 ? 31 : uniform(1, 31))});
         db.Insert(QStringLiteral("Players"), p);
         const double talent = uniform(0.2, 1.0);
         for (int64_t y = Current_Year - 4; y <= Current_Year; ++y) {
@@ -104,14 +108,22 @@ void Write_Synthetic_Players(Db::Database &db)
             const double fta = fga * uniform(0.1, 0.4);
             const double ftm = fta * uniform(0.6, 0.9);
             const double reb = minutes * uniform(0.08, 0.35);
-            const double values[] = {games,        minutes,
-                                     fgm,          fga,
-                                     ftm,          fta,
-                                     std::min(tpm, fgm), tpa,
-                                     2 * fgm + std::min(tpm, fgm) + ftm, reb,
-                                     reb * 0.75,   minutes * uniform(0.04, 0.3),
-                                     minutes * uniform(0.01, 0.05), minutes * uniform(0.0, 0.06),
-                                     minutes * uniform(0.04, 0.1),  minutes * uniform(0.05, 0.12)};
+            const double values[] = {games,
+                                     minutes,
+                                     fgm,
+                                     fga,
+                                     ftm,
+                                     fta,
+                                     std::min(tpm, fgm),
+                                     tpa,
+                                     2 * fgm + std::min(tpm, fgm) + ftm,
+                                     reb,
+                                     reb * 0.75,
+                                     minutes * uniform(0.04, 0.3),
+                                     minutes * uniform(0.01, 0.05),
+                                     minutes * uniform(0.0, 0.06),
+                                     minutes * uniform(0.04, 0.1),
+                                     minutes * uniform(0.05, 0.12)};
             Db::NamedValues s{{QStringLiteral("StatIndex"), i}};
             for (int k = 0; k < stats.size(); ++k)
                 s.push_back({stats[k], qint64(values[k])});
@@ -151,7 +163,8 @@ struct Benchmark_League {
         Value_Module::BCAT = std::make_unique<ValueParamClass>();
         Variables_Module::BasketballDB = std::make_unique<Db::Database>();
         const QString path = dir.filePath(QStringLiteral("players.rsd"));
-        const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/Dazuzaderi21.rsd");
+        const QString shipped =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/resources/Dazuzaderi21.rsd");
         if (QFile::exists(shipped) && QFile::copy(shipped, path)) {
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
             Variables_Module::BasketballDB->Open(path);
@@ -174,7 +187,8 @@ struct Benchmark_League {
         league.Number_Teams = 12;
         // PG, G, SG, SF, F, PF, CT, G/F, F/C, UT, BN, RES
         league.Roster_Positions = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 3, 3, 0};
-        league.Roster_Position_Budget = {false, true, true, true, true, true, true, true, true, true, true, false, false};
+        league.Roster_Position_Budget = {false, true, true, true, true,  true, true,
+                                         true,  true, true, true, false, false};
         league.Active_Team = 10;
         league.Bench_Team = 3;
         league.Fudge_Factor = {0, 100, 100, 105, 100, 100};
@@ -223,12 +237,12 @@ void BM_Value_Season(benchmark::State &state)
 }
 BENCHMARK(BM_Value_Season)
     ->ArgNames({"method", "draft", "scarcity"})
-    ->Args({0, 0, 0})  // percent of statistic
-    ->Args({1, 0, 0})  // standings gain points
-    ->Args({8, 0, 0})  // z-score
-    ->Args({8, 0, 1})  // z-score with position scarcity
-    ->Args({5, 0, 0})  // fantasy points, auction
-    ->Args({7, 1, 0})  // head-to-head fantasy points, snake
+    ->Args({0, 0, 0}) // percent of statistic
+    ->Args({1, 0, 0}) // standings gain points
+    ->Args({8, 0, 0}) // z-score
+    ->Args({8, 0, 1}) // z-score with position scarcity
+    ->Args({5, 0, 0}) // fantasy points, auction
+    ->Args({7, 1, 0}) // head-to-head fantasy points, snake
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

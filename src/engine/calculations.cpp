@@ -12,7 +12,10 @@ namespace Calculations {
 namespace {
 
 // q rounded half away from zero, times 0.01, narrowed to a 32-bit float.
-double Two_Decimals(double q) { return double(float(std::round(q) * 0.01)); }
+double Two_Decimals(double q)
+{
+    return double(float(std::round(q) * 0.01));
+}
 
 } // namespace
 

@@ -28,7 +28,10 @@ QString Fixed(double value)
     return QStringLiteral("(") + QString::number(value, 'f', 10) + QStringLiteral(")");
 }
 
-QString Season_Table(int64_t year) { return QStringLiteral("bstats") + QString::number(year); }
+QString Season_Table(int64_t year)
+{
+    return QStringLiteral("bstats") + QString::number(year);
+}
 
 int Season_Slot(int64_t year)
 {
@@ -60,7 +63,10 @@ bool Pass_Ready(int64_t year, const QString &where)
     return true;
 }
 
-QString Value_Term(const QString &term) { return QStringLiteral("IFNULL(") + term + QStringLiteral(", 0)"); }
+QString Value_Term(const QString &term)
+{
+    return QStringLiteral("IFNULL(") + term + QStringLiteral(", 0)");
+}
 
 QString Sum_Of_Terms(const QString &head, const QStringList &terms)
 {
@@ -219,8 +225,8 @@ private:
         const QChar c = text_[at_];
         if (c.isDigit() || c == QLatin1Char('.'))
             return Number();
-        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-            c == QLatin1Char('_'))
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_'))
             return Column();
         return Fail_Here();
     }
@@ -398,14 +404,15 @@ bool Update_Rankings(int64_t year)
         const QString table = Detail::Season_Table(year);
         const QString pool = NBA_Team_Filter(37, year);
         Db::Transaction t(*db);
-        if (!t.Started() || !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
+        if (!t.Started() ||
+            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
             return Detail::DB_Failure(t, where);
         // StatIndex as the second key keeps the order of equal values the same
         // from one run to the next.
-        Db::Statement list = db->Prepare(QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") +
-                                         table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
-                                         QStringLiteral(".StatIndex WHERE ") + pool +
-                                         QStringLiteral(" ORDER BY Value DESC, StatIndex"));
+        Db::Statement list = db->Prepare(
+            QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
+            QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
+            pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
         Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
                                            QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
         if (!list.IsValid() || !update.IsValid())

@@ -33,15 +33,16 @@ bool Fudge_Players(int64_t year)
         const QString table = Season_Table(year);
         Db::Transaction t(*db);
         if (!t.Started() ||
-            !db->Execute(QStringLiteral("UPDATE ") + table +
-                         QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPOS WHEN 1 THEN 1 WHEN 2 THEN 2 "
-                                        "WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 5 THEN 5 ELSE 0 END FROM Players WHERE ") +
-                         table + QStringLiteral(".StatIndex = Players.PlayerIndex)")))
+            !db->Execute(
+                QStringLiteral("UPDATE ") + table +
+                QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPOS WHEN 1 THEN 1 WHEN 2 THEN 2 "
+                               "WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 5 THEN 5 ELSE 0 END FROM Players WHERE ") +
+                table + QStringLiteral(".StatIndex = Players.PlayerIndex)")))
             return DB_Failure(t, where);
         for (int64_t p = 1; p <= 5; ++p) {
             if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = Value * ") +
-                             Sql_Text::Number(double(factor[size_t(p)]) / 100.0) + QStringLiteral(" WHERE MyFlag = ") +
-                             Sql_Text::Number(p)))
+                             Sql_Text::Number(double(factor[size_t(p)]) / 100.0) +
+                             QStringLiteral(" WHERE MyFlag = ") + Sql_Text::Number(p)))
                 return DB_Failure(t, where);
         }
         if (!t.Commit())
@@ -78,10 +79,10 @@ double Base_Percent(const QString &filter, int64_t n, const QString &table, int6
         if (n <= 0)
             return 0.0;
         const QString name = table + QString::number(year);
-        Db::RecordSet rs = db->Query(QStringLiteral("SELECT Value FROM ") + name + QStringLiteral(" INNER JOIN Players ON ") +
-                                     name + QStringLiteral(".StatIndex = Players.PlayerIndex WHERE FGA > 0 AND ") + filter +
-                                     QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC LIMIT 0, ") +
-                                     Sql_Text::Number(n));
+        Db::RecordSet rs = db->Query(
+            QStringLiteral("SELECT Value FROM ") + name + QStringLiteral(" INNER JOIN Players ON ") + name +
+            QStringLiteral(".StatIndex = Players.PlayerIndex WHERE FGA > 0 AND ") + filter +
+            QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC LIMIT 0, ") + Sql_Text::Number(n));
         if (db->Error() || rs.IsEmpty())
             return 0.0;
         rs.MoveLast();
@@ -145,8 +146,9 @@ bool Scale_To_Budget(Db::Database &db, const QString &table, double total, int64
     // player is worth the floor, instead of a division by zero emptying Value.
     if (Fixed(total) == Fixed(0.0))
         return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = ") + Fixed(floor));
-    return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value / ") + Fixed(total) +
-                      QStringLiteral(") * ") + Fixed(spend) + QStringLiteral(" + ") + Fixed(floor));
+    return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value / ") +
+                      Fixed(total) + QStringLiteral(") * ") + Fixed(spend) + QStringLiteral(" + ") +
+                      Fixed(floor));
 }
 
 // Exponent, pool total and scaling: the steps after a base is taken off.
@@ -237,18 +239,21 @@ bool Calculate_Scarcity_Values(int64_t year)
         const size_t s = size_t(Season_Slot(year));
         const int64_t n = Get_Number_Players();
         const auto &rp = league.Roster_Positions;
-        std::array<int64_t, 5> quota{0, league.Number_Teams * rp[1], league.Number_Teams * (rp[2] + rp[3] + rp[4]),
+        std::array<int64_t, 5> quota{0, league.Number_Teams * rp[1],
+                                     league.Number_Teams * (rp[2] + rp[3] + rp[4]),
                                      league.Number_Teams * (rp[5] + rp[6] + rp[7]), 0};
         const QString table = Season_Table(year);
         Db::Transaction t(*db);
-        if (!t.Started() || !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
+        if (!t.Started() ||
+            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
             return DB_Failure(t, where);
         // Claimed from group 3 down, so a player eligible for several groups
         // ends in the lowest of them.
         const QString marking = NBA_Team_Filter(55, year);
         for (int64_t g = 3; g >= 1; --g) {
             if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
-                             Sql_Text::Number(g) + QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
+                             Sql_Text::Number(g) +
+                             QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
                              Return_Position_String(marking, Position_Group_Clause(g), 9999, year) +
                              QStringLiteral("))")))
                 return DB_Failure(t, where);
@@ -256,7 +261,8 @@ bool Calculate_Scarcity_Values(int64_t year)
         const QString pool = NBA_Team_Filter(37, year);
         std::array<std::vector<double>, 5> lists;
         for (int64_t g = 1; g <= 4; ++g) {
-            Db::Statement list = db->Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
+            Db::Statement list =
+                db->Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
             if (!list.IsValid())
                 return DB_Failure(t, where);
             while (list.Step())

@@ -27,8 +27,8 @@ Db::Database &Checked_Connection(const QString &prefix)
 QString Join(const QString &prefix, int64_t year)
 {
     const QString table = prefix + QString::number(year);
-    return QStringLiteral("FROM Players INNER JOIN ") + table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
-           QStringLiteral(".StatIndex ");
+    return QStringLiteral("FROM Players INNER JOIN ") + table + QStringLiteral(" ON Players.PlayerIndex = ") +
+           table + QStringLiteral(".StatIndex ");
 }
 
 // A ratio in real division, whatever the column types.
@@ -73,9 +73,10 @@ double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const
         const QString order = Sort_Direction == -1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
         return Last_Value(db,
                           QStringLiteral("SELECT ") + stat + QStringLiteral(" as Base_Stat ") +
-                              Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE FGA > 0 AND ") + Pool_Filter +
-                              QStringLiteral(" AND ") + stat + QStringLiteral(" > -1 AND Status IN (0,1,2,3) ORDER BY ") +
-                              stat + order + QStringLiteral(" LIMIT 0, ") + Sql_Text::Number(Base_Depth),
+                              Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE FGA > 0 AND ") +
+                              Pool_Filter + QStringLiteral(" AND ") + stat +
+                              QStringLiteral(" > -1 AND Status IN (0,1,2,3) ORDER BY ") + stat + order +
+                              QStringLiteral(" LIMIT 0, ") + Sql_Text::Number(Base_Depth),
                           QStringLiteral("Base_Stat"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base"));
@@ -91,16 +92,16 @@ double Calc_Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year, c
         if (!BCAT)
             throw std::runtime_error("no categories");
         const QString ratio = Ratio(Category_Index);
-        const QString order =
-            BCAT->Direction.at(size_t(Category_Index)) == -1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        const QString order = BCAT->Direction.at(size_t(Category_Index)) == -1 ? QStringLiteral(" ASC")
+                                                                               : QStringLiteral(" DESC");
         return Last_Value(db,
                           QStringLiteral("SELECT ") + ratio + QStringLiteral(" As Base_Stat ") +
                               Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE (") +
-                              BCAT->Denom.at(size_t(Category_Index)) + QStringLiteral(") > 0 AND ") + Pool_Filter +
-                              QStringLiteral(" AND ") + ratio +
-                              QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") + ratio + order +
-                              QStringLiteral(" LIMIT ") + Sql_Text::Number(std::max<int64_t>(Row_Offset, 0)) +
-                              QStringLiteral(", 1"),
+                              BCAT->Denom.at(size_t(Category_Index)) + QStringLiteral(") > 0 AND ") +
+                              Pool_Filter + QStringLiteral(" AND ") + ratio +
+                              QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") + ratio +
+                              order + QStringLiteral(" LIMIT ") +
+                              Sql_Text::Number(std::max<int64_t>(Row_Offset, 0)) + QStringLiteral(", 1"),
                           QStringLiteral("Base_Stat"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base_Qualitative"));
@@ -114,7 +115,8 @@ double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year,
     try {
         Db::Database &db = Checked_Connection(Table_Prefix);
         const QString stat = QStringLiteral("(") + Stat_Expression + QStringLiteral(")");
-        const QString where = QStringLiteral("WHERE ") + stat + QStringLiteral(" > 0.0001 AND ") + Pool_Filter;
+        const QString where =
+            QStringLiteral("WHERE ") + stat + QStringLiteral(" > 0.0001 AND ") + Pool_Filter;
         const QVariant count = db.Scalar(QStringLiteral("SELECT Count(*) as MyCount ") +
                                          Join(Table_Prefix, Season_Year) + where);
         if (db.Error())
@@ -125,8 +127,9 @@ double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year,
         const QString order = Sort_Direction == 1 ? QStringLiteral(" DESC ") : QStringLiteral(" ASC ");
         return Last_Value(db,
                           QStringLiteral("SELECT ") + stat + QStringLiteral(" as Median_Stat ") +
-                              Join(Table_Prefix, Season_Year) + where + QStringLiteral(" ORDER BY ") + stat + order +
-                              QStringLiteral("LIMIT ") + Sql_Text::Number(offset) + QStringLiteral(" , 1"),
+                              Join(Table_Prefix, Season_Year) + where + QStringLiteral(" ORDER BY ") + stat +
+                              order + QStringLiteral("LIMIT ") + Sql_Text::Number(offset) +
+                              QStringLiteral(" , 1"),
                           QStringLiteral("Median_Stat"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Percentile"));
@@ -134,15 +137,16 @@ double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year,
     }
 }
 
-float Calculate_Total_Above_Base(const QString &Table_Prefix, const QString &Stat_Expression, int64_t Season_Year,
-                                 const QString &Pool_Filter, float Base_Value)
+float Calculate_Total_Above_Base(const QString &Table_Prefix, const QString &Stat_Expression,
+                                 int64_t Season_Year, const QString &Pool_Filter, float Base_Value)
 {
     try {
         Db::Database &db = Checked_Connection(Table_Prefix);
         return float(Last_Value(db,
-                                QStringLiteral("SELECT SUM(") + Stat_Expression + QStringLiteral(") as Stat_Total ") +
-                                    Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE Value >= ") +
-                                    Sql_Text::Number(Base_Value) + QStringLiteral(" AND ") + Pool_Filter,
+                                QStringLiteral("SELECT SUM(") + Stat_Expression +
+                                    QStringLiteral(") as Stat_Total ") + Join(Table_Prefix, Season_Year) +
+                                    QStringLiteral("WHERE Value >= ") + Sql_Text::Number(Base_Value) +
+                                    QStringLiteral(" AND ") + Pool_Filter,
                                 QStringLiteral("Stat_Total")));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Total_Above_Base"));
@@ -163,8 +167,8 @@ QString Counted_Sample(const QString &stat, const QString &pool, const QString &
 
 } // namespace
 
-double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix, int64_t,
-                      int64_t, double base)
+double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
+                      int64_t, int64_t, double base)
 {
     try {
         Db::Database &db = Checked_Connection(prefix);
@@ -172,8 +176,8 @@ double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &po
         const QString five = QStringLiteral("(") + QString::number(std::isfinite(base) ? base : 0.0, 'f', 5) +
                              QStringLiteral(")");
         return Last_Value(db,
-                          QStringLiteral("SELECT AVG") + stat + QStringLiteral(" As Base_AVG ") + Join(prefix, year) +
-                              Counted_Sample(stat, pool, five),
+                          QStringLiteral("SELECT AVG") + stat + QStringLiteral(" As Base_AVG ") +
+                              Join(prefix, year) + Counted_Sample(stat, pool, five),
                           QStringLiteral("Base_AVG"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Mean"));
@@ -187,11 +191,11 @@ double Calc_Stat_Stdev(const QString &expression, int64_t year, const QString &p
     try {
         Db::Database &db = Checked_Connection(prefix);
         const QString stat = QStringLiteral("(") + expression + QStringLiteral(")");
-        const QString distance = QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) +
-                                 QStringLiteral(")");
+        const QString distance =
+            QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) + QStringLiteral(")");
         const double sum = Last_Value(db,
-                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") + distance +
-                                          QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
                                           Counted_Sample(stat, pool, Sql_Text::Number(base)),
                                       QStringLiteral("Stat_Total"));
         return db.Error() ? 0.0 : Spread(sum, n);
@@ -209,16 +213,16 @@ double Calc_Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString
         if (!BCAT)
             throw std::runtime_error("no categories");
         const QString ratio = Ratio(category);
-        const QString distance = QStringLiteral("(") + ratio + QStringLiteral(" - ") + Sql_Text::Number(reference) +
-                                 QStringLiteral(")");
-        const double sum =
-            Last_Value(db,
-                       QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") + distance +
-                           QStringLiteral(") As Stat_Total ") + Join(prefix, year) + QStringLiteral("WHERE (") +
-                           BCAT->Denom.at(size_t(category)) + QStringLiteral(") > 0 AND ") + pool +
-                           QStringLiteral(" AND ") + ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") +
-                           ratio + QStringLiteral(" > ") + Sql_Text::Number(threshold),
-                       QStringLiteral("Stat_Total"));
+        const QString distance = QStringLiteral("(") + ratio + QStringLiteral(" - ") +
+                                 Sql_Text::Number(reference) + QStringLiteral(")");
+        const double sum = Last_Value(db,
+                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                                          QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)) +
+                                          QStringLiteral(") > 0 AND ") + pool + QStringLiteral(" AND ") +
+                                          ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") +
+                                          ratio + QStringLiteral(" > ") + Sql_Text::Number(threshold),
+                                      QStringLiteral("Stat_Total"));
         return db.Error() ? 0.0 : Spread(sum, n);
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Stdev_Qualitative"));

@@ -18,9 +18,15 @@ using namespace Detail;
 
 namespace {
 
-QString Paren(const QString &expression) { return QStringLiteral("(") + expression + QStringLiteral(")"); }
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
 
-double Finite_Or_Zero(double value) { return std::isfinite(value) ? value : 0.0; }
+double Finite_Or_Zero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
 
 } // namespace
 
@@ -38,8 +44,9 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
         const QString constant = Fixed(BCAT->Constant[s][i]);
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
         if (BCAT->Type[i] == 1 && BCAT->Direction[i] == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + base + QStringLiteral(") * ") + d +
-                                QStringLiteral(" * ") + denom + QStringLiteral(" * ") + constant);
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + base +
+                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
+                                QStringLiteral(" * ") + constant);
         } else if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
             // Players below the attempts threshold are not charged for what
             // less is better: few turnovers on few shots is no merit.
@@ -48,11 +55,12 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
                                 QStringLiteral(") * ") + constant + QStringLiteral(" ELSE 0.0 END"));
         } else if (BCAT->Type[i] == 2) {
             terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
-                                QStringLiteral(") - ") + base + QStringLiteral(") * ") + d + QStringLiteral(" * ") +
-                                denom + QStringLiteral(" * ") + constant);
+                                QStringLiteral(") - ") + base + QStringLiteral(") * ") + d +
+                                QStringLiteral(" * ") + denom + QStringLiteral(" * ") + constant);
         }
     }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("), terms);
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
 }
 
 bool Calculate_Initial_Percents(float threshold, int64_t year)
@@ -87,8 +95,8 @@ QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year,
         if (type == 1 && direction == 1)
             columns << QStringLiteral("SUM(ABS") + numer + QStringLiteral(")") + alias;
         else if (type == 1 && direction == -1)
-            columns << QStringLiteral("SUM((") + Fixed(BCAT->Base[s][size_t(c)]) + QStringLiteral(" - ") + numer +
-                           QStringLiteral(") * (") + numer + QStringLiteral(" > 0) * (-1))") + alias;
+            columns << QStringLiteral("SUM((") + Fixed(BCAT->Base[s][size_t(c)]) + QStringLiteral(" - ") +
+                           numer + QStringLiteral(") * (") + numer + QStringLiteral(" > 0) * (-1))") + alias;
         else if (type == 2)
             columns << QStringLiteral("SUM") + numer + alias;
         else
@@ -96,8 +104,9 @@ QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year,
     }
     const QString table = Season_Table(Season_Year);
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-           QStringLiteral(" FROM Players INNER JOIN ") + table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
-           QStringLiteral(".StatIndex WHERE ") + Pool_Filter;
+           QStringLiteral(" FROM Players INNER JOIN ") + table +
+           QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
+           Pool_Filter;
 }
 
 bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players, int64_t Season_Year,
@@ -134,7 +143,8 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
                 else if (BCAT->Type[k] == 1 && BCAT->Direction[k] == -1)
                     constant = weight / total;
                 else if (BCAT->Type[k] == 2 && BCAT->Denom_Total[k] > 0)
-                    constant = weight / ((BCAT->Numer_Total[k] / BCAT->Denom_Total[k] - base) * BCAT->Denom_Total[k]);
+                    constant = weight /
+                               ((BCAT->Numer_Total[k] / BCAT->Denom_Total[k] - base) * BCAT->Denom_Total[k]);
             }
             // A pool whose total equals its replacement level has no scale:
             // the category then counts for nothing rather than for infinity.
@@ -185,7 +195,8 @@ bool Calc_Raw_PVM(int64_t year)
                                 BCAT->Numer[i] + QStringLiteral(") * 1.0 / (") + BCAT->Denom[i] +
                                 QStringLiteral("), 0.0)")))
                     return DB_Failure(t, where);
-                BCAT->Base[s][i] = Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
+                BCAT->Base[s][i] =
+                    Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
                 if (db.Error())
                     return DB_Failure(t, where);
                 const float base = float(BCAT->Base[s][i]);
@@ -205,7 +216,8 @@ bool Calc_Raw_PVM(int64_t year)
             t.Rollback();
             return false;
         }
-        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100")) || !t.Commit())
+        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100")) ||
+            !t.Commit())
             return DB_Failure(t, where);
         figures.Keep();
         return true;

@@ -24,7 +24,8 @@ QString FPTS_Statement(int64_t year)
         terms << Value_Term(QStringLiteral("((") + BCAT->Numer[i] + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Scoring[i]) + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Direction[i]));
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Points = ("), terms);
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Points = ("),
+                        terms);
 }
 
 bool Calc_Raw_FPTS(int64_t year)
@@ -39,7 +40,8 @@ bool Calc_Raw_FPTS(int64_t year)
         Db::Transaction t(db);
         // RAW keeps the value the season held before this valuation.
         if (!t.Started() || !db.Execute(FPTS_Statement(year)) ||
-            !db.Execute(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET RAW = VALUE")) ||
+            !db.Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
+                        QStringLiteral(" SET RAW = VALUE")) ||
             !t.Commit())
             return DB_Failure(t, where);
         return true;
@@ -95,12 +97,12 @@ double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
         if (depth <= 0)
             return 0.0;
         const QString table = Season_Table(year);
-        Db::RecordSet rs = db->Query(QStringLiteral("SELECT POINTS FROM Players INNER JOIN ") + table +
-                                     QStringLiteral(" ON Players.PlayerIndex = ") + table +
-                                     QStringLiteral(".StatIndex WHERE LeadPOS = ") + Sql_Text::Number(position) +
-                                     QStringLiteral(" AND ") + NBA_Team_Filter(37, year) +
-                                     QStringLiteral(" AND POINTS > -999 ORDER BY POINTS DESC LIMIT ") +
-                                     Sql_Text::Number(depth));
+        Db::RecordSet rs = db->Query(
+            QStringLiteral("SELECT POINTS FROM Players INNER JOIN ") + table +
+            QStringLiteral(" ON Players.PlayerIndex = ") + table +
+            QStringLiteral(".StatIndex WHERE LeadPOS = ") + Sql_Text::Number(position) +
+            QStringLiteral(" AND ") + NBA_Team_Filter(37, year) +
+            QStringLiteral(" AND POINTS > -999 ORDER BY POINTS DESC LIMIT ") + Sql_Text::Number(depth));
         if (db->Error() || rs.IsEmpty())
             return 0.0;
         rs.MoveLast();
@@ -120,10 +122,12 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
             throw std::runtime_error("no connection");
         const QString table = Season_Table(year);
         Db::Transaction t(*db);
-        if (!t.Started() || !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) ||
+        if (!t.Started() ||
+            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) ||
             !db->Execute(QStringLiteral("UPDATE ") + table +
                          QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPos WHEN ") +
-                         Sql_Text::Number(position) + QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
+                         Sql_Text::Number(position) +
+                         QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
                          QStringLiteral(".StatIndex = Players.PlayerIndex)")) ||
             !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
                          Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1")) ||
@@ -143,7 +147,8 @@ bool Points_to_Value(int64_t year)
         Db::Database *db = Connection();
         if (!db)
             throw std::runtime_error("no connection");
-        if (!db->Execute(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" Set Value = Points"))) {
+        if (!db->Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
+                         QStringLiteral(" Set Value = Points"))) {
             Messages::DB_Error(where);
             return false;
         }

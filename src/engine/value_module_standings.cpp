@@ -17,7 +17,10 @@ using namespace Detail;
 
 namespace {
 
-QString Paren(const QString &expression) { return QStringLiteral("(") + expression + QStringLiteral(")"); }
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
 
 const QString Prefix = QStringLiteral("bstats");
 
@@ -39,16 +42,18 @@ QString SGP_Statement(int64_t year, double threshold)
         const int64_t type = BCAT->Type[i];
         const int64_t direction = BCAT->Direction[i];
         if (type == 1 && direction == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" / ") + points + QStringLiteral(")"));
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" / ") + points +
+                                QStringLiteral(")"));
         } else if (type == 1 && direction == -1) {
-            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Fixed(threshold) + QStringLiteral(" THEN (") +
-                                Fixed(BCAT->Base[s][i]) + QStringLiteral(" - ") + numer + QStringLiteral(") / ") +
-                                points + QStringLiteral(" ELSE 0.0 END"));
+            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Fixed(threshold) +
+                                QStringLiteral(" THEN (") + Fixed(BCAT->Base[s][i]) + QStringLiteral(" - ") +
+                                numer + QStringLiteral(") / ") + points + QStringLiteral(" ELSE 0.0 END"));
         } else if (type == 2 && (direction == 1 || direction == -1)) {
             // The player joins an average team; his worth is the change of its ratio.
-            const QString team_ratio = QStringLiteral("((") + Fixed(BCAT->Numer_Total[i]) + QStringLiteral(" + ") +
-                                       numer + QStringLiteral(" * 1.0) / (") + Fixed(BCAT->Denom_Total[i]) +
-                                       QStringLiteral(" + ") + denom + QStringLiteral("))");
+            const QString team_ratio = QStringLiteral("((") + Fixed(BCAT->Numer_Total[i]) +
+                                       QStringLiteral(" + ") + numer + QStringLiteral(" * 1.0) / (") +
+                                       Fixed(BCAT->Denom_Total[i]) + QStringLiteral(" + ") + denom +
+                                       QStringLiteral("))");
             const QString mean = Fixed(BCAT->SGP_Mean[i]);
             if (direction == 1)
                 terms << Value_Term(QStringLiteral("(") + team_ratio + QStringLiteral(" - ") + mean +
@@ -58,7 +63,8 @@ QString SGP_Statement(int64_t year, double threshold)
                                     QStringLiteral(") / ") + points);
         }
     }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("), terms);
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
 }
 
 bool Calc_Raw_SGP(int64_t year)
@@ -94,7 +100,8 @@ bool Calc_Raw_SGP(int64_t year)
         }
         const QString table = Season_Table(year);
         if (!db.Execute(SGP_Statement(year, threshold)) ||
-            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")) || !t.Commit())
+            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")) ||
+            !t.Commit())
             return DB_Failure(t, where);
         figures.Keep();
         return true;
@@ -121,8 +128,9 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
         const int64_t type = BCAT->Type[i];
         if (type == 1 && BCAT->Direction[i] == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + mean + QStringLiteral(") * ") + d +
-                                QStringLiteral(" * ") + denom + QStringLiteral(" / ") + spread);
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + mean +
+                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
+                                QStringLiteral(" / ") + spread);
         } else if (type == 1 && BCAT->Direction[i] == -1) {
             terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
                                 QStringLiteral(" THEN (") + mean + QStringLiteral(" - ") + numer +
@@ -130,12 +138,13 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
         } else if (type == 2) {
             // A ratio counts in proportion to the volume behind it.
             terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
-                                QStringLiteral(") - ") + mean + QStringLiteral(") * ") + d + QStringLiteral(" * (") +
-                                denom + QStringLiteral(" * 1.0 / ") + Sql_Text::Number(attempts[size_t(i)]) +
-                                QStringLiteral(") / ") + spread);
+                                QStringLiteral(") - ") + mean + QStringLiteral(") * ") + d +
+                                QStringLiteral(" * (") + denom + QStringLiteral(" * 1.0 / ") +
+                                Sql_Text::Number(attempts[size_t(i)]) + QStringLiteral(") / ") + spread);
         }
     }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("), terms);
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
 }
 
 bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
@@ -168,19 +177,19 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
     const QString table = Season_Table(year);
     const QString sample = QStringLiteral("FROM Players INNER JOIN ") + table +
                            QStringLiteral(" ON Players.PlayerIndex = ") + table +
-                           QStringLiteral(".StatIndex WHERE FGA > 0 AND FGA >= ") + Sql_Text::Number(threshold) +
-                           QStringLiteral(" AND ") + pool + QStringLiteral(" AND ") + stat +
-                           QStringLiteral(" > -1 AND Status IN (0,1,2,3)");
-    Db::RecordSet rs = db.Query(QStringLiteral("SELECT MAX") + stat + QStringLiteral(" As Base_Stat, AVG") + stat +
-                                QStringLiteral(" As Base_AVG ") + sample);
+                           QStringLiteral(".StatIndex WHERE FGA > 0 AND FGA >= ") +
+                           Sql_Text::Number(threshold) + QStringLiteral(" AND ") + pool +
+                           QStringLiteral(" AND ") + stat + QStringLiteral(" > -1 AND Status IN (0,1,2,3)");
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT MAX") + stat + QStringLiteral(" As Base_Stat, AVG") +
+                                stat + QStringLiteral(" As Base_AVG ") + sample);
     if (db.Error())
         return false;
     const double base = rs.IsEmpty() ? 0.0 : rs.Double(QStringLiteral("Base_Stat"));
     const double mean = rs.IsEmpty() ? 0.0 : rs.Double(QStringLiteral("Base_AVG"));
-    const QString distance = QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) +
-                             QStringLiteral(")");
-    const QVariant sum = db.Scalar(QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") + distance +
-                                   QStringLiteral(") ") + sample);
+    const QString distance =
+        QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) + QStringLiteral(")");
+    const QVariant sum = db.Scalar(QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                   distance + QStringLiteral(") ") + sample);
     if (db.Error())
         return false;
     BCAT->Base[s][i] = base;
@@ -228,7 +237,8 @@ bool Calc_Raw_Z_Score(int64_t year)
                 if (db.Error())
                     return DB_Failure(t, where);
                 BCAT->Z_Mean[s][i] = mean;
-                BCAT->Z_Stdev[i] = Calc_Stat_Stdev(BCAT->Numer[i], year, pool, Prefix, n, direction, base, mean);
+                BCAT->Z_Stdev[i] =
+                    Calc_Stat_Stdev(BCAT->Numer[i], year, pool, Prefix, n, direction, base, mean);
             } else if (type == 1 && direction == -1) {
                 if (!Measure_Inverse_Category(db, i, s, year, pool, n, threshold))
                     return DB_Failure(t, where);

@@ -55,7 +55,8 @@ void Calculate_Inflated_Values(int64_t year)
             rate = 1.0;
         const QString factor = QStringLiteral("(") + QString::number(rate, 'f', 7) + QStringLiteral(")");
         Db::Transaction t(*db);
-        if (!t.Started() || !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = Value")) ||
+        if (!t.Started() ||
+            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = Value")) ||
             !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") + factor +
                          QStringLiteral(" * Value WHERE Value > 0.0")) ||
             !t.Commit()) {

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(DollarsTest, StarsAndScrubsExponent)
 {
-    const std::pair<int64_t, double> cases[] = {{1, 1.001},  {10, 1.1122}, {20, 1.4646}, {30, 2.0668},
+    const std::pair<int64_t, double> cases[] = {{1, 1.001},   {10, 1.1122}, {20, 1.4646}, {30, 2.0668},
                                                 {40, 2.9241}, {0, 1.0},     {-1, 0.99},   {-40, 0.6},
                                                 {41, 1.0},    {-41, 1.0}};
     for (const auto &[setting, expected] : cases)
@@ -71,8 +71,8 @@ TEST_F(DollarsTest, BudgetIsSharedAboveTheFloor)
         pool.push_back(With_Value(3.375));
     pool.push_back(With_Value(0.0)); // the 26th: the replacement level
     const int64_t scrub = With_Value(-1.0);
-    const int64_t retired = With_Value(18.0, 1, 7);   // status 7: neither base nor total
-    const int64_t outside = With_Value(18.0, 12);     // outside the pool
+    const int64_t retired = With_Value(18.0, 1, 7); // status 7: neither base nor total
+    const int64_t outside = With_Value(18.0, 12);   // outside the pool
 
     ASSERT_TRUE(Calculate_Regular_Values(2021));
     EXPECT_TRUE(Texts().isEmpty());
@@ -111,8 +111,10 @@ TEST_F(DollarsTest, ExponentFloorAndShortPools)
     double total = 0;
     for (double v : shifted)
         total += std::pow(v, f);
-    EXPECT_NEAR(Total_Stat_Percent[0][4], total, 1e-9) << "a pool player without attempts counts in the total";
-    EXPECT_NEAR(Value(a), std::pow(shifted[0], f) / total * 100, 1e-6) << "the last qualifying player sets the base";
+    EXPECT_NEAR(Total_Stat_Percent[0][4], total, 1e-9)
+        << "a pool player without attempts counts in the total";
+    EXPECT_NEAR(Value(a), std::pow(shifted[0], f) / total * 100, 1e-6)
+        << "the last qualifying player sets the base";
     EXPECT_NEAR(Value(b), std::pow(shifted[1], f) / total * 100, 1e-6);
     EXPECT_NEAR(Value(c), std::pow(shifted[2], f) / total * 100, 1e-6);
     EXPECT_NEAR(Value(no_attempts), std::pow(shifted[3], f) / total * 100, 1e-6);

@@ -17,14 +17,17 @@ protected:
             p.Lead = 1 + i % 5;
             p.Position = QStringList{QStringLiteral("PG"), QStringLiteral("SG"), QStringLiteral("SF"),
                                      QStringLiteral("PF"), QStringLiteral("CT")}[i % 5];
-            p.Stats = {{QStringLiteral("PTS"), 100.0 * i + year % 10}, {QStringLiteral("FGM"), 40.0 * i + 3 * (i % 3)},
-                       {QStringLiteral("FGA"), 90.0 * i}, {QStringLiteral("TRN"), 10.0 * i + 7 * (i % 2)},
+            p.Stats = {{QStringLiteral("PTS"), 100.0 * i + year % 10},
+                       {QStringLiteral("FGM"), 40.0 * i + 3 * (i % 3)},
+                       {QStringLiteral("FGA"), 90.0 * i},
+                       {QStringLiteral("TRN"), 10.0 * i + 7 * (i % 2)},
                        {QStringLiteral("REB"), 50.0 * (9 - i)}};
             ids.push_back(Add(p, year));
         }
         Player out;
         out.Team = 12;
-        out.Stats = {{QStringLiteral("PTS"), 5000}, {QStringLiteral("FGA"), 900}, {QStringLiteral("FGM"), 500}};
+        out.Stats = {
+            {QStringLiteral("PTS"), 5000}, {QStringLiteral("FGA"), 900}, {QStringLiteral("FGM"), 500}};
         outsider = Add(out, year);
     }
     void Categories()
@@ -51,9 +54,10 @@ protected:
     int Nulls(int64_t year = 2021)
     {
         return Db()
-            .Scalar(QStringLiteral("SELECT COUNT(*) FROM bstats") + QString::number(year) +
-                    QStringLiteral(" WHERE Value IS NULL OR RAW IS NULL OR Inflated IS NULL OR RANK IS NULL "
-                                   "OR Points IS NULL OR VBD IS NULL OR ABS(Value) > 1e300 OR ABS(RAW) > 1e300"))
+            .Scalar(
+                QStringLiteral("SELECT COUNT(*) FROM bstats") + QString::number(year) +
+                QStringLiteral(" WHERE Value IS NULL OR RAW IS NULL OR Inflated IS NULL OR RANK IS NULL "
+                               "OR Points IS NULL OR VBD IS NULL OR ABS(Value) > 1e300 OR ABS(RAW) > 1e300"))
             .toInt();
     }
 
@@ -71,7 +75,9 @@ TEST_F(DriverTest, RosteredPlayersCountThePaidPlaces)
         int64_t n;
     };
     const Case cases[] = {
-        {12, 10, 3, 2, true, false, 156}, {12, 10, 3, 2, false, false, 120}, {12, 10, 3, 2, true, true, 180},
+        {12, 10, 3, 2, true, false, 156},
+        {12, 10, 3, 2, false, false, 120},
+        {12, 10, 3, 2, true, true, 180},
         {10, 13, 0, 0, true, true, 130},
     };
     for (const Case &c : cases) {
@@ -236,9 +242,11 @@ TEST_F(DriverTest, AFailedRawPassLeavesTheSeasonAsItWas)
 TEST_F(DriverTest, ARefusedStatementRollsThePassBack)
 {
     // A season table without RAW: the last statement of the pass fails.
-    ASSERT_TRUE(Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, PTS INTEGER, "
-                                            "FGA INTEGER, Value REAL)")));
-    ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Players (PlayerIndex, Status, NBA2020) VALUES (50, 0, 1)")));
+    ASSERT_TRUE(
+        Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, PTS INTEGER, "
+                                    "FGA INTEGER, Value REAL)")));
+    ASSERT_TRUE(
+        Db().Execute(QStringLiteral("INSERT INTO Players (PlayerIndex, Status, NBA2020) VALUES (50, 0, 1)")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO bstats2020 VALUES (50, 900, 100, 4.5)")));
     Category(1, 1, 1, QStringLiteral("PTS"));
     Cat().Base[3][1] = 33;
@@ -265,6 +273,7 @@ TEST_F(DriverTest, SeasonsKeepTheirOwnFiguresAndOutsideYearsAreRefused)
     for (const int64_t year : {2016, 2019}) { // outside the five seasons; a season without its table
         Texts().clear();
         Calculate_Player_Values(year);
-        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Value_Module.Calculate_Player_Values")}) << year;
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Value_Module.Calculate_Player_Values")})
+            << year;
     }
 }

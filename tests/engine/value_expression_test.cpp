@@ -9,19 +9,20 @@ TEST(CategoryExpressionTest, WhitelistGrammar)
     const QStringList columns = {QStringLiteral("PTS"), QStringLiteral("AST"), QStringLiteral("REB"),
                                  QStringLiteral("FGM"), QStringLiteral("FGA"), QStringLiteral("TPM"),
                                  QStringLiteral("GP"),  QStringLiteral("TRN")};
-    const char *valid[] = {"PTS",       "FGA-FGM",       "(FGA - FGM)", "(PTS+AST+REB)/GP", "3*TPM + 2*FGM",
-                           "1",         "0.5 * pts",     ".5*PTS",      "-TRN",             "FGM / FGA",
-                           "  PTS\t",   "((PTS))*(1.)",  "- -TRN"};
+    const char *valid[] = {
+        "PTS",    "FGA-FGM", "(FGA - FGM)", "(PTS+AST+REB)/GP", "3*TPM + 2*FGM", "1",     "0.5 * pts",
+        ".5*PTS", "-TRN",    "FGM / FGA",   "  PTS\t",          "((PTS))*(1.)",  "- -TRN"};
     for (const char *e : valid) {
         QString reason;
-        EXPECT_TRUE(Check_Category_Expression(QString::fromLatin1(e), columns, &reason)) << e << ": "
-                                                                                           << reason.toStdString();
+        EXPECT_TRUE(Check_Category_Expression(QString::fromLatin1(e), columns, &reason))
+            << e << ": " << reason.toStdString();
     }
     struct Refused {
         const char *expression;
         const char *reason;
     };
-    const QString deep = QString(40, QLatin1Char('(')) + QStringLiteral("PTS") + QString(40, QLatin1Char(')'));
+    const QString deep =
+        QString(40, QLatin1Char('(')) + QStringLiteral("PTS") + QString(40, QLatin1Char(')'));
     const QString long_one = QStringLiteral("PTS") + QStringLiteral("+PTS").repeated(60);
     const Refused refused[] = {
         {"", "empty"},
@@ -45,8 +46,10 @@ TEST(CategoryExpressionTest, WhitelistGrammar)
     };
     for (const Refused &r : refused) {
         QString reason;
-        EXPECT_FALSE(Check_Category_Expression(QString::fromLatin1(r.expression), columns, &reason)) << r.expression;
-        EXPECT_TRUE(reason.contains(QString::fromLatin1(r.reason))) << r.expression << ": " << reason.toStdString();
+        EXPECT_FALSE(Check_Category_Expression(QString::fromLatin1(r.expression), columns, &reason))
+            << r.expression;
+        EXPECT_TRUE(reason.contains(QString::fromLatin1(r.reason)))
+            << r.expression << ": " << reason.toStdString();
     }
     QString reason;
     EXPECT_FALSE(Check_Category_Expression(deep, columns, &reason));
@@ -63,7 +66,8 @@ class RefusedFormulaTest : public ValueFixture {};
 
 TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
 {
-    const int64_t p = Add({{QStringLiteral("PTS"), 100}, {QStringLiteral("FGM"), 5}, {QStringLiteral("FGA"), 10}});
+    const int64_t p =
+        Add({{QStringLiteral("PTS"), 100}, {QStringLiteral("FGM"), 5}, {QStringLiteral("FGA"), 10}});
     Set_Column(QStringLiteral("Value"), 7.0);
     Set_Column(QStringLiteral("RAW"), 8.0);
     Set_Column(QStringLiteral("Points"), 9.0);
@@ -76,7 +80,8 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
         const char *name;
         bool (*run)(int64_t);
     };
-    const Pass passes[] = {{"percent", Calc_Raw_PVM}, {"standings", Calc_Raw_SGP}, {"z-score", Calc_Raw_Z_Score}};
+    const Pass passes[] = {
+        {"percent", Calc_Raw_PVM}, {"standings", Calc_Raw_SGP}, {"z-score", Calc_Raw_Z_Score}};
     for (const Pass &pass : passes) {
         Texts().clear();
         EXPECT_FALSE(pass.run(2021)) << pass.name;
@@ -103,15 +108,15 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
 TEST(CategoryExpressionTest, EveryFactoryCategoryPasses)
 {
     Setup_Module::Setup_Categories();
-    const QStringList columns = {QStringLiteral("PTS"), QStringLiteral("AST"),     QStringLiteral("REB"),
-                                 QStringLiteral("DRB"), QStringLiteral("STL"),     QStringLiteral("BLK"),
-                                 QStringLiteral("TRN"), QStringLiteral("PF"),      QStringLiteral("FGA"),
-                                 QStringLiteral("FGM"), QStringLiteral("FTA"),     QStringLiteral("FTM"),
-                                 QStringLiteral("TPA"), QStringLiteral("TPM"),     QStringLiteral("GP"),
-                                 QStringLiteral("MINUTES")};
+    const QStringList columns = {
+        QStringLiteral("PTS"), QStringLiteral("AST"), QStringLiteral("REB"), QStringLiteral("DRB"),
+        QStringLiteral("STL"), QStringLiteral("BLK"), QStringLiteral("TRN"), QStringLiteral("PF"),
+        QStringLiteral("FGA"), QStringLiteral("FGM"), QStringLiteral("FTA"), QStringLiteral("FTM"),
+        QStringLiteral("TPA"), QStringLiteral("TPM"), QStringLiteral("GP"),  QStringLiteral("MINUTES")};
     ASSERT_GE(Setup_Module::Stat_Category_Numer.size(), size_t(46));
     for (size_t k = 0; k < 46; ++k) {
-        for (const QString &formula : {Setup_Module::Stat_Category_Numer[k], Setup_Module::Stat_Category_Denom[k]}) {
+        for (const QString &formula :
+             {Setup_Module::Stat_Category_Numer[k], Setup_Module::Stat_Category_Denom[k]}) {
             QString reason;
             EXPECT_TRUE(Check_Category_Expression(formula, columns, &reason))
                 << formula.toStdString() << ": " << reason.toStdString();

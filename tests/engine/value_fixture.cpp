@@ -25,8 +25,9 @@ void ValueFixture::SetUp()
     ASSERT_TRUE(Db().Open(dir_.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
     // A throwaway file: no need to wait for the disk between statements.
     ASSERT_TRUE(Db().Execute(QStringLiteral("PRAGMA synchronous = OFF")));
-    QString players = QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, "
-                                     "Position TEXT, LeadPOS INTEGER, Status INTEGER DEFAULT 0, LP INTEGER DEFAULT 0");
+    QString players =
+        QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, "
+                       "Position TEXT, LeadPOS INTEGER, Status INTEGER DEFAULT 0, LP INTEGER DEFAULT 0");
     for (int64_t y = 2017; y <= 2021; ++y)
         players += QStringLiteral(", NBA") + QString::number(y) + QStringLiteral(" INTEGER DEFAULT 0");
     ASSERT_TRUE(Db().Execute(players + QStringLiteral(")")));
@@ -47,8 +48,9 @@ void ValueFixture::Create_Season(int64_t year)
                   QStringLiteral(" (StatIndex INTEGER PRIMARY KEY");
     for (const QString &c : Fixture_Stat_Columns)
         sql += QStringLiteral(", ") + c + QStringLiteral(" INTEGER DEFAULT 0");
-    sql += QStringLiteral(", Value REAL DEFAULT 0, RAW REAL DEFAULT 0, Points REAL DEFAULT 0, VBD REAL DEFAULT 0, "
-                          "MyFlag INTEGER DEFAULT 0, Inflated REAL DEFAULT 0, RANK INTEGER DEFAULT 0)");
+    sql += QStringLiteral(
+        ", Value REAL DEFAULT 0, RAW REAL DEFAULT 0, Points REAL DEFAULT 0, VBD REAL DEFAULT 0, "
+        "MyFlag INTEGER DEFAULT 0, Inflated REAL DEFAULT 0, RANK INTEGER DEFAULT 0)");
     ASSERT_TRUE(Db().Execute(sql));
 }
 
@@ -84,7 +86,8 @@ int64_t ValueFixture::Add(std::map<QString, double> stats, int64_t team, int64_t
     return Add(p);
 }
 
-void ValueFixture::Category(int k, int64_t type, int64_t direction, const QString &numer, const QString &denom)
+void ValueFixture::Category(int k, int64_t type, int64_t direction, const QString &numer,
+                            const QString &denom)
 {
     Cat().Index[k] = k;
     Cat().Name[k] = numer;
@@ -112,15 +115,15 @@ double ValueFixture::Column(int64_t index, const QString &column, int64_t year)
 bool ValueFixture::Is_Null(int64_t index, const QString &column, int64_t year)
 {
     return Db()
-        .Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" IS NULL FROM bstats") + QString::number(year) +
-                    QStringLiteral(" WHERE StatIndex = ?"),
+        .Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" IS NULL FROM bstats") +
+                    QString::number(year) + QStringLiteral(" WHERE StatIndex = ?"),
                 {qint64(index)})
         .toBool();
 }
 
 void ValueFixture::Set_Column(const QString &column, double value, int64_t year)
 {
-    ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE bstats") + QString::number(year) + QStringLiteral(" SET ") +
-                                 column + QStringLiteral(" = ?"),
+    ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE bstats") + QString::number(year) +
+                                 QStringLiteral(" SET ") + column + QStringLiteral(" = ?"),
                              {value}));
 }

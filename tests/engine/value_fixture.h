@@ -11,7 +11,10 @@
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 // A small player database on the shared connection: Players and one season
@@ -37,7 +40,8 @@ protected:
     int64_t Add(const Player &player, int64_t year = 2021);
     int64_t Add(std::map<QString, double> stats, int64_t team = 1, int64_t status = 0);
     // Category slot k (1..16); the number of active categories follows the highest slot set.
-    void Category(int k, int64_t type, int64_t direction, const QString &numer, const QString &denom = QStringLiteral("1"));
+    void Category(int k, int64_t type, int64_t direction, const QString &numer,
+                  const QString &denom = QStringLiteral("1"));
 
     double Column(int64_t index, const QString &column, int64_t year = 2021);
     bool Is_Null(int64_t index, const QString &column, int64_t year = 2021);

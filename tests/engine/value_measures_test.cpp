@@ -33,10 +33,10 @@ TEST_F(MeasuresTest, StatisticBaseAtDepthAmongEligiblePlayers)
 {
     for (int pts : {900, 800, 700, 600, 500})
         Add({{QStringLiteral("PTS"), pts}, {QStringLiteral("FGA"), 100}});
-    Add({{QStringLiteral("PTS"), 5000}, {QStringLiteral("FGA"), 0}});              // no attempts
-    Add({{QStringLiteral("PTS"), 4000}, {QStringLiteral("FGA"), 100}}, 1, 4);       // DEV
-    Add({{QStringLiteral("PTS"), 3000}, {QStringLiteral("FGA"), 100}}, 9);          // outside the pool
-    Add({{QStringLiteral("PTS"), -1}, {QStringLiteral("FGA"), 100}});               // statistic at -1
+    Add({{QStringLiteral("PTS"), 5000}, {QStringLiteral("FGA"), 0}});         // no attempts
+    Add({{QStringLiteral("PTS"), 4000}, {QStringLiteral("FGA"), 100}}, 1, 4); // DEV
+    Add({{QStringLiteral("PTS"), 3000}, {QStringLiteral("FGA"), 100}}, 9);    // outside the pool
+    Add({{QStringLiteral("PTS"), -1}, {QStringLiteral("FGA"), 100}});         // statistic at -1
     struct Case {
         int64_t depth, direction;
         double expected;
@@ -59,7 +59,8 @@ TEST_F(MeasuresTest, RatioBaseUsesRealDivisionOnIntegerColumns)
     const QString pool = Pool();
     EXPECT_DOUBLE_EQ(Calc_Stat_Base_Qualitative(1, 2021, pool, QStringLiteral("bstats"), 0), 0.55);
     EXPECT_DOUBLE_EQ(Calc_Stat_Base_Qualitative(1, 2021, pool, QStringLiteral("bstats"), 3), 0.48);
-    EXPECT_EQ(Calc_Stat_Base_Qualitative(1, 2021, pool, QStringLiteral("bstats"), 4), 0.0) << "past the players";
+    EXPECT_EQ(Calc_Stat_Base_Qualitative(1, 2021, pool, QStringLiteral("bstats"), 4), 0.0)
+        << "past the players";
     Cat().Direction[1] = -1;
     EXPECT_DOUBLE_EQ(Calc_Stat_Base_Qualitative(1, 2021, pool, QStringLiteral("bstats"), 0), 0.48);
 }
@@ -74,7 +75,8 @@ TEST_F(MeasuresTest, PercentileAndTotalAboveBase)
     }
     const QString pool = Pool();
     const auto percentile = [&](int64_t pct, int64_t direction) {
-        return Calculate_Percentile(QStringLiteral("Value"), 2021, pool, QStringLiteral("bstats"), pct, direction);
+        return Calculate_Percentile(QStringLiteral("Value"), 2021, pool, QStringLiteral("bstats"), pct,
+                                    direction);
     };
     EXPECT_DOUBLE_EQ(percentile(85, 1), 0.04);
     EXPECT_DOUBLE_EQ(percentile(85, -1), 0.17);
@@ -84,7 +86,8 @@ TEST_F(MeasuresTest, PercentileAndTotalAboveBase)
     EXPECT_EQ(Calculate_Total_Above_Base(QStringLiteral("bstats"), QStringLiteral("FGM"), 2021, pool, 0.18f),
               18.0f + 19.0f + 20.0f)
         << "at or above the base";
-    EXPECT_EQ(Calculate_Total_Above_Base(QStringLiteral("bstats"), QStringLiteral("FGM"), 2021, pool, 5.0f), 0.0f);
+    EXPECT_EQ(Calculate_Total_Above_Base(QStringLiteral("bstats"), QStringLiteral("FGM"), 2021, pool, 5.0f),
+              0.0f);
 
     Set_Column(QStringLiteral("Value"), 0.0);
     EXPECT_EQ(percentile(85, 1), 0.0) << "nobody above 0.0001";

@@ -11,7 +11,10 @@ namespace {
 class PercentTest : public ValueFixture {};
 
 // A measure as the value statement carries it: rounded to ten decimals.
-double Ten(double v) { return std::round(v * 1e10) / 1e10; }
+double Ten(double v)
+{
+    return std::round(v * 1e10) / 1e10;
+}
 
 } // namespace
 
@@ -24,15 +27,22 @@ TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
     Cat().Base[4][2] = 0.44;
     Cat().Constant[4][2] = 0.0002;
     EXPECT_EQ(Initial_Percents_Statement(0.0f, 2021),
-              QStringLiteral("UPDATE bstats2021 SET Value = ("
-                             "IFNULL(((PTS) - (1000.0000000000)) * (1) * (1) * (0.0000200000), 0) + "
-                             "IFNULL((((FGM) * 1.0 / (FGA)) - (0.4400000000)) * (1) * (FGA) * (0.0002000000), 0) + 0)"));
+              QStringLiteral(
+                  "UPDATE bstats2021 SET Value = ("
+                  "IFNULL(((PTS) - (1000.0000000000)) * (1) * (1) * (0.0000200000), 0) + "
+                  "IFNULL((((FGM) * 1.0 / (FGA)) - (0.4400000000)) * (1) * (FGA) * (0.0002000000), 0) + 0)"));
 
-    const int64_t a = Add({{QStringLiteral("PTS"), 1500}, {QStringLiteral("FGM"), 500}, {QStringLiteral("FGA"), 1000},
+    const int64_t a = Add({{QStringLiteral("PTS"), 1500},
+                           {QStringLiteral("FGM"), 500},
+                           {QStringLiteral("FGA"), 1000},
                            {QStringLiteral("TRN"), 150}});
-    const int64_t few = Add({{QStringLiteral("PTS"), 1500}, {QStringLiteral("FGM"), 100}, {QStringLiteral("FGA"), 200},
+    const int64_t few = Add({{QStringLiteral("PTS"), 1500},
+                             {QStringLiteral("FGM"), 100},
+                             {QStringLiteral("FGA"), 200},
                              {QStringLiteral("TRN"), 150}});
-    const int64_t at = Add({{QStringLiteral("PTS"), 1000}, {QStringLiteral("FGM"), 352}, {QStringLiteral("FGA"), 800},
+    const int64_t at = Add({{QStringLiteral("PTS"), 1000},
+                            {QStringLiteral("FGM"), 352},
+                            {QStringLiteral("FGA"), 800},
                             {QStringLiteral("TRN"), 90}});
     ASSERT_TRUE(Calculate_Initial_Percents(0.0f, 2021));
     EXPECT_NEAR(Column(a, QStringLiteral("Value")), 0.022, 1e-15);
@@ -40,21 +50,23 @@ TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
     Category(3, 1, -1, QStringLiteral("TRN"));
     Cat().Base[4][3] = 100;
     Cat().Constant[4][3] = 0.0001;
-    EXPECT_TRUE(Initial_Percents_Statement(800.0f, 2021)
-                    .contains(QStringLiteral(" + IFNULL(CASE WHEN FGA >= (800) THEN ((100.0000000000) - (TRN)) * "
-                                             "(0.0001000000) ELSE 0.0 END, 0) + 0)")));
+    EXPECT_TRUE(
+        Initial_Percents_Statement(800.0f, 2021)
+            .contains(QStringLiteral(" + IFNULL(CASE WHEN FGA >= (800) THEN ((100.0000000000) - (TRN)) * "
+                                     "(0.0001000000) ELSE 0.0 END, 0) + 0)")));
     ASSERT_TRUE(Calculate_Initial_Percents(800.0f, 2021));
     EXPECT_NEAR(Column(a, QStringLiteral("Value")), 0.017, 1e-15);
     EXPECT_NEAR(Column(few, QStringLiteral("Value")), 0.01 + 0.06 * 200 * 0.0002, 1e-15)
         << "under the attempts threshold turnovers count 0";
-    EXPECT_NEAR(Column(at, QStringLiteral("Value")), 0.0 + 0.0 + 10 * 0.0001, 1e-15) << "FGA equal to T is charged";
+    EXPECT_NEAR(Column(at, QStringLiteral("Value")), 0.0 + 0.0 + 10 * 0.0001, 1e-15)
+        << "FGA equal to T is charged";
 }
 
 TEST_F(PercentTest, TermsWithoutAShapeAndNumbersThatCouldFormAComment)
 {
     EXPECT_EQ(Initial_Percents_Statement(0.0f, 2021), QStringLiteral("UPDATE bstats2021 SET Value = (0)"));
-    Category(1, 3, 1, QStringLiteral("PTS"));  // no such type
-    Category(2, 1, 0, QStringLiteral("REB"));  // counted without a direction
+    Category(1, 3, 1, QStringLiteral("PTS")); // no such type
+    Category(2, 1, 0, QStringLiteral("REB")); // counted without a direction
     Category(3, 1, 1, QStringLiteral("AST"));
     Cat().Base[4][3] = -5;
     Cat().Constant[4][3] = -0.5;
@@ -78,7 +90,8 @@ TEST_F(PercentTest, ZeroAndExpressionDenominatorsScoreZeroNeverNull)
     Cat().Base[4][3] = 10;
     Cat().Constant[4][3] = 1;
     const int64_t idle = Add({{QStringLiteral("PTS"), 12}});
-    ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO bstats2021 (StatIndex, PTS, FGA) VALUES (77, NULL, 0)")));
+    ASSERT_TRUE(
+        Db().Execute(QStringLiteral("INSERT INTO bstats2021 (StatIndex, PTS, FGA) VALUES (77, NULL, 0)")));
     ASSERT_TRUE(Calculate_Initial_Percents(0.0f, 2021));
     EXPECT_FALSE(Is_Null(idle, QStringLiteral("Value")));
     EXPECT_DOUBLE_EQ(Column(idle, QStringLiteral("Value")), 2.0) << "both ratio terms 0, points 12 - 10";
@@ -100,8 +113,10 @@ TEST_F(PercentTest, PassMeasuresThePoolAndValuesEveryRow)
                           {400, 150, 400, 50, 1},   {200, 50, 150, 20, 1},  {2000, 1000, 1500, 300, 9}};
     std::vector<int64_t> ids;
     for (const Line &l : lines)
-        ids.push_back(Add({{QStringLiteral("PTS"), l.pts}, {QStringLiteral("FGM"), l.fgm},
-                           {QStringLiteral("FGA"), l.fga}, {QStringLiteral("TRN"), l.trn}},
+        ids.push_back(Add({{QStringLiteral("PTS"), l.pts},
+                           {QStringLiteral("FGM"), l.fgm},
+                           {QStringLiteral("FGA"), l.fga},
+                           {QStringLiteral("TRN"), l.trn}},
                           l.team));
     ASSERT_TRUE(Calc_Raw_PVM(2021));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
@@ -126,7 +141,8 @@ TEST_F(PercentTest, PassMeasuresThePoolAndValuesEveryRow)
     };
     for (size_t i = 0; i < ids.size(); ++i) {
         EXPECT_NEAR(Column(ids[i], QStringLiteral("Value")), expected(lines[i]), 1e-12) << "player " << i;
-        EXPECT_DOUBLE_EQ(Column(ids[i], QStringLiteral("RAW")), 100 * Column(ids[i], QStringLiteral("Value")));
+        EXPECT_DOUBLE_EQ(Column(ids[i], QStringLiteral("RAW")),
+                         100 * Column(ids[i], QStringLiteral("Value")));
     }
 }
 
@@ -138,9 +154,10 @@ TEST_F(PercentTest, ConstantsStatementAndItsGuards)
     Cat().Base[4][2] = -2.5;
     const QString pool = NBA_Team_Filter(37, 2021);
     EXPECT_EQ(PVM_Constants_Statement(pool, 2021, 3),
-              QStringLiteral("SELECT SUM(ABS(PTS)) as CAT1_Total, SUM(((-2.5000000000) - (TRN)) * ((TRN) > 0) * (-1)) "
-                             "as CAT2_Total, SUM(FGM) as CAT3_Total FROM Players INNER JOIN bstats2021 ON "
-                             "Players.PlayerIndex = bstats2021.StatIndex WHERE ") +
+              QStringLiteral(
+                  "SELECT SUM(ABS(PTS)) as CAT1_Total, SUM(((-2.5000000000) - (TRN)) * ((TRN) > 0) * (-1)) "
+                  "as CAT2_Total, SUM(FGM) as CAT3_Total FROM Players INNER JOIN bstats2021 ON "
+                  "Players.PlayerIndex = bstats2021.StatIndex WHERE ") +
                   pool);
 
     Add({{QStringLiteral("PTS"), 100}, {QStringLiteral("TRN"), 0}, {QStringLiteral("FGM"), 0}});

@@ -49,8 +49,9 @@ TEST_F(PointsTest, PointsStatement)
     Category(1, 1, 1, QStringLiteral("PTS"));
     Category(2, 1, -1, QStringLiteral("TRN"));
     Cat().Scoring[2] = 0.5;
-    EXPECT_EQ(FPTS_Statement(2021), QStringLiteral("UPDATE bstats2021 SET Points = (IFNULL(((PTS) * (1)) * (1), 0) + "
-                                                   "IFNULL(((TRN) * (0.5)) * (-1), 0) + 0)"));
+    EXPECT_EQ(FPTS_Statement(2021),
+              QStringLiteral("UPDATE bstats2021 SET Points = (IFNULL(((PTS) * (1)) * (1), 0) + "
+                             "IFNULL(((TRN) * (0.5)) * (-1), 0) + 0)"));
 }
 
 TEST_F(PointsTest, ReplacementBaseAndPointsAboveIt)
@@ -75,7 +76,8 @@ TEST_F(PointsTest, ReplacementBaseAndPointsAboveIt)
     EXPECT_EQ(Calculate_VBD_Base(2021, 0, 1), 0);
 
     ASSERT_TRUE(Calc_Marginal_FPTS(1, float(20.123456789), 2021));
-    EXPECT_DOUBLE_EQ(Column(pg1, QStringLiteral("VBD")), 30 - 20.123457) << "the base carries single precision";
+    EXPECT_DOUBLE_EQ(Column(pg1, QStringLiteral("VBD")), 30 - 20.123457)
+        << "the base carries single precision";
 }
 
 TEST_F(PointsTest, RawKeepsThePreviousValue)

@@ -52,8 +52,8 @@ TEST_F(ScarcityTest, EveryPlayerIsClaimedByTheLowestGroupHeFits)
         ids.push_back(At(c.position, 1.0, c.status, c.team, c.lp));
     ASSERT_TRUE(Calculate_Scarcity_Values(2021));
     for (size_t i = 0; i < ids.size(); ++i)
-        EXPECT_EQ(Group(ids[i]), cases[i].group) << cases[i].position << " status " << cases[i].status << " team "
-                                                 << cases[i].team;
+        EXPECT_EQ(Group(ids[i]), cases[i].group)
+            << cases[i].position << " status " << cases[i].status << " team " << cases[i].team;
 }
 
 TEST_F(ScarcityTest, GroupBasesWithTheExtraSpotGoingToTheBestOffer)
@@ -79,7 +79,8 @@ TEST_F(ScarcityTest, GroupBasesWithTheExtraSpotGoingToTheBestOffer)
     const auto dollars = [&](double surplus) { return surplus / total * spend + floor; };
     EXPECT_NEAR(Column(g3[0], QStringLiteral("Value")), dollars(7.000001), 1e-9);
     EXPECT_NEAR(Column(g1[0], QStringLiteral("Value")), dollars(2.000001), 1e-9);
-    EXPECT_NEAR(Column(g2[2], QStringLiteral("Value")), dollars(0.000001), 1e-9) << "the group's last spot: the floor";
+    EXPECT_NEAR(Column(g2[2], QStringLiteral("Value")), dollars(0.000001), 1e-9)
+        << "the group's last spot: the floor";
     EXPECT_NEAR(Column(g1[2], QStringLiteral("Value")), dollars(3 - 7.999999), 1e-9);
     EXPECT_NEAR(Column(idle, QStringLiteral("Value")), dollars(20 - Base_Category[4]), 1e-6);
     double sum = 0;
