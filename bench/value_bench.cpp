@@ -10,6 +10,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
+#include "data/league_schema.h"
 #include "engine/value_module.h"
 
 #include <QtCore/QCoreApplication>
@@ -178,6 +179,15 @@ struct Benchmark_League {
             Variables_Module::BasketballDB->Open(path, Db::Database::Mode::ReadWriteCreate);
             Write_Synthetic_Players(*Variables_Module::BasketballDB);
         }
+        // An empty league file attached, so that the inflation of the tail
+        // runs its queries on the league's (empty) rosters.
+        {
+            Db::Database file;
+            Setup_Module::Create_League_Database(QStringLiteral("Bench"), file,
+                                                 dir.filePath(QStringLiteral("Bench.rsd")));
+        }
+        Variables_Module::BasketballDB->Attach(dir.filePath(QStringLiteral("Bench.rsd")),
+                                               QStringLiteral("LeagueDB"));
         QStringList teams;
         for (int t = 1; t <= 30; ++t)
             teams << QString::number(t);

@@ -5,7 +5,8 @@
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/value_services.h"
+#include "engine/inflation.h"
+#include "engine/pending_services.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -402,7 +403,7 @@ bool Update_Rankings(int64_t year)
             return false;
         }
         const QString table = Detail::Season_Table(year);
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         Db::Transaction t(*db);
         if (!t.Started() ||
             !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))

@@ -7,7 +7,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/value_services.h"
+#include "engine/pending_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +175,7 @@ bool Calculate_Regular_Values(int64_t year)
         if (!db || !Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
         const size_t s = size_t(Season_Slot(year));
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
         const QString table = Season_Table(year);
         Db::Transaction t(*db);
@@ -249,7 +249,7 @@ bool Calculate_Scarcity_Values(int64_t year)
             return DB_Failure(t, where);
         // Claimed from group 3 down, so a player eligible for several groups
         // ends in the lowest of them.
-        const QString marking = NBA_Team_Filter(55, year);
+        const QString marking = Global_Module::Filter_NBA_Team(55, year);
         for (int64_t g = 3; g >= 1; --g) {
             if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
                              Sql_Text::Number(g) +
@@ -258,7 +258,7 @@ bool Calculate_Scarcity_Values(int64_t year)
                              QStringLiteral("))")))
                 return DB_Failure(t, where);
         }
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         std::array<std::vector<double>, 5> lists;
         for (int64_t g = 1; g <= 4; ++g) {
             Db::Statement list =

@@ -7,7 +7,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/value_services.h"
+#include "engine/pending_services.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -170,7 +170,7 @@ bool Calc_Raw_PVM(int64_t year)
             return false;
         Db::Database &db = *Connection();
         const int s = Season_Slot(year);
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const QString table = Season_Table(year);
         const QString prefix = QStringLiteral("bstats");
         const int64_t n = Get_Number_Players();

@@ -6,7 +6,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/value_services.h"
+#include "engine/pending_services.h"
 
 #include <stdexcept>
 
@@ -101,7 +101,7 @@ double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
             QStringLiteral("SELECT POINTS FROM Players INNER JOIN ") + table +
             QStringLiteral(" ON Players.PlayerIndex = ") + table +
             QStringLiteral(".StatIndex WHERE LeadPOS = ") + Sql_Text::Number(position) +
-            QStringLiteral(" AND ") + NBA_Team_Filter(37, year) +
+            QStringLiteral(" AND ") + Global_Module::Filter_NBA_Team(37, year) +
             QStringLiteral(" AND POINTS > -999 ORDER BY POINTS DESC LIMIT ") + Sql_Text::Number(depth));
         if (db->Error() || rs.IsEmpty())
             return 0.0;

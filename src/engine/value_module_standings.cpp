@@ -6,7 +6,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/value_services.h"
+#include "engine/pending_services.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -77,7 +77,7 @@ bool Calc_Raw_SGP(int64_t year)
             return false;
         Db::Database &db = *Connection();
         const int s = Season_Slot(year);
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
         Work_Figures_Guard figures;
         Db::Transaction t(db);
@@ -214,7 +214,7 @@ bool Calc_Raw_Z_Score(int64_t year)
             return false;
         Db::Database &db = *Connection();
         const int s = Season_Slot(year);
-        const QString pool = NBA_Team_Filter(37, year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
         const int64_t threshold_offset = int64_t(double(n) * 1.25);
         Work_Figures_Guard figures;

@@ -277,3 +277,20 @@ TEST_F(DriverTest, SeasonsKeepTheirOwnFiguresAndOutsideYearsAreRefused)
             << year;
     }
 }
+
+TEST_F(DriverTest, TheTailInflatesByTheCurrentSeasonsFactor)
+{
+    Season(2020);
+    Categories();
+    League().Valuation_Method = 1;
+    League().Inflation_Method = 3; // locked at 10 percent
+    League().Inflation_Lock_Rate = 10;
+    Calculate_Player_Values(2020);
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(League().Inflation_Total, 1.1f);
+    const auto value = Values(QStringLiteral("Value"), 2020);
+    const auto inflated = Values(QStringLiteral("Inflated"), 2020);
+    ASSERT_EQ(value.size(), inflated.size());
+    for (size_t i = 0; i < value.size(); ++i)
+        EXPECT_DOUBLE_EQ(inflated[i], value[i] > 0 ? 1.1 * value[i] : value[i]) << i;
+}

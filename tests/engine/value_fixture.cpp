@@ -21,6 +21,7 @@ void ValueFixture::SetUp()
     league.Bid_Minimum = 1.0f;
     league.Bid_Increment = 1.0f;
     league.Inflation_Total = 1.0f;
+    league.Inflation_Method = 2; // no computation: the factor stays 1 without a league's rosters
     Variables_Module::BasketballDB = std::make_unique<Db::Database>();
     ASSERT_TRUE(Db().Open(dir_.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
     // A throwaway file: no need to wait for the disk between statements.

@@ -1,6 +1,6 @@
 #include "value_fixture.h"
 
-#include "engine/value_services.h"
+#include "engine/pending_services.h"
 
 #include <cmath>
 
@@ -152,7 +152,7 @@ TEST_F(PercentTest, ConstantsStatementAndItsGuards)
     Category(2, 1, -1, QStringLiteral("TRN"));
     Category(3, 2, 1, QStringLiteral("FGM"), QStringLiteral("FGA"));
     Cat().Base[4][2] = -2.5;
-    const QString pool = NBA_Team_Filter(37, 2021);
+    const QString pool = Global_Module::Filter_NBA_Team(37, 2021);
     EXPECT_EQ(PVM_Constants_Statement(pool, 2021, 3),
               QStringLiteral(
                   "SELECT SUM(ABS(PTS)) as CAT1_Total, SUM(((-2.5000000000) - (TRN)) * ((TRN) > 0) * (-1)) "
