@@ -135,6 +135,15 @@ void ListBoxHeader::Follow_List_Box()
         setGeometry(wanted);
 }
 
+int ListBoxHeader::Caption_Left(int64_t alignment, int x, int w, int textWidth)
+{
+    if (alignment == 0)
+        return int((w - textWidth) * 0.5 + x);
+    if (alignment < 0)
+        return int(x - alignment);
+    return int(x + w - textWidth - alignment);
+}
+
 void ListBoxHeader::Paint(ListBoxGraphics &g)
 {
     ListBox *list = xParent;
@@ -179,16 +188,8 @@ void ListBoxHeader::Paint(ListBoxGraphics &g)
         if (c < columns && c <= Header_Count()) {
             const QString &caption = xHeader[size_t(c)];
             const int64_t a = c < int(xAlignment.size()) ? xAlignment[size_t(c)] : 0;
-            const int sw = g.StringWidth(caption);
-            int left;
-            if (a == 0)
-                left = int((w - sw) * 0.5 + x);
-            else if (a < 0)
-                left = int(x - a);
-            else
-                left = int(x + w - sw - a);
             g.ForeColor = TextColor;
-            g.DrawString(caption, left, baseline);
+            g.DrawString(caption, Caption_Left(a, x, w, g.StringWidth(caption)), baseline);
         }
         x += w;
     }

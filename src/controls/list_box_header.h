@@ -67,6 +67,9 @@ public:
     };
     Handlers Events;
 
+    // Where a caption of textWidth pixels starts in a column from x, w wide.
+    static int Caption_Left(int64_t alignment, int x, int w, int textWidth);
+
     // Draws the strip on g (the whole strip); used by paintEvent.
     void Paint(ListBoxGraphics &g);
 
