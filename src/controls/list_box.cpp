@@ -101,7 +101,15 @@ void ListBoxEditField::Apply_Font()
 void ListBoxEditField::SetLimitText(int limit)
 {
     limit_ = std::max(0, limit);
+    // Changing the length limit resets the selection; keep what was chosen.
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    const int cursor = cursorPosition();
     setMaxLength(limit_ > 0 ? limit_ : 32767);
+    if (start >= 0 && length > 0)
+        setSelection(start, std::min(length, int(text().size()) - start));
+    else
+        setCursorPosition(std::min(cursor, int(text().size())));
 }
 
 void ListBoxEditField::SetUseFocusRing(bool on)
