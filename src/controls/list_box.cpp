@@ -38,7 +38,10 @@ ListBoxEditField::ListBoxEditField(QWidget *parent) : QLineEdit(parent)
     setMaxLength(32767);
 }
 
-int ListBoxEditField::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int ListBoxEditField::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
 
 void ListBoxEditField::SetSelStart(int position)
 {
@@ -230,7 +233,10 @@ void ListBox::CellLostFocus(int row, int column)
         Events.CellLostFocus(row, column);
 }
 
-bool ListBox::KeyDown(const QString &key) { return Events.KeyDown ? Events.KeyDown(key) : false; }
+bool ListBox::KeyDown(const QString &key)
+{
+    return Events.KeyDown ? Events.KeyDown(key) : false;
+}
 
 void ListBox::KeyUp(const QString &key)
 {
@@ -238,7 +244,10 @@ void ListBox::KeyUp(const QString &key)
         Events.KeyUp(key);
 }
 
-bool ListBox::MouseDown(int x, int y) { return Events.MouseDown ? Events.MouseDown(x, y) : false; }
+bool ListBox::MouseDown(int x, int y)
+{
+    return Events.MouseDown ? Events.MouseDown(x, y) : false;
+}
 
 void ListBox::MouseUp(int x, int y)
 {
@@ -299,9 +308,15 @@ void ListBox::LostFocus()
         Events.LostFocus();
 }
 
-bool ListBox::HeaderPressed(int column) { return Events.HeaderPressed ? Events.HeaderPressed(column) : false; }
+bool ListBox::HeaderPressed(int column)
+{
+    return Events.HeaderPressed ? Events.HeaderPressed(column) : false;
+}
 
-bool ListBox::SortColumn(int column) { return Events.SortColumn ? Events.SortColumn(column) : false; }
+bool ListBox::SortColumn(int column)
+{
+    return Events.SortColumn ? Events.SortColumn(column) : false;
+}
 
 bool ListBox::CompareRows(int row1, int row2, int column, int &result)
 {
@@ -331,7 +346,10 @@ QString ListBox::Width_Spec(int column) const
     return QStringLiteral("*");
 }
 
-QString ListBox::ColumnWidths() const { return widthList_.join(QLatin1Char(',')); }
+QString ListBox::ColumnWidths() const
+{
+    return widthList_.join(QLatin1Char(','));
+}
 
 void ListBox::SetColumnWidths(const QString &widths)
 {
@@ -563,7 +581,8 @@ int ListBox::ColumnSortDirection(int column) const
 void ListBox::SetColumnSortDirection(int column, int direction)
 {
     Check_Column(column);
-    columns_[size_t(column)].sortDirection = direction > 0 ? SortAscending : (direction < 0 ? SortDescending : SortNone);
+    columns_[size_t(column)].sortDirection =
+        direction > 0 ? SortAscending : (direction < 0 ? SortDescending : SortNone);
     if (hasHeader_)
         viewport()->update(0, 0, viewport()->width(), HeaderHeight());
 }
@@ -656,9 +675,15 @@ ListBox::CellData &ListBox::Cell_For_Write(int row, int column)
     return r.cells[size_t(column)];
 }
 
-void ListBox::AddRow(const QStringList &cells) { InsertRow(ListCount(), cells); }
+void ListBox::AddRow(const QStringList &cells)
+{
+    InsertRow(ListCount(), cells);
+}
 
-void ListBox::AddRow(const QString &firstCell) { InsertRow(ListCount(), QStringList{firstCell}); }
+void ListBox::AddRow(const QString &firstCell)
+{
+    InsertRow(ListCount(), QStringList{firstCell});
+}
 
 void ListBox::InsertRow(int row, const QStringList &cells)
 {
@@ -736,7 +761,10 @@ QVariant ListBox::CellTag(int row, int column) const
     return cell ? cell->tag : QVariant();
 }
 
-void ListBox::SetCellTag(int row, int column, const QVariant &tag) { Cell_For_Write(row, column).tag = tag; }
+void ListBox::SetCellTag(int row, int column, const QVariant &tag)
+{
+    Cell_For_Write(row, column).tag = tag;
+}
 
 QVariant ListBox::RowTag(int row) const
 {
@@ -818,16 +846,16 @@ void ListBox::SetCellBold(int row, int column, bool bold)
     InvalidateCell(row, column);
 }
 
-#define QUELLIX_LIST_BOX_BORDER(Name, field)                                                                     \
-    int ListBox::CellBorder##Name(int row, int column) const                                                     \
-    {                                                                                                            \
-        const CellData *cell = Find_Cell(row, column);                                                           \
-        return cell ? cell->field : int(LineDefault);                                                            \
-    }                                                                                                            \
-    void ListBox::SetCellBorder##Name(int row, int column, int style)                                            \
-    {                                                                                                            \
-        Cell_For_Write(row, column).field = static_cast<signed char>(style);                                     \
-        InvalidateCell(row, column);                                                                             \
+#define QUELLIX_LIST_BOX_BORDER(Name, field)                                                                 \
+    int ListBox::CellBorder##Name(int row, int column) const                                                 \
+    {                                                                                                        \
+        const CellData *cell = Find_Cell(row, column);                                                       \
+        return cell ? cell->field : int(LineDefault);                                                        \
+    }                                                                                                        \
+    void ListBox::SetCellBorder##Name(int row, int column, int style)                                        \
+    {                                                                                                        \
+        Cell_For_Write(row, column).field = static_cast<signed char>(style);                                 \
+        InvalidateCell(row, column);                                                                         \
     }
 QUELLIX_LIST_BOX_BORDER(Top, borderTop)
 QUELLIX_LIST_BOX_BORDER(Bottom, borderBottom)
@@ -904,13 +932,25 @@ int ListBox::SelCount() const
 // ---------------------------------------------------------------------------
 // Scrolling
 
-int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
+int ListBox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
 
-void ListBox::SetScrollPosition(int row) { verticalScrollBar()->setValue(std::max(0, row)); }
+void ListBox::SetScrollPosition(int row)
+{
+    verticalScrollBar()->setValue(std::max(0, row));
+}
 
-int ListBox::ScrollPositionX() const { return horizontalScrollBar()->value(); }
+int ListBox::ScrollPositionX() const
+{
+    return horizontalScrollBar()->value();
+}
 
-void ListBox::SetScrollPositionX(int pixels) { horizontalScrollBar()->setValue(std::max(0, pixels)); }
+void ListBox::SetScrollPositionX(int pixels)
+{
+    horizontalScrollBar()->setValue(std::max(0, pixels));
+}
 
 void ListBox::SetScrollBarVertical(bool on)
 {
@@ -984,7 +1024,10 @@ void ListBox::SetHasHeader(bool on)
     viewport()->update();
 }
 
-int ListBox::HeaderHeight() const { return hasHeader_ ? QFontMetrics(cellFont_).height() + 6 : 0; }
+int ListBox::HeaderHeight() const
+{
+    return hasHeader_ ? QFontMetrics(cellFont_).height() + 6 : 0;
+}
 
 void ListBox::SetDefaultRowHeight(int pixels)
 {
@@ -992,7 +1035,10 @@ void ListBox::SetDefaultRowHeight(int pixels)
     Update_Fonts();
 }
 
-int ListBox::RowHeight() const { return rowHeight_; }
+int ListBox::RowHeight() const
+{
+    return rowHeight_;
+}
 
 void ListBox::SetTextFont(const QString &name)
 {
@@ -1108,9 +1154,15 @@ void ListBox::InvalidateCell(int row, int column)
     viewport()->update(CellRect(row, column));
 }
 
-void ListBox::Refresh() { viewport()->update(); }
+void ListBox::Refresh()
+{
+    viewport()->update();
+}
 
-void ListBox::RefreshRect(int x, int y, int w, int h) { viewport()->update(x, y, w, h); }
+void ListBox::RefreshRect(int x, int y, int w, int h)
+{
+    viewport()->update(x, y, w, h);
+}
 
 // ---------------------------------------------------------------------------
 // Painting
@@ -1129,12 +1181,12 @@ void ListBox::paintEvent(QPaintEvent *event)
 
     // Only the cells that meet the area to repaint are drawn.
     int firstColumn = 0;
-    while (firstColumn < n && columns_[size_t(firstColumn)].left + columns_[size_t(firstColumn)].actual - scrollX <=
-                                  clip.left())
+    while (firstColumn < n &&
+           columns_[size_t(firstColumn)].left + columns_[size_t(firstColumn)].actual - scrollX <= clip.left())
         ++firstColumn;
     const int firstRowOffset = std::max(0, (clip.top() - header) / rh);
-    for (int y = header + firstRowOffset * rh, row = ScrollPosition() + firstRowOffset; y < height && y <= clip.bottom();
-         y += rh, ++row) {
+    for (int y = header + firstRowOffset * rh, row = ScrollPosition() + firstRowOffset;
+         y < height && y <= clip.bottom(); y += rh, ++row) {
         if (y + rh <= clip.top())
             continue;
         for (int c = firstColumn; c < n; ++c) {
@@ -1179,12 +1231,13 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
             const QRect box = Check_Box_Rect(QRect(0, 0, rect.width(), rect.height()));
             QStyleOptionButton option;
             option.rect = box;
-            option.state = QStyle::State_Enabled | (cell && cell->checked ? QStyle::State_On : QStyle::State_Off);
+            option.state =
+                QStyle::State_Enabled | (cell && cell->checked ? QStyle::State_On : QStyle::State_Off);
             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
             textLeft = box.right() + 1;
         }
-        g.ForeColor = Colour::FromQColor(
-            palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+        g.ForeColor =
+            Colour::FromQColor(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         g.Bold = cellBold || bold_;
         int alignment = cell ? cell->alignment : int(AlignDefault);
         if (alignment == AlignDefault)

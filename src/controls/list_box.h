@@ -81,7 +81,13 @@ public:
     enum CellTypes { TypeDefault = 0, TypeNormal = 1, TypeCheckBox = 2, TypeEditable = 3 };
     enum Alignments { AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3, AlignDecimal = 4 };
     // Grid-line styles and cell edge borders.
-    enum LineStyles { LineDefault = 0, LineNone = 1, LineThinDotted = 2, LineThinSolid = 3, LineThickSolid = 4 };
+    enum LineStyles {
+        LineDefault = 0,
+        LineNone = 1,
+        LineThinDotted = 2,
+        LineThinSolid = 3,
+        LineThickSolid = 4
+    };
     enum SelectionTypes { SelectionSingle = 0, SelectionMultiple = 1 };
     // Sort directions of a column: 1 ascending, -1 descending, 0 not sorted.
     static constexpr int SortAscending = 1;

@@ -15,7 +15,10 @@ std::function<int64_t()> &Tick_Source()
     return source;
 }
 
-bool Is_Placeholder(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
+bool Is_Placeholder(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('#');
+}
 
 } // namespace
 
@@ -29,7 +32,10 @@ int64_t Ticks()
     return std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000;
 }
 
-void Set_Tick_Source(std::function<int64_t()> source) { Tick_Source() = std::move(source); }
+void Set_Tick_Source(std::function<int64_t()> source)
+{
+    Tick_Source() = std::move(source);
+}
 
 bool WasDoubleClick(int64_t &lastClickTicks)
 {
@@ -64,7 +70,10 @@ int64_t GetCellX(const ListBox &list, int64_t column)
     return x;
 }
 
-int64_t GetCellY(const ListBox &list, int64_t row) { return list.HeaderHeight() + row * list.RowHeight(); }
+int64_t GetCellY(const ListBox &list, int64_t row)
+{
+    return list.HeaderHeight() + row * list.RowHeight();
+}
 
 bool Key_Valid_Check(Key_Table table, const Char_Sets &sets, int64_t dataType, const QString &key)
 {
@@ -203,7 +212,8 @@ QString Format_Number(double value, const QString &pattern)
     int last = -1;
     for (int i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
-        const bool leadingPoint = c == QLatin1Char('.') && i + 1 < section.size() && Is_Placeholder(section.at(i + 1));
+        const bool leadingPoint =
+            c == QLatin1Char('.') && i + 1 < section.size() && Is_Placeholder(section.at(i + 1));
         if (first < 0 && (Is_Placeholder(c) || leadingPoint))
             first = i;
         if (first >= 0 && (Is_Placeholder(c) || c == QLatin1Char(',') || c == QLatin1Char('.')))

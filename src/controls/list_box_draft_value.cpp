@@ -14,7 +14,7 @@ void ListBoxDraftValue::Clear_Player_Header()
 
 bool ListBoxDraftValue::Key_Valid_Check(int64_t dataType, const QString &key) const
 {
-    const List_Box_Common::Char_Sets sets{ValidIntegerChars, ValidFloatChars, ValidAlphaChars,
-                                          ValidAlphaNumerChars, ValidTextChars, ValidEditChars};
+    const List_Box_Common::Char_Sets sets{ValidIntegerChars,    ValidFloatChars, ValidAlphaChars,
+                                          ValidAlphaNumerChars, ValidTextChars,  ValidEditChars};
     return List_Box_Common::Key_Valid_Check(List_Box_Common::Key_Table::Player, sets, dataType, key);
 }

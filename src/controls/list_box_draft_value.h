@@ -42,5 +42,8 @@ public:
     int64_t GetCellY(int64_t row) const { return List_Box_Common::GetCellY(*this, row); }
     int64_t GetNumberVisibleRows() const { return List_Box_Common::GetNumberVisibleRows(*this); }
     bool Key_Valid_Check(int64_t dataType, const QString &key) const;
-    void Search_ListBox_Player(const QString &text) { List_Box_Common::Search_ListBox_Player(*this, 1, text); }
+    void Search_ListBox_Player(const QString &text)
+    {
+        List_Box_Common::Search_ListBox_Player(*this, 1, text);
+    }
 };

@@ -14,8 +14,14 @@ constexpr int64_t Col_MPG = 8, Col_FGP = 16, Col_FTP = 19, Col_TPP = 22, Col_PTS
                   Col_REB = 25, Col_DRB = 26, Col_ORB = 27, Col_RPG = 28, Col_APG = 30, Col_SPG = 32,
                   Col_BPG = 34, Col_TPG = 36, Col_FPG = 38, Col_R12 = 12;
 
-QString One_Decimal(double value) { return List_Box_Common::Format_Number(value, QStringLiteral("0.0")); }
-QString Whole(int64_t value) { return List_Box_Common::Format_Number(double(value), QStringLiteral("0")); }
+QString One_Decimal(double value)
+{
+    return List_Box_Common::Format_Number(value, QStringLiteral("0.0"));
+}
+QString Whole(int64_t value)
+{
+    return List_Box_Common::Format_Number(double(value), QStringLiteral("0"));
+}
 
 } // namespace
 

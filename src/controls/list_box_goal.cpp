@@ -17,7 +17,10 @@ const Colour Stat_Line{0x555555};
 const Colour Avail_Colour{0x006EB0};
 const Colour Progress_Colour{0xC40000};
 
-bool Is_Percentage_Category(int64_t catIndex) { return catIndex == 10 || catIndex == 13 || catIndex == 16; }
+bool Is_Percentage_Category(int64_t catIndex)
+{
+    return catIndex == 10 || catIndex == 13 || catIndex == 16;
+}
 
 } // namespace
 
@@ -105,7 +108,8 @@ void ListBoxGoal::Edit_Stat_Goal(int64_t category)
             Db::Database *db = Variables_Module::BasketballDB.get();
             if (!db)
                 throw std::runtime_error("no database");
-            if (Grid_Queries::Store_Category_Target(*db, league.SelectedCatIndex, goal) != Grid_Queries::Result::Ok)
+            if (Grid_Queries::Store_Category_Target(*db, league.SelectedCatIndex, goal) !=
+                Grid_Queries::Result::Ok)
                 throw std::runtime_error("category goal not stored");
         }
         league.SelectedStat = 0;

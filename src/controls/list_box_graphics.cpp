@@ -105,6 +105,12 @@ int ListBoxGraphics::StringWidth(const QString &text) const
     return QFontMetrics(Font()).horizontalAdvance(text);
 }
 
-int ListBoxGraphics::TextAscent() const { return QFontMetrics(Font()).ascent(); }
+int ListBoxGraphics::TextAscent() const
+{
+    return QFontMetrics(Font()).ascent();
+}
 
-int ListBoxGraphics::TextHeight() const { return QFontMetrics(Font()).height(); }
+int ListBoxGraphics::TextHeight() const
+{
+    return QFontMetrics(Font()).height();
+}

@@ -260,9 +260,15 @@ void ListBoxHeader::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ListBoxHeader::wheelEvent(QWheelEvent *event) { event->ignore(); }
+void ListBoxHeader::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
 
-void ListBoxHeader::contextMenuEvent(QContextMenuEvent *event) { event->accept(); }
+void ListBoxHeader::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
 
 void ListBoxHeader::showEvent(QShowEvent *event)
 {

@@ -24,7 +24,8 @@ extern std::function<void()> Category_Goal;
 
 // Roster table writers (draft and roster engine).
 extern std::function<void(int64_t playerIndex)> Delete_Player_Roster_File;
-extern std::function<void(int64_t playerIndex, const QString &column, const QString &value)> Roster_Update_Table;
+extern std::function<void(int64_t playerIndex, const QString &column, const QString &value)>
+    Roster_Update_Table;
 
 // Inflation and budget figures.
 extern std::function<void(int64_t season)> Calculate_Inflation;

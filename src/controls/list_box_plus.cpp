@@ -12,7 +12,10 @@ bool Starts_Edit(int code)
            (code >= 97 && code <= 122);
 }
 
-bool Is_Edited_Type(int64_t type) { return (type >= 1 && type <= 4) || (type >= 6 && type <= 8) || type == 10; }
+bool Is_Edited_Type(int64_t type)
+{
+    return (type >= 1 && type <= 4) || (type >= 6 && type <= 8) || type == 10;
+}
 
 } // namespace
 
@@ -20,8 +23,8 @@ ListBoxPlus::ListBoxPlus(QWidget *parent) : ListBox(parent) {}
 
 bool ListBoxPlus::Key_Valid_Check(int64_t dataType, const QString &key) const
 {
-    const List_Box_Common::Char_Sets sets{ValidIntegerChars, ValidFloatChars, ValidAlphaChars,
-                                          ValidAlphaNumerChars, ValidTextChars, ValidEditChars};
+    const List_Box_Common::Char_Sets sets{ValidIntegerChars,    ValidFloatChars, ValidAlphaChars,
+                                          ValidAlphaNumerChars, ValidTextChars,  ValidEditChars};
     return List_Box_Common::Key_Valid_Check(List_Box_Common::Key_Table::Plus, sets, dataType, key);
 }
 
@@ -196,8 +199,9 @@ void ListBoxPlus::CellLostFocus(int, int)
         const int64_t type = ColumnDataType.at(size_t(column));
         const QString text = ActiveTextControl()->Text();
         if (type >= 1 && type <= 4)
-            SetCell(row, column,
-                    List_Box_Common::Format_Number(List_Box_Common::Val(text), ColumnFormat.at(size_t(column))));
+            SetCell(
+                row, column,
+                List_Box_Common::Format_Number(List_Box_Common::Val(text), ColumnFormat.at(size_t(column))));
         else if ((type >= 6 && type <= 8) || type == 10)
             SetCell(row, column, text.trimmed());
     }

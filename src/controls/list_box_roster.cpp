@@ -10,7 +10,10 @@
 
 namespace {
 
-QString Decimal_Text(float value) { return QString::number(double(value)); }
+QString Decimal_Text(float value)
+{
+    return QString::number(double(value));
+}
 
 LeagueClass &League()
 {
@@ -28,8 +31,8 @@ void ListBoxRoster::Repaint_Erased_Area(QWidget *target)
     if (!target)
         return;
     // The pop-ups report their rectangle on the screen.
-    const QPoint topLeft = target->mapFromGlobal(
-        QPoint(int(Variables_Module::EraseX), int(Variables_Module::EraseY)));
+    const QPoint topLeft =
+        target->mapFromGlobal(QPoint(int(Variables_Module::EraseX), int(Variables_Module::EraseY)));
     target->update(QRect(topLeft, QSize(int(Variables_Module::EraseW), int(Variables_Module::EraseH))));
 }
 
@@ -120,8 +123,8 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
                 Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart, QStringLiteral("Salary"),
                      Decimal_Text(league.Selected_Salary));
                 if (!db->Error())
-                    Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart, QStringLiteral("Contract"),
-                         QString::number(league.Selected_Contract));
+                    Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart,
+                         QStringLiteral("Contract"), QString::number(league.Selected_Contract));
                 if (!db->Error()) {
                     SetCell(r, c - 1,
                             List_Box_Common::Format_Number(league.Selected_Salary, league.Bid_Format) +

@@ -29,7 +29,10 @@ QString Short_Date(const QVariant &stored)
 
 ListBoxTransEditor::ListBoxTransEditor(QWidget *parent) : ListBoxPlayerEditing(parent, 0) {}
 
-int64_t ListBoxTransEditor::GetSortDirection(int64_t) const { return 1; }
+int64_t ListBoxTransEditor::GetSortDirection(int64_t) const
+{
+    return 1;
+}
 
 void ListBoxTransEditor::ShowMenu(int64_t row, int64_t column)
 {

@@ -4,15 +4,18 @@ namespace Grid_Queries {
 
 namespace {
 
-QString Season_Table(int64_t season) { return QStringLiteral("bstats") + QString::number(season); }
+QString Season_Table(int64_t season)
+{
+    return QStringLiteral("bstats") + QString::number(season);
+}
 
 } // namespace
 
 Result Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals)
 {
-    Db::RecordSet rs =
-        db.Query(QStringLiteral("SELECT * FROM ") + Season_Table(season) + QStringLiteral(" WHERE StatIndex = ?"),
-                 {QVariant::fromValue<qint64>(statIndex)});
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM ") + Season_Table(season) +
+                                    QStringLiteral(" WHERE StatIndex = ?"),
+                                {QVariant::fromValue<qint64>(statIndex)});
     if (db.Error())
         return Result::Db_Error;
     if (rs.AtEnd())
@@ -41,21 +44,24 @@ bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, co
 {
     auto i = [](int64_t v) { return QVariant::fromValue<qint64>(v); };
     const Db::NamedValues values = {
-        {QStringLiteral("MPG"), s.MPG}, {QStringLiteral("FGP"), s.FGP},   {QStringLiteral("FTP"), s.FTP},
-        {QStringLiteral("TPP"), s.TPP}, {QStringLiteral("RPG"), s.RPG},   {QStringLiteral("PPG"), s.PPG},
-        {QStringLiteral("PTS"), i(s.PTS)}, {QStringLiteral("REB"), i(s.REB)}, {QStringLiteral("DRB"), i(s.DRB)},
-        {QStringLiteral("ORB"), i(s.ORB)}, {QStringLiteral("APG"), s.APG}, {QStringLiteral("SPG"), s.SPG},
-        {QStringLiteral("BPG"), s.BPG}, {QStringLiteral("TPG"), s.TPG},   {QStringLiteral("FPG"), s.FPG},
+        {QStringLiteral("MPG"), s.MPG},    {QStringLiteral("FGP"), s.FGP},
+        {QStringLiteral("FTP"), s.FTP},    {QStringLiteral("TPP"), s.TPP},
+        {QStringLiteral("RPG"), s.RPG},    {QStringLiteral("PPG"), s.PPG},
+        {QStringLiteral("PTS"), i(s.PTS)}, {QStringLiteral("REB"), i(s.REB)},
+        {QStringLiteral("DRB"), i(s.DRB)}, {QStringLiteral("ORB"), i(s.ORB)},
+        {QStringLiteral("APG"), s.APG},    {QStringLiteral("SPG"), s.SPG},
+        {QStringLiteral("BPG"), s.BPG},    {QStringLiteral("TPG"), s.TPG},
+        {QStringLiteral("FPG"), s.FPG},
     };
     return db.Update(Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex));
 }
 
 Result Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row)
 {
-    Db::RecordSet rs = db.Query(QStringLiteral("SELECT PlayerIndex, PlayerName, Status, NBA_ID, DOB, News, NBA") +
-                                    QString::number(currentYear) +
-                                    QStringLiteral(" As MyNBA FROM Players WHERE PlayerIndex = ?"),
-                                {QVariant::fromValue<qint64>(playerIndex)});
+    Db::RecordSet rs = db.Query(
+        QStringLiteral("SELECT PlayerIndex, PlayerName, Status, NBA_ID, DOB, News, NBA") +
+            QString::number(currentYear) + QStringLiteral(" As MyNBA FROM Players WHERE PlayerIndex = ?"),
+        {QVariant::fromValue<qint64>(playerIndex)});
     if (db.Error())
         return Result::Db_Error;
     if (rs.AtEnd())

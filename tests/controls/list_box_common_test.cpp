@@ -97,13 +97,14 @@ TEST(GridCommon, KeyCheckByDataTypeAndClass)
         bool EditorRefuses;
     };
     const Case cases[] = {
-        {5, "1", true, true},   {0, "a", true, true},     {9, "7", true, false},  {2, "-", false, false},
-        {2, ".", true, true},   {3, ".", false, true},    {3, "a", true, true},   {6, "a", false, true},
-        {1, "\b", false, false}, {10, "5", false, true},  {42, "-", false, false}, {42, "q", false, true},
+        {5, "1", true, true},    {0, "a", true, true},   {9, "7", true, false},   {2, "-", false, false},
+        {2, ".", true, true},    {3, ".", false, true},  {3, "a", true, true},    {6, "a", false, true},
+        {1, "\b", false, false}, {10, "5", false, true}, {42, "-", false, false}, {42, "q", false, true},
     };
     for (const Case &c : cases) {
         const QString key = QString::fromLatin1(c.Key);
-        EXPECT_EQ(plus.Key_Valid_Check(c.Type, key), c.PlusRefuses) << "plus, type " << c.Type << " key " << c.Key;
+        EXPECT_EQ(plus.Key_Valid_Check(c.Type, key), c.PlusRefuses)
+            << "plus, type " << c.Type << " key " << c.Key;
         EXPECT_EQ(editor.Key_Valid_Check(c.Type, key), c.EditorRefuses)
             << "editor, type " << c.Type << " key " << c.Key;
     }
@@ -191,14 +192,25 @@ TEST(GridCommon, LeadingNumbersAndNumberPatterns)
         const char *Text;
     };
     const Case cases[] = {
-        {2.5, "0.00", "2.50"},      {12, "0.00", "12.00"},        {0, "0.00", "0.00"},
-        {5, "##0", "5"},            {1234.5, "$#,##0", "$1,235"}, {-1234.5, "$#,##0.00", "-$1,234.50"},
-        {0.0345, "-0.0%", "3.5%"},  {-0.0345, "-0.0%", "-3.5%"},  {47.37, "0.0", "47.4"},
-        {3, "#0", "3"},             {0, "#", ""},                 {2.5, "", "2.5"},
-        {-2, "0;(0)", "(2)"},       {0, "0;-0;zero", "zero"},     {1234567, "#,##0", "1,234,567"},
+        {2.5, "0.00", "2.50"},
+        {12, "0.00", "12.00"},
+        {0, "0.00", "0.00"},
+        {5, "##0", "5"},
+        {1234.5, "$#,##0", "$1,235"},
+        {-1234.5, "$#,##0.00", "-$1,234.50"},
+        {0.0345, "-0.0%", "3.5%"},
+        {-0.0345, "-0.0%", "-3.5%"},
+        {47.37, "0.0", "47.4"},
+        {3, "#0", "3"},
+        {0, "#", ""},
+        {2.5, "", "2.5"},
+        {-2, "0;(0)", "(2)"},
+        {0, "0;-0;zero", "zero"},
+        {1234567, "#,##0", "1,234,567"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(List_Box_Common::Format_Number(c.Value, QString::fromLatin1(c.Pattern)), QString::fromLatin1(c.Text))
+        EXPECT_EQ(List_Box_Common::Format_Number(c.Value, QString::fromLatin1(c.Pattern)),
+                  QString::fromLatin1(c.Text))
             << c.Value << " with " << c.Pattern;
 }
 

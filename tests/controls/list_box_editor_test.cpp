@@ -26,12 +26,16 @@ struct Player_Database {
     Player_Database()
     {
         auto db = std::make_unique<Db::Database>();
-        EXPECT_TRUE(db->Open(Dir.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
+        EXPECT_TRUE(
+            db->Open(Dir.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
         EXPECT_TRUE(db->Execute(QStringLiteral(
-            "CREATE TABLE bstats2021 (StatIndex INTEGER PRIMARY KEY, GP INTEGER, MINUTES INTEGER, FGA INTEGER, "
+            "CREATE TABLE bstats2021 (StatIndex INTEGER PRIMARY KEY, GP INTEGER, MINUTES INTEGER, FGA "
+            "INTEGER, "
             "FGM INTEGER, FTA INTEGER, FTM INTEGER, TPA INTEGER, TPM INTEGER, REB INTEGER, DRB INTEGER, "
-            "ORB INTEGER, AST INTEGER, STL INTEGER, BLK INTEGER, TRN INTEGER, PF INTEGER, PTS INTEGER, MPG REAL, "
-            "FGP REAL, FTP REAL, TPP REAL, RPG REAL, PPG REAL, APG REAL, SPG REAL, BPG REAL, TPG REAL, FPG REAL)")));
+            "ORB INTEGER, AST INTEGER, STL INTEGER, BLK INTEGER, TRN INTEGER, PF INTEGER, PTS INTEGER, MPG "
+            "REAL, "
+            "FGP REAL, FTP REAL, TPP REAL, RPG REAL, PPG REAL, APG REAL, SPG REAL, BPG REAL, TPG REAL, FPG "
+            "REAL)")));
         EXPECT_TRUE(db->Execute(QStringLiteral(
             "CREATE TABLE Players (PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT, Status INTEGER, "
             "NBA_ID TEXT, DOB TEXT, News TEXT, NBA2021 INTEGER)")));
@@ -60,7 +64,10 @@ struct Stats_Grid {
     }
 };
 
-float Single(double v) { return float(v); }
+float Single(double v)
+{
+    return float(v);
+}
 
 TEST(ListBoxEditorStats, ReboundSplitAndSum)
 {
@@ -138,17 +145,20 @@ TEST(ListBoxEditorStats, PostProcessShowsAndStoresTheRow)
 {
     Player_Database db;
     ASSERT_TRUE(db.Db().Execute(QStringLiteral(
-        "INSERT INTO bstats2021 (StatIndex, GP, MINUTES, FGA, FGM, FTA, FTM, TPA, TPM, REB, DRB, ORB, AST, STL, BLK, "
+        "INSERT INTO bstats2021 (StatIndex, GP, MINUTES, FGA, FGM, FTA, FTM, TPA, TPM, REB, DRB, ORB, AST, "
+        "STL, BLK, "
         "TRN, PF) VALUES (12, 10, 305, 100, 47, 20, 15, 30, 10, 500, 300, 100, 55, 9, 4, 21, 30)")));
     Stats_Grid g;
     g.Grid.SetCell(0, Col_REB, QStringLiteral("500"));
     g.Grid.Old_REB_Ratio = 3.0;
     g.Grid.Post_Process_Stats(0, Col_REB);
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
 
     const std::pair<int, const char *> cells[] = {
-        {8, "30.5"},  {16, "47.0"}, {19, "75.0"}, {22, "33.3"}, {23, "119"}, {24, "11.9"}, {25, "500"},
-        {26, "375"}, {27, "125"}, {28, "50.0"}, {30, "5.5"},  {32, "0.9"},  {34, "0.4"},  {36, "2.1"}, {38, "3.0"},
+        {8, "30.5"},  {16, "47.0"}, {19, "75.0"}, {22, "33.3"}, {23, "119"},
+        {24, "11.9"}, {25, "500"},  {26, "375"},  {27, "125"},  {28, "50.0"},
+        {30, "5.5"},  {32, "0.9"},  {34, "0.4"},  {36, "2.1"},  {38, "3.0"},
     };
     for (auto [column, text] : cells)
         EXPECT_EQ(g.Grid.Cell(0, column), QString::fromLatin1(text)) << "column " << column;
@@ -170,13 +180,14 @@ TEST(ListBoxEditorStats, PostProcessFailures)
     g.Grid.SetCell(0, 8, QStringLiteral("old"));
 
     g.Grid.Post_Process_Stats(0, Col_REB);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in ListBoxEditor.Post_Process_Stats")})
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("Error in ListBoxEditor.Post_Process_Stats")})
         << "no season row for the player";
 
     // A season table that cannot take the derived values: the refusal is reported.
     Test_Support::Messages().Clear();
-    ASSERT_TRUE(db.Db().Execute(QStringLiteral(
-        "CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, GP INTEGER, REB INTEGER, DRB INTEGER, ORB INTEGER)")));
+    ASSERT_TRUE(db.Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, GP "
+                                               "INTEGER, REB INTEGER, DRB INTEGER, ORB INTEGER)")));
     ASSERT_TRUE(db.Db().Execute(QStringLiteral("INSERT INTO bstats2020 VALUES (12, 10, 40, 30, 10)")));
     Variables_Module::Program_Settings->Season_Flag = 2020;
     g.Grid.Old_REB_Ratio = 3.0;
@@ -202,7 +213,8 @@ TEST(ListBoxEditor, SortDirectionMenusAndR12)
     const int64_t saved = Global_Module::Position_Flag;
     for (const Case &c : cases) {
         Global_Module::Position_Flag = c.Filter;
-        EXPECT_EQ(editor.GetSortDirection(c.Column), c.Direction) << "filter " << c.Filter << " column " << c.Column;
+        EXPECT_EQ(editor.GetSortDirection(c.Column), c.Direction)
+            << "filter " << c.Filter << " column " << c.Column;
     }
     Global_Module::Position_Flag = saved;
     ListBoxTransEditor trans;
@@ -212,7 +224,9 @@ TEST(ListBoxEditor, SortDirectionMenusAndR12)
     editor.AddRow(QStringList());
     QStringList raised;
     auto record = [&raised](const char *name) {
-        return [&raised, name](int r, int c, int, int) { raised << QStringLiteral("%1 %2,%3").arg(name).arg(r).arg(c); };
+        return [&raised, name](int r, int c, int, int) {
+            raised << QStringLiteral("%1 %2,%3").arg(name).arg(r).arg(c);
+        };
     };
     editor.Menu_Events.NBAMenuAction = record("nba");
     editor.Menu_Events.StatusMenuAction = record("status");
@@ -319,11 +333,18 @@ struct Reference_Tables {
     std::vector<QString> SavedStatus = Global_Module::Status;
     Reference_Tables()
     {
-        Global_Module::Status = {QString(),       QStringLiteral("SUS"), QStringLiteral("INACT"), QStringLiteral("IA-82"),
-                                 QStringLiteral("DEV"), QStringLiteral("COL"), QStringLiteral("OUT"), QStringLiteral("RET")};
+        Global_Module::Status = {QString(),
+                                 QStringLiteral("SUS"),
+                                 QStringLiteral("INACT"),
+                                 QStringLiteral("IA-82"),
+                                 QStringLiteral("DEV"),
+                                 QStringLiteral("COL"),
+                                 QStringLiteral("OUT"),
+                                 QStringLiteral("RET")};
         for (int i = 0; i < 32; ++i) {
             Global_Module::NBA_Teams[size_t(i)] = std::make_unique<NBATeamClass>();
-            Global_Module::NBA_Teams[size_t(i)]->City_Short = i == 31 ? QStringLiteral("FA") : QStringLiteral("T%1").arg(i);
+            Global_Module::NBA_Teams[size_t(i)]->City_Short =
+                i == 31 ? QStringLiteral("FA") : QStringLiteral("T%1").arg(i);
         }
         Global_Module::NBA_Teams[1]->City_Short = QStringLiteral("ATL");
     }
@@ -349,9 +370,10 @@ struct Trans_Fixture {
     }
     void Insert(const QVariant &status, const QVariant &dob, int64_t team)
     {
-        ASSERT_TRUE(Db.Db().Execute(QStringLiteral("INSERT INTO Players VALUES (7, 'Trae Young', ?, '1629027', ?, "
-                                                   "'  Back from injury  ', ?)"),
-                                    {status, dob, QVariant::fromValue<qint64>(team)}));
+        ASSERT_TRUE(
+            Db.Db().Execute(QStringLiteral("INSERT INTO Players VALUES (7, 'Trae Young', ?, '1629027', ?, "
+                                           "'  Back from injury  ', ?)"),
+                            {status, dob, QVariant::fromValue<qint64>(team)}));
     }
     QStringList Row() const
     {
@@ -368,9 +390,9 @@ TEST(ListBoxTransEditor, UpdateOneRowReloadsThePlayer)
     f.Insert(1, QStringLiteral("1998-09-19"), 1);
     f.Grid.Update_One_Row(0);
     const QString date = QLocale().toString(QDate(1998, 9, 19), QLocale::ShortFormat);
-    EXPECT_EQ(f.Row(), (QStringList{QStringLiteral("Trae Young"), QStringLiteral("ATL"), QStringLiteral("SUS"),
-                                    QStringLiteral("1629027"), QStringLiteral("1629027"), date,
-                                    QStringLiteral("Back from injury")}));
+    EXPECT_EQ(f.Row(), (QStringList{QStringLiteral("Trae Young"), QStringLiteral("ATL"),
+                                    QStringLiteral("SUS"), QStringLiteral("1629027"),
+                                    QStringLiteral("1629027"), date, QStringLiteral("Back from injury")}));
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 

@@ -137,7 +137,8 @@ struct Goal_Edit {
         b.Index[3] = 44;
         auto db = std::make_unique<Db::Database>();
         EXPECT_TRUE(db->Open(Dir.filePath(QStringLiteral("l.rsd")), Db::Database::Mode::ReadWriteCreate));
-        EXPECT_TRUE(db->Execute(QStringLiteral("CREATE TABLE Stat_Categories (CatIndex INTEGER, Target REAL)")));
+        EXPECT_TRUE(
+            db->Execute(QStringLiteral("CREATE TABLE Stat_Categories (CatIndex INTEGER, Target REAL)")));
         EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO Stat_Categories VALUES (10, 0.46), (1, 20)")));
         Variables_Module::BasketballDB = std::move(db);
         Grid_Hooks::Category_Goal = [this] {
@@ -202,7 +203,8 @@ TEST(ListBoxGoal, EditStatGoalFailures)
         Goal_Edit e;
         e.Answer = 12;
         e.Grid.Edit_Stat_Goal(3);
-        EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")})
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")})
             << "no Stat_Categories row to store the goal in";
         EXPECT_EQ(Value_Module::BCAT->Target[3], 12.0) << "the goal set in BCAT stays";
         EXPECT_FALSE(e.Reset_Fields());
@@ -210,7 +212,8 @@ TEST(ListBoxGoal, EditStatGoalFailures)
     {
         Goal_Edit e;
         e.Grid.Edit_Stat_Goal(17);
-        EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")});
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")});
         EXPECT_TRUE(e.Shown.isEmpty());
     }
 }

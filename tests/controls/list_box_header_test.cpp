@@ -47,7 +47,8 @@ TEST(ListBoxHeader, HitTestFollowsTheActualColumnWidths)
 {
     Strip_Fixture f;
     f.Strip->Attach_to_Listbox(f.List);
-    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0}, {39, 0}, {40, 1}, {99, 1}, {100, 2}, {199, 2}, {200, -1}};
+    const std::pair<int, int> cases[] = {{-5, 0}, {0, 0},   {39, 0},  {40, 1},
+                                         {99, 1}, {100, 2}, {199, 2}, {200, -1}};
     for (auto [x, column] : cases)
         EXPECT_EQ(f.Strip->Header_Clicked(x), column) << "x = " << x;
 
@@ -108,10 +109,10 @@ TEST(ListBoxHeader, CaptionPlacementByAlignment)
         int X, W, TextWidth, Left;
     };
     const Case cases[] = {
-        {-6, 0, 40, 25, 6},    // left-aligned 6 pixels in
-        {5, 40, 60, 30, 65},   // right-aligned 5 pixels in: 40 + 60 - 30 - 5
+        {-6, 0, 40, 25, 6},     // left-aligned 6 pixels in
+        {5, 40, 60, 30, 65},    // right-aligned 5 pixels in: 40 + 60 - 30 - 5
         {0, 100, 100, 30, 135}, // centred
-        {0, 0, 20, 31, -5},    // wider than its column: runs over both sides
+        {0, 0, 20, 31, -5},     // wider than its column: runs over both sides
     };
     for (const Case &c : cases)
         EXPECT_EQ(ListBoxHeader::Caption_Left(c.Alignment, c.X, c.W, c.TextWidth), c.Left);
@@ -130,7 +131,8 @@ TEST(ListBoxHeader, PaintShadesDividesAndDrawsCaptionsInTheirColumns)
     ASSERT_EQ(image.height(), 17);
 
     // Shading: 255 down to 224 at the middle row in steps of 3.875, then back up.
-    const int expected[17] = {255, 251, 247, 243, 239, 235, 231, 227, 224, 227, 231, 235, 239, 243, 247, 251, 255};
+    const int expected[17] = {255, 251, 247, 243, 239, 235, 231, 227, 224,
+                              227, 231, 235, 239, 243, 247, 251, 255};
     for (int y = 1; y < 16; ++y)
         EXPECT_EQ(Grid_Test::Rgb(image, 150, y), uint32_t(expected[y] * 0x010101)) << "row " << y;
     EXPECT_EQ(Grid_Test::Rgb(image, 150, 0), 0xC8C8C8u) << "frame";

@@ -11,8 +11,8 @@ const QString Edit_Keys = QStringLiteral("\r\b\x1c\x1d\x7f\x1b");
 
 // Opens the protected key handler to the table tests.
 struct Plus_Probe : ListBoxPlus {
-    using ListBoxPlus::ListBoxPlus;
     using ListBoxPlus::KeyDown;
+    using ListBoxPlus::ListBoxPlus;
 };
 
 // A shown grid of three columns and four rows, the owner's edit keys set,
@@ -36,7 +36,10 @@ struct Plus_Fixture {
 };
 
 // Which key begins an edit: Return, or a typed character.
-QString Start_Key(const char *start) { return QString::fromLatin1(start); }
+QString Start_Key(const char *start)
+{
+    return QString::fromLatin1(start);
+}
 
 void Send(ListBox &grid, const QString &key)
 {
@@ -70,18 +73,18 @@ TEST(ListBoxPlus, EditCyclePerDataType)
         int Actions;
     };
     const Case cases[] = {
-        {2, "", "15", "\r", "9", "\r", "159", 1},             // Return keeps the text, caret at its end
-        {1, "", "15", "7", "", "\r", "7", 1},                 // a typed digit replaces it
-        {2, "0", "15", "-", "3.", "\r", "-3", 1},             // "-" taken, "." refused
-        {3, "0.00", "1", "2", ".5-", "\r", "2.50", 1},        // "." taken, "-" refused
-        {3, "0.00", "12", "\r", "abc", "\r", "12.00", 1},     // letters refused
-        {3, "0.00", "12", "\r", "\b\b", "\r", "0.00", 1},     // an empty edit is 0
-        {4, "0.0", "", "-", "2.25", "\r", "-2.3", 1},          // sign and point both taken
-        {10, "0.00", "", "1", ".50 ", "\r", "1.50", 1},       // stored as typed, trimmed
-        {6, "", "ab", "\r", "c1d", "\r", "abcd", 1},          // letters only
-        {7, "", "", "A", "1 -", "\r", "A1 -", 1},             // letters, digits and ".-_ "
-        {8, "", "", "\r", "  word  ", "\r", "word", 1},       // blanks taken, then trimmed
-        {8, "", "abc", "\r", "x", "\x1b", "abc", 0},          // Escape writes nothing
+        {2, "", "15", "\r", "9", "\r", "159", 1},         // Return keeps the text, caret at its end
+        {1, "", "15", "7", "", "\r", "7", 1},             // a typed digit replaces it
+        {2, "0", "15", "-", "3.", "\r", "-3", 1},         // "-" taken, "." refused
+        {3, "0.00", "1", "2", ".5-", "\r", "2.50", 1},    // "." taken, "-" refused
+        {3, "0.00", "12", "\r", "abc", "\r", "12.00", 1}, // letters refused
+        {3, "0.00", "12", "\r", "\b\b", "\r", "0.00", 1}, // an empty edit is 0
+        {4, "0.0", "", "-", "2.25", "\r", "-2.3", 1},     // sign and point both taken
+        {10, "0.00", "", "1", ".50 ", "\r", "1.50", 1},   // stored as typed, trimmed
+        {6, "", "ab", "\r", "c1d", "\r", "abcd", 1},      // letters only
+        {7, "", "", "A", "1 -", "\r", "A1 -", 1},         // letters, digits and ".-_ "
+        {8, "", "", "\r", "  word  ", "\r", "word", 1},   // blanks taken, then trimmed
+        {8, "", "abc", "\r", "x", "\x1b", "abc", 0},      // Escape writes nothing
         {2, "", "15", "\r", "9", "\x1b", "15", 0},
     };
     for (const Case &c : cases) {
@@ -164,7 +167,7 @@ TEST(ListBoxPlus, DeleteReturnAndPageKeysByDataType)
     };
     const Case cases[] = {
         {6, 127, true, ""},   {8, 127, true, ""},   {1, 127, false, "15"}, {5, 127, true, "15"},
-        {9, 127, true, "15"}, {0, 127, true, "15"}, {0, 13, false, "15"}, {42, 13, false, "15"},
+        {9, 127, true, "15"}, {0, 127, true, "15"}, {0, 13, false, "15"},  {42, 13, false, "15"},
     };
     for (const Case &c : cases) {
         Plus_Fixture f;
@@ -180,7 +183,9 @@ TEST(ListBoxPlus, DeleteReturnAndPageKeysByDataType)
         raised.push_back({9, r, c, 0});
         return false;
     };
-    f->Plus_Events.MenuAction = [&](int r, int c, int x, int y) { raised.push_back({5, r, c, x * 1000 + y}); };
+    f->Plus_Events.MenuAction = [&](int r, int c, int x, int y) {
+        raised.push_back({5, r, c, x * 1000 + y});
+    };
     f->ColumnDataType[1] = 9;
     EXPECT_TRUE(f->KeyDown(QStringLiteral("\r")));
     f->ColumnDataType[1] = 5;

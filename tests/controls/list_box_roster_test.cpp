@@ -99,9 +99,10 @@ struct Roster_Fixture {
     {
         auto db = std::make_unique<Db::Database>();
         ASSERT_TRUE(db->Open(Dir.filePath(QStringLiteral("p.rsd")), Db::Database::Mode::ReadWriteCreate));
-        ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER, PlayerName TEXT)")));
-        ASSERT_TRUE(db->Execute(QStringLiteral(
-            "CREATE TABLE Rosters (Player_Index INTEGER, Salary REAL, Contract INTEGER)")));
+        ASSERT_TRUE(
+            db->Execute(QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER, PlayerName TEXT)")));
+        ASSERT_TRUE(db->Execute(
+            QStringLiteral("CREATE TABLE Rosters (Player_Index INTEGER, Salary REAL, Contract INTEGER)")));
         ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Players VALUES (101, 'Nash')")));
         ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Rosters VALUES (101, 12.5, 2)")));
         Variables_Module::BasketballDB = std::move(db);
@@ -114,8 +115,8 @@ QStringList With_Refresh(std::initializer_list<const char *> steps)
     QStringList all;
     for (const char *s : steps)
         all << QString::fromLatin1(s);
-    return all << QStringLiteral("inflation 2021") << QStringLiteral("inflated 2021") << QStringLiteral("budget")
-               << QStringLiteral("budget rows") << QStringLiteral("status bar");
+    return all << QStringLiteral("inflation 2021") << QStringLiteral("inflated 2021")
+               << QStringLiteral("budget") << QStringLiteral("budget rows") << QStringLiteral("status bar");
 }
 
 TEST(ListBoxRoster, HitTestOfTheMoneyArea)
@@ -126,8 +127,8 @@ TEST(ListBoxRoster, HitTestOfTheMoneyArea)
         bool Money;
     };
     // The pressed team's name column starts at 150; the money area runs to 150 + 30 + 6.
-    const Case cases[] = {{150, 0, true}, {186, 0, true}, {187, 0, false}, {149, 0, false}, {146, 40, true},
-                          {147, 40, false}};
+    const Case cases[] = {{150, 0, true},  {186, 0, true},  {187, 0, false},
+                          {149, 0, false}, {146, 40, true}, {147, 40, false}};
     for (const Case &c : cases) {
         Roster_Fixture f;
         f.League().Roster_Salary_Option = 1; // the money area then does nothing at all
@@ -198,7 +199,8 @@ TEST(ListBoxRoster, SalaryPopUp)
         Roster_Fixture f;
         f.Salaries = {-1.0f};
         EXPECT_FALSE(f.Press_Money());
-        EXPECT_EQ(f.Log, QStringList{QStringLiteral("salary pop-up")}) << "a cancelled salary recomputes nothing";
+        EXPECT_EQ(f.Log, QStringList{QStringLiteral("salary pop-up")})
+            << "a cancelled salary recomputes nothing";
         EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$12"));
     }
     {

@@ -17,7 +17,9 @@ struct Recorder {
             Log << QStringLiteral("click %1,%2").arg(r).arg(c);
             return false;
         };
-        grid.Events.CellAction = [this](int r, int c) { Log << QStringLiteral("action %1,%2").arg(r).arg(c); };
+        grid.Events.CellAction = [this](int r, int c) {
+            Log << QStringLiteral("action %1,%2").arg(r).arg(c);
+        };
         grid.Events.CellGotFocus = [this](int r, int c) { Log << QStringLiteral("got %1,%2").arg(r).arg(c); };
         grid.Events.CellLostFocus = [this, &grid](int r, int c) {
             Log << QStringLiteral("lost %1,%2 '%3'").arg(r).arg(c).arg(grid.Cell(r, c));
@@ -39,10 +41,10 @@ TEST(ListBoxColumns, WidthNotationLaysOutPixelsPercentagesAndShares)
         {"40,60,100", 3, 300, {40, 60, 100}},
         {"40,*,2*", 3, 340, {40, 100, 200}},
         {"0, 20%, *", 3, 200, {0, 40, 160}},
-        {"150", 2, 200, {150, 50}},               // a missing entry takes the rest
-        {"", 3, 301, {100, 101, 100}},            // shares add up to the width exactly
-        {"300,*", 2, 200, {300, 0}},              // fixed columns wider than the control
-        {"abc,*", 2, 100, {50, 50}},              // an unreadable entry is a share
+        {"150", 2, 200, {150, 50}},    // a missing entry takes the rest
+        {"", 3, 301, {100, 101, 100}}, // shares add up to the width exactly
+        {"300,*", 2, 200, {300, 0}},   // fixed columns wider than the control
+        {"abc,*", 2, 100, {50, 50}},   // an unreadable entry is a share
         {" 25 , 1.5* , 0.5* ", 3, 225, {25, 150, 50}},
     };
     for (const Width_Case &c : cases) {
@@ -173,20 +175,21 @@ TEST(ListBoxKeys, KeysArriveAsTheCharacterCodesTheGridsUse)
         int Code;
     };
     const Case cases[] = {
-        {Qt::Key_Home, Qt::NoModifier, "", 1},       {Qt::Key_End, Qt::NoModifier, "", 4},
+        {Qt::Key_Home, Qt::NoModifier, "", 1},        {Qt::Key_End, Qt::NoModifier, "", 4},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", 8}, {Qt::Key_Tab, Qt::NoModifier, "\t", 9},
-        {Qt::Key_PageUp, Qt::NoModifier, "", 11},    {Qt::Key_PageDown, Qt::NoModifier, "", 12},
-        {Qt::Key_Return, Qt::NoModifier, "\r", 13},  {Qt::Key_Enter, Qt::KeypadModifier, "\r", 3},
+        {Qt::Key_PageUp, Qt::NoModifier, "", 11},     {Qt::Key_PageDown, Qt::NoModifier, "", 12},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 13},   {Qt::Key_Enter, Qt::KeypadModifier, "\r", 3},
         {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27}, {Qt::Key_Left, Qt::NoModifier, "", 28},
-        {Qt::Key_Right, Qt::NoModifier, "", 29},     {Qt::Key_Up, Qt::NoModifier, "", 30},
-        {Qt::Key_Down, Qt::NoModifier, "", 31},      {Qt::Key_Delete, Qt::NoModifier, "\x7f", 127},
-        {Qt::Key_F4, Qt::NoModifier, "", 203},       {Qt::Key_F8, Qt::NoModifier, "", 207},
-        {Qt::Key_F, Qt::ControlModifier, "\x06", 6}, {Qt::Key_N, Qt::ControlModifier, "", 14},
-        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},    {Qt::Key_Comma, Qt::NoModifier, ",", ','},
+        {Qt::Key_Right, Qt::NoModifier, "", 29},      {Qt::Key_Up, Qt::NoModifier, "", 30},
+        {Qt::Key_Down, Qt::NoModifier, "", 31},       {Qt::Key_Delete, Qt::NoModifier, "\x7f", 127},
+        {Qt::Key_F4, Qt::NoModifier, "", 203},        {Qt::Key_F8, Qt::NoModifier, "", 207},
+        {Qt::Key_F, Qt::ControlModifier, "\x06", 6},  {Qt::Key_N, Qt::ControlModifier, "", 14},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 'A'},     {Qt::Key_Comma, Qt::NoModifier, ",", ','},
         {Qt::Key_Shift, Qt::ShiftModifier, "", 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ListBox::Key_Code(ListBox::Key_String(c.QtKey, c.Modifiers, QString::fromLatin1(c.Text))), c.Code)
+        EXPECT_EQ(ListBox::Key_Code(ListBox::Key_String(c.QtKey, c.Modifiers, QString::fromLatin1(c.Text))),
+                  c.Code)
             << "Qt key " << c.QtKey;
 }
 

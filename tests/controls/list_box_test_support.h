@@ -44,7 +44,7 @@ inline void Key(QWidget *target, int qtKey, const QString &text = QString(),
 inline void Type(QWidget *target, const QString &text)
 {
     for (QChar c : text) {
-        const int qtKey = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+        const int qtKey = c.isLetter()  ? Qt::Key_A + (c.toUpper().unicode() - 'A')
                           : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
                                         : int(c.unicode());
         Key(target, qtKey, QString(c));
@@ -104,7 +104,10 @@ inline QImage Grab(ListBox &grid)
     return grid.viewport()->grab().toImage();
 }
 
-inline uint32_t Rgb(const QImage &image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+inline uint32_t Rgb(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
 
 // The colour in the middle of a cell, away from any line or text.
 inline uint32_t Cell_Colour(ListBox &grid, const QImage &image, int row, int column)
