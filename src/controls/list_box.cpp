@@ -339,7 +339,7 @@ void ListBox::SetColumnCount(int count)
     viewport()->update();
 }
 
-QString ListBox::Width_Spec(int column) const
+QString ListBox::Width_Entry(int column) const
 {
     if (column < widthList_.size())
         return widthList_.at(column).trimmed();
@@ -365,7 +365,7 @@ void ListBox::SetColumnWidths(const QString &widths)
 QString ListBox::ColumnWidth(int column) const
 {
     Check_Column(column);
-    return Width_Spec(column);
+    return Width_Entry(column);
 }
 
 void ListBox::SetColumnWidth(int column, const QString &width)
@@ -427,22 +427,22 @@ void ListBox::Layout_Columns()
     double totalShares = 0;
     int fixed = 0;
     for (int c = 0; c < n; ++c) {
-        const QString spec = Width_Spec(c);
+        const QString entry = Width_Entry(c);
         ColumnData &col = columns_[size_t(c)];
         col.actual = 0;
         bool ok = false;
-        if (spec.isEmpty()) {
+        if (entry.isEmpty()) {
             shares[size_t(c)] = 1;
-        } else if (spec.endsWith(QLatin1Char('*'))) {
-            const QString number = spec.chopped(1).trimmed();
+        } else if (entry.endsWith(QLatin1Char('*'))) {
+            const QString number = entry.chopped(1).trimmed();
             const double share = number.isEmpty() ? 1.0 : number.toDouble(&ok);
             shares[size_t(c)] = number.isEmpty() ? 1.0 : (ok ? std::max(0.0, share) : 1.0);
-        } else if (spec.endsWith(QLatin1Char('%'))) {
-            const double percent = spec.chopped(1).trimmed().toDouble(&ok);
+        } else if (entry.endsWith(QLatin1Char('%'))) {
+            const double percent = entry.chopped(1).trimmed().toDouble(&ok);
             col.actual = ok ? std::max(0, int(std::floor(available * percent / 100.0))) : 0;
             fixed += col.actual;
         } else {
-            const double pixels = spec.toDouble(&ok);
+            const double pixels = entry.toDouble(&ok);
             if (ok) {
                 col.actual = std::max(0, int(std::floor(pixels)));
                 hidden[size_t(c)] = col.actual == 0;

@@ -432,7 +432,7 @@ private:
     // handler of unhandled failures and the event counts as not handled.
     template <typename F> bool Guard(F &&f, bool painting = false);
     template <typename F> void Guard_Void(F &&f);
-    QString Width_Spec(int column) const;
+    QString Width_Entry(int column) const;
 
     std::vector<ColumnData> columns_;
     QStringList widthList_;

@@ -74,6 +74,10 @@ TEST(ListBoxGoal, PaintsHeaderStatColumnBarsAndMarkers)
     EXPECT_EQ(f.At(image, 3, 3, 59, 1), Black) << "goal mark above the marker";
     EXPECT_EQ(f.At(image, 3, 3, 62, 10), White);
     EXPECT_EQ(f.At(image, 3, 3, 113, 10), Blue) << "availability at 1.25 sits at the right edge";
+
+    // Below the categories there are no figures to draw.
+    for (int dx : {10, 59, 113})
+        EXPECT_EQ(f.At(image, 5, 3, dx, 10), White);
 }
 
 TEST(ListBoxGoal, ProgressBarDependsOnTheRowHeight)

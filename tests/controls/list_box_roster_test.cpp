@@ -237,6 +237,23 @@ TEST(ListBoxRoster, SalaryAndContractPopUp)
         EXPECT_EQ(f.League().Selected_Contract, -1);
     }
     {
+        // A refused salary: the contract is not written over it and nothing is shown as changed.
+        Roster_Fixture f;
+        f.Open_Player_Database();
+        f.League().Roster_Salary_Option = 4;
+        f.Contracts = {{15.0f, 3}};
+        auto writer = Grid_Hooks::Roster_Update_Table;
+        Grid_Hooks::Roster_Update_Table = [writer](int64_t p, const QString &column, const QString &value) {
+            writer(p, column, value);
+            Variables_Module::BasketballDB->Execute(QStringLiteral("UPDATE Missing SET Salary = 1"));
+        };
+        f.Press_Money();
+        EXPECT_EQ(f.Log, (QStringList{QStringLiteral("contract pop-up 101 Nash 12.5 2"),
+                                      QStringLiteral("write 101 Salary 15")}));
+        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$12"));
+        EXPECT_EQ(f.League().Selected_Contract, -1);
+    }
+    {
         // A salary without a contract writes nothing; the fields are reset all the same.
         Roster_Fixture f;
         f.Open_Player_Database();
