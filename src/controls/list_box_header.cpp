@@ -50,6 +50,7 @@ void ListBoxHeader::Attach_to_Listbox(ListBox *list)
         disconnect(xParent, nullptr, this, nullptr);
     }
     xParent = list;
+    watched_ = list;
     if (list) {
         list->installEventFilter(this);
         connect(list, &ListBox::Columns_Changed, this, [this] { update(); });
@@ -222,7 +223,7 @@ bool ListBoxHeader::event(QEvent *event)
 
 bool ListBoxHeader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == xParent.data()) {
+    if (watched == watched_ && !xParent.isNull()) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

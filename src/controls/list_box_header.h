@@ -85,4 +85,7 @@ protected:
 private:
     template <typename F> void Guard(F &&f);
     bool opened_ = false;
+    // The attached list box as an object, for telling its events apart while
+    // it may be half destroyed.
+    QObject *watched_ = nullptr;
 };
