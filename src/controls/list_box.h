@@ -257,6 +257,8 @@ public:
     void InvalidateCell(int row, int column);
     void Refresh();
     void RefreshRect(int x, int y, int w, int h);
+    // The pointer's shape over the cells.
+    void SetMouseCursor(Qt::CursorShape shape) { viewport()->setCursor(shape); }
 
     // ----- In-place editing -----
     // Opens the edit field on a cell whose type is editable; CellGotFocus runs
