@@ -10,6 +10,9 @@ namespace Global_Module {
 [[gnu::weak]] QString Filter_NBA_Team(int64_t choice, int64_t season)
 {
     try {
+        // 55: any NBA team or free agent (the position-scarcity marking).
+        if (choice == 55)
+            return QStringLiteral("(NBA") + QString::number(season) + QStringLiteral(" BETWEEN 1 and 31)");
         if (choice != 37 && choice != 38)
             throw std::invalid_argument("pool choice without a stand-in");
         return QStringLiteral("(NBA") + QString::number(season) + QStringLiteral(" IN (") + g_League_String +

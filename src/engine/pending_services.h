@@ -10,7 +10,8 @@
 
 namespace Global_Module {
 // SQL condition in parentheses on the players' NBA team of a season; choice 37
-// (and 38) is the league's player pool plus the players always kept in it.
+// (and 38) is the league's player pool plus the players always kept in it;
+// 55 any NBA team or free agent.
 QString Filter_NBA_Team(int64_t choice, int64_t season);
 } // namespace Global_Module
 

@@ -1,7 +1,442 @@
 #include "engine/value_module.h"
 
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/variables_module.h"
+#include "data/db/sql_text.h"
+#include "engine/value_module_internal.h"
+#include "engine/inflation.h"
+#include "engine/pending_services.h"
+
+#include <cmath>
+#include <stdexcept>
+
 namespace Value_Module {
 
 std::unique_ptr<ValueParamClass> BCAT;
+std::array<double, 6> Base_Category{};
+std::array<std::array<float, 6>, 6> Bottom_Stat_Percent{};
+std::array<std::array<double, 6>, 6> Total_Stat_Percent{};
+
+// ============================================================ shared helpers
+
+namespace Detail {
+
+QString Fixed(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    return QStringLiteral("(") + QString::number(value, 'f', 10) + QStringLiteral(")");
+}
+
+QString Season_Table(int64_t year)
+{
+    return QStringLiteral("bstats") + QString::number(year);
+}
+
+int Season_Slot(int64_t year)
+{
+    const int64_t s = year - Global_Module::Current_Year + 4;
+    return (s >= 0 && s < ValueParamClass::Seasons) ? int(s) : -1;
+}
+
+Db::Database *Connection()
+{
+    Db::Database *db = Variables_Module::BasketballDB.get();
+    return (db && db->IsOpen()) ? db : nullptr;
+}
+
+int Active_Categories()
+{
+    if (!Global_Module::League_Info)
+        return -1;
+    const int64_t n = Global_Module::League_Info->Number_Active_Stat_Categories;
+    return (n >= 0 && n <= ValueParamClass::Max_Categories) ? int(n) : -1;
+}
+
+bool Pass_Ready(int64_t year, const QString &where)
+{
+    if (!BCAT || !Global_Module::League_Info || !Connection() || Season_Slot(year) < 0 ||
+        Active_Categories() < 0 || !Connection()->TableExists(Season_Table(year))) {
+        Messages::Error(where);
+        return false;
+    }
+    return true;
+}
+
+QString Value_Term(const QString &term)
+{
+    return QStringLiteral("IFNULL(") + term + QStringLiteral(", 0)");
+}
+
+QString Sum_Of_Terms(const QString &head, const QStringList &terms)
+{
+    if (terms.isEmpty())
+        return head + QStringLiteral("0)");
+    return head + terms.join(QStringLiteral(" + ")) + QStringLiteral(" + 0)");
+}
+
+Work_Figures_Guard::Work_Figures_Guard()
+{
+    if (BCAT)
+        copy_ = std::make_unique<ValueParamClass>(*BCAT);
+}
+
+Work_Figures_Guard::~Work_Figures_Guard()
+{
+    if (keep_ || !copy_ || !BCAT)
+        return;
+    BCAT->Base = copy_->Base;
+    BCAT->Constant = copy_->Constant;
+    BCAT->Z_Mean = copy_->Z_Mean;
+    BCAT->Numer_Total = copy_->Numer_Total;
+    BCAT->Denom_Total = copy_->Denom_Total;
+    BCAT->Z_Stdev = copy_->Z_Stdev;
+}
+
+bool DB_Failure(Db::Transaction &transaction, const QString &where)
+{
+    transaction.Rollback();
+    Messages::DB_Error(where);
+    return false;
+}
+
+bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> &uses_denominator)
+{
+    Db::Database *db = Connection();
+    const QStringList columns = db ? db->TableColumns(Season_Table(year)) : QStringList();
+    const int n = Active_Categories();
+    for (int i = 1; i <= n; ++i) {
+        QString reason;
+        QString formula = BCAT->Numer[i];
+        bool ok = Check_Category_Expression(formula, columns, &reason);
+        if (ok && uses_denominator(BCAT->Type[i], BCAT->Direction[i])) {
+            formula = BCAT->Denom[i];
+            ok = Check_Category_Expression(formula, columns, &reason);
+        }
+        if (!ok) {
+            Messages::Show(QStringLiteral("The statistical category \"") + BCAT->Name[i] +
+                               QStringLiteral("\" has a formula that cannot be used: \"") + formula +
+                               QStringLiteral("\" (") + reason +
+                               QStringLiteral("). The players' values were not recalculated."),
+                           QStringLiteral("Statistical Categories"), Messages::Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Detail
+
+// ============================================================ category formulas
+
+namespace {
+
+// Recursive descent over the whitelist grammar:
+//   expr   := term (('+' | '-') term)*
+//   term   := unary (('*' | '/') unary)*
+//   unary  := ('+' | '-') unary | number | column | '(' expr ')'
+class Formula_Parser {
+public:
+    Formula_Parser(const QString &text, const QStringList &columns) : text_(text), columns_(columns) {}
+
+    bool Parse(QString *reason)
+    {
+        bool ok = Expression(0);
+        if (ok) {
+            Skip_Blanks();
+            ok = at_ == text_.size() || Fail_Here();
+        }
+        if (!ok && reason)
+            *reason = reason_;
+        return ok;
+    }
+
+private:
+    static constexpr int Max_Depth = 32;
+
+    void Skip_Blanks()
+    {
+        while (at_ < text_.size() && (text_[at_] == QLatin1Char(' ') || text_[at_] == QLatin1Char('\t')))
+            ++at_;
+    }
+
+    bool Fail(const QString &why)
+    {
+        if (reason_.isEmpty())
+            reason_ = why;
+        return false;
+    }
+
+    bool Fail_Here()
+    {
+        if (at_ >= text_.size())
+            return Fail(QStringLiteral("the formula ends too early"));
+        return Fail(QStringLiteral("unexpected \"") + text_[at_] + QStringLiteral("\""));
+    }
+
+    bool Accept(QChar c)
+    {
+        Skip_Blanks();
+        if (at_ < text_.size() && text_[at_] == c) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    bool Expression(int depth)
+    {
+        if (depth > Max_Depth)
+            return Fail(QStringLiteral("the formula is nested too deeply"));
+        if (!Term(depth))
+            return false;
+        while (Accept(QLatin1Char('+')) || Accept(QLatin1Char('-'))) {
+            if (!Term(depth))
+                return false;
+        }
+        return true;
+    }
+
+    bool Term(int depth)
+    {
+        if (!Unary(depth))
+            return false;
+        while (Accept(QLatin1Char('*')) || Accept(QLatin1Char('/'))) {
+            if (!Unary(depth))
+                return false;
+        }
+        return true;
+    }
+
+    bool Unary(int depth)
+    {
+        if (depth > Max_Depth)
+            return Fail(QStringLiteral("the formula is nested too deeply"));
+        if (Accept(QLatin1Char('+')) || Accept(QLatin1Char('-')))
+            return Unary(depth + 1);
+        if (Accept(QLatin1Char('('))) {
+            if (!Expression(depth + 1))
+                return false;
+            return Accept(QLatin1Char(')')) || Fail(QStringLiteral("a closing parenthesis is missing"));
+        }
+        Skip_Blanks();
+        if (at_ >= text_.size())
+            return Fail_Here();
+        const QChar c = text_[at_];
+        if (c.isDigit() || c == QLatin1Char('.'))
+            return Number();
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_'))
+            return Column();
+        return Fail_Here();
+    }
+
+    bool Number()
+    {
+        const qsizetype start = at_;
+        int digits = 0;
+        while (at_ < text_.size() && text_[at_].isDigit() && text_[at_].unicode() < 128) {
+            ++at_;
+            ++digits;
+        }
+        if (at_ < text_.size() && text_[at_] == QLatin1Char('.')) {
+            ++at_;
+            while (at_ < text_.size() && text_[at_].isDigit() && text_[at_].unicode() < 128) {
+                ++at_;
+                ++digits;
+            }
+        }
+        if (digits == 0) {
+            at_ = start;
+            return Fail_Here();
+        }
+        return true;
+    }
+
+    bool Column()
+    {
+        const qsizetype start = at_;
+        while (at_ < text_.size()) {
+            const QChar c = text_[at_];
+            const bool ok = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_') ||
+                            (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+            if (!ok)
+                break;
+            ++at_;
+        }
+        const QString name = text_.mid(start, at_ - start);
+        if (!columns_.contains(name, Qt::CaseInsensitive))
+            return Fail(QStringLiteral("\"") + name + QStringLiteral("\" is not a statistics column"));
+        return true;
+    }
+
+    const QString &text_;
+    const QStringList &columns_;
+    qsizetype at_ = 0;
+    QString reason_;
+};
+
+} // namespace
+
+bool Check_Category_Expression(const QString &expression, const QStringList &columns, QString *reason)
+{
+    auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (expression.trimmed().isEmpty())
+        return refuse(QStringLiteral("the formula is empty"));
+    if (expression.size() > 200)
+        return refuse(QStringLiteral("the formula is too long"));
+    // SQL would read these as the start of a comment, whatever the grammar says.
+    if (expression.contains(QLatin1String("--")) || expression.contains(QLatin1String("/*")))
+        return refuse(QStringLiteral("\"--\" and \"/*\" are not allowed"));
+    return Formula_Parser(expression, columns).Parse(reason);
+}
+
+// ============================================================ driver
+
+int64_t Get_Number_Players()
+{
+    try {
+        if (!Global_Module::League_Info)
+            throw std::runtime_error("no league");
+        const LeagueClass &league = *Global_Module::League_Info;
+        const int64_t bench = league.Roster_Position_Budget[11] ? league.Bench_Team : 0;
+        const int64_t reserves = league.Roster_Position_Budget[12] ? league.Reserves_Team : 0;
+        return league.Number_Teams * (league.Active_Team + bench + reserves);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Get_Number_Players"));
+        return 0;
+    }
+}
+
+namespace {
+
+// Position factors and dollars after a raw-value pass.
+void Convert_To_Dollars(int64_t year, bool by_position_group)
+{
+    Fudge_Players(year);
+    if (by_position_group)
+        Calculate_Scarcity_Values(year);
+    else
+        Calculate_Regular_Values(year);
+}
+
+void Fantasy_Points(int64_t year)
+{
+    LeagueClass &league = *Global_Module::League_Info;
+    if (!Calc_Raw_FPTS(year))
+        return;
+    Calculate_VBD_Depths(year);
+    for (int64_t p = 1; p <= 5; ++p) {
+        const int64_t depth = league.VBD_Depth[size_t(p)] >= 1 ? league.VBD_Depth[size_t(p)] : 999;
+        const double base = Calculate_VBD_Base(year, depth, p);
+        Calc_Marginal_FPTS(p, float(base), year);
+    }
+    switch (league.Draft_Type) {
+    case 0:
+    case 4:
+        if (Points_to_Value(year))
+            Convert_To_Dollars(year, false);
+        break;
+    case 1:
+    case 2:
+    case 3:
+        Points_to_Value(year);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void Calculate_Player_Values(int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Calculate_Player_Values");
+    try {
+        if (!Detail::Pass_Ready(year, where))
+            return;
+        const LeagueClass &league = *Global_Module::League_Info;
+        // A raw pass that fails leaves the season as it was; converting what
+        // stands in Value then would turn last run's dollars into new dollars.
+        switch (league.Valuation_Method) {
+        case 0:
+        case 6:
+            if (Calc_Raw_PVM(year))
+                Convert_To_Dollars(year, false);
+            break;
+        case 1:
+            if (Calc_Raw_SGP(year))
+                Convert_To_Dollars(year, false);
+            break;
+        case 8:
+            if (Calc_Raw_Z_Score(year))
+                Convert_To_Dollars(year, league.Position_Scarcity_Flag);
+            break;
+        case 5:
+        case 7:
+            Fantasy_Points(year);
+            break;
+        default:
+            break;
+        }
+        Calculate_Inflation(Global_Module::Current_Year);
+        Calculate_Inflated_Values(year);
+        Update_Rankings(year);
+    } catch (...) {
+        Messages::Error(where);
+    }
+}
+
+bool Update_Rankings(int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Update_Rankings");
+    try {
+        Db::Database *db = Detail::Connection();
+        if (!db || Detail::Season_Slot(year) < 0) {
+            Messages::Error(where);
+            return false;
+        }
+        const QString table = Detail::Season_Table(year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
+        Db::Transaction t(*db);
+        if (!t.Started() ||
+            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
+            return Detail::DB_Failure(t, where);
+        // StatIndex as the second key keeps the order of equal values the same
+        // from one run to the next.
+        Db::Statement list = db->Prepare(
+            QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
+            QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
+            pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
+        Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
+                                           QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
+        if (!list.IsValid() || !update.IsValid())
+            return Detail::DB_Failure(t, where);
+        std::vector<int64_t> order;
+        while (list.Step())
+            order.push_back(list.Int(0));
+        if (db->Error())
+            return Detail::DB_Failure(t, where);
+        int64_t rank = 0;
+        for (const int64_t index : order) {
+            update.Reset();
+            update.Bind(1, qint64(++rank)).Bind(2, qint64(index));
+            if (!update.Execute())
+                return Detail::DB_Failure(t, where);
+        }
+        if (!t.Commit())
+            return Detail::DB_Failure(t, where);
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
 
 } // namespace Value_Module

@@ -1,0 +1,287 @@
+#include "controls/list_box_common.h"
+
+#include "controls/list_box.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace List_Box_Common {
+
+namespace {
+
+std::function<int64_t()> &Tick_Source()
+{
+    static std::function<int64_t()> source;
+    return source;
+}
+
+bool Is_Placeholder(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('#');
+}
+
+} // namespace
+
+int64_t Ticks()
+{
+    if (Tick_Source())
+        return Tick_Source()();
+    // The steady clock counts from the machine's start, so the first click of a
+    // run is never taken for the second half of a double-click.
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000;
+}
+
+void Set_Tick_Source(std::function<int64_t()> source)
+{
+    Tick_Source() = std::move(source);
+}
+
+bool WasDoubleClick(int64_t &lastClickTicks)
+{
+    const int64_t now = Ticks();
+    if (now - lastClickTicks <= 30)
+        return true;
+    lastClickTicks = Ticks();
+    return false;
+}
+
+void CheckLastRow(ListBox &list, int64_t row, int64_t topRow)
+{
+    const int64_t rowHeight = list.RowHeight();
+    const int64_t rows = rowHeight > 0 ? list.height() / rowHeight : 0;
+    if (rows < row - topRow)
+        list.SetScrollPosition(int(topRow + 1));
+}
+
+int64_t GetNumberVisibleRows(const ListBox &list)
+{
+    const int64_t rowHeight = list.RowHeight();
+    if (rowHeight <= 0)
+        return list.height() - 1;
+    return list.height() / rowHeight - 1;
+}
+
+int64_t GetCellX(const ListBox &list, int64_t column)
+{
+    int64_t x = 0;
+    for (int c = 0; c < column; ++c)
+        x += list.WidthActual(c);
+    return x;
+}
+
+int64_t GetCellY(const ListBox &list, int64_t row)
+{
+    return list.HeaderHeight() + row * list.RowHeight();
+}
+
+bool Key_Valid_Check(Key_Table table, const Char_Sets &sets, int64_t dataType, const QString &key)
+{
+    QString allowed;
+    switch (dataType) {
+    case 0:
+    case 5:
+        return true;
+    case 1:
+        allowed = sets.Integer + sets.Edit;
+        break;
+    case 2:
+        allowed = sets.Integer + sets.Edit + QLatin1Char('-');
+        break;
+    case 3:
+        allowed = sets.Float + sets.Edit;
+        break;
+    case 4:
+        allowed = sets.Float + sets.Edit + QLatin1Char('-');
+        break;
+    case 6:
+        allowed = sets.Alpha + sets.Edit;
+        break;
+    case 7:
+        allowed = sets.AlphaNumer + sets.Edit;
+        break;
+    case 8:
+        allowed = sets.Text + sets.Edit;
+        break;
+    case 9:
+        if (table == Key_Table::Plus)
+            return true;
+        allowed = sets.Integer + sets.Edit;
+        break;
+    case 10:
+        if (table == Key_Table::Plus) {
+            allowed = sets.Float + sets.Edit;
+            break;
+        }
+        [[fallthrough]];
+    default:
+        allowed = sets.Text + sets.Float + QLatin1Char('-') + sets.Edit;
+        break;
+    }
+    if (key.isEmpty())
+        return true;
+    return !allowed.contains(key, Qt::CaseInsensitive);
+}
+
+void Search_ListBox_Player(ListBox &list, int column, const QString &text)
+{
+    for (int i = 0; i <= list.ListCount() - 1; ++i) {
+        const QString lead = list.Cell(i, column).left(text.size());
+        if (QString::compare(lead, text, Qt::CaseInsensitive) == 0) {
+            list.SetScrollPosition(i);
+            list.SetListIndex(i);
+            return;
+        }
+    }
+}
+
+void Clear_Player_Header(ListBox &list, int column, const QString &caption, QString &searchName)
+{
+    if (searchName.isEmpty())
+        return;
+    list.SetHeading(column, caption);
+    searchName.clear();
+}
+
+void Add_Rows(ListBox &list, int64_t count)
+{
+    for (int64_t i = 1; i <= count; ++i)
+        list.AddRow(QStringList());
+}
+
+double Val(const QString &text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
+        ++i;
+    const int start = i;
+    if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    int digits = 0;
+    while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    int end = i;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < n && (text.at(j) == QLatin1Char('-') || text.at(j) == QLatin1Char('+')))
+            ++j;
+        const int expStart = j;
+        while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)
+            ++j;
+        if (j > expStart)
+            end = j;
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+QString Format_Number(double value, const QString &pattern)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    if (pattern.isEmpty())
+        return QString::number(value, 'g', 15);
+
+    const QStringList sections = pattern.split(QLatin1Char(';'));
+    QString section = sections.at(0);
+    bool signInPattern = false;
+    if (value < 0 && sections.size() >= 2) {
+        section = sections.at(1);
+        value = -value;
+        signInPattern = true;
+    } else if (value == 0 && sections.size() >= 3) {
+        section = sections.at(2);
+    }
+
+    // The number's picture runs from the first digit place to the last digit
+    // place, grouping comma or point; what stands around it is copied.
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        const bool leadingPoint =
+            c == QLatin1Char('.') && i + 1 < section.size() && Is_Placeholder(section.at(i + 1));
+        if (first < 0 && (Is_Placeholder(c) || leadingPoint))
+            first = i;
+        if (first >= 0 && (Is_Placeholder(c) || c == QLatin1Char(',') || c == QLatin1Char('.')))
+            last = i;
+    }
+    if (first < 0)
+        return section;
+    QString prefix = section.left(first);
+    QString suffix = section.mid(last + 1);
+    const QString body = section.mid(first, last - first + 1);
+    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%')))
+        value *= 100;
+
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    const int point = int(body.indexOf(QLatin1Char('.')));
+    const QString intPicture = point >= 0 ? body.left(point) : body;
+    const QString fracPicture = point >= 0 ? body.mid(point + 1) : QString();
+    const int minInt = int(intPicture.count(QLatin1Char('0')));
+    const int maxFrac = int(fracPicture.count(QLatin1Char('0')) + fracPicture.count(QLatin1Char('#')));
+    int minFrac = 0;
+    for (QChar c : fracPicture) {
+        if (c != QLatin1Char('0'))
+            break;
+        ++minFrac;
+    }
+    const bool grouping = intPicture.contains(QLatin1Char(','));
+
+    const QString digits = QString::number(magnitude, 'f', maxFrac);
+    const int dot = int(digits.indexOf(QLatin1Char('.')));
+    QString intDigits = dot >= 0 ? digits.left(dot) : digits;
+    QString fracDigits = dot >= 0 ? digits.mid(dot + 1) : QString();
+    while (fracDigits.size() > minFrac && fracDigits.endsWith(QLatin1Char('0')))
+        fracDigits.chop(1);
+    if (intDigits == QLatin1String("0") && minInt == 0)
+        intDigits.clear();
+    while (intDigits.size() < minInt)
+        intDigits.prepend(QLatin1Char('0'));
+    if (grouping) {
+        for (int i = int(intDigits.size()) - 3; i > 0; i -= 3)
+            intDigits.insert(i, QLatin1Char(','));
+    }
+    QString number = intDigits;
+    if (!fracDigits.isEmpty())
+        number += QLatin1Char('.') + fracDigits;
+
+    bool anyNonZero = false;
+    for (QChar c : number)
+        anyNonZero = anyNonZero || (c.isDigit() && c != QLatin1Char('0'));
+    const bool showMinus = negative && anyNonZero;
+
+    // A "-" or "+" before the number marks where the sign goes.
+    const int minusAt = int(prefix.indexOf(QLatin1Char('-')));
+    const int plusAt = int(prefix.indexOf(QLatin1Char('+')));
+    if (plusAt >= 0) {
+        prefix.replace(plusAt, 1, showMinus ? QStringLiteral("-") : QStringLiteral("+"));
+        signInPattern = true;
+    } else if (minusAt >= 0) {
+        if (showMinus)
+            prefix[minusAt] = QLatin1Char('-');
+        else
+            prefix.remove(minusAt, 1);
+        signInPattern = true;
+    }
+    QString result = prefix + number + suffix;
+    if (showMinus && !signInPattern)
+        result.prepend(QLatin1Char('-'));
+    return result;
+}
+
+} // namespace List_Box_Common

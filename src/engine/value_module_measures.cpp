@@ -1,0 +1,233 @@
+// Measures of one category over one season's pool: bases, percentiles, totals,
+// means and spreads. Each is one or two queries; none writes anything.
+#include "engine/value_module.h"
+
+#include "app/message_service.h"
+#include "data/db/sql_text.h"
+#include "engine/value_module_internal.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Value_Module {
+
+namespace {
+
+using Detail::Connection;
+
+Db::Database &Checked_Connection(const QString &prefix)
+{
+    Db::Database *db = Connection();
+    if (!db || !Db::Database::IsIdentifier(prefix))
+        throw std::runtime_error("no connection or table");
+    return *db;
+}
+
+// "<prefix><year>" joined one to one to Players.
+QString Join(const QString &prefix, int64_t year)
+{
+    const QString table = prefix + QString::number(year);
+    return QStringLiteral("FROM Players INNER JOIN ") + table + QStringLiteral(" ON Players.PlayerIndex = ") +
+           table + QStringLiteral(".StatIndex ");
+}
+
+// A ratio in real division, whatever the column types.
+QString Ratio(int64_t category)
+{
+    return QStringLiteral("((") + BCAT->Numer.at(size_t(category)) + QStringLiteral(") * 1.0 / (") +
+           BCAT->Denom.at(size_t(category)) + QStringLiteral("))");
+}
+
+// The one column of the last row of a query; 0 on a database error or no row.
+double Last_Value(Db::Database &db, const QString &sql, const QString &column)
+{
+    Db::RecordSet rs = db.Query(sql);
+    if (db.Error() || rs.IsEmpty())
+        return 0.0;
+    rs.MoveLast();
+    if (!rs.HasColumn(column))
+        throw std::runtime_error("missing column");
+    return rs.Double(column);
+}
+
+// Sum of squared distances over n - 1, the rostered count less one; a count of
+// one or less has no spread.
+double Spread(double sum_of_squares, int64_t n)
+{
+    if (n <= 1)
+        return 0.0;
+    const double s = std::sqrt(sum_of_squares / double(n - 1));
+    return std::isfinite(s) ? s : 0.0;
+}
+
+} // namespace
+
+double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
+                      const QString &Table_Prefix, int64_t Base_Depth, int64_t Sort_Direction)
+{
+    try {
+        Db::Database &db = Checked_Connection(Table_Prefix);
+        if (Base_Depth <= 0)
+            return 0.0;
+        const QString stat = QStringLiteral("(") + Stat_Expression + QStringLiteral(")");
+        const QString order = Sort_Direction == -1 ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+        return Last_Value(db,
+                          QStringLiteral("SELECT ") + stat + QStringLiteral(" as Base_Stat ") +
+                              Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE FGA > 0 AND ") +
+                              Pool_Filter + QStringLiteral(" AND ") + stat +
+                              QStringLiteral(" > -1 AND Status IN (0,1,2,3) ORDER BY ") + stat + order +
+                              QStringLiteral(" LIMIT 0, ") + Sql_Text::Number(Base_Depth),
+                          QStringLiteral("Base_Stat"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base"));
+        return 0.0;
+    }
+}
+
+double Calc_Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year, const QString &Pool_Filter,
+                                  const QString &Table_Prefix, int64_t Row_Offset)
+{
+    try {
+        Db::Database &db = Checked_Connection(Table_Prefix);
+        if (!BCAT)
+            throw std::runtime_error("no categories");
+        const QString ratio = Ratio(Category_Index);
+        const QString order = BCAT->Direction.at(size_t(Category_Index)) == -1 ? QStringLiteral(" ASC")
+                                                                               : QStringLiteral(" DESC");
+        return Last_Value(db,
+                          QStringLiteral("SELECT ") + ratio + QStringLiteral(" As Base_Stat ") +
+                              Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE (") +
+                              BCAT->Denom.at(size_t(Category_Index)) + QStringLiteral(") > 0 AND ") +
+                              Pool_Filter + QStringLiteral(" AND ") + ratio +
+                              QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") + ratio +
+                              order + QStringLiteral(" LIMIT ") +
+                              Sql_Text::Number(std::max<int64_t>(Row_Offset, 0)) + QStringLiteral(", 1"),
+                          QStringLiteral("Base_Stat"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base_Qualitative"));
+        return 0.0;
+    }
+}
+
+double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
+                            const QString &Table_Prefix, int64_t Percentile, int64_t Sort_Direction)
+{
+    try {
+        Db::Database &db = Checked_Connection(Table_Prefix);
+        const QString stat = QStringLiteral("(") + Stat_Expression + QStringLiteral(")");
+        const QString where =
+            QStringLiteral("WHERE ") + stat + QStringLiteral(" > 0.0001 AND ") + Pool_Filter;
+        const QVariant count = db.Scalar(QStringLiteral("SELECT Count(*) as MyCount ") +
+                                         Join(Table_Prefix, Season_Year) + where);
+        if (db.Error())
+            return 0.0;
+        const int64_t k = int64_t(std::floor(double(count.toLongLong() * Percentile) * 0.01));
+        // Fewer players than make one percentile step take the first in order.
+        const int64_t offset = std::max<int64_t>(k - 1, 0);
+        const QString order = Sort_Direction == 1 ? QStringLiteral(" DESC ") : QStringLiteral(" ASC ");
+        return Last_Value(db,
+                          QStringLiteral("SELECT ") + stat + QStringLiteral(" as Median_Stat ") +
+                              Join(Table_Prefix, Season_Year) + where + QStringLiteral(" ORDER BY ") + stat +
+                              order + QStringLiteral("LIMIT ") + Sql_Text::Number(offset) +
+                              QStringLiteral(" , 1"),
+                          QStringLiteral("Median_Stat"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calculate_Percentile"));
+        return 0.0;
+    }
+}
+
+float Calculate_Total_Above_Base(const QString &Table_Prefix, const QString &Stat_Expression,
+                                 int64_t Season_Year, const QString &Pool_Filter, float Base_Value)
+{
+    try {
+        Db::Database &db = Checked_Connection(Table_Prefix);
+        return float(Last_Value(db,
+                                QStringLiteral("SELECT SUM(") + Stat_Expression +
+                                    QStringLiteral(") as Stat_Total ") + Join(Table_Prefix, Season_Year) +
+                                    QStringLiteral("WHERE Value >= ") + Sql_Text::Number(Base_Value) +
+                                    QStringLiteral(" AND ") + Pool_Filter,
+                                QStringLiteral("Stat_Total")));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calculate_Total_Above_Base"));
+        return 0.0f;
+    }
+}
+
+// ============================================================ mean and spread
+
+namespace {
+
+// The counted sample of the mean and the spread: qualifying pool players above the base.
+QString Counted_Sample(const QString &stat, const QString &pool, const QString &base)
+{
+    return QStringLiteral("WHERE FGA > 0 AND ") + pool + QStringLiteral(" AND ") + stat +
+           QStringLiteral(" > -1 AND Status IN (0,1,2,3) AND ") + stat + QStringLiteral(" > ") + base;
+}
+
+} // namespace
+
+double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
+                      int64_t, int64_t, double base)
+{
+    try {
+        Db::Database &db = Checked_Connection(prefix);
+        const QString stat = QStringLiteral("(") + expression + QStringLiteral(")");
+        const QString five = QStringLiteral("(") + QString::number(std::isfinite(base) ? base : 0.0, 'f', 5) +
+                             QStringLiteral(")");
+        return Last_Value(db,
+                          QStringLiteral("SELECT AVG") + stat + QStringLiteral(" As Base_AVG ") +
+                              Join(prefix, year) + Counted_Sample(stat, pool, five),
+                          QStringLiteral("Base_AVG"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Mean"));
+        return 0.0;
+    }
+}
+
+double Calc_Stat_Stdev(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
+                       int64_t n, int64_t, double base, double mean)
+{
+    try {
+        Db::Database &db = Checked_Connection(prefix);
+        const QString stat = QStringLiteral("(") + expression + QStringLiteral(")");
+        const QString distance =
+            QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) + QStringLiteral(")");
+        const double sum = Last_Value(db,
+                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                                          Counted_Sample(stat, pool, Sql_Text::Number(base)),
+                                      QStringLiteral("Stat_Total"));
+        return db.Error() ? 0.0 : Spread(sum, n);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Stdev"));
+        return 0.0;
+    }
+}
+
+double Calc_Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString &pool, const QString &prefix,
+                                   int64_t n, double threshold, double reference)
+{
+    try {
+        Db::Database &db = Checked_Connection(prefix);
+        if (!BCAT)
+            throw std::runtime_error("no categories");
+        const QString ratio = Ratio(category);
+        const QString distance = QStringLiteral("(") + ratio + QStringLiteral(" - ") +
+                                 Sql_Text::Number(reference) + QStringLiteral(")");
+        const double sum = Last_Value(db,
+                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                                          QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)) +
+                                          QStringLiteral(") > 0 AND ") + pool + QStringLiteral(" AND ") +
+                                          ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") +
+                                          ratio + QStringLiteral(" > ") + Sql_Text::Number(threshold),
+                                      QStringLiteral("Stat_Total"));
+        return db.Error() ? 0.0 : Spread(sum, n);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Stdev_Qualitative"));
+        return 0.0;
+    }
+}
+
+} // namespace Value_Module

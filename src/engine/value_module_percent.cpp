@@ -1,0 +1,230 @@
+// Percent of statistic: each category contributes the player's surplus over the
+// pool's replacement level times the category's constant (its weight over the
+// pool's total above that level).
+#include "engine/value_module.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "data/db/sql_text.h"
+#include "engine/value_module_internal.h"
+#include "engine/pending_services.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Value_Module {
+
+using namespace Detail;
+
+namespace {
+
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
+
+double Finite_Or_Zero(double value)
+{
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+QString Initial_Percents_Statement(float threshold, int64_t year)
+{
+    const int s = Season_Slot(year);
+    const int n = Active_Categories();
+    if (s < 0 || n < 0 || !BCAT)
+        throw std::runtime_error("no season or categories");
+    QStringList terms;
+    for (int i = 1; i <= n; ++i) {
+        const QString numer = Paren(BCAT->Numer[i]);
+        const QString denom = Paren(BCAT->Denom[i]);
+        const QString base = Fixed(BCAT->Base[s][i]);
+        const QString constant = Fixed(BCAT->Constant[s][i]);
+        const QString d = Sql_Text::Number(BCAT->Direction[i]);
+        if (BCAT->Type[i] == 1 && BCAT->Direction[i] == 1) {
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + base +
+                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
+                                QStringLiteral(" * ") + constant);
+        } else if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
+            // Players below the attempts threshold are not charged for what
+            // less is better: few turnovers on few shots is no merit.
+            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
+                                QStringLiteral(" THEN (") + base + QStringLiteral(" - ") + numer +
+                                QStringLiteral(") * ") + constant + QStringLiteral(" ELSE 0.0 END"));
+        } else if (BCAT->Type[i] == 2) {
+            terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
+                                QStringLiteral(") - ") + base + QStringLiteral(") * ") + d +
+                                QStringLiteral(" * ") + denom + QStringLiteral(" * ") + constant);
+        }
+    }
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
+}
+
+bool Calculate_Initial_Percents(float threshold, int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Calculate_Initial_Percents");
+    QString sql;
+    try {
+        sql = Initial_Percents_Statement(threshold, year);
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+    Db::Database *db = Connection();
+    if (!db || !db->Execute(sql)) {
+        Messages::DB_Error(where);
+        return false;
+    }
+    return true;
+}
+
+QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories)
+{
+    const int s = Season_Slot(Season_Year);
+    if (s < 0 || !BCAT || Number_Categories > ValueParamClass::Max_Categories)
+        throw std::runtime_error("no season or categories");
+    QStringList columns;
+    for (int64_t c = 1; c <= Number_Categories; ++c) {
+        const QString numer = Paren(BCAT->Numer[size_t(c)]);
+        const QString alias = QStringLiteral(" as CAT") + QString::number(c) + QStringLiteral("_Total");
+        const int64_t type = BCAT->Type[size_t(c)];
+        const int64_t direction = BCAT->Direction[size_t(c)];
+        if (type == 1 && direction == 1)
+            columns << QStringLiteral("SUM(ABS") + numer + QStringLiteral(")") + alias;
+        else if (type == 1 && direction == -1)
+            columns << QStringLiteral("SUM((") + Fixed(BCAT->Base[s][size_t(c)]) + QStringLiteral(" - ") +
+                           numer + QStringLiteral(") * (") + numer + QStringLiteral(" > 0) * (-1))") + alias;
+        else if (type == 2)
+            columns << QStringLiteral("SUM") + numer + alias;
+        else
+            columns << QStringLiteral("0") + alias;
+    }
+    const QString table = Season_Table(Season_Year);
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM Players INNER JOIN ") + table +
+           QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
+           Pool_Filter;
+}
+
+bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players, int64_t Season_Year,
+                             int64_t Number_Categories)
+{
+    const QString where = QStringLiteral("Value_Module.Calculate_PVM_Constants");
+    try {
+        if (Number_Categories <= 0)
+            return true;
+        Db::Database *db = Connection();
+        if (!db)
+            throw std::runtime_error("no connection");
+        const QString sql = PVM_Constants_Statement(Pool_Filter, Season_Year, Number_Categories);
+        Db::RecordSet rs = db->Query(sql);
+        if (db->Error()) {
+            Messages::DB_Error(where);
+            return false;
+        }
+        if (rs.IsEmpty())
+            throw std::runtime_error("no totals");
+        const int s = Season_Slot(Season_Year);
+        for (int64_t c = 1; c <= Number_Categories; ++c) {
+            const size_t k = size_t(c);
+            const QString column = QStringLiteral("CAT") + QString::number(c) + QStringLiteral("_Total");
+            if (!rs.HasColumn(column))
+                throw std::runtime_error("missing total");
+            const double total = rs.Double(column);
+            const double weight = BCAT->Weight[k];
+            const double base = BCAT->Base[s][k];
+            double constant = 0.0;
+            if (total >= 0.00001) {
+                if (BCAT->Type[k] == 1 && BCAT->Direction[k] == 1)
+                    constant = weight / (total - base * double(Number_Players));
+                else if (BCAT->Type[k] == 1 && BCAT->Direction[k] == -1)
+                    constant = weight / total;
+                else if (BCAT->Type[k] == 2 && BCAT->Denom_Total[k] > 0)
+                    constant = weight /
+                               ((BCAT->Numer_Total[k] / BCAT->Denom_Total[k] - base) * BCAT->Denom_Total[k]);
+            }
+            // A pool whose total equals its replacement level has no scale:
+            // the category then counts for nothing rather than for infinity.
+            BCAT->Constant[s][k] = Finite_Or_Zero(constant);
+        }
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+bool Calc_Raw_PVM(int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
+    try {
+        if (!Pass_Ready(year, where))
+            return false;
+        const auto uses_denominator = [](int64_t type, int64_t direction) {
+            return (type == 1 && direction == 1) || type == 2;
+        };
+        if (!Check_Categories(year, uses_denominator))
+            return false;
+        Db::Database &db = *Connection();
+        const int s = Season_Slot(year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
+        const QString table = Season_Table(year);
+        const QString prefix = QStringLiteral("bstats");
+        const int64_t n = Get_Number_Players();
+        Work_Figures_Guard figures;
+        Db::Transaction t(db);
+        if (!t.Started())
+            return DB_Failure(t, where);
+        double threshold = 0.0;
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            const int64_t type = BCAT->Type[i];
+            const int64_t direction = BCAT->Direction[i];
+            if (type == 1 && direction == 1) {
+                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, prefix, n, direction);
+            } else if (type == 1 && direction == -1) {
+                threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, prefix, n, -1);
+            } else if (type == 2) {
+                // Value holds this category's ratios while it is measured.
+                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = IFNULL((") +
+                                BCAT->Numer[i] + QStringLiteral(") * 1.0 / (") + BCAT->Denom[i] +
+                                QStringLiteral("), 0.0)")))
+                    return DB_Failure(t, where);
+                BCAT->Base[s][i] =
+                    Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                const float base = float(BCAT->Base[s][i]);
+                BCAT->Numer_Total[i] = Calculate_Total_Above_Base(prefix, BCAT->Numer[i], year, pool, base);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                BCAT->Denom_Total[i] = Calculate_Total_Above_Base(prefix, BCAT->Denom[i], year, pool, base);
+            }
+            if (db.Error())
+                return DB_Failure(t, where);
+        }
+        if (!Calculate_PVM_Constants(pool, n, year, Active_Categories())) {
+            t.Rollback();
+            return false;
+        }
+        if (!Calculate_Initial_Percents(float(threshold), year)) {
+            t.Rollback();
+            return false;
+        }
+        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100")) ||
+            !t.Commit())
+            return DB_Failure(t, where);
+        figures.Keep();
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+} // namespace Value_Module

@@ -1,0 +1,275 @@
+// Standings gain points and z-scores: the two raw-value passes that measure a
+// player in units of the category's spread between teams or between players.
+#include "engine/value_module.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "data/db/sql_text.h"
+#include "engine/value_module_internal.h"
+#include "engine/pending_services.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Value_Module {
+
+using namespace Detail;
+
+namespace {
+
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
+
+const QString Prefix = QStringLiteral("bstats");
+
+} // namespace
+
+// ============================================================ standings gain points
+
+QString SGP_Statement(int64_t year, double threshold)
+{
+    const int s = Season_Slot(year);
+    const int n = Active_Categories();
+    if (s < 0 || n < 0 || !BCAT)
+        throw std::runtime_error("no season or categories");
+    QStringList terms;
+    for (int i = 1; i <= n; ++i) {
+        const QString numer = Paren(BCAT->Numer[i]);
+        const QString denom = Paren(BCAT->Denom[i]);
+        const QString points = Fixed(BCAT->SGP_Denom[i]);
+        const int64_t type = BCAT->Type[i];
+        const int64_t direction = BCAT->Direction[i];
+        if (type == 1 && direction == 1) {
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" / ") + points +
+                                QStringLiteral(")"));
+        } else if (type == 1 && direction == -1) {
+            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Fixed(threshold) +
+                                QStringLiteral(" THEN (") + Fixed(BCAT->Base[s][i]) + QStringLiteral(" - ") +
+                                numer + QStringLiteral(") / ") + points + QStringLiteral(" ELSE 0.0 END"));
+        } else if (type == 2 && (direction == 1 || direction == -1)) {
+            // The player joins an average team; his worth is the change of its ratio.
+            const QString team_ratio = QStringLiteral("((") + Fixed(BCAT->Numer_Total[i]) +
+                                       QStringLiteral(" + ") + numer + QStringLiteral(" * 1.0) / (") +
+                                       Fixed(BCAT->Denom_Total[i]) + QStringLiteral(" + ") + denom +
+                                       QStringLiteral("))");
+            const QString mean = Fixed(BCAT->SGP_Mean[i]);
+            if (direction == 1)
+                terms << Value_Term(QStringLiteral("(") + team_ratio + QStringLiteral(" - ") + mean +
+                                    QStringLiteral(") / ") + points);
+            else
+                terms << Value_Term(QStringLiteral("(") + mean + QStringLiteral(" - ") + team_ratio +
+                                    QStringLiteral(") / ") + points);
+        }
+    }
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
+}
+
+bool Calc_Raw_SGP(int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Calc_Raw_SGP");
+    try {
+        if (!Pass_Ready(year, where))
+            return false;
+        if (!Check_Categories(year, [](int64_t type, int64_t) { return type == 2; }))
+            return false;
+        Db::Database &db = *Connection();
+        const int s = Season_Slot(year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
+        const int64_t n = Get_Number_Players();
+        Work_Figures_Guard figures;
+        Db::Transaction t(db);
+        if (!t.Started())
+            return DB_Failure(t, where);
+        double threshold = 0.0;
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
+                threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                // The pool's largest figure: the player who does worst scores 0.
+                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, Prefix, 9999, -1);
+                if (db.Error())
+                    return DB_Failure(t, where);
+            } else if (BCAT->Type[i] == 2) {
+                BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
+                BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
+            }
+        }
+        const QString table = Season_Table(year);
+        if (!db.Execute(SGP_Statement(year, threshold)) ||
+            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")) ||
+            !t.Commit())
+            return DB_Failure(t, where);
+        figures.Keep();
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+// ============================================================ z-score
+
+QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempts_Bases &attempts)
+{
+    const int s = Season_Slot(year);
+    const int n = Active_Categories();
+    if (s < 0 || n < 0 || !BCAT)
+        throw std::runtime_error("no season or categories");
+    QStringList terms;
+    for (int i = 1; i <= n; ++i) {
+        const QString numer = Paren(BCAT->Numer[i]);
+        const QString denom = Paren(BCAT->Denom[i]);
+        const QString mean = Fixed(BCAT->Z_Mean[s][i]);
+        const QString spread = Fixed(BCAT->Z_Stdev[i]);
+        const QString d = Sql_Text::Number(BCAT->Direction[i]);
+        const int64_t type = BCAT->Type[i];
+        if (type == 1 && BCAT->Direction[i] == 1) {
+            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + mean +
+                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
+                                QStringLiteral(" / ") + spread);
+        } else if (type == 1 && BCAT->Direction[i] == -1) {
+            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
+                                QStringLiteral(" THEN (") + mean + QStringLiteral(" - ") + numer +
+                                QStringLiteral(") / ") + spread + QStringLiteral(" ELSE 0.0 END"));
+        } else if (type == 2) {
+            // A ratio counts in proportion to the volume behind it.
+            terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
+                                QStringLiteral(") - ") + mean + QStringLiteral(") * ") + d +
+                                QStringLiteral(" * (") + denom + QStringLiteral(" * 1.0 / ") +
+                                Sql_Text::Number(attempts[size_t(i)]) + QStringLiteral(") / ") + spread);
+        }
+    }
+    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
+                        terms);
+}
+
+bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
+{
+    const QString where = QStringLiteral("Value_Module.Calculate_Initial_Z_Scores");
+    QString sql;
+    try {
+        sql = Initial_Z_Scores_Statement(threshold, year, attempts);
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+    Db::Database *db = Connection();
+    if (!db || !db->Execute(sql)) {
+        Messages::DB_Error(where);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A category where less is better is measured over the players who take at
+// least the threshold's attempts, the same players whom its term scores:
+// base = their worst figure, mean = their average, spread around that mean.
+bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, const QString &pool, int64_t n,
+                              double threshold)
+{
+    const QString stat = Paren(BCAT->Numer[i]);
+    const QString table = Season_Table(year);
+    const QString sample = QStringLiteral("FROM Players INNER JOIN ") + table +
+                           QStringLiteral(" ON Players.PlayerIndex = ") + table +
+                           QStringLiteral(".StatIndex WHERE FGA > 0 AND FGA >= ") +
+                           Sql_Text::Number(threshold) + QStringLiteral(" AND ") + pool +
+                           QStringLiteral(" AND ") + stat + QStringLiteral(" > -1 AND Status IN (0,1,2,3)");
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT MAX") + stat + QStringLiteral(" As Base_Stat, AVG") +
+                                stat + QStringLiteral(" As Base_AVG ") + sample);
+    if (db.Error())
+        return false;
+    const double base = rs.IsEmpty() ? 0.0 : rs.Double(QStringLiteral("Base_Stat"));
+    const double mean = rs.IsEmpty() ? 0.0 : rs.Double(QStringLiteral("Base_AVG"));
+    const QString distance =
+        QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) + QStringLiteral(")");
+    const QVariant sum = db.Scalar(QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
+                                   distance + QStringLiteral(") ") + sample);
+    if (db.Error())
+        return false;
+    BCAT->Base[s][i] = base;
+    BCAT->Z_Mean[s][i] = mean;
+    const double spread = n > 1 ? std::sqrt(sum.toDouble() / double(n - 1)) : 0.0;
+    BCAT->Z_Stdev[i] = std::isfinite(spread) ? spread : 0.0;
+    return true;
+}
+
+} // namespace
+
+bool Calc_Raw_Z_Score(int64_t year)
+{
+    const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
+    try {
+        if (!Pass_Ready(year, where))
+            return false;
+        const auto uses_denominator = [](int64_t type, int64_t direction) {
+            return (type == 1 && direction == 1) || type == 2;
+        };
+        if (!Check_Categories(year, uses_denominator))
+            return false;
+        Db::Database &db = *Connection();
+        const int s = Season_Slot(year);
+        const QString pool = Global_Module::Filter_NBA_Team(37, year);
+        const int64_t n = Get_Number_Players();
+        const int64_t threshold_offset = int64_t(double(n) * 1.25);
+        Work_Figures_Guard figures;
+        Db::Transaction t(db);
+        if (!t.Started())
+            return DB_Failure(t, where);
+        const double threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+        if (db.Error())
+            return DB_Failure(t, where);
+        Attempts_Bases attempts{};
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            const int64_t type = BCAT->Type[i];
+            const int64_t direction = BCAT->Direction[i];
+            if (type == 1 && direction == 1) {
+                const double base = Calc_Stat_Base(BCAT->Numer[i], year, pool, Prefix, n, direction);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                BCAT->Base[s][i] = base;
+                const double mean = Calc_Stat_Mean(BCAT->Numer[i], year, pool, Prefix, n, direction, base);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                BCAT->Z_Mean[s][i] = mean;
+                BCAT->Z_Stdev[i] =
+                    Calc_Stat_Stdev(BCAT->Numer[i], year, pool, Prefix, n, direction, base, mean);
+            } else if (type == 1 && direction == -1) {
+                if (!Measure_Inverse_Category(db, i, s, year, pool, n, threshold))
+                    return DB_Failure(t, where);
+            } else if (type == 2) {
+                attempts[size_t(i)] = Calc_Stat_Base(BCAT->Denom[i], year, pool, Prefix, n, 1);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                const double cut = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                const double reference = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, n);
+                if (db.Error())
+                    return DB_Failure(t, where);
+                BCAT->Z_Mean[s][i] = reference;
+                BCAT->Z_Stdev[i] = Calc_Stat_Stdev_Qualitative(i, year, pool, Prefix, n, cut, reference);
+            }
+            if (db.Error())
+                return DB_Failure(t, where);
+        }
+        if (!Calculate_Initial_Z_Scores(threshold, year, attempts)) {
+            t.Rollback();
+            return false;
+        }
+        if (!t.Commit())
+            return DB_Failure(t, where);
+        figures.Keep();
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+} // namespace Value_Module
