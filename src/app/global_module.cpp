@@ -35,6 +35,29 @@ std::vector<QString> Position_Stamp(5);
 std::vector<QString> Position_Titles(13);
 std::vector<QString> Status;
 
+Lookup_Dictionary<int64_t, int64_t> Key_to_Status;
+Lookup_Dictionary<int64_t, int64_t> Key_to_Roster_Flag;
+Lookup_Dictionary<int64_t, int64_t> Key_to_Flag;
+Lookup_Dictionary<int64_t, QString> Status_to_Flag;
+Lookup_Dictionary<QString, int64_t> PlayerStatusDict;
+Lookup_Dictionary<QString, int64_t> Position_Order;
+Lookup_Dictionary<QString, int64_t> Position_Mark;
+Lookup_Dictionary<QString, int64_t> Draft_Display_Mode;
+Lookup_Dictionary<QString, int64_t> Position_Flag_Order;
+Lookup_Dictionary<int64_t, int64_t> Screen_To_Icon;
+Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos;
+Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos_HiRes;
+Lookup_Dictionary<QString, int64_t> NBA_Index;
+
+Lookup_Dictionary<QString, QImage> PlayerFlags_AF;
+Lookup_Dictionary<QString, Colour> PlayerFlags_GJ;
+
+std::vector<QString> PlayerGridHeaders(14);
+std::vector<QString> PlayerSortCol(14);
+std::vector<QString> StatGridHeaders;
+std::vector<QString> StatSortCol;
+Lookup_Dictionary<int64_t, QString> StatGridColumns;
+std::vector<QString> StatChartFields;
 std::vector<int64_t> EditorColDefaults_Player;
 std::vector<int64_t> EditorColDefaults_Stats;
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/colour.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "data/lookup_dictionary.h"
 #include "data/nba_team_class.h"
 #include "engine/new_pick_class.h"
 #include "engine/player_transfer_class.h"
 
 #include <QtCore/QString>
+#include <QtGui/QImage>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -54,7 +57,33 @@ extern std::vector<QString> Position_Stamp;
 extern std::vector<QString> Position_Titles;
 extern std::vector<QString> Status;
 
+// Lookup dictionaries (built by Setup_Module::Setup_Dictionaries). Text keys
+// match without regard to letter case; absent until built.
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Status;      // key code -> roster status
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Roster_Flag; // key code -> roster flag 0-3
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Flag;        // key code -> player flag 0-10
+extern Lookup_Dictionary<int64_t, QString> Status_to_Flag;     // player status -> "K", "L", "M" or ""
+extern Lookup_Dictionary<QString, int64_t> PlayerStatusDict;   // status abbreviation -> status
+extern Lookup_Dictionary<QString, int64_t> Position_Order;     // position code -> slot group
+extern Lookup_Dictionary<QString, int64_t> Position_Mark;      // position code -> digit 1-5
+extern Lookup_Dictionary<QString, int64_t> Draft_Display_Mode; // mode-bar tag -> display mode
+extern Lookup_Dictionary<QString, int64_t> Position_Flag_Order; // position filter -> index
+extern Lookup_Dictionary<int64_t, int64_t> Screen_To_Icon;     // main window page -> toolbar item
+extern Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos;      // NBA team index -> logo
+extern Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos_HiRes;
+extern Lookup_Dictionary<QString, int64_t> NBA_Index; // team code or alias -> NBA team index
+
+// Player flag pictures and name colours (built by Setup_Module::Setup_Flags).
+extern Lookup_Dictionary<QString, QImage> PlayerFlags_AF; // letters A-F + marker -> picture
+extern Lookup_Dictionary<QString, Colour> PlayerFlags_GJ; // letters G-J -> name colour
+
 // Grid metadata (filled by Setup_Module::Setup_Player_Grid_Columns).
+extern std::vector<QString> PlayerGridHeaders;
+extern std::vector<QString> PlayerSortCol;
+extern std::vector<QString> StatGridHeaders;
+extern std::vector<QString> StatSortCol;
+extern Lookup_Dictionary<int64_t, QString> StatGridColumns; // column + 1 -> chart title
+extern std::vector<QString> StatChartFields;                // column + 1 -> chart field
 extern std::vector<int64_t> EditorColDefaults_Player;
 extern std::vector<int64_t> EditorColDefaults_Stats;
 

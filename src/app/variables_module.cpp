@@ -18,6 +18,10 @@ int64_t EraseH = 0;
 int64_t gFlagWidth = 70;
 int64_t gFlagHeight = 11;
 
+Lookup_Dictionary<int64_t, Colour> PicksGridColors;
+std::array<Colour, 11> DraftMarkerColors{};
+Lookup_Dictionary<int64_t, Colour> RosterFlagColors;
+
 QImage picEditorChart;
 QImage picValueChart;
 QImage picDistributionChart;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/colour.h"
 #include "app/program_settings_class.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "data/lookup_dictionary.h"
 
 #include <QtGui/QImage>
 #include <array>
@@ -31,6 +33,12 @@ extern int64_t EraseH;
 // Size in pixels of a flag picture in the draft grids (set by the scaling step).
 extern int64_t gFlagWidth;
 extern int64_t gFlagHeight;
+
+// Colour tables of the picks board, the draft flag filter and the roster flags
+// (PicksGridColors by Setup_Dictionaries, the other two by Setup_Flags).
+extern Lookup_Dictionary<int64_t, Colour> PicksGridColors; // highlight key -> cell background
+extern std::array<Colour, 11> DraftMarkerColors;           // flag number -> marker colour
+extern Lookup_Dictionary<int64_t, Colour> RosterFlagColors; // roster flag -> text colour
 
 extern QImage picEditorChart;
 extern QImage picValueChart;

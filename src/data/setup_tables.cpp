@@ -1,14 +1,77 @@
 #include "data/setup_tables.h"
 
-// The reference tables are filled in by their own module; until then the
-// builders leave the declared arrays as they are.
+#include "app/global_module.h"
+#include "app/message_service.h"
+
+#include <stdexcept>
+
 namespace Setup_Module {
 
-void Setup_NBA_Teams() {}
-void Setup_Arrays() {}
-void Setup_Dictionaries() {}
-void Setup_Flags() {}
-void Setup_Player_Grid_Columns() {}
-void Setup_Categories() {}
+bool Run_Table_Steps(const std::vector<Table_Step> &steps, const QString &where)
+{
+    try {
+        for (const Table_Step &step : steps)
+            step.Build();
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+// ============================================================ NBA teams
+
+const std::array<NBA_Team_Row, 32> &NBA_Team_Rows()
+{
+    static const std::array<NBA_Team_Row, 32> rows = {{
+        {"", "", ""},
+        {"Atlanta", "Hawks", "ATL"},
+        {"Boston", "Celtics", "BOS"},
+        {"Charlotte", "Hornets", "CHA"},
+        {"Chicago", "Bulls", "CHI"},
+        {"Cleveland", "Cavaliers", "CLE"},
+        {"Detroit", "Pistons", "DET"},
+        {"Indiana", "Pacers", "IND"},
+        {"Miami", "Heat", "MIA"},
+        {"Milwaukee", "Bucks", "MLW"},
+        {"Brooklyn", "Nets", "BKN"},
+        {"New York", "Knicks", "NYK"},
+        {"Orlando", "Magic", "ORL"},
+        {"Philadelphia", "76ers", "PHI"},
+        {"Toronto", "Raptors", "TOR"},
+        {"Washington", "Wizards", "WAS"},
+        {"Dallas", "Mavericks", "DAL"},
+        {"Denver", "Nuggets", "DEN"},
+        {"Golden State", "Warriors", "GSW"},
+        {"Houston", "Rockets", "HOU"},
+        {"Los Angeles", "Clippers", "LAC"},
+        {"Los Angeles", "Lakers", "LAL"},
+        {"Memphis", "Grizzlies", "MEM"},
+        {"Minnesota", "Timberwolves", "MIN"},
+        {"New Orleans", "Pelicans", "NOR"},
+        {"Oklahoma City", "Thunder", "OKL"},
+        {"Phoenix", "Suns", "PHO"},
+        {"Portland", "Trail Blazers", "POR"},
+        {"Sacramento", "Kings", "SAC"},
+        {"San Antonio", "Spurs", "SAS"},
+        {"Utah", "Jazz", "UTH"},
+        {"Free", "Agents", "FA"},
+    }};
+    return rows;
+}
+
+void Setup_NBA_Teams()
+{
+    const auto &rows = NBA_Team_Rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        NBATeamClass *team = Global_Module::NBA_Teams[i].get();
+        if (!team)
+            throw std::runtime_error("NBA team entry missing");
+        team->City = QString::fromUtf8(rows[i].City);
+        team->Nickname = QString::fromUtf8(rows[i].Nickname);
+        team->City_Short = QString::fromUtf8(rows[i].City_Short);
+        team->City_Lower = team->City_Short.toLower();
+    }
+}
 
 } // namespace Setup_Module

@@ -295,3 +295,16 @@ TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
 }
 
 } // namespace
+
+#include "app/file_types.h"
+
+namespace {
+
+TEST(FileTypesTest, TheTextTypeIsTheOnlyOne)
+{
+    ASSERT_EQ(FileTypes::All().size(), 1u);
+    EXPECT_EQ(FileTypes::Text.Extension, QStringLiteral("txt"));
+    EXPECT_EQ(FileTypes::Text.Filter(), QStringLiteral("text (*.txt)"));
+}
+
+} // namespace

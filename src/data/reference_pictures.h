@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QImage>
+#include <cstdint>
+
+// The team logos and flag status icons of the resources folder. They are our
+// own drawings: the build writes them as PNG files (tools/make_pictures) and
+// the program opens them by name. A file that is missing or unreadable is
+// drawn again in memory, so a damaged installation still shows every picture.
+namespace Reference_Pictures {
+
+// Side of a logo and of a status icon in points; files hold side * scale pixels.
+constexpr int Logo_Side = 64;
+constexpr int Icon_Side = 10;
+
+// "NBA" for index 0, else the team's code ("ATL" ... "FA"); empty outside 0-31.
+QString Logo_Name(int64_t teamIndex);
+// "medicalSet", "suspendedSet", "farmSet".
+QStringList Icon_Names();
+
+// The file name of a picture at a scale: "ATL.png", "ATL@2x.png".
+QString File_Name(const QString &name, int scale);
+
+// The drawings themselves (device pixel ratio = scale). Null for an unknown name.
+QImage Draw_Team_Logo(int64_t teamIndex, int scale);
+QImage Draw_Status_Icon(const QString &name, int scale);
+
+// A picture of the resources folder at scale 1 or 2: read once from its file
+// and kept for the run; drawn when the file cannot be read.
+QImage Team_Logo(int64_t teamIndex, int scale);
+QImage Status_Icon(const QString &name, int scale);
+
+} // namespace Reference_Pictures

@@ -1,0 +1,241 @@
+#include "reference_tables_fixture.h"
+
+#include "app/app.h"
+#include "app/global_module.h"
+#include "app/utility_functions.h"
+#include "data/reference_pictures.h"
+#include "data/setup_tables.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTextStream>
+
+namespace {
+
+using Global_Module::NBA_Index;
+using Global_Module::NBA_Teams;
+
+TEST_F(ReferenceTablesTest, TeamTableHoldsTheCanonicalCodesAndNames)
+{
+    struct Case {
+        int index;
+        const char *city, *nickname, *code, *lower;
+    };
+    const Case cases[] = {
+        {0, "", "", "", ""},
+        {1, "Atlanta", "Hawks", "ATL", "atl"},
+        {9, "Milwaukee", "Bucks", "MLW", "mlw"},
+        {10, "Brooklyn", "Nets", "BKN", "bkn"},
+        {13, "Philadelphia", "76ers", "PHI", "phi"},
+        {15, "Washington", "Wizards", "WAS", "was"},
+        {16, "Dallas", "Mavericks", "DAL", "dal"},
+        {18, "Golden State", "Warriors", "GSW", "gsw"},
+        {20, "Los Angeles", "Clippers", "LAC", "lac"},
+        {21, "Los Angeles", "Lakers", "LAL", "lal"},
+        {24, "New Orleans", "Pelicans", "NOR", "nor"},
+        {25, "Oklahoma City", "Thunder", "OKL", "okl"},
+        {26, "Phoenix", "Suns", "PHO", "pho"},
+        {27, "Portland", "Trail Blazers", "POR", "por"},
+        {30, "Utah", "Jazz", "UTH", "uth"},
+        {31, "Free", "Agents", "FA", "fa"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        const NBATeamClass &team = *NBA_Teams[size_t(c.index)];
+        EXPECT_EQ(team.City, QString::fromUtf8(c.city));
+        EXPECT_EQ(team.Nickname, QString::fromUtf8(c.nickname));
+        EXPECT_EQ(team.City_Short, QString::fromUtf8(c.code));
+        EXPECT_EQ(team.City_Lower, QString::fromUtf8(c.lower));
+    }
+    // Every code is distinct, so a team list of indexes 1 to 31 can be searched by code.
+    QSet<QString> codes;
+    for (int i = 1; i <= 31; ++i)
+        codes.insert(NBA_Teams[size_t(i)]->City_Short);
+    EXPECT_EQ(codes.size(), 31);
+}
+
+TEST_F(ReferenceTablesTest, MissingTeamEntryStopsTheOpeningSequence)
+{
+    NBA_Teams[5].reset();
+    NBA_Teams[4]->City.clear();
+    bool laterStepRan = false;
+    const size_t done =
+        App::Run_Opening_Sequence({{QStringLiteral("Setup_NBA_Teams"), Setup_Module::Setup_NBA_Teams},
+                                   {QStringLiteral("later"), [&] { laterStepRan = true; }}});
+    EXPECT_EQ(done, 0u);
+    EXPECT_FALSE(laterStepRan);
+    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("In App.Open()")});
+    EXPECT_EQ(NBA_Teams[4]->City, QStringLiteral("Chicago")) << "entries before the gap keep their values";
+}
+
+TEST_F(ReferenceTablesTest, TeamCodesAndAliasesResolveCaseBlind)
+{
+    struct Case {
+        const char *text;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"NBA", 0},
+        {"ATL", 1},
+        {"CHA", 3},
+        {"CHR", 3},
+        {"CHO", 3},
+        {"MLW", 9},
+        {"MIL", 9},
+        {"BKN", 10},
+        {"BRK", 10},
+        {"BRO", 10},
+        {"NYK", 11},
+        {"NY", 11},
+        {"WAS", 15},
+        {"WSH", 15},
+        {"GSW", 18},
+        {"GS", 18},
+        {"NOR", 24},
+        {"NO", 24},
+        {"NOP", 24},
+        {"OKL", 25},
+        {"OKC", 25},
+        {"PHO", 26},
+        {"PHX", 26},
+        {"SAS", 29},
+        {"SAN", 29},
+        {"SA", 29},
+        {"UTH", 30},
+        {"UTA", 30},
+        {"FA", 31},
+        {"bkn", 10},
+        {"Nop", 24},
+        {"uta", 30},
+        // Not a key: the imports' default (31, free agent) comes back.
+        {"", 31},
+        {"XYZ", 31},
+        {"TOT", 31},
+        {"NO ", 31},
+        {" ATL", 31},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NBA_Index.Value(QString::fromLatin1(c.text), 31), c.expected) << '"' << c.text << '"';
+    // The team menus pass 0 as their default and so select no row.
+    EXPECT_EQ(NBA_Index.Value(QStringLiteral("XYZ"), 0), 0);
+}
+
+TEST_F(ReferenceTablesTest, TeamIndexDictionaryCoversEveryIndex)
+{
+    // 46 codes of the table plus "CHO", which the shipped season totals use.
+    EXPECT_EQ(NBA_Index.Count(), 47);
+    QSet<int64_t> indexes;
+    for (const QString &key : NBA_Index.Keys())
+        indexes.insert(NBA_Index.At(key));
+    EXPECT_EQ(indexes.size(), 32);
+    for (int64_t i = 1; i <= 31; ++i)
+        EXPECT_EQ(NBA_Index.At(NBA_Teams[size_t(i)]->City_Short), i);
+}
+
+// The season totals the build made the factory files from: the path the build
+// was configured with, else the shared data folder beside the clone.
+QString Season_Totals_Csv()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    QFile cache(dir.filePath(QStringLiteral("../CMakeCache.txt")));
+    if (cache.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QByteArray key = "QUELLIX_DATA_CSV:FILEPATH=";
+        while (!cache.atEnd()) {
+            const QByteArray line = cache.readLine().trimmed();
+            if (line.startsWith(key) && QFile::exists(QString::fromUtf8(line.mid(key.size()))))
+                return QString::fromUtf8(line.mid(key.size()));
+        }
+    }
+    const QString name = QStringLiteral("shared/data/nba_player_totals_2017_2021.csv");
+    do {
+        if (QFile::exists(dir.filePath(name)))
+            return dir.filePath(name);
+    } while (dir.cdUp());
+    return QString();
+}
+
+TEST_F(ReferenceTablesTest, EveryTeamCodeOfTheSeasonTotalsResolvesToItsTeam)
+{
+    const QString path = Season_Totals_Csv();
+    if (path.isEmpty())
+        GTEST_SKIP() << "season totals not found beside the clone";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    const QStringList header = in.readLine().split(QLatin1Char(','));
+    const qsizetype teamColumn = header.indexOf(QStringLiteral("team"));
+    ASSERT_GE(teamColumn, 0);
+    QSet<QString> codes;
+    while (!in.atEnd()) {
+        // Player names hold no comma, so a plain split finds the team column.
+        const QStringList cells = in.readLine().split(QLatin1Char(','));
+        if (cells.size() > teamColumn)
+            codes.insert(cells[teamColumn].trimmed());
+    }
+
+    // The nickname each code of the statistics site stands for.
+    const QHash<QString, QString> expected = {
+        {"ATL", "Hawks"},         {"BOS", "Celtics"},      {"BRK", "Nets"},      {"CHI", "Bulls"},
+        {"CHO", "Hornets"},       {"CLE", "Cavaliers"},    {"DAL", "Mavericks"}, {"DEN", "Nuggets"},
+        {"DET", "Pistons"},       {"GSW", "Warriors"},     {"HOU", "Rockets"},   {"IND", "Pacers"},
+        {"LAC", "Clippers"},      {"LAL", "Lakers"},       {"MEM", "Grizzlies"}, {"MIA", "Heat"},
+        {"MIL", "Bucks"},         {"MIN", "Timberwolves"}, {"NOP", "Pelicans"},  {"NYK", "Knicks"},
+        {"OKC", "Thunder"},       {"ORL", "Magic"},        {"PHI", "76ers"},     {"PHO", "Suns"},
+        {"POR", "Trail Blazers"}, {"SAC", "Kings"},        {"SAS", "Spurs"},     {"TOR", "Raptors"},
+        {"UTA", "Jazz"},          {"WAS", "Wizards"},
+    };
+    codes.remove(QStringLiteral("TOT")); // a traded player's season total, not a team
+    EXPECT_EQ(codes.size(), 30);
+    for (const QString &code : codes) {
+        ASSERT_TRUE(expected.contains(code)) << "no expectation for " << qPrintable(code);
+        const int64_t index = NBA_Index.Value(code, 31);
+        ASSERT_GE(index, 1) << qPrintable(code);
+        ASSERT_LE(index, 30) << qPrintable(code);
+        EXPECT_EQ(NBA_Teams[size_t(index)]->Nickname, expected.value(code)) << qPrintable(code);
+    }
+}
+
+TEST_F(ReferenceTablesTest, LogosAreReadFromTheResourceFilesAtBothResolutions)
+{
+    using Global_Module::NBA_Team_Logos;
+    using Global_Module::NBA_Team_Logos_HiRes;
+    ASSERT_EQ(NBA_Team_Logos.Count(), 32);
+    ASSERT_EQ(NBA_Team_Logos_HiRes.Count(), 32);
+    const QDir resources(Utility_Functions::Resources_Path());
+    for (int64_t i = 0; i <= 31; ++i) {
+        SCOPED_TRACE(i);
+        const QImage &normal = NBA_Team_Logos.At(i);
+        const QImage &hiRes = NBA_Team_Logos_HiRes.At(i);
+        ASSERT_FALSE(normal.isNull());
+        EXPECT_EQ(hiRes.width(), 2 * normal.width());
+        EXPECT_EQ(hiRes.height(), 2 * normal.height());
+        EXPECT_DOUBLE_EQ(hiRes.devicePixelRatio(), 2.0);
+        EXPECT_EQ(hiRes.deviceIndependentSize(), normal.deviceIndependentSize());
+        const QString name = i == 0 ? QStringLiteral("NBA") : NBA_Teams[size_t(i)]->City_Short;
+        const QImage file(resources.filePath(name + QStringLiteral(".png")));
+        ASSERT_FALSE(file.isNull()) << "the build writes " << qPrintable(name) << ".png";
+        EXPECT_EQ(normal, file);
+    }
+}
+
+TEST_F(ReferenceTablesTest, MissingPictureFilesAreDrawnInstead)
+{
+    QTemporaryDir empty;
+    const QByteArray previous = qgetenv("QUELLIX_RESOURCES_DIR");
+    qputenv("QUELLIX_RESOURCES_DIR", empty.path().toUtf8());
+    const QImage logo = Reference_Pictures::Team_Logo(24, 2);
+    const QImage icon = Reference_Pictures::Status_Icon(QStringLiteral("farmSet"), 1);
+    qputenv("QUELLIX_RESOURCES_DIR", previous);
+
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(2 * Reference_Pictures::Logo_Side, 2 * Reference_Pictures::Logo_Side));
+    EXPECT_EQ(logo, Reference_Pictures::Draw_Team_Logo(24, 2));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(10, 10));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+} // namespace
