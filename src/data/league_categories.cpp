@@ -1,0 +1,63 @@
+#include "app/global_module.h"
+#include "data/league_database.h"
+#include "data/league_load.h"
+#include "data/league_rows.h"
+#include "engine/value_module.h"
+
+namespace Setup_Module {
+
+Category_Limit_Error::Category_Limit_Error(int64_t counted)
+    : std::out_of_range("more counted categories than the valuation holds"), Counted(counted)
+{
+}
+
+QString Category_Limit_Text(int64_t counted)
+{
+    return QStringLiteral("This league counts ") + QString::number(counted) +
+           QStringLiteral(" statistical categories; at most ") +
+           QString::number(ValueParamClass::Max_Categories) +
+           QStringLiteral(" can be counted, so the league cannot be used.");
+}
+
+int64_t Categories_to_League_Stats()
+{
+    using namespace League_Rows;
+    Db::Database &db = Shared_Connection();
+    LeagueClass &league = *Global_Module::League_Info;
+    ValueParamClass &bcat = *Value_Module::BCAT;
+    Db::RecordSet rows = Query(db, QStringLiteral("SELECT * FROM Stat_Categories ORDER BY CatIndex ASC"));
+    league.Number_Stat_Categories = rows.RowCount();
+
+    // Refuse a seventeenth counted category before anything is copied, so the
+    // parameters of the categories that fit are not left half replaced.
+    int64_t counted = 0;
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        counted += Int(rows, QStringLiteral("Use")) == 1 ? 1 : 0;
+    if (counted > ValueParamClass::Max_Categories)
+        throw Category_Limit_Error(counted);
+
+    int64_t n = 0;
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+        if (Int(rows, QStringLiteral("Use")) != 1)
+            continue;
+        const size_t k = size_t(++n);
+        bcat.Index.at(k) = Int(rows, QStringLiteral("CatIndex"));
+        bcat.Name.at(k) = Text(rows, QStringLiteral("Name"));
+        bcat.Weight.at(k) = Real(rows, QStringLiteral("Weight"));
+        bcat.Type.at(k) = Int(rows, QStringLiteral("Type"));
+        bcat.Direction.at(k) = Int(rows, QStringLiteral("Direction"));
+        bcat.Numer.at(k) = Text(rows, QStringLiteral("Numer"));
+        bcat.Denom.at(k) = Text(rows, QStringLiteral("Denom"));
+        bcat.Target.at(k) = Real(rows, QStringLiteral("Target"));
+        bcat.Format.at(k) = Text(rows, QStringLiteral("Format"));
+        bcat.Scoring.at(k) = Real(rows, QStringLiteral("Scoring"));
+        bcat.SGP_Denom.at(k) = Real(rows, QStringLiteral("SGP_Denom"));
+        bcat.SGP_Total.at(k) = Real(rows, QStringLiteral("SGP_Total"));
+        bcat.SGP_Mean.at(k) = Real(rows, QStringLiteral("SGP_Mean"));
+    }
+    bcat.Direction[0] = 1;
+    league.Number_Counted_Stat_Categories = n;
+    return n;
+}
+
+} // namespace Setup_Module

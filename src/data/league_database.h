@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/db/database.h"
+
+#include <QtCore/QString>
+
+// The league files of the "Leagues" folder and the one shared connection: the
+// player database with the open league's file attached as "LeagueDB".
+namespace Setup_Module {
+
+extern const QString League_Schema;        // "LeagueDB"
+extern const QString League_File_Suffix;   // ".rsd"
+extern const QString Reserved_League_Name; // compared case-blind
+
+// The shared connection; throws std::runtime_error while there is none.
+Db::Database &Shared_Connection();
+
+// True when the name can name a file directly inside the "Leagues" folder: not
+// empty, no path separator or control character, and not "." or "..".
+bool Is_Valid_League_File_Name(const QString &name);
+// The league name of a folder entry: the name trimmed at both ends, without
+// its ".rsd" ending (any letter case); empty when the entry is no league file.
+QString League_Name_Of_File(const QString &fileName);
+// The file of a league: the entry of the "Leagues" folder whose league name
+// matches case-blind (its real name on disk), otherwise <Leagues>/<name>.rsd.
+// Empty when the name cannot name a file inside that folder.
+QString League_File_Path(const QString &name);
+// True when a league file of that name (case-blind) lies in the "Leagues" folder.
+bool League_File_Exists(const QString &name);
+
+// True when another connection holds a write lock on the database file: a
+// write transaction cannot begin.
+bool League_File_In_Use(const QString &path);
+
+// Checks a league's file before it is attached: an SQLite database holding the
+// seventeen league tables, writable, counting at most 16 categories. Otherwise
+// shows a message saying what is wrong and returns false. Never writes the file.
+bool Check_League_File(const QString &name, const QString &path);
+
+// Replaces the shared connection with a fresh one on the player database and
+// attaches the league's file as "LeagueDB" (the path bound, never spliced).
+// True when the connection is open with the league attached; a missing league
+// file leaves the player database open alone, without a message.
+bool Setup_Databases(const QString &name);
+
+} // namespace Setup_Module

@@ -1,0 +1,177 @@
+#include "data/league_list.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/league_controls.h"
+#include "data/league_database.h"
+#include "data/league_defaults.h"
+#include "data/league_schema.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <cerrno>
+#include <stdexcept>
+
+namespace Setup_Module {
+
+namespace {
+
+using List = League_Controls::List;
+
+QFileInfoList Folder_Entries(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                      QDir::Name | QDir::IgnoreCase);
+}
+
+void Refuse_Creation(const QString &text)
+{
+    Variables_Module::New_League->Save_League = false;
+    Messages::Show(text, QStringLiteral(" Cannot Create League"), Messages::Icon::Caution);
+}
+
+} // namespace
+
+int64_t Fill_League_List_Grid()
+{
+    League_Controls *window = League_Window();
+    if (window)
+        window->List_Remove_All(List::League);
+    const QString folder = Leagues_Folder();
+    if (Global_Module::Norvesk_Home_Folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        if (window)
+            window->List_Set_Selected_Index(List::League, 0);
+        return 0;
+    }
+    const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+    const QFileInfoList entries = Folder_Entries(folder);
+    for (const QFileInfo &entry : entries) {
+        const QString name = League_Name_Of_File(entry.fileName());
+        if (name.isEmpty() || !entry.isFile() || !window)
+            continue;
+        window->List_Add_Row(List::League, name);
+        if (!inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0) {
+            const int64_t row = window->List_Last_Index(List::League);
+            window->List_Set_Cell_Bold(List::League, row);
+            window->List_Set_Row_Tag(List::League, row, 1);
+        }
+    }
+    if (window)
+        window->List_Set_Selected_Index(List::League, 0);
+    return entries.size();
+}
+
+int64_t Fill_Convert_List_Grid()
+{
+    League_Controls *window = League_Window();
+    if (window)
+        window->List_Remove_All(List::Convert);
+    if (Global_Module::Norvesk_Home_Folder.isEmpty())
+        return 0;
+    QDir season(Global_Module::Norvesk_Home_Folder);
+    if (!season.cdUp())
+        return 0;
+    const QString folder =
+        season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
+    if (!QFileInfo(folder).isDir() || !window)
+        return 0;
+    for (const QFileInfo &entry : Folder_Entries(folder)) {
+        const QString name = League_Name_Of_File(entry.fileName());
+        if (!name.isEmpty() && entry.isFile())
+            window->List_Add_Row(List::Convert, name);
+    }
+    return 0;
+}
+
+bool Remove_League_File(const QString &path)
+{
+    for (const char *leftover : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QString::fromLatin1(leftover));
+    return QFile::remove(path);
+}
+
+void Delete_Selected_League()
+{
+    try {
+        League_Controls *window = League_Window();
+        if (!window)
+            throw std::runtime_error("no league list");
+        const int64_t row = window->List_Selected_Index(List::League);
+        if (row < 0)
+            throw std::out_of_range("no league selected");
+        const QString name = window->List_Cell_Text(List::League, row);
+        if (name.isEmpty()) {
+            Fill_League_List_Grid();
+            return;
+        }
+        const QString inUse =
+            Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+        if (!inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0) {
+            Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
+            return;
+        }
+        const QString path = League_File_Path(name);
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            if (League_File_In_Use(path)) {
+                Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));
+                return;
+            }
+            Remove_League_File(path);
+        }
+        Fill_League_List_Grid();
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Delete_Selected_League"));
+    }
+}
+
+bool Create_League()
+{
+    try {
+        NewLeagueClass &answers = *Variables_Module::New_League;
+        answers.Save_League = false;
+        if (League_Controls *window = League_Window()) {
+            window->Show_Add_League_Form();
+            window->Refresh_Rect(Variables_Module::EraseX, Variables_Module::EraseY, Variables_Module::EraseW,
+                                 Variables_Module::EraseH, false);
+        }
+        if (!answers.Save_League)
+            return false;
+        const QString name = answers.League_Name;
+        if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0) {
+            Refuse_Creation(QStringLiteral("Zazividevo20 is reserved, choose another name."));
+            return false;
+        }
+        // The wizard refuses a name in use; a file may have come since, and an
+        // existing file is never overwritten or removed here.
+        if (League_File_Exists(name)) {
+            Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
+            return false;
+        }
+        const QString path = League_File_Path(name);
+        if (path.isEmpty() || !QFileInfo(Leagues_Folder()).isDir()) {
+            Messages::Show(QString::number(path.isEmpty() ? EINVAL : ENOENT));
+            Fill_League_List_Grid();
+            return false;
+        }
+        bool created = false;
+        {
+            Db::Database db;
+            created = Create_League_Database(name, db, path);
+            created = created && Initialize_League_Database(name, db);
+        }
+        if (!created) {
+            Remove_League_File(path);
+            Refuse_Creation(QStringLiteral("League was not created, contact support."));
+        }
+        Fill_League_List_Grid();
+        return created;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Create_League"));
+        return false;
+    }
+}
+
+} // namespace Setup_Module

@@ -1,0 +1,337 @@
+#include "data/league_load.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/utility_functions.h"
+#include "app/variables_module.h"
+#include "data/bid_formats.h"
+#include "data/league_controls.h"
+#include "data/league_database.h"
+#include "data/league_neighbour_services.h"
+#include "data/league_rows.h"
+#include "data/shipped_statistics.h"
+
+#include <QtCore/QFileInfo>
+#include <algorithm>
+#include <array>
+
+namespace Setup_Module {
+
+namespace {
+
+using League_Rows::Flag;
+using League_Rows::Int;
+using League_Rows::Real;
+using League_Rows::Text;
+using Option = League_Controls::Option;
+using Check = League_Controls::Check;
+
+QString Name(const char *column)
+{
+    return QString::fromLatin1(column);
+}
+
+// Walks the first `count` rows of a table. A table with fewer rows gives
+// nothing for the missing ones: the fields keep the empty value the caller set.
+template <typename Each> void For_Rows(Db::RecordSet &rows, int64_t count, Each each)
+{
+    rows.MoveFirst();
+    for (int64_t i = 1; i <= count && !rows.AtEnd(); ++i, rows.MoveNext())
+        each(size_t(i));
+}
+
+QString Sas_Label(int64_t factor)
+{
+    QString label = QStringLiteral("Factor:  ");
+    if (factor != 0)
+        label += (factor > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(qAbs(factor));
+    return label;
+}
+
+void Load_Defaults(Db::Database &db, LeagueClass &league)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Defaults"));
+    for (size_t i = 1; i <= 3; ++i) {
+        league.Default_Status[i] = 0;
+        league.Default_Contract[i] = 0;
+        league.Default_Salary[i] = 0.0f;
+    }
+    For_Rows(rows, 3, [&](size_t i) {
+        league.Default_Status[i] = Int(rows, Name("Status"));
+        league.Default_Contract[i] = Int(rows, Name("Contract"));
+        league.Default_Salary[i] = float(Real(rows, Name("Salary")));
+    });
+}
+
+// The Settings row, column by column in the order the screens depend on, with
+// the derived values set at their places in that order.
+void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *window)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Settings"));
+    if (rows.IsEmpty())
+        throw League_Rows::Nil_Error("no Settings row");
+    rows.MoveFirst();
+
+    league.Number_Teams = Int(rows, Name("Number_Teams"));
+    league.Percent_Spend_Active = 1.0f;
+    league.Target_Team = Int(rows, Name("Target_Team"));
+    league.Trade1 = Int(rows, Name("Trade1"));
+    league.Trade2 = Int(rows, Name("Trade2"));
+    league.Valuation_Method = Int(rows, Name("Valuation_Method"));
+    league.Draft_Display_Flag = Int(rows, Name("Draft_Display_Flag"));
+    league.Draft_Log_Toggle = Flag(rows, Name("Draft_Log_Toggle"));
+    league.Draft_Show_Drafted = Flag(rows, Name("Draft_Show_Drafted"));
+    league.Draft_Show_NBA = Flag(rows, Name("Draft_Show_NBA"));
+    league.Draft_Allow_Keyboard = Flag(rows, Name("Draft_Allow_Keyboard"));
+    league.Draft_Show_Mult_Pos = Flag(rows, Name("Draft_Show_Mult_Pos"));
+    league.Draft_Show_FA = Flag(rows, Name("Draft_Show_FA"));
+    league.Draft_Show_Tiers = Flag(rows, Name("Draft_Show_Tiers"));
+    league.Draft_Alpha_Sort = Flag(rows, Name("Draft_Alpha_Sort"));
+    league.Draft_Type = Int(rows, Name("Draft_Type"));
+    league.Draft_After_Pick = Flag(rows, Name("Draft_After_Pick"));
+    league.Draft_Show_DL = Flag(rows, Name("Draft_Show_DL"));
+    league.Draft_Show_AAA = Flag(rows, Name("Draft_Show_AAA"));
+    league.Draft_Show_Flag_Hotkeys = Flag(rows, Name("Draft_Show_Flag_Hotkeys"));
+    league.Draft_Increment_Line = Int(rows, Name("Draft_Increment_Line"));
+    league.Draft_Show_DL_Flags = Flag(rows, Name("Draft_Show_DL_Flags"));
+    league.Draft_Show_AAA_Flags = Flag(rows, Name("Draft_Show_AAA_Flags"));
+
+    // The draft screen's grid is a program setting, not a league setting.
+    league.Draft_Show_Regular = true;
+    league.Selected_Pool = 37;
+    const int64_t view =
+        Variables_Module::Program_Settings ? Variables_Module::Program_Settings->Draft_Grid_View : 1;
+    league.Draft_Grid_Type = (view == 1 || view == 9) ? view : 1;
+
+    league.Roster_Salary_Option = Int(rows, Name("Roster_Salary_Option"));
+    league.Roster_Grid_Spacing = Flag(rows, Name("Roster_Grid_Spacing"));
+    league.Roster_Show_AAA_Flags = Flag(rows, Name("Roster_Show_AAA_Flags"));
+    league.Roster_Show_DL_Flags = Flag(rows, Name("Roster_Show_DL_Flags"));
+    league.Roster_Show_Positions = Flag(rows, Name("Roster_Show_Positions"));
+    league.Picks_Grid_Spacing = Flag(rows, Name("Picks_Grid_Spacing"));
+    league.Editor_Return_Advance = Flag(rows, Name("Extra_Integer_1"));
+
+    if (window) {
+        window->Show_Draft_Log(league.Draft_Log_Toggle);
+        window->Set_Draft_Page(0);
+    }
+
+    const int64_t salaryOption = Int(rows, Name("Salary_Window"));
+    league.Salary_Window = Get_Salary_Factor(salaryOption);
+    league.Bid_Minimum_Flag = Int(rows, Name("Bid_Minimum_Flag"));
+    league.Bid_Increment_Flag = Int(rows, Name("Bid_Increment_Flag"));
+    league.Bid_Minimum = Get_Bid_Minimum(league.Bid_Minimum_Flag);
+    league.Bid_Increment = Get_Bid_Minimum(league.Bid_Increment_Flag);
+    league.Bid_Display_Dollars_Flag = Int(rows, Name("Bid_Display_Dollars_Flag"));
+    league.Bid_Display_Cents_Flag = Int(rows, Name("Bid_Display_Cents_Flag"));
+    league.Bid_Increment_Round =
+        Utility_Functions::Integer_To_Boolean(Int(rows, Name("Bid_Increment_Round")));
+    league.Bid_Display_Format =
+        Get_Bid_Display_Format(league.Bid_Display_Dollars_Flag, league.Bid_Display_Cents_Flag);
+    league.Bid_Display_Format_Short = league.Bid_Display_Format;
+    const qsizetype dash = league.Bid_Display_Format_Short.indexOf(QLatin1Char('-'));
+    if (dash >= 0)
+        league.Bid_Display_Format_Short.remove(dash, 1);
+    Set_Bid_Formats();
+
+    league.Position_Scarcity_Flag = Flag(rows, Name("Position_Scarcity_Flag"));
+    league.Inflation_Lock_Rate = Int(rows, Name("Inflation_Lock_Rate"));
+    league.Inflation_Method = Int(rows, Name("Inflation_Method"));
+    league.SAS_Factor = Int(rows, Name("SAS_Factor"));
+    // Methods 1 and 2 are not offered any more; the file keeps its value until
+    // the user picks a method again.
+    if (league.Inflation_Method == 1 || league.Inflation_Method == 2)
+        league.Inflation_Method = 0;
+
+    league.Use_XPOS1 = Flag(rows, Name("Use_XPOS1"));
+    league.Use_XPOS2 = Flag(rows, Name("Use_XPOS2"));
+    league.Use_XPOS3 = Flag(rows, Name("Use_XPOS3"));
+    league.Use_XPOS4 = Flag(rows, Name("Use_XPOS4"));
+    league.Use_IPOS = Flag(rows, Name("Use_IPOS"));
+
+    if (!window)
+        return;
+    window->Set_Check(Check::Position_Options, 0, league.Use_IPOS);
+    window->Set_Check(Check::Position_Options, 1, league.Use_XPOS1);
+    window->Set_Check(Check::Position_Options, 2, league.Use_XPOS2);
+    window->Set_Check(Check::Position_Options, 3, league.Use_XPOS3);
+    window->Set_Check(Check::Position_Options, 4, league.Use_XPOS4);
+    window->Select_Option(Option::Value_Method, league.Valuation_Method);
+    window->Select_Option(Option::Draft_Type, league.Draft_Type);
+    window->Select_Option(Option::Bid_Minimum, league.Bid_Minimum_Flag);
+    window->Select_Option(Option::Bid_Increment, league.Bid_Increment_Flag);
+    window->Select_Option(Option::Display_Dollars, league.Bid_Display_Dollars_Flag);
+    window->Select_Option(Option::Display_Cents, league.Bid_Display_Cents_Flag);
+    window->Set_Check(Check::Bid_Round, 0, league.Bid_Increment_Round);
+    window->Set_Check(Check::Scarcity, 0, league.Position_Scarcity_Flag);
+    window->Select_Option(Option::Salary_Menu, salaryOption);
+    window->Select_Option(Option::Inflation_Method, league.Inflation_Method);
+    window->Set_Inflation_Lock_Text(QString::number(league.Inflation_Lock_Rate));
+    window->Set_StrSas_Position(league.SAS_Factor + 40);
+    window->Set_StrSas_Label(Sas_Label(league.SAS_Factor));
+}
+
+void Load_Teams(Db::Database &db, LeagueClass &league)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Rotis_Teams"));
+    const int64_t teams = std::clamp<int64_t>(league.Number_Teams, 0, int64_t(league.Team_Short.size()) - 1);
+    for (size_t i = 0; i < league.Team_Short.size(); ++i) {
+        league.Team_Short[i].clear();
+        league.Team_Budget[i] = 0.0f;
+    }
+    For_Rows(rows, teams, [&](size_t i) {
+        league.Team_Short[i] = Text(rows, Name("ShortName"));
+        league.Team_Budget[i] = float(Real(rows, Name("Budget")));
+    });
+}
+
+void Load_Tiers(Db::Database &db, LeagueClass &league)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Tiers"));
+    std::array<std::array<float, 10> *, 4> sets{nullptr, &league.Tiers_Cheat, &league.Tiers_Gridded,
+                                                &league.Tiers_Fpts};
+    for (size_t s = 1; s <= 3; ++s)
+        sets[s]->fill(0.0f);
+    For_Rows(rows, 3, [&](size_t s) {
+        for (size_t t = 1; t <= 9; ++t)
+            (*sets[s])[t] = float(Real(rows, QStringLiteral("Tier") + QString::number(t)));
+    });
+    league.Tiers[0] = 1000000.0f;
+    if (league.Draft_Grid_Type == 1)
+        Copy_Tiers(1);
+    else if (league.Draft_Grid_Type == 9)
+        Copy_Tiers(9);
+}
+
+void Load_Fudge_Factors(Db::Database &db, LeagueClass &league)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Fudge_Factor"));
+    std::fill(league.Fudge_Factor.begin() + 1, league.Fudge_Factor.end(), 0);
+    For_Rows(rows, 5, [&](size_t i) { league.Fudge_Factor[i] = Int(rows, Name("Fudge")); });
+}
+
+void Load_Positions(Db::Database &db, LeagueClass &league)
+{
+    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Positions"));
+    for (size_t i = 1; i <= 12; ++i) {
+        league.Roster_Position_Names[i].clear();
+        league.Roster_Positions[i] = 0;
+        league.Roster_Position_Budget[i] = false;
+        league.Roster_Position_Totals[i] = false;
+    }
+    For_Rows(rows, 12, [&](size_t i) {
+        league.Roster_Position_Names[i] = Text(rows, Name("POS"));
+        league.Roster_Positions[i] = Int(rows, Name("Count"));
+        league.Roster_Position_Budget[i] = Flag(rows, Name("Budget"));
+        league.Roster_Position_Totals[i] = Flag(rows, Name("Totals"));
+    });
+    league.Active_Team = 0;
+    for (size_t i = 1; i <= 10; ++i)
+        league.Active_Team += league.Roster_Positions[i];
+    league.Bench_Team = league.Roster_Positions[11];
+    league.Reserves_Team = league.Roster_Positions[12];
+    league.Roster_Size_Active = league.Active_Team;
+    league.Roster_Size_Team = league.Roster_Size_Active + league.Bench_Team + league.Reserves_Team;
+    Global_Module::Set_Roster_Position_Length();
+}
+
+void Load_Flag_Names(Db::Database &db, League_Controls *window)
+{
+    Db::RecordSet players = League_Rows::Query(db, QStringLiteral("SELECT * FROM System_Flag_Names"));
+    Db::RecordSet roster = League_Rows::Query(db, QStringLiteral("SELECT * FROM Roster_Flags"));
+    if (!window)
+        return;
+    For_Rows(players, 10, [&](size_t i) {
+        const QString name = Text(players, Name("List"));
+        const int64_t flag = int64_t(i);
+        if (flag <= 5)
+            window->Set_Draft_Filter_Cell(0, flag + 3, name);
+        else
+            window->Set_Draft_Filter_Cell(1, flag - 2, name);
+        window->Set_User_Flag_Caption(flag, name);
+    });
+    For_Rows(roster, 3, [&](size_t i) {
+        window->Set_Roster_Option_Cell(0, int64_t(i) + 22, Text(roster, Name("List")));
+    });
+}
+
+} // namespace
+
+bool Setup_League()
+{
+    try {
+        Db::Database &db = Shared_Connection();
+        LeagueClass &league = *Global_Module::League_Info;
+        League_Controls *window = League_Window();
+
+        Load_Defaults(db, league);
+        Global_Module::EditorColStatWidths = Calc_Editor_Col_Widths(1, 38);
+        Global_Module::EditorColPlayerWidths = Calc_Editor_Col_Widths(3, 21);
+        Load_Settings(db, league, window);
+        Load_Teams(db, league);
+        Load_Tiers(db, league);
+        Load_Fudge_Factors(db, league);
+        Load_Positions(db, league);
+        Global_Module::g_League_String = Build_NBA_String();
+        league.Budget = Get_League_Budget(league.Number_Teams);
+        league.Number_Active_Stat_Categories = Categories_to_League_Stats();
+        Load_Flag_Names(db, window);
+        return true;
+    } catch (const Category_Limit_Error &error) {
+        Messages::Show(Category_Limit_Text(error.Counted), QStringLiteral(" Cannot Load League"),
+                       Messages::Icon::Caution);
+    } catch (const League_Rows::Retype_Error &) {
+        Messages::Show(QStringLiteral("Tried to retype an object."));
+    } catch (const League_Rows::Nil_Error &) {
+        Messages::Show(QStringLiteral("Tried to access a Nil object."));
+    } catch (...) {
+        Messages::Show(QStringLiteral("Unknown Error"));
+    }
+    return false;
+}
+
+void Setup_LP_List()
+{
+    const QString where = QStringLiteral("Setup_Module.Setup_LP_List");
+    try {
+        Db::Database &db = Shared_Connection();
+        Db::Transaction transaction(db);
+        const bool ok = transaction.Started() && db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
+                        db.Execute(QStringLiteral(
+                            "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
+                            "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)")) &&
+                        transaction.Commit();
+        if (!ok) {
+            transaction.Rollback();
+            Messages::DB_Error(where);
+        }
+    } catch (...) {
+        Messages::Error(where);
+    }
+}
+
+bool Open_League(const QString &name)
+{
+    try {
+        const QString path = League_File_Path(name);
+        if (!Check_League_File(name, path))
+            return false;
+        LeagueClass &league = *Global_Module::League_Info;
+        league.Initializing = true;
+        // The name as the file carries it, so that the list marks it as the one in use.
+        league.League_Name = League_Name_Of_File(QFileInfo(path).fileName());
+        if (!Setup_Databases(league.League_Name)) {
+            if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen())
+                Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
+            return false;
+        }
+        Setup_LP_List();
+        Check_Imported_Status();
+        return Setup_League();
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Open_League"));
+        return false;
+    }
+}
+
+} // namespace Setup_Module

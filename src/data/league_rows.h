@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/db/database.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+#include <stdexcept>
+
+// Strict reading of league rows for the league load: a value of the wrong kind
+// and a missing table, row or column are failures of their own kinds, so that
+// the load can say which went wrong.
+namespace League_Rows {
+
+// A value that cannot be read as the kind asked for (text where a number belongs).
+struct Retype_Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A query without a result, a missing row or a missing column.
+struct Nil_Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs a query on the connection; throws Nil_Error when it fails.
+Db::RecordSet Query(Db::Database &db, const QString &sql);
+
+// Values of the current row. Throw Nil_Error without a current row, for a
+// missing column or a NULL; Retype_Error for a value of another kind.
+int64_t Int(const Db::RecordSet &rows, const QString &column);
+double Real(const Db::RecordSet &rows, const QString &column);
+QString Text(const Db::RecordSet &rows, const QString &column);
+// A yes/no column: 0 is false, anything else true.
+bool Flag(const Db::RecordSet &rows, const QString &column);
+
+} // namespace League_Rows

@@ -1,0 +1,95 @@
+#include "data/shipped_statistics.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "data/db/sql_text.h"
+#include "data/league_database.h"
+
+#include <QtCore/QStringList>
+#include <stdexcept>
+
+namespace {
+
+// Season tables are named by the year; the year is the program's own number.
+QString Season_Table(int64_t year)
+{
+    if (year < 1900 || year > 9999)
+        throw std::out_of_range("season year");
+    return QStringLiteral("bstats") + QString::number(year);
+}
+
+} // namespace
+
+namespace Setup_Module {
+
+QString Imported_Status_Notice(int64_t currentYear)
+{
+    return QStringLiteral("Only the ") + QString::number(currentYear - 1) +
+           QStringLiteral(" statistics are in the player database so far.  ") +
+           QStringLiteral("After the league loads, click on the IMPORT button in the main menu.  Then "
+                          "Connect, Download ") +
+           QStringLiteral("and Import the stats and transactions.  Click the Process button to Finish.");
+}
+
+void Check_Imported_Status()
+{
+    try {
+        Db::Database &db = Shared_Connection();
+        Db::RecordSet rows =
+            db.Query(QStringLiteral("SELECT FGA FROM ") + Season_Table(Global_Module::Current_Year) +
+                     QStringLiteral(" WHERE StatIndex = ") + Sql_Text::Number(Shipped_Sentinel_StatIndex));
+        if (db.Error() || rows.IsEmpty())
+            return;
+        rows.MoveFirst();
+        if (rows.Int(QStringLiteral("FGA")) == Shipped_Sentinel_FGA)
+            Messages::Show(Imported_Status_Notice(Global_Module::Current_Year));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Check_Imported_Status"));
+    }
+}
+
+} // namespace Setup_Module
+
+namespace Service_Module {
+
+const char *const Shipped_Integer_Columns[18] = {"FGA", "FGM",     "FTA", "FTM", "TPA", "TPM",
+                                                 "AST", "STL",     "BLK", "TRN", "PF",  "RANK",
+                                                 "GP",  "MINUTES", "REB", "DRB", "ORB", "PTS"};
+const char *const Shipped_Real_Columns[16] = {"FGP", "FTP", "TPP", "Value", "Inflated", "POINTS",
+                                              "VBD", "RAW", "MPG", "RPG",   "APG",      "SPG",
+                                              "BPG", "TPG", "FPG", "PPG"};
+
+bool Setup_Shipping_Database()
+{
+    const QString where = QStringLiteral("Service_Module.Setup_Shipping_Database");
+    try {
+        Db::Database &db = Setup_Module::Shared_Connection();
+        const QString current = Season_Table(Global_Module::Current_Year);
+        const QString prior = Season_Table(Global_Module::Current_Year - 1);
+        // Rows are paired by StatIndex, so a player who has a row in only one
+        // season leaves every other pair in place.
+        QStringList sets;
+        for (const char *column : Shipped_Integer_Columns)
+            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                        QString::fromLatin1(column) + QStringLiteral(" AS INTEGER)");
+        for (const char *column : Shipped_Real_Columns)
+            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                        QString::fromLatin1(column) + QStringLiteral(" AS REAL)");
+        const QString sql = QStringLiteral("UPDATE ") + current + QStringLiteral(" SET ") +
+                            sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
+                            QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
+                            QStringLiteral(".StatIndex");
+        Db::Transaction transaction(db);
+        if (!transaction.Started() || !db.Execute(sql) || !transaction.Commit()) {
+            transaction.Rollback();
+            Messages::DB_Error(where);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        return false;
+    }
+}
+
+} // namespace Service_Module

@@ -1,0 +1,151 @@
+#include "engine/budget.h"
+
+#include "app/message_service.h"
+#include "engine/money_support.h"
+#include "engine/pending_services.h"
+#include "engine/roster_money.h"
+
+#include <array>
+#include <type_traits>
+
+namespace Value_Module {
+
+using namespace Money_Support;
+
+namespace {
+
+// Stores each row's figure at the element of the team that MyOwner names.
+template <typename T, size_t N>
+void Store_By_Team(const std::optional<Db::RecordSet> &rs, const QString &column, std::array<T, N> &figures)
+{
+    For_Each_Team_Row(rs, [&](size_t team, const Db::RecordSet &row) {
+        if constexpr (std::is_integral_v<T>)
+            figures.at(team) = T(row.Int(column));
+        else
+            figures.at(team) = T(row.Double(column));
+    });
+}
+
+// Filled slots of a slot-group range, for the bench (8) and reserve (9) only
+// when that block's salaries count against the budget.
+void Count_Slots(const LeagueClass &league, size_t firstGroup, size_t lastGroup,
+                 std::array<int64_t, 31> &figures)
+{
+    Store_By_Team(Query_Active_Slots(league.Roster_Start.at(firstGroup), league.Roster_End.at(lastGroup)),
+                  QStringLiteral("Slot_Total"), figures);
+}
+
+// Average money per open spot and the largest bid that still leaves the
+// minimum bid for every other open spot; both 0 for a team with no open spot.
+void Spread_Money(LeagueClass &league, size_t t, int64_t needed)
+{
+    const int64_t open = needed - league.Team_Slots.at(t);
+    league.Team_AVG.at(t) = open > 0 ? float(double(league.Team_Avail.at(t)) / double(open)) : 0.0f;
+    league.Team_Max.at(t) =
+        open > 0 ? float(double(league.Team_Avail.at(t)) - double(league.Bid_Minimum) * double(open - 1))
+                 : 0.0f;
+}
+
+} // namespace
+
+int64_t Number_Players_Needed()
+{
+    try {
+        const LeagueClass &league = League();
+        int64_t needed = league.Roster_Size_Active;
+        if (league.Roster_Position_Budget.at(11))
+            needed += league.Bench_Team;
+        if (league.Roster_Position_Budget.at(12))
+            needed += league.Reserves_Team;
+        return needed;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Number_Players_Needed"));
+        return 0;
+    }
+}
+
+void Get_Budget_Info()
+{
+    try {
+        LeagueClass &league = League();
+        const int64_t needed = Number_Players_Needed();
+        const int64_t teams = league.Number_Teams;
+        for (int64_t i = 1; i <= teams; ++i) {
+            const size_t t = Team_Index(i);
+            league.Team_Spent.at(t) = 0.0f;
+            league.Team_Avail.at(t) = 0.0f;
+            league.Team_ETV.at(t) = 0.0f;
+            league.Team_Profit.at(t) = 0.0f;
+            league.Team_Max.at(t) = 0.0f;
+            league.Team_AVG.at(t) = 0.0f;
+            league.Team_Value.at(t) = 0.0f;
+            league.Team_Slots.at(t) = 0;
+            league.Team_Active.at(t) = 0;
+            league.Team_Bench.at(t) = 0;
+            league.Team_Reserve.at(t) = 0;
+            league.Team_Salary_Active.at(t) = 0.0f;
+            league.Team_Value_Active.at(t) = 0.0f;
+        }
+
+        Store_By_Team(Query_All_Salary(QStringLiteral("bstats")), QStringLiteral("Salary_Total"),
+                      league.Team_Salary_Active);
+        Store_By_Team(Query_All_Value(QStringLiteral("bstats")), QStringLiteral("Value_Total"),
+                      league.Team_Value_Active);
+        Count_Slots(league, 0, 7, league.Team_Active);
+        if (league.Roster_Position_Budget.at(11))
+            Count_Slots(league, 8, 8, league.Team_Bench);
+        if (league.Roster_Position_Budget.at(12))
+            Count_Slots(league, 9, 9, league.Team_Reserve);
+
+        for (int64_t i = 1; i <= teams; ++i) {
+            const size_t t = Team_Index(i);
+            league.Team_Slots.at(t) =
+                league.Team_Active.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
+            league.Team_Value.at(t) = league.Team_Value_Active.at(t);
+            league.Team_Spent.at(t) = league.Team_Salary_Active.at(t);
+            league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Spent.at(t);
+            league.Team_Profit.at(t) = league.Team_Value.at(t) - league.Team_Spent.at(t);
+            league.Team_ETV.at(t) = Calculations::Calculate_ETV(
+                league.Team_Salary_Active.at(t), league.Team_Value_Active.at(t),
+                league.Percent_Spend_Active * league.Team_Budget.at(t), league.Inflation_Total);
+            Spread_Money(league, t, needed);
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Get_Budget_Info"));
+    }
+}
+
+void Get_Draft_Needs_Info()
+{
+    try {
+        LeagueClass &league = League();
+        const int64_t needed = Number_Players_Needed();
+        const int64_t teams = league.Number_Teams;
+        for (int64_t i = 1; i <= teams; ++i) {
+            const size_t t = Team_Index(i);
+            league.Team_Slots.at(t) = 0;
+            league.Team_Bench.at(t) = 0;
+            league.Team_Reserve.at(t) = 0;
+            league.Team_Spent.at(t) = 0.0f;
+        }
+
+        Store_By_Team(Query_Team_Salary(), QStringLiteral("Salary_Total"), league.Team_Spent);
+        Count_Slots(league, 0, 7, league.Team_Slots);
+        if (league.Roster_Position_Budget.at(11))
+            Count_Slots(league, 8, 8, league.Team_Bench);
+        if (league.Roster_Position_Budget.at(12))
+            Count_Slots(league, 9, 9, league.Team_Reserve);
+
+        for (int64_t i = 1; i <= teams; ++i) {
+            const size_t t = Team_Index(i);
+            league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Spent.at(t);
+            league.Team_Slots.at(t) =
+                league.Team_Slots.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
+            Spread_Money(league, t, needed);
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Get_Draft_Needs_Info"));
+    }
+}
+
+} // namespace Value_Module

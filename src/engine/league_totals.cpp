@@ -1,0 +1,208 @@
+#include "engine/league_totals.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/variables_module.h"
+#include "data/db/sql_text.h"
+#include "engine/money_support.h"
+#include "engine/pending_services.h"
+#include "engine/roster_money.h"
+#include "engine/value_module.h"
+
+#include <stdexcept>
+
+namespace Value_Module {
+
+using namespace Money_Support;
+
+SingleMatrix Team_Stats{1, 7};
+
+namespace {
+
+const ValueParamClass &Categories()
+{
+    if (!BCAT)
+        throw std::runtime_error("no category parameters");
+    return *BCAT;
+}
+
+// Below this a ratio category's denominator counts as nothing.
+constexpr double Smallest_Denominator = 0.00001;
+
+QString Numer_Column(int64_t c)
+{
+    return QStringLiteral("BCAT_Numer_") + QString::number(c);
+}
+QString Denom_Column(int64_t c)
+{
+    return QStringLiteral("BCAT_Denom_") + QString::number(c);
+}
+
+// The select list of the categories in use: each category's numerator sum and,
+// for a ratio category, its denominator sum, wrapped by `wrap`.
+template <typename Wrap> QString Category_Columns(const LeagueClass &league, Wrap wrap)
+{
+    const ValueParamClass &bcat = Categories();
+    const int64_t count = league.Number_Active_Stat_Categories;
+    QString list;
+    for (int64_t c = 1; c <= count; ++c) {
+        const size_t i = size_t(c);
+        list += wrap(bcat.Numer.at(i)) + QStringLiteral(" As ") + Numer_Column(c);
+        if (bcat.Type.at(i) == 2)
+            list += QStringLiteral(", ") + wrap(bcat.Denom.at(i)) + QStringLiteral(" As ") + Denom_Column(c);
+        list += c < count ? QStringLiteral(", ") : QStringLiteral(" ");
+    }
+    return list;
+}
+
+// On the trade screen with its standings option on, players count for the team
+// the proposed trade sends them to.
+QString Owner_Column()
+{
+    const ProgramSettingsClass *settings = Variables_Module::Program_Settings.get();
+    if (!settings)
+        throw std::runtime_error("no program settings");
+    return settings->Trade_Screen && settings->Trade_Standings ? QStringLiteral("Owner_Trade")
+                                                               : QStringLiteral("Owner");
+}
+
+} // namespace
+
+void Get_League_Totals()
+{
+    try {
+        LeagueClass &league = League();
+        for (int64_t t = 1; t <= league.Number_Teams; ++t) {
+            const std::optional<Db::RecordSet> rs = Query_Stat_Value_Recordset(t);
+            // A team without counted players is told by its empty sums, not by
+            // the size of any figure: a large negative value total still loads.
+            const bool hasPlayers = Query_Recordset_Total(rs, QStringLiteral("Value_Total")).has_value();
+            Load_Team_Stats(t, rs, Team_Stats, hasPlayers);
+            float &points = league.Team_FPTS.at(Team_Index(t));
+            points = 0.0f;
+            if (league.Valuation_Method == 5) {
+                const std::optional<double> total = Query_Recordset_Total(rs, QStringLiteral("Points_Total"));
+                if (total && *total > 0.0)
+                    points = float(double(points) + *total);
+            }
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Get_League_Totals"));
+    }
+}
+
+std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
+{
+    try {
+        const LeagueClass &league = League();
+        const QString table = Season_Table(Global_Module::Current_Year);
+        const QString owner = Owner_Column();
+        const QString columns = Category_Columns(league, [](const QString &e) -> QString {
+            return QStringLiteral("Sum(") + e + QStringLiteral(")");
+        });
+        return Select(
+            QStringLiteral("SELECT ") + owner +
+            QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") +
+            columns +
+            QStringLiteral("FROM (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
+                           "INNER JOIN ") +
+            table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
+            QStringLiteral(".StatIndex WHERE Keeper IN ") + Get_Value_Group() + QStringLiteral(" AND ") +
+            owner + QStringLiteral(" = ") + Sql_Text::Number(team));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"));
+        return std::nullopt;
+    }
+}
+
+std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &rs, const QString &column)
+{
+    try {
+        if (!rs || rs->IsEmpty())
+            return std::nullopt;
+        Db::RecordSet row = *rs;
+        row.MoveFirst();
+        // The sums have no grouping: with no matching roster row the one row
+        // holds NULL everywhere, the owner included.
+        if (row.IsNull(QStringLiteral("MyOwner")))
+            return std::nullopt;
+        return row.Double(column);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Query_Recordset_Total"));
+        return 0.0;
+    }
+}
+
+void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table,
+                     bool hasPlayers)
+{
+    try {
+        const LeagueClass &league = League();
+        const ValueParamClass &bcat = Categories();
+        table.At(team, 0) = 0.0f;
+        Db::RecordSet row = rs ? *rs : Db::RecordSet();
+        row.MoveFirst();
+        hasPlayers = hasPlayers && !row.AtEnd();
+        for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
+            float total = 0.0f;
+            if (hasPlayers && bcat.Type.at(size_t(c)) == 1) {
+                total = float(row.Double(Numer_Column(c)));
+            } else if (hasPlayers && bcat.Type.at(size_t(c)) == 2) {
+                const double numerator = row.Double(Numer_Column(c));
+                const double denominator = row.Double(Denom_Column(c));
+                total = denominator > Smallest_Denominator ? float(numerator / denominator) : 0.0f;
+            }
+            table.At(team, c) = total;
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Load_Team_Stats"));
+    }
+}
+
+std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
+{
+    try {
+        const LeagueClass &league = League();
+        const int64_t year = Global_Module::Current_Year;
+        const QString table = Season_Table(year);
+        const QString valueGroup = Get_Value_Group();
+        // Half a bid increment below the minimum bid: a player worth that much
+        // could still go for the minimum.
+        const double threshold = double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5;
+        const QString valueAndPool = QStringLiteral(" AND ") + table + QStringLiteral(".Value >= ") +
+                                     Sql_Text::Number(threshold) + QStringLiteral(" AND ") +
+                                     Global_Module::Filter_NBA_Team(37, year);
+        QString join;
+        QString condition;
+        switch (playerSet) {
+        case 0:
+            join = QStringLiteral("INNER");
+            condition = QStringLiteral("Keeper IN ") + valueGroup + QStringLiteral(" AND Owner = ") +
+                        Sql_Text::Number(league.Target_Team);
+            break;
+        case 1:
+            join = QStringLiteral("INNER");
+            condition = QStringLiteral("Keeper IN (1,2,4,5,6,7,8)") + valueAndPool;
+            break;
+        case 2:
+            join = QStringLiteral("LEFT");
+            condition = QStringLiteral("Players.Status IN (0,1,2,3)") + valueAndPool;
+            break;
+        default:
+            throw std::invalid_argument("player set");
+        }
+        const QString columns = Category_Columns(league, [](const QString &e) -> QString {
+            return QStringLiteral("IfNull(SUM(") + e + QStringLiteral("),0)");
+        });
+        return Select(QStringLiteral("SELECT ") + columns + QStringLiteral("FROM (") + table +
+                      QStringLiteral(" INNER JOIN Players ON ") + table +
+                      QStringLiteral(".StatIndex = Players.PlayerIndex) ") + join +
+                      QStringLiteral(" JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE ") +
+                      condition);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Query_Stat_Totals_Recordset"));
+        return std::nullopt;
+    }
+}
+
+} // namespace Value_Module

@@ -1,0 +1,56 @@
+#include "engine/money_support.h"
+
+#include "app/global_module.h"
+#include "app/variables_module.h"
+
+#include <stdexcept>
+#include <tuple>
+
+namespace Money_Support {
+
+LeagueClass &League()
+{
+    if (!Global_Module::League_Info)
+        throw std::runtime_error("no league object");
+    return *Global_Module::League_Info;
+}
+
+Db::Database &Connection()
+{
+    if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
+        throw std::runtime_error("no database connection");
+    return *Variables_Module::BasketballDB;
+}
+
+std::optional<Db::RecordSet> Select(const QString &sql)
+{
+    Db::Database &db = Connection();
+    Db::RecordSet rs = db.Query(sql);
+    if (db.Error())
+        return std::nullopt;
+    return rs;
+}
+
+QString Season_Table(int64_t season)
+{
+    return Season_Table(QStringLiteral("bstats"), season);
+}
+
+QString Season_Table(const QString &stem, int64_t season)
+{
+    const QString table = stem + QString::number(season);
+    // The name is spliced into SQL text: it must stay a plain identifier.
+    if (!Db::Database::IsIdentifier(table))
+        throw std::invalid_argument("season table name");
+    return table;
+}
+
+size_t Team_Index(int64_t team)
+{
+    constexpr int64_t last = int64_t(std::tuple_size_v<decltype(LeagueClass::Team_Avail)>) - 1;
+    if (team < 0 || team > last)
+        throw std::out_of_range("team number outside the per-team arrays");
+    return size_t(team);
+}
+
+} // namespace Money_Support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/db/database.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+#include <optional>
+
+// Roster money queries shared by the inflation, budget, needs and totals
+// routines. Each query returns one row per team that has a matching roster row
+// (MyOwner and a total); a team without a row keeps the zero its caller set.
+// No record set comes back when the statement fails.
+namespace Value_Module {
+
+// Parenthesised roster status codes whose salaries count against a budget:
+// 1, 2, 6 and 8 always, 5 and 7 when bench or reserve salaries count.
+QString Get_Salary_Group();
+// Parenthesised status codes whose values and statistics count: 1, 2, 4 and 8
+// always, 5 and 6 with the bench totals flag, 7 with the reserve totals flag.
+// Has no handler of its own: a failure passes to the caller.
+QString Get_Value_Group();
+
+// Filled roster slots per team within [first, last] (MyOwner, Slot_Total).
+std::optional<Db::RecordSet> Query_Active_Slots(int64_t first, int64_t last);
+std::optional<Db::RecordSet> Query_Reserve_Slots(int64_t first, int64_t last);
+// Committed salary per team, players with a row in the current season's table
+// only (MyOwner, Salary_Total).
+std::optional<Db::RecordSet> Query_All_Salary(const QString &stem);
+// Owned value per team (MyOwner, Value_Total).
+std::optional<Db::RecordSet> Query_All_Value(const QString &stem);
+// Committed salary per team over the roster table alone (MyOwner, Salary_Total).
+std::optional<Db::RecordSet> Query_Team_Salary();
+
+} // namespace Value_Module

@@ -1,0 +1,231 @@
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/league_database.h"
+#include "data/league_list.h"
+#include "data/league_load.h"
+#include "data/setup_tables.h"
+#include "league_test_support.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using League_Test::League_Fixture;
+using List = League_Controls::List;
+
+void Touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+}
+
+class LeagueListTest : public League_Fixture {
+protected:
+    QString In_Leagues(const char *name)
+    {
+        return QDir(Setup_Module::Leagues_Folder()).filePath(QString::fromUtf8(name));
+    }
+    League_Test::Fake_Controls::List_State &list() { return controls.Lists[List::League]; }
+    void Clear_Folder()
+    {
+        for (const QString &entry : QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files))
+            QFile::remove(In_Leagues(entry.toUtf8().constData()));
+    }
+};
+
+TEST_F(LeagueListTest, ListsLeagueFilesOfAnyCaseAndMarksTheOneInUse)
+{
+    Clear_Folder();
+    Touch(In_Leagues("Sample.rsd"));
+    Touch(In_Leagues("Winter Cup.RSD"));
+    Touch(In_Leagues("notes.txt"));
+    QDir().mkdir(In_Leagues("folder.rsd"));
+    Global_Module::League_Info->League_Name = QStringLiteral("WINTER cup");
+    EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 4);
+    EXPECT_EQ(list().Rows, (QStringList{QStringLiteral("Sample"), QStringLiteral("Winter Cup")}));
+    EXPECT_EQ(list().Bold, (std::map<int64_t, bool>{{1, true}}));
+    EXPECT_EQ(list().Tags, (std::map<int64_t, int64_t>{{1, 1}}));
+    EXPECT_EQ(list().Selected, 0);
+
+    Global_Module::League_Info->League_Name.clear();
+    Setup_Module::Fill_League_List_Grid();
+    EXPECT_TRUE(list().Bold.empty()) << "no league in use: nothing marked";
+
+    Clear_Folder();
+    EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 1) << "the folder entry is counted, not listed";
+    EXPECT_TRUE(list().Rows.isEmpty());
+    QDir(Setup_Module::Leagues_Folder()).removeRecursively();
+    EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 0);
+    EXPECT_EQ(list().Selected, 0);
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LeagueListTest, TheConvertListShowsLastSeasonsLeagues)
+{
+    Setup_Module::Fill_Convert_List_Grid();
+    EXPECT_TRUE(controls.Lists[List::Convert].Rows.isEmpty()) << "no folder of last season";
+    const QString last = QDir(Global_Module::Norvesk_Home_Folder).filePath(QStringLiteral("../2020/Leagues"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    Touch(QDir(last).filePath(QStringLiteral("Old League.rsd")));
+    Touch(QDir(last).filePath(QStringLiteral("readme.md")));
+    EXPECT_EQ(Setup_Module::Fill_Convert_List_Grid(), 0);
+    EXPECT_EQ(controls.Lists[List::Convert].Rows, QStringList{QStringLiteral("Old League")});
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LeagueListTest, DeletingTheSelectedLeague)
+{
+    Make_League(QStringLiteral("Keep"));
+    const QString goneName = QStringLiteral("Gone d'Été \"x\"");
+    const QString gone = Make_League(goneName);
+    Setup_Module::Fill_League_List_Grid();
+    const auto select = [&](const QString &name) { list().Selected = list().Rows.indexOf(name); };
+
+    // Held by another program: refused, file and row stay.
+    {
+        Db::Database other;
+        ASSERT_TRUE(other.Open(gone));
+        ASSERT_TRUE(other.Begin(true));
+        select(goneName);
+        Setup_Module::Delete_Selected_League();
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("League File is in use somewhere, cannot delete.")});
+        EXPECT_TRUE(QFileInfo::exists(gone));
+        other.Rollback();
+    }
+    Test_Support::Messages().Clear();
+    select(goneName);
+    Setup_Module::Delete_Selected_League();
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_FALSE(list().Rows.contains(goneName));
+
+    // Removed by another program meanwhile: no message, the list follows.
+    list().Rows << QStringLiteral("Vanished");
+    select(QStringLiteral("Vanished"));
+    Setup_Module::Delete_Selected_League();
+    EXPECT_FALSE(list().Rows.contains(QStringLiteral("Vanished")));
+
+    // The league in use stays.
+    Global_Module::League_Info->League_Name = QStringLiteral("keep");
+    select(QStringLiteral("Keep"));
+    Setup_Module::Delete_Selected_League();
+    EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Keep")));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("League is loaded, cannot delete now.")});
+
+    Test_Support::Messages().Clear();
+    list().Selected = -1;
+    Setup_Module::Delete_Selected_League();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Setup_Module.Delete_Selected_League")});
+}
+
+TEST_F(LeagueListTest, NamesThatWouldLeaveTheFolderNameNoFile)
+{
+    for (const char *bad : {"", " ", ".", "..", "../Database/Dazuzaderi21", "a/b", "a\\b", "tab\there"}) {
+        EXPECT_TRUE(Setup_Module::League_File_Path(QString::fromUtf8(bad)).isEmpty()) << bad;
+    }
+    for (const char *good :
+         {"O'Neal \"Shaq\"", "Ligue d'été", "...", "-x", "Dončić; DROP TABLE Settings; --"}) {
+        const QString path = Setup_Module::League_File_Path(QString::fromUtf8(good));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(Setup_Module::Leagues_Folder()).absolutePath())
+            << good;
+    }
+}
+
+// ---------------------------------------------------------------- creation
+
+class LeagueCreateTest : public LeagueListTest {
+protected:
+    void Wizard_Answers(const QString &name)
+    {
+        controls.Wizard = [name] {
+            League_Test::Default_New_League(*Variables_Module::New_League);
+            Variables_Module::New_League->League_Name = name;
+            Variables_Module::New_League->Save_League = true;
+        };
+    }
+};
+
+TEST_F(LeagueCreateTest, CreatesLeaguesWhoseNamesHoldQuotesAndLetters)
+{
+    Open(QStringLiteral("In Use"));
+    for (const char *raw : {"My League", "O'Brien's \"Best\" Liga", "Ligue d'été Ærø"}) {
+        const QString name = QString::fromUtf8(raw);
+        SCOPED_TRACE(raw);
+        Wizard_Answers(name);
+        Test_Support::Messages().Clear();
+        EXPECT_TRUE(Setup_Module::Create_League());
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(
+            QFileInfo::exists(QDir(Setup_Module::Leagues_Folder()).filePath(name + QStringLiteral(".rsd"))));
+        EXPECT_TRUE(list().Rows.contains(name));
+        EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("In Use"))
+            << "the new league is not loaded";
+        EXPECT_EQ(controls.Refreshes, controls.Wizard_Shown);
+
+        // The new league opens, and its rows hold the name nowhere but in the file name.
+        ASSERT_TRUE(Setup_Module::Open_League(name)) << Messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Global_Module::League_Info->League_Name, name);
+        EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toInt(), 60);
+        ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("In Use")));
+    }
+}
+
+TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
+{
+    const int before = QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files).size();
+    controls.Wizard = [] { Variables_Module::New_League->Save_League = false; };
+    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(controls.Lists[List::League].Rows.isEmpty()) << "the list is not refilled";
+
+    for (const char *reserved : {"zazividevo20", "ZAZIVIDEVO20", "Zazividevo20"}) {
+        Wizard_Answers(QString::fromLatin1(reserved));
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Setup_Module::Create_League());
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Zazividevo20 is reserved, choose another name.")});
+        EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Create League")});
+        EXPECT_FALSE(Variables_Module::New_League->Save_League);
+    }
+
+    // A name that cannot name a file in the folder: the bare error number.
+    Wizard_Answers(QStringLiteral("a/b"));
+    Test_Support::Messages().Clear();
+    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("22")});
+    EXPECT_EQ(list().Selected, 0) << "the list is refilled";
+
+    // A name whose file exists in another letter case is in use; that file is kept.
+    const QString taken = In_Leagues("Taken.rsd");
+    Touch(taken);
+    Wizard_Answers(QStringLiteral("TAKEN"));
+    Test_Support::Messages().Clear();
+    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("League Name already in use, choose another.")});
+    QFile f(taken);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("x"));
+    EXPECT_EQ(QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files).size(), before + 1);
+}
+
+TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
+{
+    Wizard_Answers(QStringLiteral("Half Made"));
+    Global_Module::EditorColDefaults_Stats.resize(10); // the column widths cannot be written
+    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_EQ(Messages(), (QStringList{QStringLiteral("Error in Setup_Module.Initialize_League_Database"),
+                                       QStringLiteral("League was not created, contact support.")}));
+    EXPECT_FALSE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
+    EXPECT_FALSE(list().Rows.contains(QStringLiteral("Half Made")));
+    EXPECT_FALSE(Variables_Module::New_League->Save_League);
+
+    Setup_Module::Setup_Player_Grid_Columns();
+    Test_Support::Messages().Clear();
+    EXPECT_TRUE(Setup_Module::Create_League()) << "the same name again";
+    EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
+}
+
+} // namespace

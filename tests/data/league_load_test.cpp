@@ -1,0 +1,378 @@
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/league_database.h"
+#include "data/league_load.h"
+#include "engine/value_module.h"
+#include "league_test_support.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using League_Test::League_Fixture;
+using Option = League_Controls::Option;
+using Check = League_Controls::Check;
+
+QByteArray File_Hash(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList Attached_Files(Db::Database &db)
+{
+    QStringList files;
+    Db::RecordSet rows = db.Query(QStringLiteral("PRAGMA database_list"));
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        if (rows.Text(QStringLiteral("name")) == QLatin1String("LeagueDB"))
+            files << QFileInfo(rows.Text(QStringLiteral("file"))).fileName();
+    return files;
+}
+
+class LeagueLoadTest : public League_Fixture {};
+
+TEST_F(LeagueLoadTest, LoadsAFixtureLeagueIntoTheLeagueObjectAndTheControls)
+{
+    const QString name = QStringLiteral("O'Brien \"Ü\" Liga");
+    const QString path = Make_League(name, [](NewLeagueClass &l) {
+        l.Number_Teams = 10;
+        l.Team_Budget = 100.0f;
+        l.Draft_Type = 0;
+        l.NBA_Pool = 0;
+    });
+    {
+        auto db = Look_At(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral(
+            "UPDATE Settings SET Target_Team = 3, Trade1 = 4, Trade2 = 6, Draft_Log_Toggle = 0, "
+            "Draft_Show_Drafted = 1, "
+            "Salary_Window = 3, Bid_Minimum_Flag = 3, Bid_Increment_Flag = 6, Bid_Display_Dollars_Flag = 2, "
+            "Bid_Display_Cents_Flag = 1, Bid_Increment_Round = 1, Extra_Integer_1 = 1, Inflation_Lock_Rate = "
+            "7, "
+            "Use_XPOS2 = 0, Use_IPOS = 0, Draft_Show_12_Man = 1")));
+        // Two team rows beyond Number_Teams: loaded nowhere, but counted in the budget.
+        ASSERT_TRUE(
+            db->Insert(QStringLiteral("Rotis_Teams"), {{QStringLiteral("MyIndex"), 11},
+                                                       {QStringLiteral("ShortName"), QStringLiteral("X")},
+                                                       {QStringLiteral("Budget"), 50.0}}));
+        ASSERT_TRUE(db->Insert(QStringLiteral("Rotis_Teams"),
+                               {{QStringLiteral("MyIndex"), 12}, {QStringLiteral("Budget"), 50.0}}));
+        ASSERT_TRUE(
+            db->Execute(QStringLiteral("UPDATE Rotis_Teams SET ShortName = 'Ça''s' WHERE MyIndex = 2")));
+        ASSERT_TRUE(
+            db->Execute(QStringLiteral("UPDATE Positions SET Count = 3, Budget = 1 WHERE MyIndex = 11")));
+        ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (CatIndex IN (3, 7, 12))")));
+        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO LP_List (Player_Index) VALUES (2), (4)")));
+    }
+    Global_Module::League_Info->Draft_Show_12_Man = false;
+    Variables_Module::Program_Settings->Draft_Grid_View = 1;
+
+    ASSERT_TRUE(Setup_Module::Open_League(name)) << Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+
+    const LeagueClass &l = *Global_Module::League_Info;
+    EXPECT_EQ(l.League_Name, name);
+    EXPECT_TRUE(l.Initializing) << "the caller clears it after valuing the players";
+    EXPECT_EQ(l.Number_Teams, 10);
+    EXPECT_EQ(l.Target_Team, 3);
+    EXPECT_EQ(l.Trade2, 6);
+    EXPECT_FALSE(l.Draft_Log_Toggle);
+    EXPECT_TRUE(l.Draft_Show_Drafted);
+    EXPECT_FALSE(l.Draft_Show_12_Man) << "not read back by a load";
+    EXPECT_TRUE(l.Editor_Return_Advance);
+    EXPECT_EQ(l.Salary_Window, 10);
+    EXPECT_FLOAT_EQ(l.Bid_Minimum, 0.1f);
+    EXPECT_FLOAT_EQ(l.Bid_Increment, 0.5f);
+    EXPECT_TRUE(l.Bid_Increment_Round);
+    EXPECT_EQ(l.Bid_Display_Format, QStringLiteral("-##0.0"));
+    EXPECT_EQ(l.Bid_Display_Format_Short, QStringLiteral("##0.0"));
+    EXPECT_EQ(l.Bid_Format, QStringLiteral("-90.00")) << "0.5 x 100 - 1 = 49";
+    EXPECT_EQ(l.Bid_Width, 6 * 7 + 20);
+    EXPECT_EQ(l.Bid_Display_Width, 6 * 6 + 20);
+    EXPECT_EQ(l.Bid_Rank_Col_Width, 5 * 7 + 15);
+    EXPECT_FALSE(l.Use_IPOS);
+    EXPECT_FALSE(l.Use_XPOS2);
+    EXPECT_TRUE(l.Use_XPOS4);
+    EXPECT_EQ(l.Selected_Pool, 37);
+    EXPECT_TRUE(l.Draft_Show_Regular);
+    EXPECT_FLOAT_EQ(l.Percent_Spend_Active, 1.0f);
+
+    EXPECT_EQ(l.Team_Short[2], QStringLiteral("Ça's"));
+    EXPECT_EQ(l.Team_Short[10], QStringLiteral("Short 10"));
+    EXPECT_TRUE(l.Team_Short[11].isEmpty()) << "teams past Number_Teams are not loaded";
+    EXPECT_FLOAT_EQ(l.Team_Budget[1], 100.0f);
+    EXPECT_FLOAT_EQ(l.Budget, 1100.0f) << "the budget sums every team row";
+
+    EXPECT_EQ(l.Default_Status[3], 7);
+    EXPECT_FLOAT_EQ(l.Default_Salary[1], -1.0f);
+    EXPECT_FLOAT_EQ(l.Tiers[0], 1000000.0f);
+    EXPECT_FLOAT_EQ(l.Tiers[1], 30.0f) << "the cheat sheet's tiers";
+    EXPECT_FLOAT_EQ(l.Tiers_Gridded[9], -99.0f);
+    EXPECT_FLOAT_EQ(l.Tiers_Fpts[1], 3500.0f);
+    EXPECT_EQ(l.Fudge_Factor[5], 100);
+    EXPECT_EQ(l.Roster_Position_Names[12], QStringLiteral("RES"));
+    EXPECT_TRUE(l.Roster_Position_Budget[11]);
+    EXPECT_FALSE(l.Roster_Position_Budget[10]);
+    EXPECT_EQ(l.Active_Team, 10);
+    EXPECT_EQ(l.Bench_Team, 3);
+    EXPECT_EQ(l.Reserves_Team, 2);
+    EXPECT_EQ(l.Roster_Size_Team, 15);
+    EXPECT_EQ(l.Roster_Start[0], 7);
+    EXPECT_EQ(l.Roster_End[9], 7 + 15 - 1);
+    EXPECT_EQ(Global_Module::g_League_String,
+              QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"));
+    EXPECT_EQ(l.NBA_Pool_Size, 15);
+    EXPECT_EQ(Global_Module::EditorColPlayerWidths.count(QLatin1Char(',')), 21);
+
+    EXPECT_EQ(l.Number_Active_Stat_Categories, 3);
+    EXPECT_EQ(Value_Module::BCAT->Index[2], 7);
+    EXPECT_EQ(Value_Module::BCAT->Name[3], QStringLiteral("ftm"));
+
+    EXPECT_EQ(Shared()
+                  .Scalar(QStringLiteral("SELECT GROUP_CONCAT(PlayerIndex) FROM Players WHERE LP = 1"))
+                  .toString(),
+              QStringLiteral("2,4"));
+
+    EXPECT_EQ(controls.Draft_Log_Shown, 0) << "budget and money panels";
+    EXPECT_EQ(controls.Draft_Page, 0);
+    EXPECT_EQ(controls.Options[Option::Bid_Increment], 6);
+    EXPECT_EQ(controls.Options[Option::Salary_Menu], 3) << "the stored option, not the row count";
+    EXPECT_EQ(controls.Options[Option::Display_Dollars], 2);
+    EXPECT_EQ(controls.Options[Option::Draft_Type], 0);
+    EXPECT_FALSE((controls.Checks[{Check::Position_Options, 0}]));
+    EXPECT_TRUE((controls.Checks[{Check::Position_Options, 1}]));
+    EXPECT_TRUE((controls.Checks[{Check::Bid_Round, 0}]));
+    EXPECT_EQ(controls.Inflation_Lock_Text, QStringLiteral("7"));
+    EXPECT_EQ((controls.Draft_Filter[{0, 4}]), QStringLiteral("Flag 1"));
+    EXPECT_EQ((controls.Draft_Filter[{1, 8}]), QStringLiteral("Flag 10"));
+    EXPECT_EQ(controls.User_Flags[6], QStringLiteral("Flag 6"));
+    EXPECT_EQ((controls.Roster_Options[{0, 25}]), QStringLiteral("Extend"));
+    EXPECT_EQ(Attached_Files(Shared()), QStringList{QFileInfo(path).fileName()});
+}
+
+TEST_F(LeagueLoadTest, InflationMethodGridViewAndStarsFactorAreCorrectedOrShown)
+{
+    struct Case {
+        int64_t Stored_Method, Grid_View, Sas;
+        int64_t Method, Grid_Type, Slider;
+        const char *Label;
+        float Tier_1;
+    };
+    // Gridded tiers are raised by Bid_Minimum x 0.5 x display unit - 0.0001.
+    const std::vector<Case> cases{
+        {1, 2, 0, 0, 1, 40, "Factor:  ", 30.0f},
+        {2, 9, -12, 0, 9, 28, "Factor:  - 12", float(35.0 + 1.0 * 0.5 * 1.0 - 0.0001)},
+        {3, 6, 5, 3, 1, 45, "Factor:  + 5", 30.0f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Stored_Method);
+        const QString name = QStringLiteral("Case %1").arg(c.Stored_Method);
+        const QString path = Make_League(name);
+        Look_At(path)->Execute(QStringLiteral("UPDATE Settings SET Inflation_Method = ?, SAS_Factor = ?"),
+                               {qint64(c.Stored_Method), qint64(c.Sas)});
+        Variables_Module::Program_Settings->Draft_Grid_View = c.Grid_View;
+        ASSERT_TRUE(Setup_Module::Open_League(name));
+        const LeagueClass &l = *Global_Module::League_Info;
+        EXPECT_EQ(l.Inflation_Method, c.Method);
+        EXPECT_EQ(controls.Options[Option::Inflation_Method], c.Method);
+        EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Inflation_Method FROM Settings")).toInt(),
+                  c.Stored_Method)
+            << "the file keeps its value";
+        EXPECT_EQ(l.Draft_Grid_Type, c.Grid_Type);
+        EXPECT_FLOAT_EQ(l.Tiers[1], c.Tier_1);
+        EXPECT_EQ(controls.StrSas_Position, c.Slider);
+        EXPECT_EQ(controls.StrSas_Label, QString::fromLatin1(c.Label));
+    }
+}
+
+TEST_F(LeagueLoadTest, ReloadingReplacesTheConnectionAndAttachesOnlyTheNewLeague)
+{
+    Open(QStringLiteral("Alpha"));
+    Db::Database *first = Variables_Module::BasketballDB.get();
+    Make_League(QStringLiteral("Beta"), [](NewLeagueClass &l) { l.Number_Teams = 6; });
+    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("beta"))) << "names are matched case-blind";
+    EXPECT_NE(Variables_Module::BasketballDB.get(), first);
+    EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Beta.rsd")});
+    EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("Beta"))
+        << "the name as the file has it";
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toInt(), 6);
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM Players")).toInt(), 6);
+}
+
+TEST_F(LeagueLoadTest, TheConnectionOpensWithoutALeagueFileButNotWithoutThePlayerDatabase)
+{
+    EXPECT_FALSE(Setup_Module::Setup_Databases(QStringLiteral("Nowhere")));
+    ASSERT_TRUE(Variables_Module::BasketballDB && Shared().IsOpen());
+    EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA cache_size")).toInt(), 20000);
+
+    QFile::remove(Setup_Module::Player_Database_Path());
+    EXPECT_FALSE(Setup_Module::Setup_Databases(QStringLiteral("Nowhere")));
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("Player Database could not be found, contact Tech Support")});
+    EXPECT_FALSE(Shared().IsOpen());
+}
+
+TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedAndLeftUntouched)
+{
+    Open(QStringLiteral("Good"));
+    const QString folder = Setup_Module::Leagues_Folder();
+    struct Case {
+        const char *Name;
+        std::function<void(const QString &path)> Make;
+        const char *Says;
+    };
+    const std::vector<Case> cases{
+        {"Notes",
+         [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(
+                 "These are my draft notes, not a database at all. ........................................");
+         },
+         "not a league database"},
+        {"Other Program",
+         [](const QString &path) {
+             Db::Database db;
+             ASSERT_TRUE(db.Open(path, Db::Database::Mode::ReadWriteCreate));
+             ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Settings (Key TEXT, Value TEXT)")));
+         },
+         "has no table Stat_Categories"},
+        {"Locked Away",
+         [this](const QString &path) {
+             QFile::copy(Setup_Module::League_File_Path(QStringLiteral("Good")), path);
+             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         },
+         "read-only"},
+        {"Many Categories",
+         [this](const QString &path) {
+             QFile::copy(Setup_Module::League_File_Path(QStringLiteral("Good")), path);
+             Look_At(path)->Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (CatIndex <= 17)"));
+         },
+         "counts 17 statistical categories; at most 16"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::fromLatin1(c.Name);
+        const QString path = QDir(folder).filePath(name + QStringLiteral(".rsd"));
+        c.Make(path);
+        const QByteArray before = File_Hash(path);
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Setup_Module::Open_League(name));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.Says))) << Messages()[0].toStdString();
+        EXPECT_EQ(File_Hash(path), before);
+        EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("Good")) << "the open league stays";
+        EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Good.rsd")});
+    }
+}
+
+TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)
+{
+    struct Case {
+        const char *Change;
+        const char *Says;
+    };
+    const std::vector<Case> cases{
+        {"UPDATE Settings SET Number_Teams = 'many'", "Tried to retype an object."},
+        {"DELETE FROM Settings", "Tried to access a Nil object."},
+        {"ALTER TABLE Positions DROP COLUMN Totals", "Tried to access a Nil object."},
+    };
+    int i = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Change);
+        const QString name = QStringLiteral("Broken %1").arg(++i);
+        Look_At(Make_League(name))->Execute(QString::fromLatin1(c.Change));
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Setup_Module::Open_League(name));
+        EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.Says)});
+    }
+}
+
+TEST_F(LeagueLoadTest, ShortTablesLoadWhatTheyHoldAndNothingBeyond)
+{
+    const QString path = Make_League(QStringLiteral("Short"));
+    {
+        auto db = Look_At(path);
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Roster_Flags WHERE MyIndex = 3")));
+        ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Positions WHERE MyIndex > 10")));
+    }
+    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("Short")));
+    const LeagueClass &l = *Global_Module::League_Info;
+    EXPECT_EQ(l.Bench_Team, 0);
+    EXPECT_EQ(l.Roster_Size_Team, 10);
+    EXPECT_TRUE(l.Roster_Position_Names[11].isEmpty());
+    EXPECT_EQ((controls.Roster_Options[{0, 24}]), QStringLiteral("Shop"));
+    EXPECT_EQ(controls.Roster_Options.count({0, 25}), 0u);
+}
+
+// ---------------------------------------------------------------- categories into the valuation
+
+class LeagueCategoriesTest : public League_Fixture {
+protected:
+    void SetUp() override
+    {
+        League_Fixture::SetUp();
+        Open(QStringLiteral("Cats"));
+    }
+    void Use(const char *condition)
+    {
+        ASSERT_TRUE(Shared().Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (") +
+                                     QString::fromLatin1(condition) + QLatin1Char(')')));
+    }
+};
+
+TEST_F(LeagueCategoriesTest, CountedRowsFillThePositionsInCategoryOrder)
+{
+    ValueParamClass &bcat = *Value_Module::BCAT;
+    LeagueClass &league = *Global_Module::League_Info;
+    EXPECT_EQ(league.Number_Active_Stat_Categories, 5) << "a new league counts categories 1 to 5";
+    EXPECT_EQ(league.Number_Stat_Categories, 46);
+
+    Use("CatIndex IN (12, 3, 7)");
+    EXPECT_EQ(Setup_Module::Categories_to_League_Stats(), 3);
+    EXPECT_EQ((std::vector<int64_t>{bcat.Index[1], bcat.Index[2], bcat.Index[3]}),
+              (std::vector<int64_t>{3, 7, 12}));
+    EXPECT_EQ(bcat.Direction[2], -1);
+    EXPECT_EQ(bcat.Denom[1], QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(bcat.SGP_Denom[3], 86.4);
+
+    Use("CatIndex <= 8");
+    EXPECT_EQ(Setup_Module::Categories_to_League_Stats(), 8);
+    Use("CatIndex <= 6");
+    EXPECT_EQ(Setup_Module::Categories_to_League_Stats(), 6);
+    EXPECT_EQ(bcat.Index[8], 8) << "positions past the count keep what they held";
+    EXPECT_EQ(league.Number_Counted_Stat_Categories, 6);
+
+    Use("0");
+    bcat.Direction[0] = 0;
+    EXPECT_EQ(Setup_Module::Categories_to_League_Stats(), 0);
+    EXPECT_EQ(bcat.Direction[0], 1);
+    EXPECT_EQ(bcat.Index[1], 1);
+}
+
+TEST_F(LeagueCategoriesTest, ASeventeenthCountedCategoryIsRefusedBeforeAnythingIsCopied)
+{
+    ValueParamClass &bcat = *Value_Module::BCAT;
+    LeagueClass &league = *Global_Module::League_Info;
+    Use("CatIndex BETWEEN 20 AND 36");
+    EXPECT_THROW(Setup_Module::Categories_to_League_Stats(), Setup_Module::Category_Limit_Error);
+    EXPECT_EQ(bcat.Index[1], 1);
+    EXPECT_EQ(league.Number_Counted_Stat_Categories, 5);
+    EXPECT_EQ(league.Number_Stat_Categories, 46);
+
+    // Through the load: one clear message instead of a partial copy.
+    league.Number_Active_Stat_Categories = 5;
+    EXPECT_FALSE(Setup_Module::Setup_League());
+    EXPECT_EQ(Messages(), QStringList{Setup_Module::Category_Limit_Text(17)});
+    EXPECT_EQ(league.Number_Active_Stat_Categories, 5);
+}
+
+} // namespace

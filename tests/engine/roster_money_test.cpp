@@ -1,0 +1,167 @@
+#include "money_fixture.h"
+
+#include "app/global_module.h"
+#include "app/variables_module.h"
+#include "engine/roster_money.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Money_Fixture::League;
+
+std::map<int64_t, double> By_Team(const std::optional<Db::RecordSet> &rs, const QString &column)
+{
+    std::map<int64_t, double> totals;
+    if (!rs)
+        return totals;
+    Db::RecordSet rows = *rs;
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        totals[rows.Int(QStringLiteral("MyOwner"))] = rows.Double(column);
+    return totals;
+}
+
+TEST(StatusGroups, FlagsChooseTheCodesInTheirFixedOrder)
+{
+    League league;
+    struct Case {
+        bool bench, reserve;
+        const char *salary, *value;
+    } cases[] = {
+        {false, false, "(1,2,6,8)", "(1,2,4,8)"},
+        {true, false, "(1,2,5,6,8)", "(1,2,4,8,5,6)"},
+        {false, true, "(1,2,7,6,8)", "(1,2,4,8,7)"},
+        {true, true, "(1,2,5,7,6,8)", "(1,2,4,8,5,6,7)"},
+    };
+    LeagueClass &info = *Global_Module::League_Info;
+    for (const Case &c : cases) {
+        // The salary list follows the budget flags only, the value list the totals flags only.
+        info.Roster_Position_Budget[11] = c.bench;
+        info.Roster_Position_Budget[12] = c.reserve;
+        info.Roster_Position_Totals[11] = false;
+        info.Roster_Position_Totals[12] = false;
+        EXPECT_EQ(Value_Module::Get_Salary_Group(), QLatin1String(c.salary));
+        EXPECT_EQ(Value_Module::Get_Value_Group(), QStringLiteral("(1,2,4,8)"));
+        info.Roster_Position_Budget[11] = false;
+        info.Roster_Position_Budget[12] = false;
+        info.Roster_Position_Totals[11] = c.bench;
+        info.Roster_Position_Totals[12] = c.reserve;
+        EXPECT_EQ(Value_Module::Get_Salary_Group(), QStringLiteral("(1,2,6,8)"));
+        EXPECT_EQ(Value_Module::Get_Value_Group(), QLatin1String(c.value));
+    }
+}
+
+TEST(StatusGroups, SalaryGroupWithoutLeagueReportsAndGivesNothing)
+{
+    Test_Support::Messages().Clear();
+    Global_Module::League_Info.reset();
+    EXPECT_EQ(Value_Module::Get_Salary_Group(), QString());
+    EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("Error in Value_Module.Get_Salary_Group")));
+    EXPECT_THROW(Value_Module::Get_Value_Group(), std::exception) << "no handler of its own";
+}
+
+// Team 1 holds one player of every counted status; team 2 only an unfrozen and
+// a topper player; team 3 a drafted player without statistics for the season.
+class RosterMoneyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Test_Support::Messages().Clear();
+        struct Row {
+            int64_t player, owner, keeper;
+            double salary, value;
+            int64_t slot;
+        } rows[] = {
+            {1, 1, 1, 10, 20, 7}, {2, 1, 2, 15, 12, 8}, {3, 1, 4, 5, 8, 9},
+            {4, 1, 8, 6, -2, 10}, {5, 1, 6, 3, 2, 17},  {6, 1, 5, 4, 3, 18},
+            {7, 1, 7, 2, 1, 19},  {8, 2, 0, 30, 30, 7}, {9, 2, 3, 40, 40, 8},
+        };
+        for (const Row &r : rows) {
+            league.Add_Player(r.player, r.value);
+            league.Roster(r.player, r.owner, r.keeper, r.salary, r.slot);
+        }
+        league.Add_Player_Without_Stats(10);
+        league.Roster(10, 3, 2, 7, 7);
+        league.Roster(0, 4, 0, 0, 0); // an open pick
+    }
+    League league;
+};
+
+TEST_F(RosterMoneyTest, SalaryAndValueTotalsFollowTheFlags)
+{
+    struct Case {
+        bool benchBudget, reserveBudget, benchTotals, reserveTotals;
+        double salary1, value1;
+    } cases[] = {
+        // keeper 10 + drafted 15 + arbitration 6 + bench paid 3; no cost never costs.
+        {false, false, false, false, 34, 38},
+        {true, false, false, false, 38, 38},
+        {false, true, false, false, 36, 38},
+        // bench totals add bench (3) and bench paid (2); reserve totals add 1.
+        {false, false, true, false, 34, 43},
+        {true, true, true, true, 40, 44},
+    };
+    LeagueClass &info = *Global_Module::League_Info;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.benchBudget << c.reserveBudget << c.benchTotals << c.reserveTotals);
+        info.Roster_Position_Budget[11] = c.benchBudget;
+        info.Roster_Position_Budget[12] = c.reserveBudget;
+        info.Roster_Position_Totals[11] = c.benchTotals;
+        info.Roster_Position_Totals[12] = c.reserveTotals;
+        const auto salary = By_Team(Value_Module::Query_All_Salary(QStringLiteral("bstats")), "Salary_Total");
+        const auto value = By_Team(Value_Module::Query_All_Value(QStringLiteral("bstats")), "Value_Total");
+        const auto teamSalary = By_Team(Value_Module::Query_Team_Salary(), "Salary_Total");
+        EXPECT_DOUBLE_EQ(salary.at(1), c.salary1);
+        EXPECT_DOUBLE_EQ(value.at(1), c.value1) << "negative values are summed as they are";
+        EXPECT_DOUBLE_EQ(teamSalary.at(1), c.salary1);
+        EXPECT_FALSE(salary.count(2) || value.count(2) || teamSalary.count(2))
+            << "topper and unfrozen count nowhere";
+        EXPECT_FALSE(salary.count(3) || value.count(3)) << "no statistics row, no season totals";
+        EXPECT_DOUBLE_EQ(teamSalary.at(3), 7) << "the roster-only salary counts him";
+        EXPECT_FALSE(teamSalary.count(4));
+    }
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+TEST_F(RosterMoneyTest, SlotCountsIgnoreTheFlagsAndKeepToTheRange)
+{
+    for (auto query : {&Value_Module::Query_Active_Slots, &Value_Module::Query_Reserve_Slots}) {
+        const auto active = By_Team(query(7, 16), "Slot_Total");
+        EXPECT_EQ(active.at(1), 4) << "keeper, drafted, no cost and arbitration";
+        EXPECT_EQ(active.at(3), 1) << "a player without statistics still fills his slot";
+        EXPECT_FALSE(active.count(2));
+        EXPECT_FALSE(active.count(4)) << "an open pick fills nothing";
+        EXPECT_EQ(By_Team(query(17, 19), "Slot_Total").at(1), 3);
+        const std::optional<Db::RecordSet> inverted = query(16, 7);
+        ASSERT_TRUE(inverted);
+        EXPECT_TRUE(inverted->IsEmpty());
+    }
+}
+
+TEST_F(RosterMoneyTest, RejectedStatementGivesNoRecordSetAndNoMessage)
+{
+    EXPECT_FALSE(Value_Module::Query_All_Value(QStringLiteral("nostats")));
+    EXPECT_FALSE(Value_Module::Query_All_Salary(QStringLiteral("nostats")));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+TEST_F(RosterMoneyTest, MissingConnectionIsReportedByEachQuery)
+{
+    Variables_Module::BasketballDB.reset();
+    EXPECT_FALSE(Value_Module::Query_Active_Slots(7, 16));
+    EXPECT_FALSE(Value_Module::Query_Reserve_Slots(7, 16));
+    EXPECT_FALSE(Value_Module::Query_All_Salary(QStringLiteral("bstats")));
+    EXPECT_FALSE(Value_Module::Query_All_Value(QStringLiteral("bstats")));
+    EXPECT_FALSE(Value_Module::Query_Team_Salary());
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList({QStringLiteral("Error in Value_Module.Query_Active_Slots"),
+                           QStringLiteral("Error in Value_Module.Query_Reserve_Slots"),
+                           QStringLiteral("Error in Value_Module.Query_All_Salary"),
+                           QStringLiteral("Error in Value_Module.Query_All_Value"),
+                           QStringLiteral("Error in Value_Module.Query_Team_Salary")}));
+}
+
+} // namespace
