@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <cstdint>
+
+// The draft: choosing a roster slot, writing a pick with its status, contract
+// and salary, and emptying a player's old pick. Everything runs on the shared
+// connection and the shared league object.
+namespace Draft_Module {
+
+// Message shown when a team has no free slot or no open pick.
+extern const QString Team_Full_Text; // "Team is full, no open roster spot"
+
+// The roster slot a player of these positions takes on the team: his own slot
+// when he already holds one there, else the first free slot by position
+// preference. -1 when the team has no free slot or on any failure.
+int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player);
+
+// Writes the player into a pick of League_Info.Selected_Team (the team's next
+// open pick when overall is 0). A player already on that team only gets his
+// status and salary updated. Moving a player from another team empties his old
+// pick in the same transaction. False, with the league file unchanged, when the
+// pick cannot be made.
+bool Draft_Player(int64_t player, int64_t slot, int64_t overall);
+
+// Owner of the first pick holding the player; 0 when none.
+int64_t Find_Player_In_Rosters(int64_t player);
+// The overall pick the team uses for a new player (round 0: any round); 0 when
+// the team has no open pick.
+int64_t Get_Players_New_Overall(int64_t team, int64_t round);
+void Update_Keeper_And_Salary(int64_t player, int64_t status, float salary);
+
+// Roster status rules of the three roster phases.
+int64_t Get_New_Roster_Status(int64_t slot, int64_t status);
+int64_t Get_Default_Contract(int64_t slot);
+
+// Empties the drafting columns of the pick that holds the player.
+void Reset_Draft_Pick(int64_t player);
+
+// The draft screen's choices for the shared SQL filters.
+int64_t Calculate_Draft_Grid_Pool();
+int64_t Get_League_Filter_Index();
+QString Calculate_Draft_Grid_Status();
+
+} // namespace Draft_Module

@@ -1,0 +1,57 @@
+#include "engine/engine_support.h"
+
+#include "app/global_module.h"
+#include "app/variables_module.h"
+#include "data/db/sql_text.h"
+
+namespace Engine_Support {
+
+Db::Database &DB()
+{
+    if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
+        throw Missing_Object("no database connection");
+    return *Variables_Module::BasketballDB;
+}
+
+LeagueClass &League()
+{
+    if (!Global_Module::League_Info)
+        throw Missing_Object("no league object");
+    return *Global_Module::League_Info;
+}
+
+NewPickClass &Next_Pick()
+{
+    if (!Global_Module::New_Pick)
+        throw Missing_Object("no next-pick record");
+    return *Global_Module::New_Pick;
+}
+
+PlayerTransferClass &Record(int64_t which)
+{
+    if (which < 0 || which >= int64_t(Global_Module::Player_Info.size()))
+        throw std::out_of_range("transfer record index");
+    auto &record = Global_Module::Player_Info[size_t(which)];
+    if (!record)
+        throw Missing_Object("no transfer record");
+    return *record;
+}
+
+QString N(int64_t value)
+{
+    return Sql_Text::Number(value);
+}
+
+int64_t First_Roster_Row(Db::Database &db, const QString &column, int64_t value)
+{
+    if (!Db::Database::IsIdentifier(column))
+        throw std::invalid_argument("column name");
+    const Db::RecordSet rs =
+        db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column + QStringLiteral(" = ") +
+                 N(value) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
+    if (db.Error() || rs.IsEmpty())
+        return 0;
+    return rs.Int(QStringLiteral("MyRowID"));
+}
+
+} // namespace Engine_Support

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+// Small operations on the league's pick table Rosters that several screens
+// share: the pick on the clock, the last round, and the skip mark of a pick.
+namespace Global_Module {
+
+// New_Pick.Overall, Original, Round and Owner of the open pick with the lowest
+// overall number; all four 0 when no pick is open.
+void Get_Next_Pick_Overall();
+// New_Pick.Round, Lower and Higher of the last round of the draft.
+void Get_Snake_Row_Info();
+// True when no pick from New_Pick.Lower to Higher holds a player.
+bool Check_Picks_Last_Row_Player();
+// True when the picks from New_Pick.Lower to Higher are one per team, owners 1..Number_Teams.
+bool Check_Picks_Last_Row_Trade();
+// Flips the skip mark of the pick with this overall number.
+void Toggle_Skip_Pick(int64_t overall);
+
+// Renumbers the teams to the new draft order in Variables_Module::e (element k:
+// the new number of the team numbered k now), in one transaction.
+void Reorder_Teams();
+
+} // namespace Global_Module
+
+#include "data/db/database.h"
+
+#include <optional>
+
+// The same questions for routines that compose them into a transaction of
+// their own: no message, and no answer (nullopt) on a database error.
+namespace Pick_Table {
+
+struct Last_Round {
+    int64_t Round = 0;
+    int64_t Lower = 0;
+    int64_t Higher = 0;
+};
+
+std::optional<Last_Round> Read_Last_Round(Db::Database &database);
+std::optional<bool> Last_Round_Free(Db::Database &database, int64_t lower, int64_t higher);
+std::optional<bool> Last_Round_One_Per_Team(Db::Database &database, int64_t lower, int64_t higher,
+                                            int64_t teams);
+
+} // namespace Pick_Table

@@ -1,0 +1,126 @@
+#include "engine/roster_maintenance.h"
+
+#include "app/message_service.h"
+#include "engine/engine_support.h"
+#include "engine/engine_view.h"
+
+using Engine_Support::DB;
+using Engine_Support::League;
+using Engine_Support::N;
+
+namespace Utility_Functions {
+
+namespace {
+
+const QString Empty_Entries = QStringLiteral(
+    "UPDATE Rosters SET Player_Index=0, Slot=0, Keeper=0, Contract=0, Pick=0, Salary=0, ActualValue=0.0, "
+    "Inflation=0.0, Flag=0, Skip=0 WHERE ");
+
+QString Slot_Range(int64_t first, int64_t last)
+{
+    return QStringLiteral("Slot >= ") + N(first) + QStringLiteral(" AND Slot <= ") + N(last);
+}
+
+} // namespace
+
+void Clear_Drafting_Flags()
+{
+    LeagueClass &l = League();
+    l.Selected_Overall = -1;
+    l.Selected_Index = -1;
+    l.Selected_Team = -1;
+    l.Selected_Salary = -99.0f;
+    l.Selected_Position.clear();
+}
+
+void Clear_League_Rosters(int64_t first, int64_t last)
+{
+    try {
+        DB().Execute(Empty_Entries + Slot_Range(first, last));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Rosters"));
+    }
+}
+
+void Clear_League_Except_Keepers(int64_t first, int64_t last)
+{
+    try {
+        DB().Execute(Empty_Entries + Slot_Range(first, last) + QStringLiteral(" AND Keeper <> 1"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Except_Keepers"));
+    }
+}
+
+void Clear_League_Unfreeze()
+{
+    try {
+        DB().Execute(Empty_Entries + QStringLiteral("Keeper = 0"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));
+    }
+}
+
+void Fix_Roster_Duplication()
+{
+    const QString where = QStringLiteral("Utility_Functions.Fix_Roster_Duplication");
+    try {
+        Db::Database &db = DB();
+        const LeagueClass &l = League();
+        const int64_t picks = l.Number_Teams * l.Roster_Size_Team;
+        // Without a loaded roster shape every pick would look like a duplicate.
+        if (picks <= 0) {
+            Messages::Error(where);
+            return;
+        }
+        Db::Transaction transaction(db);
+        bool ok =
+            transaction.Started() && db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2"));
+        // A row beyond the pick count goes only when it repeats the overall number
+        // of a row within it: picks added later keep their own numbers.
+        ok = ok &&
+             db.Execute(QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
+                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
+                        N(picks) + QStringLiteral(")"));
+        ok = ok && transaction.Commit();
+        if (!ok) {
+            transaction.Rollback();
+            Messages::DB_Error(where);
+        }
+    } catch (...) {
+        Messages::Error(where);
+    }
+}
+
+void Check_Roster_Stacked()
+{
+    try {
+        Db::Database &db = DB();
+        const LeagueClass &l = League();
+        Engine_View::View *view = Engine_View::Current();
+        if (view)
+            view->Stacked_List_Clear();
+        for (int64_t team = 1; team <= l.Number_Teams; ++team) {
+            for (int64_t slot = 7; slot <= l.Roster_Size_Team + 6; ++slot) {
+                const Db::RecordSet rs = db.Query(
+                    QStringLiteral(
+                        "SELECT PlayerName, Player_Index FROM (Players INNER JOIN Rosters ON PlayerIndex = "
+                        "Rosters.Player_Index) WHERE Owner = ") +
+                    N(team) + QStringLiteral(" AND Slot = ") + N(slot) +
+                    QStringLiteral(" ORDER BY Rosters.MyRowID"));
+                if (rs.RowCount() <= 1)
+                    continue;
+                QStringList cells;
+                cells << l.Team_Short.at(size_t(team)) << rs.Text(0);
+                Db::RecordSet second = rs;
+                second.MoveNext();
+                cells << second.Text(0);
+                if (view)
+                    view->Stacked_List_Add_Row(cells);
+            }
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Utility_Functions.Check_Roster_Stacked"));
+    }
+}
+
+} // namespace Utility_Functions

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Upkeep of the league's rosters and of the draft entry in progress.
+namespace Utility_Functions {
+
+// Resets the pick selection of League_Info: pick, player and team -1, salary
+// -99.0, position empty.
+void Clear_Drafting_Flags();
+// Empties every roster entry whose slot lies from first to last.
+void Clear_League_Rosters(int64_t first, int64_t last);
+// The same, except keepers (status 1).
+void Clear_League_Except_Keepers(int64_t first, int64_t last);
+// Empties every entry with status 0 (unfrozen); open picks lose their skip mark.
+void Clear_League_Unfreeze();
+// Repairs a league file whose Settings or Rosters table gained duplicated rows.
+void Fix_Roster_Duplication();
+// Lists every team slot that holds more than one player in the main window's
+// stacked-slot list.
+void Check_Roster_Stacked();
+
+} // namespace Utility_Functions

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+// The roster shape of the loaded league: slot numbers and slot groups, and the
+// adding and removing of one slot of a roster position.
+namespace Global_Module {
+
+// League_Info.Roster_Start and Roster_End of the slot groups 0 to 9 from the
+// slot counts League_Info.Roster_Positions(1..12).
+void Set_Roster_Position_Length();
+
+// Changes the slot count of one position (1..12) by delta in the Positions
+// table and in League_Info, and recomputes slot groups and roster sizes.
+void Adjust_Roster_Positions(int64_t position, int64_t delta);
+// One more slot of the position on every team and one more round of picks.
+void Position_Add(int64_t position);
+// One slot less of the position and the last round of picks gone; players of
+// the removed slot are given new slots where there are free ones.
+void Position_Remove(int64_t position);
+// Gives each player waiting above slot 99 a free slot of his team, if any.
+void ReSlot_Players();
+
+} // namespace Global_Module

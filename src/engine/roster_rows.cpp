@@ -1,0 +1,268 @@
+#include "engine/roster_rows.h"
+
+#include "app/message_service.h"
+#include "engine/engine_support.h"
+
+#include <charconv>
+#include <cmath>
+
+using Engine_Support::DB;
+using Engine_Support::First_Roster_Row;
+using Engine_Support::N;
+using Engine_Support::Record;
+
+namespace DB_Functions {
+
+namespace {
+
+bool Is_Digit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The columns of a rostered player that single-column edits may change.
+bool Is_Editable_Column(const QString &column)
+{
+    static const QStringList columns = {QStringLiteral("Keeper"), QStringLiteral("Flag"),
+                                        QStringLiteral("Salary"), QStringLiteral("Contract")};
+    return columns.contains(column);
+}
+
+} // namespace
+
+double Leading_Number(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i].isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && Is_Digit(text[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && Is_Digit(text[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
+            ++j;
+        if (j < n && Is_Digit(text[j])) {
+            while (j < n && Is_Digit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    QByteArray number = text.mid(start, i - start).toLatin1();
+    if (number.startsWith('+'))
+        number.remove(0, 1);
+    double value = 0.0;
+    const auto res = std::from_chars(number.constData(), number.constData() + number.size(), value);
+    if (res.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+Row_Result Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record)
+{
+    if (record.Pick < 0) {
+        const Db::RecordSet rs = database.Query(QStringLiteral("SELECT MAX(Pick) AS High_Pick FROM Rosters"));
+        if (database.Error())
+            return Row_Result::DB_Error;
+        record.Pick = rs.Int(QStringLiteral("High_Pick")) + 1;
+    }
+    const int64_t row = First_Roster_Row(database, QStringLiteral("Overall"), record.Overall);
+    if (database.Error())
+        return Row_Result::DB_Error;
+    if (row == 0)
+        return Row_Result::No_Row;
+    const bool ok = database.Execute(
+        QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Salary = ?, Keeper = ?, Contract = ?, "
+                       "Pick = ?, Inflation = ?, ActualValue = ?, Flag = 0, Skip = 0 WHERE MyRowID = ?"),
+        {qint64(record.Index), qint64(record.Slot), double(record.Salary), qint64(record.Keeper),
+         qint64(record.Contract), qint64(record.Pick), double(record.Inflation), double(record.ActualValue),
+         qint64(row)});
+    return ok ? Row_Result::Done : Row_Result::DB_Error;
+}
+
+Row_Result Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
+{
+    // Player 0 marks open picks: there is no pick of "player 0" to empty.
+    if (playerIndex <= 0)
+        return Row_Result::No_Row;
+    const int64_t row = First_Roster_Row(database, QStringLiteral("Player_Index"), playerIndex);
+    if (database.Error())
+        return Row_Result::DB_Error;
+    if (row == 0)
+        return Row_Result::No_Row;
+    const bool ok = database.Execute(
+        QStringLiteral("UPDATE Rosters SET Player_Index = 0, Slot = 0, Keeper = 0, Contract = 0, Pick = 0, "
+                       "Salary = 0.0, Inflation = 0.0, ActualValue = 0.0, Skip = 0 WHERE MyRowID = ") +
+        N(row));
+    return ok ? Row_Result::Done : Row_Result::DB_Error;
+}
+
+void Add_To_Roster_Table(Db::Database &database)
+{
+    try {
+        if (!database.IsOpen())
+            throw Engine_Support::Missing_Object("no database connection");
+        Write_Transfer_Record(database, Record(0));
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Add_To_Roster_Table"));
+    }
+}
+
+void Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
+                        float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
+{
+    try {
+        Db::Database &db = DB();
+        const int64_t row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
+        if (db.Error() || row == 0)
+            return;
+        db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                                  "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, Flag = ?, Skip = 0 "
+                                  "WHERE MyRowID = ?"),
+                   {qint64(playerIndex), qint64(slot), qint64(keeper), qint64(contract), qint64(pick),
+                    double(salary), double(inflation), double(actualValue), qint64(flag), qint64(row)});
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Change_Roster_File"));
+    }
+}
+
+void Delete_Player_Roster_File(int64_t playerIndex)
+{
+    try {
+        if (Empty_Player_Pick(DB(), playerIndex) == Row_Result::DB_Error)
+            Messages::DB_Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
+    }
+}
+
+void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
+{
+    try {
+        PlayerTransferClass &r = Record(which);
+        Db::Database &db = DB();
+        const Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM Rosters WHERE Player_Index = ") +
+                                          N(playerIndex) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
+        if (db.Error())
+            return;
+        if (playerIndex == 0) {
+            r.Index = 0;
+            r.Contract = 0;
+            r.Keeper = 0;
+            r.Roto_Team = 0;
+            r.Salary = 0.0f;
+            r.Slot = 0;
+            r.Original = 0;
+            r.Overall = 0;
+            r.Round = 0;
+            r.Pick = 0;
+            r.ActualValue = 0.0f;
+            r.Flag = 0;
+            r.Inflation = 0.0f;
+            return;
+        }
+        if (rs.IsEmpty())
+            return;
+        r.Index = rs.Int(QStringLiteral("Player_Index"));
+        r.Contract = rs.Int(QStringLiteral("Contract"));
+        r.Keeper = rs.Int(QStringLiteral("Keeper"));
+        r.Roto_Team = rs.Int(QStringLiteral("Owner"));
+        r.Salary = float(rs.Double(QStringLiteral("Salary")));
+        r.Slot = rs.Int(QStringLiteral("Slot"));
+        r.Original = rs.Int(QStringLiteral("Original"));
+        r.Overall = rs.Int(QStringLiteral("Overall"));
+        r.Round = rs.Int(QStringLiteral("Round"));
+        r.Pick = rs.Int(QStringLiteral("Pick"));
+        r.ActualValue = float(rs.Double(QStringLiteral("ActualValue")));
+        r.Flag = rs.Int(QStringLiteral("Flag"));
+        r.Inflation = float(rs.Double(QStringLiteral("Inflation")));
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"));
+    }
+}
+
+void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
+{
+    try {
+        const PlayerTransferClass &r = Record(which);
+        Db::Database &db = DB();
+        const int64_t row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
+        if (db.Error() || row == 0)
+            return;
+        db.Execute(
+            QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                           "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, Flag = ?, Skip = 0 "
+                           "WHERE MyRowID = ?"),
+            {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract), qint64(r.Pick),
+             double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(row)});
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Player_Record"));
+    }
+}
+
+void Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
+{
+    try {
+        Db::Database &db = DB();
+        // The column name is spliced into the statement, so only the program's
+        // own four names are accepted; any other behaves like a missing column.
+        if (!Is_Editable_Column(column)) {
+            Messages::DB_Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
+            return;
+        }
+        if (playerIndex <= 0)
+            return;
+        const int64_t row = First_Roster_Row(db, QStringLiteral("Player_Index"), playerIndex);
+        if (db.Error()) {
+            Messages::DB_Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
+            return;
+        }
+        if (row == 0)
+            return;
+        // Integer affinity stores a whole number as an integer.
+        db.Execute(QStringLiteral("UPDATE Rosters SET ") + column + QStringLiteral(" = ? WHERE MyRowID = ?"),
+                   {Leading_Number(value), qint64(row)});
+    } catch (...) {
+        Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
+    }
+}
+
+} // namespace DB_Functions
+
+namespace Global_Module {
+
+void Clear_Player_Info(int64_t index)
+{
+    PlayerTransferClass &r = Engine_Support::Record(index);
+    r.Index = 0;
+    r.Contract = 0;
+    r.Keeper = 0;
+    r.Roto_Team = 0;
+    r.Salary = 0.0f;
+    r.Slot = 0;
+    r.Original = 0;
+    r.Overall = 0;
+    r.Round = 0;
+    r.Pick = 0;
+    r.ActualValue = 0.0f;
+    r.Inflation = 0.0f;
+    r.Position.clear();
+}
+
+} // namespace Global_Module

@@ -1,0 +1,137 @@
+#include "engine/pick_table.h"
+
+#include "app/message_service.h"
+#include "app/variables_module.h"
+#include "engine/engine_support.h"
+
+#include <vector>
+
+using Engine_Support::DB;
+using Engine_Support::League;
+
+namespace Global_Module {
+
+namespace {
+
+struct Pick_Row {
+    int64_t Row = 0;
+    int64_t Owner = 0;
+    int64_t Original = 0;
+    int64_t Round = 0;
+};
+
+struct Team_Row {
+    int64_t Index = 0;
+    QString NickName;
+    QString OwnerName;
+    QString ShortName;
+    float Budget = 0.0f;
+};
+
+} // namespace
+
+void Reorder_Teams()
+{
+    const QString where = QStringLiteral("Global_Module.Reorder_Teams");
+    try {
+        Db::Database &db = DB();
+        LeagueClass &l = League();
+        const auto &e = Variables_Module::e;
+        const int64_t n = l.Number_Teams;
+        if (n < 1 || n >= int64_t(e.size()) || n >= int64_t(l.Team_Short.size())) {
+            Messages::Error(where);
+            return;
+        }
+        // The new numbers must be a permutation of 1..n, or two teams would merge.
+        std::vector<int64_t> old(size_t(n) + 1, 0);
+        for (int64_t k = 1; k <= n; ++k) {
+            const int64_t to = e[size_t(k)];
+            if (to < 1 || to > n || old[size_t(to)] != 0) {
+                Messages::Error(where);
+                return;
+            }
+            old[size_t(to)] = k;
+        }
+        auto renumber = [&](int64_t team) { return team == 0 ? 0 : e[size_t(team)]; };
+        const int64_t target =
+            l.Target_Team >= 1 && l.Target_Team <= n ? e[size_t(l.Target_Team)] : l.Target_Team;
+
+        Db::RecordSet picks = db.Query(QStringLiteral("SELECT * FROM Rosters ORDER BY Overall ASC"));
+        if (db.Error()) {
+            Messages::DB_Error(where);
+            return;
+        }
+        Db::RecordSet teams = db.Query(QStringLiteral("SELECT * FROM Rotis_Teams ORDER BY MyIndex ASC"));
+        if (db.Error()) {
+            Messages::DB_Error(where);
+            return;
+        }
+
+        // Every draft position keeps its overall number in every round; the
+        // team that moves to a position takes its numbers over.
+        const int64_t rounds = picks.RowCount() / n;
+        std::vector<std::vector<int64_t>> overall(size_t(n) + 1, std::vector<int64_t>(size_t(rounds) + 1, 0));
+        std::vector<Pick_Row> rows;
+        for (picks.MoveFirst(); !picks.AtEnd(); picks.MoveNext()) {
+            Pick_Row r{picks.Int(QStringLiteral("MyRowID")), picks.Int(QStringLiteral("Owner")),
+                       picks.Int(QStringLiteral("Original")), picks.Int(QStringLiteral("Round"))};
+            if (r.Original < 0 || r.Original > n || r.Round < 0 || r.Round > rounds || r.Owner < 0 ||
+                r.Owner > n) {
+                Messages::Error(where);
+                return;
+            }
+            overall[size_t(r.Original)][size_t(r.Round)] = picks.Int(QStringLiteral("Overall"));
+            rows.push_back(r);
+        }
+        if (teams.RowCount() < n) {
+            Messages::Error(where);
+            return;
+        }
+        std::vector<Team_Row> before(size_t(n) + 1);
+        for (int64_t i = 1; i <= n; ++i) {
+            teams.MoveTo(int(i - 1));
+            before[size_t(i)] = {teams.Int(QStringLiteral("MyIndex")), teams.Text(QStringLiteral("NickName")),
+                                 teams.Text(QStringLiteral("OwnerName")),
+                                 teams.Text(QStringLiteral("ShortName")),
+                                 float(teams.Double(QStringLiteral("Budget")))};
+        }
+
+        Db::Transaction transaction(db);
+        bool ok = transaction.Started();
+        for (const Pick_Row &r : rows) {
+            if (!ok)
+                break;
+            const int64_t original = renumber(r.Original);
+            ok = db.Execute(
+                QStringLiteral("UPDATE Rosters SET Owner = ?, Original = ?, Overall = ? WHERE MyRowID = ?"),
+                {qint64(renumber(r.Owner)), qint64(original),
+                 qint64(overall[size_t(original)][size_t(r.Round)]), qint64(r.Row)});
+        }
+        for (int64_t i = 1; i <= n && ok; ++i) {
+            const Team_Row &from = before[size_t(old[size_t(i)])];
+            ok = db.Execute(
+                QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, OwnerName = ?, ShortName = ?, "
+                               "Budget = ? WHERE MyIndex = ?"),
+                {from.NickName, from.OwnerName, from.ShortName, double(from.Budget),
+                 qint64(before[size_t(i)].Index)});
+        }
+        ok = ok && db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ?"), {qint64(target)});
+        ok = ok && transaction.Commit();
+        if (!ok) {
+            transaction.Rollback();
+            Messages::DB_Error(where);
+            return;
+        }
+
+        for (int64_t i = 1; i <= n; ++i) {
+            const Team_Row &from = before[size_t(old[size_t(i)])];
+            l.Team_Short[size_t(i)] = from.ShortName;
+            l.Team_Budget[size_t(i)] = from.Budget;
+        }
+        l.Target_Team = target;
+    } catch (...) {
+        Messages::Error(where);
+    }
+}
+
+} // namespace Global_Module

@@ -1,0 +1,106 @@
+#include "engine/trade_eval.h"
+
+#include "app/message_service.h"
+#include "engine/engine_support.h"
+
+#include <vector>
+
+using Engine_Support::DB;
+using Engine_Support::N;
+
+namespace Global_Module {
+
+namespace {
+
+enum class Removal { Done, Query_Failed, Delete_Failed };
+
+Removal Remove_From_Trade(Db::Database &db, int64_t player)
+{
+    if (player < 1)
+        return Removal::Done;
+    const Db::RecordSet rs =
+        db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
+    if (db.Error())
+        return Removal::Query_Failed;
+    if (rs.IsEmpty() || rs.IsNull(QStringLiteral("PlayerIndex")))
+        return Removal::Done;
+    if (!db.Execute(QStringLiteral("DELETE FROM Trade_Eval WHERE PlayerIndex = ") + N(player)))
+        return Removal::Delete_Failed;
+    return Removal::Done;
+}
+
+} // namespace
+
+void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
+{
+    try {
+        Db::Database &db = DB();
+        if (player < 1)
+            return;
+        const Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
+        if (db.Error())
+            return;
+        // Already in the trade: his row keeps the team it has.
+        if (!rs.IsEmpty() && !rs.IsNull(QStringLiteral("PlayerIndex")))
+            return;
+        if (!db.Insert(QStringLiteral("Trade_Eval"), {{QStringLiteral("PlayerIndex"), qint64(player)},
+                                                      {QStringLiteral("Position"), qint64(0)},
+                                                      {QStringLiteral("Team"), qint64(team)},
+                                                      {QStringLiteral("DestTeam"), qint64(0)}}))
+            Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Global_Module.Trade_Add_Player"));
+    }
+}
+
+void Trade_Remove_Player(int64_t player)
+{
+    try {
+        if (player < 1)
+            return;
+        if (Remove_From_Trade(DB(), player) == Removal::Delete_Failed)
+            Messages::DB_Error(QStringLiteral("Trade Eval"));
+    } catch (...) {
+        Messages::Error(QStringLiteral("Global_Module.Trade_Remove_Player"));
+    }
+}
+
+void Trade_Clean_Table()
+{
+    const QString where = QStringLiteral("Global_Module.Trade_Clean_Table");
+    try {
+        Db::Database &db = DB();
+        Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As "
+                                    "MyRosterIndex FROM Trade_Eval "
+                                    "LEFT JOIN Rosters ON Trade_Eval.PlayerIndex = Rosters.Player_Index"));
+        if (db.Error()) {
+            Messages::DB_Error(where);
+            return;
+        }
+        std::vector<int64_t> gone;
+        for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
+            if (rs.IsNull(QStringLiteral("MyRosterIndex")))
+                gone.push_back(rs.Int(QStringLiteral("MyPlayerIndex")));
+        }
+        if (gone.empty())
+            return;
+        Db::Transaction transaction(db);
+        bool ok = transaction.Started();
+        for (int64_t player : gone) {
+            if (!ok)
+                break;
+            ok = Remove_From_Trade(db, player) == Removal::Done;
+        }
+        ok = ok && transaction.Commit();
+        if (!ok) {
+            transaction.Rollback();
+            Messages::DB_Error(where);
+        }
+    } catch (...) {
+        Messages::Error(where);
+    }
+}
+
+} // namespace Global_Module

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// The pending trade of the trade screen: the players in the league's
+// Trade_Eval table, at most one row per player.
+namespace Global_Module {
+
+// Puts the player into the trade for the team that gives him up, unless he is
+// already in it. The lead position is not stored: every row has Position 0.
+void Trade_Add_Player(int64_t player, int64_t team, int64_t leadPosition);
+// Takes out every player who is no longer on any roster.
+void Trade_Clean_Table();
+// Takes the player out of the trade.
+void Trade_Remove_Player(int64_t player);
+
+} // namespace Global_Module
