@@ -114,8 +114,8 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
     for (const auto &[key, team] : lastTeam) {
         if (key.first > 2020)
             continue;
-        ASSERT_TRUE(Global_Module::NBA_Index.contains(team)) << team.toStdString();
-        ++expected[{key.first, int64_t(Global_Module::NBA_Index.value(team))}];
+        ASSERT_TRUE(Global_Module::NBA_Index.Has_Key(team)) << team.toStdString();
+        ++expected[{key.first, Global_Module::NBA_Index.Value(team, -1)}];
     }
     for (int season = 2017; season <= 2020; ++season) {
         const QString year = QString::number(season);

@@ -95,8 +95,7 @@ bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line
 
 int64_t Team_Index(const QString &code)
 {
-    const auto it = Global_Module::NBA_Index.constFind(code.toUpper());
-    return it == Global_Module::NBA_Index.constEnd() ? -1 : int64_t(*it);
+    return Global_Module::NBA_Index.Value(code, -1);
 }
 
 } // namespace
@@ -191,10 +190,10 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
 
     // The check of the shipped copy relies on this pair; it must describe this file.
     const QVariant fga = db.Scalar(QStringLiteral("SELECT FGA FROM bstats2021 WHERE StatIndex = ?"),
-                                   {qint64(Shipped_Statistics::Sentinel_StatIndex)});
-    if (fga.toLongLong() != Shipped_Statistics::Sentinel_FGA) {
+                                   {qint64(Setup_Module::Shipped_Sentinel_StatIndex)});
+    if (fga.toLongLong() != Setup_Module::Shipped_Sentinel_FGA) {
         std::fprintf(stderr, "the shipped-copy pair (%lld, %lld) does not match the data: FGA %lld\n",
-                     (long long)Shipped_Statistics::Sentinel_StatIndex, (long long)Shipped_Statistics::Sentinel_FGA,
+                     (long long)Setup_Module::Shipped_Sentinel_StatIndex, (long long)Setup_Module::Shipped_Sentinel_FGA,
                      fga.toLongLong());
         return false;
     }
