@@ -124,7 +124,7 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
                                              QStringLiteral(" = ? AND PlayerIndex IN (SELECT StatIndex FROM bstats") +
                                              year + QStringLiteral(")"),
                                          {qint64(team)});
-            EXPECT_EQ(n.toInt(), expected[{season, team}]) << season << " team " << team;
+            EXPECT_EQ(n.toInt(), (expected[{season, team}])) << season << " team " << team;
         }
     }
     const QVariant outside = db.Scalar(QStringLiteral(

@@ -7,13 +7,16 @@
 #include "app/setup_module.h"
 #include "data/setup_tables.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtGui/QGuiApplication>
 #include <QtCore/QDir>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The reference tables draw pictures and measure text: an offscreen GUI.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QString out;
     QString csv;
     const QStringList args = app.arguments();
