@@ -7,7 +7,7 @@
 #include "data/bid_formats.h"
 #include "data/league_controls.h"
 #include "data/league_database.h"
-#include "data/league_neighbour_services.h"
+#include "engine/roster_positions.h"
 #include "data/league_rows.h"
 #include "data/shipped_statistics.h"
 

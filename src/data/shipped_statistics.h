@@ -8,10 +8,11 @@
 namespace Setup_Module {
 
 // The sentinel of the shipped copy: the current-season row with this StatIndex
-// holds this FGA in the factory player database. Placeholders: the factory
-// database generator chooses a real row and writes both numbers here.
-constexpr int64_t Shipped_Sentinel_StatIndex = 1316;
-constexpr int64_t Shipped_Sentinel_FGA = 1396;
+// holds this FGA in the factory player database (the prior season's scoring
+// leader). The factory generator refuses to write a database that does not
+// hold this pair, so the two always describe the shipped file.
+constexpr int64_t Shipped_Sentinel_StatIndex = 309;
+constexpr int64_t Shipped_Sentinel_FGA = 1514;
 
 // The notice shown at a league load while the current season holds the copy.
 QString Imported_Status_Notice(int64_t currentYear);

@@ -2,7 +2,7 @@
 
 #include "app/message_service.h"
 #include "engine/money_support.h"
-#include "engine/pending_services.h"
+#include "engine/calculations.h"
 #include "engine/roster_money.h"
 
 #include <array>

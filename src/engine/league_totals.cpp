@@ -5,7 +5,7 @@
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
 #include "engine/money_support.h"
-#include "engine/pending_services.h"
+#include "engine/sql_filters.h"
 #include "engine/roster_money.h"
 #include "engine/value_module.h"
 

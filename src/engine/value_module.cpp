@@ -6,7 +6,7 @@
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
 #include "engine/inflation.h"
-#include "engine/pending_services.h"
+#include "engine/sql_filters.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -7,7 +7,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
-#include "engine/pending_services.h"
+#include "engine/sql_filters.h"
 
 #include <algorithm>
 #include <cmath>

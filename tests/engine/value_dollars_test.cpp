@@ -1,6 +1,6 @@
 #include "value_fixture.h"
 
-#include "engine/pending_services.h"
+#include "engine/calculations.h"
 
 #include <cmath>
 

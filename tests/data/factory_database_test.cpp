@@ -1,0 +1,171 @@
+// The factory player database and sample league, checked against the NBA
+// season totals they are made from.
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/utility_functions.h"
+#include "data/db/database.h"
+#include "data/setup_tables.h"
+#include "support/test_support.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTextStream>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// One source line of the CSV, read independently of the generator.
+struct SourceLine {
+    int Season;
+    QString Player;
+    QString Team;
+    qint64 PTS, FGA, FTA, TPA;
+};
+
+std::vector<SourceLine> ReadSource()
+{
+    std::vector<SourceLine> lines;
+    QFile f(QStringLiteral(QUELLIX_DATA_CSV));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    const QStringList header = in.readLine().split(QLatin1Char(','));
+    const auto col = [&header](const char *name) { return header.indexOf(QString::fromLatin1(name)); };
+    while (!in.atEnd()) {
+        const QStringList v = in.readLine().split(QLatin1Char(','));
+        if (v.size() < header.size())
+            continue;
+        lines.push_back({v[col("season")].toInt(), v[col("player")], v[col("team")], v[col("pts")].toLongLong(),
+                         v[col("fga")].toLongLong(), v[col("fta")].toLongLong(), v[col("tpa")].toLongLong()});
+    }
+    return lines;
+}
+
+class FactoryDatabaseTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { source = new std::vector<SourceLine>(ReadSource()); }
+    static void TearDownTestSuite() { delete source; }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(source->empty()) << "the NBA statistics file is readable";
+        ASSERT_TRUE(db.Open(QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("Dazuzaderi21.rsd")),
+                            Db::Database::Mode::ReadOnly));
+    }
+
+    static std::vector<SourceLine> *source;
+    Db::Database db;
+};
+
+std::vector<SourceLine> *FactoryDatabaseTest::source = nullptr;
+
+TEST_F(FactoryDatabaseTest, OneRowPerPlayerAndSeasonWithTheSeasonSums)
+{
+    struct Totals {
+        QSet<QString> Players;
+        qint64 PTS = 0, FGA = 0, FTA = 0, TPA = 0;
+    };
+    std::map<int, Totals> expected;
+    for (const SourceLine &l : *source) {
+        Totals &t = expected[l.Season];
+        t.Players.insert(l.Player);
+        if (l.Team != QLatin1String("TOT")) { // a TOT line is the sum of the team lines
+            t.PTS += l.PTS;
+            t.FGA += l.FGA;
+            t.FTA += l.FTA;
+            t.TPA += l.TPA;
+        }
+    }
+    // The current season ships as a copy of the season before it.
+    for (int season = 2017; season <= 2021; ++season) {
+        const Totals &t = expected[season == 2021 ? 2020 : season];
+        const QString table = QStringLiteral("bstats") + QString::number(season);
+        Db::RecordSet rs = db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(PTS) AS P, SUM(FGA) AS A, SUM(FTA) AS F, "
+                                                   "SUM(TPA) AS T FROM ") + table);
+        ASSERT_FALSE(db.Error()) << table.toStdString();
+        EXPECT_EQ(rs.Int(QStringLiteral("N")), t.Players.size()) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("P")), t.PTS) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("A")), t.FGA) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("F")), t.FTA) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("T")), t.TPA) << season;
+    }
+    QSet<QString> all;
+    for (const SourceLine &l : *source)
+        if (l.Season <= 2020)
+            all.insert(l.Player);
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players")).toLongLong(), all.size());
+}
+
+TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
+{
+    Setup_Module::Initialize_Application();
+    Setup_Module::Setup_NBA_Teams();
+    Setup_Module::Setup_Dictionaries();
+    // The team of a player's last line of the season.
+    std::map<std::pair<int, QString>, QString> lastTeam;
+    for (const SourceLine &l : *source)
+        if (l.Team != QLatin1String("TOT"))
+            lastTeam[{l.Season, l.Player}] = l.Team;
+    // Per season and team: the players whose last line was with that team.
+    std::map<std::pair<int, int64_t>, int> expected;
+    for (const auto &[key, team] : lastTeam) {
+        if (key.first > 2020)
+            continue;
+        ASSERT_TRUE(Global_Module::NBA_Index.Has_Key(team)) << team.toStdString();
+        ++expected[{key.first, Global_Module::NBA_Index.Value(team, -1)}];
+    }
+    for (int season = 2017; season <= 2020; ++season) {
+        const QString year = QString::number(season);
+        for (int64_t team = 1; team <= 30; ++team) {
+            const QVariant n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE NBA") + year +
+                                             QStringLiteral(" = ? AND PlayerIndex IN (SELECT StatIndex FROM bstats") +
+                                             year + QStringLiteral(")"),
+                                         {qint64(team)});
+            EXPECT_EQ(n.toInt(), (expected[{season, team}])) << season << " team " << team;
+        }
+    }
+    const QVariant outside = db.Scalar(QStringLiteral(
+        "SELECT COUNT(*) FROM Players WHERE NBA2017 NOT BETWEEN 1 AND 31 OR NBA2018 NOT BETWEEN 1 AND 31 "
+        "OR NBA2019 NOT BETWEEN 1 AND 31 OR NBA2020 NOT BETWEEN 1 AND 31 OR NBA2021 <> NBA2020"));
+    EXPECT_EQ(outside.toInt(), 0);
+}
+
+TEST_F(FactoryDatabaseTest, NamesKeepApostrophesAccentsAndSuffixes)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"%Russell, D'Angelo%", "Russell, D'Angelo"},
+        {"%Don_i_, Luka%", "Dončić, Luka"},
+        {"%Joki_, Nikola%", "Jokić, Nikola"},
+        {"Hardaway Jr., Tim", "Hardaway Jr., Tim"},
+        {"Bagley III, Marvin", "Bagley III, Marvin"},
+    };
+    for (const auto &[pattern, name] : cases) {
+        const QVariant found = db.Scalar(QStringLiteral("SELECT PlayerName FROM Players WHERE PlayerName LIKE ?"),
+                                         {QString::fromUtf8(pattern)});
+        EXPECT_EQ(found.toString(), QString::fromUtf8(name)) << pattern;
+    }
+}
+
+TEST_F(FactoryDatabaseTest, PositionsUseTheSystemCodes)
+{
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position = '' OR Position LIKE '%C %' "
+                                       "OR Position = 'C' OR ShortPOS = ''")).toInt(),
+              0);
+    EXPECT_GT(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position LIKE '%CT%' AND LeadPOS = 5")).toInt(), 50);
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM System_Flag_Names")).toInt(), 10);
+}
+
+TEST(FactoryFilesTest, SampleLeagueAndProjectionsWorkbookShip)
+{
+    const QDir resources(Utility_Functions::Resources_Path());
+    EXPECT_GT(QFileInfo(resources.filePath(QStringLiteral("NBA_Projections_2021.xlsx"))).size(), 10000);
+    Db::Database league;
+    ASSERT_TRUE(league.Open(resources.filePath(QStringLiteral("Sample.rsd")), Db::Database::Mode::ReadOnly));
+    EXPECT_EQ(league.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toInt(), 12);
+    EXPECT_EQ(league.Scalar(QStringLiteral("SELECT Draft_Type FROM Settings")).toInt(), 0);
+}
+
+} // namespace

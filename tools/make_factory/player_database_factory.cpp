@@ -1,0 +1,204 @@
+#include "factory.h"
+#include "season_totals.h"
+
+#include "app/global_module.h"
+#include "data/db/database.h"
+#include "data/shipped_statistics.h"
+#include "engine/position_eligibility.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSet>
+#include <cstdio>
+
+namespace Factory {
+
+namespace {
+
+constexpr int First_Season = 2017;
+constexpr int Current_Season = 2021;
+constexpr int Free_Agent = 31;
+
+const char *Players_Schema =
+    "CREATE TABLE Players ("
+    "PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT NOT NULL DEFAULT '', "
+    "NBA2017 INTEGER NOT NULL DEFAULT 31, NBA2018 INTEGER NOT NULL DEFAULT 31, NBA2019 INTEGER NOT NULL DEFAULT 31, "
+    "NBA2020 INTEGER NOT NULL DEFAULT 31, NBA2021 INTEGER NOT NULL DEFAULT 31, "
+    "NBA_ID INTEGER NOT NULL DEFAULT -99, Position TEXT NOT NULL DEFAULT '', MPOS TEXT NOT NULL DEFAULT '', "
+    "IPOS TEXT NOT NULL DEFAULT '', XPOS1 TEXT NOT NULL DEFAULT '', XPOS2 TEXT NOT NULL DEFAULT '', "
+    "XPOS3 TEXT NOT NULL DEFAULT '', XPOS4 TEXT NOT NULL DEFAULT '', ShortPOS TEXT NOT NULL DEFAULT '', "
+    "LeadPOS INTEGER NOT NULL DEFAULT 1, ValuePOS INTEGER NOT NULL DEFAULT 1, Age INTEGER NOT NULL DEFAULT 26, "
+    "DOB DATE, Status INTEGER NOT NULL DEFAULT 0, R12 INTEGER NOT NULL DEFAULT 0, LP INTEGER NOT NULL DEFAULT 0, "
+    "NoImport INTEGER NOT NULL DEFAULT 0, System_Flags TEXT NOT NULL DEFAULT '', NOTES TEXT NOT NULL DEFAULT '', "
+    "NEWS TEXT NOT NULL DEFAULT '', EXPERT TEXT NOT NULL DEFAULT '', ADP REAL NOT NULL DEFAULT 999.0, "
+    "Rank1 REAL NOT NULL DEFAULT 0, Rank2 REAL NOT NULL DEFAULT 0, Rank3 REAL NOT NULL DEFAULT 0, "
+    "Rank4 REAL NOT NULL DEFAULT 0, Rank5 REAL NOT NULL DEFAULT 0, Experience INTEGER NOT NULL DEFAULT -99, "
+    "Height INTEGER NOT NULL DEFAULT 0, Weight INTEGER NOT NULL DEFAULT 0, Hand INTEGER NOT NULL DEFAULT 0, "
+    "U4 REAL NOT NULL DEFAULT 0)";
+
+// Every column of a season's statistics table; all start at 0.
+const char *Stats_Columns =
+    "StatIndex INTEGER PRIMARY KEY, GP INTEGER NOT NULL DEFAULT 0, MINUTES INTEGER NOT NULL DEFAULT 0, "
+    "MPG REAL NOT NULL DEFAULT 0, FGA INTEGER NOT NULL DEFAULT 0, FGM INTEGER NOT NULL DEFAULT 0, "
+    "FGP REAL NOT NULL DEFAULT 0, FTA INTEGER NOT NULL DEFAULT 0, FTM INTEGER NOT NULL DEFAULT 0, "
+    "FTP REAL NOT NULL DEFAULT 0, TPA INTEGER NOT NULL DEFAULT 0, TPM INTEGER NOT NULL DEFAULT 0, "
+    "TPP REAL NOT NULL DEFAULT 0, PTS INTEGER NOT NULL DEFAULT 0, PPG REAL NOT NULL DEFAULT 0, "
+    "REB INTEGER NOT NULL DEFAULT 0, DRB INTEGER NOT NULL DEFAULT 0, ORB INTEGER NOT NULL DEFAULT 0, "
+    "RPG REAL NOT NULL DEFAULT 0, AST INTEGER NOT NULL DEFAULT 0, STL INTEGER NOT NULL DEFAULT 0, "
+    "BLK INTEGER NOT NULL DEFAULT 0, TRN INTEGER NOT NULL DEFAULT 0, PF INTEGER NOT NULL DEFAULT 0, "
+    "APG REAL NOT NULL DEFAULT 0, SPG REAL NOT NULL DEFAULT 0, BPG REAL NOT NULL DEFAULT 0, "
+    "TPG REAL NOT NULL DEFAULT 0, FPG REAL NOT NULL DEFAULT 0, DBL2 INTEGER NOT NULL DEFAULT 0, "
+    "TRP2 INTEGER NOT NULL DEFAULT 0, Value REAL NOT NULL DEFAULT 0, Inflated REAL NOT NULL DEFAULT 0, "
+    "POINTS REAL NOT NULL DEFAULT 0, RAW REAL NOT NULL DEFAULT 0, VBD REAL NOT NULL DEFAULT 0, "
+    "RANK INTEGER NOT NULL DEFAULT 999, MyFlag INTEGER NOT NULL DEFAULT 0";
+
+// Names of the ten player flags A to J.
+const char *Flag_Names[] = {"Sleeper", "Breakout", "Injury Risk", "Rookie", "Veteran",
+                            "Upside",  "Target",   "Avoid",       "Keeper", "Watch"};
+
+double Ratio(int numerator, int denominator) { return denominator > 0 ? double(numerator) / denominator : 0.0; }
+
+QString Stats_Table(int season) { return QStringLiteral("bstats") + QString::number(season); }
+
+bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line &l)
+{
+    return db.Insert(Stats_Table(season),
+                     {{QStringLiteral("StatIndex"), qint64(index)},
+                      {QStringLiteral("GP"), l.G},
+                      {QStringLiteral("MINUTES"), l.MP},
+                      {QStringLiteral("MPG"), Ratio(l.MP, l.G)},
+                      {QStringLiteral("FGA"), l.FGA},
+                      {QStringLiteral("FGM"), l.FGM},
+                      {QStringLiteral("FGP"), Ratio(l.FGM, l.FGA)},
+                      {QStringLiteral("FTA"), l.FTA},
+                      {QStringLiteral("FTM"), l.FTM},
+                      {QStringLiteral("FTP"), Ratio(l.FTM, l.FTA)},
+                      {QStringLiteral("TPA"), l.TPA},
+                      {QStringLiteral("TPM"), l.TPM},
+                      {QStringLiteral("TPP"), Ratio(l.TPM, l.TPA)},
+                      {QStringLiteral("PTS"), l.PTS},
+                      {QStringLiteral("PPG"), Ratio(l.PTS, l.G)},
+                      {QStringLiteral("REB"), l.TRB},
+                      {QStringLiteral("DRB"), l.DRB},
+                      {QStringLiteral("ORB"), l.ORB},
+                      {QStringLiteral("RPG"), Ratio(l.TRB, l.G)},
+                      {QStringLiteral("AST"), l.AST},
+                      {QStringLiteral("STL"), l.STL},
+                      {QStringLiteral("BLK"), l.BLK},
+                      {QStringLiteral("TRN"), l.TOV},
+                      {QStringLiteral("PF"), l.PF},
+                      {QStringLiteral("APG"), Ratio(l.AST, l.G)},
+                      {QStringLiteral("SPG"), Ratio(l.STL, l.G)},
+                      {QStringLiteral("BPG"), Ratio(l.BLK, l.G)},
+                      {QStringLiteral("TPG"), Ratio(l.TOV, l.G)},
+                      {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
+}
+
+int64_t Team_Index(const QString &code)
+{
+    return Global_Module::NBA_Index.Value(code, -1);
+}
+
+} // namespace
+
+bool Write_Player_Database(const Season_Totals &totals, const QString &path)
+{
+    // Players are those of the shipped seasons; the current season's players
+    // arrive with its projections.
+    QSet<QString> names;
+    for (int season = First_Season; season < Current_Season; ++season) {
+        const auto it = totals.Lines.find(season);
+        if (it == totals.Lines.end()) {
+            std::fprintf(stderr, "the statistics lack the season %d\n", season);
+            return false;
+        }
+        for (const auto &[player, line] : it->second)
+            names.insert(player);
+    }
+    struct Entry {
+        QString Player;
+        QString Display;
+    };
+    std::vector<Entry> players;
+    for (const QString &p : names)
+        players.push_back({p, Display_Name(p)});
+    std::sort(players.begin(), players.end(), [](const Entry &a, const Entry &b) {
+        const int c = a.Display.compare(b.Display, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.Display < b.Display;
+    });
+
+    QFile::remove(path);
+    Db::Database db;
+    if (!db.Open(path, Db::Database::Mode::ReadWriteCreate)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(path));
+        return false;
+    }
+    Db::Transaction transaction(db);
+    bool ok = db.Execute(QString::fromLatin1(Players_Schema));
+    for (int season = First_Season; ok && season <= Current_Season; ++season)
+        ok = db.Execute(QStringLiteral("CREATE TABLE ") + Stats_Table(season) + QStringLiteral(" (") +
+                        QString::fromLatin1(Stats_Columns) + QStringLiteral(")"));
+    ok = ok && db.Execute(QStringLiteral("CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
+    for (int i = 0; ok && i < 10; ++i)
+        ok = db.Insert(QStringLiteral("System_Flag_Names"),
+                       {{QStringLiteral("MyIndex"), i + 1}, {QStringLiteral("List"), QString::fromLatin1(Flag_Names[i])}});
+
+    int64_t index = 0;
+    for (const Entry &e : players) {
+        if (!ok)
+            break;
+        ++index;
+        Db::NamedValues row = {{QStringLiteral("PlayerIndex"), qint64(index)},
+                               {QStringLiteral("PlayerName"), e.Display}};
+        const Season_Line *latest = nullptr;
+        for (int season = First_Season; season < Current_Season; ++season) {
+            const auto &lines = totals.Lines.at(season);
+            const auto it = lines.find(e.Player);
+            int64_t team = Free_Agent;
+            if (it != lines.end()) {
+                latest = &it->second;
+                team = Team_Index(it->second.Team);
+                if (team < 1 || team > 30) {
+                    std::fprintf(stderr, "unknown team code %s\n", qPrintable(it->second.Team));
+                    return false;
+                }
+                ok = ok && Insert_Stats(db, season, index, it->second);
+            }
+            row.push_back({QStringLiteral("NBA") + QString::number(season), qint64(team)});
+            // The current season starts as a copy of the last one shipped.
+            if (season == Current_Season - 1) {
+                row.push_back({QStringLiteral("NBA") + QString::number(Current_Season), qint64(team)});
+                if (it != lines.end())
+                    ok = ok && Insert_Stats(db, Current_Season, index, it->second);
+            }
+        }
+        const QString mpos = Position_List(latest->Position);
+        const QString position = Global_Module::Calc_New_Position_String(mpos, QString(), QString(), QString(),
+                                                                          QString(), QString());
+        row.push_back({QStringLiteral("MPOS"), mpos});
+        row.push_back({QStringLiteral("Position"), position});
+        row.push_back({QStringLiteral("ShortPOS"), Global_Module::Calc_ShortPos(position)});
+        row.push_back({QStringLiteral("LeadPOS"), qint64(Global_Module::Calc_LeadPos(position))});
+        row.push_back({QStringLiteral("ValuePOS"), qint64(Global_Module::Calc_ValuePos(position))});
+        row.push_back({QStringLiteral("Age"), latest->Age});
+        row.push_back({QStringLiteral("R12"), latest->Season == Current_Season - 1 ? 1 : 0});
+        ok = ok && db.Insert(QStringLiteral("Players"), row);
+    }
+    if (!ok || !transaction.Commit()) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(db.ErrorMessage()));
+        return false;
+    }
+
+    // The check of the shipped copy relies on this pair; it must describe this file.
+    const QVariant fga = db.Scalar(QStringLiteral("SELECT FGA FROM bstats2021 WHERE StatIndex = ?"),
+                                   {qint64(Setup_Module::Shipped_Sentinel_StatIndex)});
+    if (fga.toLongLong() != Setup_Module::Shipped_Sentinel_FGA) {
+        std::fprintf(stderr, "the shipped-copy pair (%lld, %lld) does not match the data: FGA %lld\n",
+                     (long long)Setup_Module::Shipped_Sentinel_StatIndex, (long long)Setup_Module::Shipped_Sentinel_FGA,
+                     fga.toLongLong());
+        return false;
+    }
+    db.Execute(QStringLiteral("VACUUM"));
+    return true;
+}
+
+} // namespace Factory
