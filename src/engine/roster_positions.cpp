@@ -2,9 +2,9 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "data/pick_order.h"
 #include "engine/draft_module.h"
 #include "engine/engine_support.h"
-#include "engine/pick_layout_services.h"
 #include "engine/pick_table.h"
 
 #include <optional>
@@ -96,20 +96,12 @@ bool Change_Count(Db::Database &db, LeagueClass &l, int64_t position, int64_t de
     return true;
 }
 
+// Draft types without a pick pattern add no round.
 bool Append_Round(Db::Database &db, int64_t draftType, int64_t round, int64_t teams)
 {
-    switch (draftType) {
-    case 0:
-    case 1:
-    case 4:
-        return Setup_Module::Set_Draft_Picks_Snake(db, round, round, teams);
-    case 2:
-        return Setup_Module::Set_Draft_Picks_Straight(db, round, round, teams);
-    case 3:
-        return Setup_Module::Set_Draft_Picks_Third(db, round, round, teams);
-    default:
+    if (!Setup_Module::Pick_Pattern_Of(draftType))
         return true;
-    }
+    return Setup_Module::Set_Draft_Picks_For_Type(db, draftType, round, round, teams);
 }
 
 // Re-slots the waiting players inside the caller's transaction; false on a

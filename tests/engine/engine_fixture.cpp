@@ -2,9 +2,10 @@
 
 #include "app/global_module.h"
 #include "app/variables_module.h"
-#include "engine/pick_layout_services.h"
+#include "data/league_defaults.h"
+#include "data/league_load.h"
+#include "data/league_schema.h"
 #include "engine/roster_positions.h"
-#include "data/setup_tables.h"
 #include "support/test_support.h"
 
 #include <ostream>
@@ -24,63 +25,6 @@ const char *const Player_Schema =
     "ValuePOS Integer Default 0 Not Null, Status Integer Default 0 Not Null, LP Integer Default 0 Not Null, "
     "NBA2021 Integer Default 0 Not Null, System_Flags Text Default '' Not Null)";
 
-// The league tables the engine reads and writes, as the league file schema has them.
-const std::vector<const char *> League_Schema = {
-    "Create Table Settings (MyRowID Integer Not Null Primary Key, Number_Teams Integer Default 1 Not Null, "
-    "Use_XPOS1 Integer Default 1 Not Null, Use_XPOS2 Integer Default 1 Not Null, Use_XPOS3 Integer Default 1 "
-    "Not "
-    "Null, Use_XPOS4 Integer Default 1 Not Null, Use_IPOS Integer Default 1 Not Null, Roster_Grid_Spacing "
-    "Integer "
-    "Default 1 Not Null, Roster_Show_DL_Flags Integer Default 1 Not Null, Roster_Show_AAA_Flags Integer "
-    "Default 1 "
-    "Not Null, Roster_Show_Positions Integer Default 0 Not Null, Target_Team Integer Default 1 Not Null, "
-    "Draft_Allow_Keyboard Integer Default 0 Not Null, Draft_Show_FA Integer Default 1 Not Null, "
-    "Draft_Show_DL "
-    "Integer Default 1 Not Null, Draft_Show_AAA Integer Default 1 Not Null, Draft_Show_DL_Flags Integer "
-    "Default 1 "
-    "Not Null, Draft_Show_AAA_Flags Integer Default 1 Not Null, Draft_Log_Toggle Integer Default 1 Not Null, "
-    "Draft_Show_12_Man Integer Default 0 Not Null, Draft_Show_NBA Integer Default 0 Not Null, "
-    "Draft_Show_Mult_Pos "
-    "Integer Default 1 Not Null, Draft_Show_Tiers Integer Default 0 Not Null, Draft_Show_Drafted Integer "
-    "Default 0 "
-    "Not Null, Draft_Show_Flag_Hotkeys Integer Default 1 Not Null, Draft_After_Pick Integer Default 0 Not "
-    "Null, "
-    "Draft_Alpha_Sort Integer Default 0 Not Null, Draft_Type Integer Default 0 Not Null, Trade1 Integer "
-    "Default 0 "
-    "Not Null, Trade2 Integer Default 0 Not Null, Extra_Integer_1 Integer Default 0 Not Null)",
-    "Create Table Defaults (MyIndex Integer Not Null Primary Key, Phase Text Default '' Not Null, Status "
-    "Integer "
-    "Default 1 Not Null, Salary Real Default 0.0 Not Null, Contract Integer Default 1 Not Null)",
-    "Create Table Positions (MyIndex Integer Not Null Primary Key, POS Text Default '' Not Null, Count "
-    "Integer "
-    "Default 1 Not Null, Budget Integer Default 1 Not Null, Totals Integer Default 1 Not Null, Title Text "
-    "Default "
-    "'' Not Null)",
-    "Create Table Rosters (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not Null, "
-    "Slot "
-    "Integer Default 0 Not Null, Keeper Integer Default 0 Not Null, Contract Integer Default 0 Not Null, "
-    "Overall "
-    "Integer Default 0 Not Null, Original Integer Default 0 Not Null, Round Integer Default 0 Not Null, "
-    "Owner "
-    "Integer Default 0 Not Null, Owner_Trade Integer Default 0 Not Null, Pick Integer Default 0 Not Null, "
-    "Salary "
-    "Real Default 0.0 Not Null, ActualValue Real Default 0.0 Not Null, Inflation Real Default 0.0 Not Null, "
-    "Flag "
-    "Integer Default 0 Not Null, Skip Integer Default 0 Not Null)",
-    "Create Table Rotis_Teams (MyIndex Integer Not Null Primary Key, NickName Text Default '' Not Null, "
-    "OwnerName "
-    "Text Default '' Not Null, ShortName Text Default '' Not Null, Budget Real Default 0.0 Not Null)",
-    "Create Table Trade_Eval (MyRowID Integer Not Null Primary Key, PlayerIndex Integer Default 0 Not Null, "
-    "Position Integer Default 0 Not Null, Team Integer Default 0 Not Null, DestTeam Integer Default 0 Not "
-    "Null)",
-    "Create Table League_Flags (MyRowID Integer Not Null Primary Key, Player_Index Integer Default 0 Not "
-    "Null, "
-    "League_Flags Text Default '' Not Null)",
-};
-
-const std::array<const char *, 13> Position_Names = {"",   "PG", "G",  "SG", "SF", "F",  "PF",
-                                                     "CT", "GF", "FC", "UT", "BN", "RES"};
-
 // Players 1..60 cycle through these eligible-position lists.
 const std::array<const char *, 6> Player_Positions = {"PG", "SG", "SF", "PF", "CT", "PG SG"};
 
@@ -94,47 +38,30 @@ void Exec(const QString &sql)
     ASSERT_TRUE(DB().Execute(sql)) << sql.toStdString() << ": " << DB().ErrorMessage().toStdString();
 }
 
+// A league file made by the league creation code from the new-league answers;
+// team short names "T1".."T12" and budgets 201..212 for the tests to tell apart.
 void Create_League_File(const QString &path, const Layout &layout, int64_t draftType)
 {
+    NewLeagueClass &answers = *Variables_Module::New_League;
+    answers = NewLeagueClass();
+    answers.League_Name = QStringLiteral("Engine League");
+    answers.Number_Teams = Teams;
+    answers.NBA_Pool = 2;
+    answers.Valuation_Method = 0;
+    answers.Draft_Type = draftType;
+    answers.Team_Budget = 260.0f;
+    answers.Number_Positions = layout;
+    for (size_t k = 1; k <= 10; ++k)
+        answers.Number_Active += layout[k];
+    answers.Number_Bench = layout[11];
+    answers.Number_Reserve = layout[12];
+    answers.Save_League = true;
+
     Db::Database league;
-    ASSERT_TRUE(league.Open(path, Db::Database::Mode::ReadWriteCreate));
-    for (const char *sql : League_Schema)
-        ASSERT_TRUE(league.Execute(QString::fromLatin1(sql))) << league.ErrorMessage().toStdString();
+    ASSERT_TRUE(Setup_Module::Create_League_Database(answers.League_Name, league, path));
+    ASSERT_TRUE(Setup_Module::Initialize_League_Database(answers.League_Name, league));
     ASSERT_TRUE(league.Execute(
-        QStringLiteral("INSERT INTO Settings (MyRowID, Number_Teams, Draft_Type) VALUES (1, ?, ?)"),
-        {qint64(Teams), qint64(draftType)}));
-    const std::array<std::pair<const char *, int64_t>, 3> phases = {
-        {{"Active", 2}, {"Bench", 5}, {"Reserve", 7}}};
-    for (int k = 0; k < 3; ++k)
-        ASSERT_TRUE(league.Insert(QStringLiteral("Defaults"),
-                                  {{QStringLiteral("MyIndex"), k + 1},
-                                   {QStringLiteral("Phase"), QString::fromLatin1(phases[size_t(k)].first)},
-                                   {QStringLiteral("Status"), qint64(phases[size_t(k)].second)},
-                                   {QStringLiteral("Salary"), -1.0},
-                                   {QStringLiteral("Contract"), 1}}));
-    for (int k = 1; k <= 12; ++k)
-        ASSERT_TRUE(
-            league.Insert(QStringLiteral("Positions"),
-                          {{QStringLiteral("MyIndex"), k},
-                           {QStringLiteral("POS"), QString::fromLatin1(Position_Names[size_t(k)])},
-                           {QStringLiteral("Count"), qint64(layout[size_t(k)])},
-                           {QStringLiteral("Title"), QString::fromLatin1(Position_Names[size_t(k)])}}));
-    for (int t = 1; t <= Teams; ++t)
-        ASSERT_TRUE(league.Insert(QStringLiteral("Rotis_Teams"),
-                                  {{QStringLiteral("MyIndex"), t},
-                                   {QStringLiteral("NickName"), QStringLiteral("Team %1").arg(t)},
-                                   {QStringLiteral("OwnerName"), QStringLiteral("Owner %1").arg(t)},
-                                   {QStringLiteral("ShortName"), QStringLiteral("T%1").arg(t)},
-                                   {QStringLiteral("Budget"), 200.0 + t}}));
-    int64_t rounds = 0;
-    for (int k = 1; k <= 12; ++k)
-        rounds += layout[size_t(k)];
-    ASSERT_TRUE(league.Begin());
-    const bool laid = draftType == 2   ? Setup_Module::Set_Draft_Picks_Straight(league, 1, rounds, Teams)
-                      : draftType == 3 ? Setup_Module::Set_Draft_Picks_Third(league, 1, rounds, Teams)
-                                       : Setup_Module::Set_Draft_Picks_Snake(league, 1, rounds, Teams);
-    ASSERT_TRUE(laid);
-    ASSERT_TRUE(league.Commit());
+        QStringLiteral("UPDATE Rotis_Teams SET ShortName = 'T' || MyIndex, Budget = 200 + MyIndex")));
 }
 
 void Create_Player_File(const QString &path)
@@ -142,6 +69,8 @@ void Create_Player_File(const QString &path)
     Db::Database players;
     ASSERT_TRUE(players.Open(path, Db::Database::Mode::ReadWriteCreate));
     ASSERT_TRUE(players.Execute(QString::fromLatin1(Player_Schema)));
+    ASSERT_TRUE(players.Execute(QStringLiteral(
+        "CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT NOT NULL DEFAULT '')")));
     ASSERT_TRUE(players.Begin());
     for (int p = 1; p <= 60; ++p) {
         const QString pos = QString::fromLatin1(Player_Positions[size_t((p - 1) % 6)]);
@@ -182,17 +111,12 @@ void PrintTo(const Pick_Row &r, std::ostream *os)
 
 void League_Fixture::SetUp()
 {
-    Test_Support::Messages().Clear();
-    Global_Module::Current_Year = 2021;
-    Global_Module::League_Info = std::make_unique<LeagueClass>();
-    Global_Module::New_Pick = std::make_unique<NewPickClass>();
-    for (auto &record : Global_Module::Player_Info)
-        record = std::make_unique<PlayerTransferClass>();
+    // The shared objects, reference arrays and dictionaries that league creation
+    // and the engine read, as start-up leaves them.
+    Test_Support::Start_Application();
     Global_Module::Flags_Selected.fill(false);
-    Global_Module::g_League_String = QStringLiteral("1, 2, 3");
-    if (!Global_Module::Position_Order.Exists())
-        Setup_Module::Setup_Dictionaries();
     Engine_View::Install(&view);
+    Test_Support::Messages().Clear();
     Rebuild(Standard_Layout);
 }
 
@@ -209,20 +133,18 @@ void League_Fixture::Rebuild(const Layout &layout, int64_t draftType)
     ASSERT_TRUE(DB().Open(players));
     ASSERT_TRUE(DB().Attach(league, QStringLiteral("LeagueDB")));
 
+    // Loaded as the league screen loads a league.
+    Global_Module::League_Info = std::make_unique<LeagueClass>();
     LeagueClass &l = *Global_Module::League_Info;
-    l = LeagueClass();
-    l.Number_Teams = Teams;
-    l.Draft_Type = draftType;
-    l.Target_Team = 1;
-    l.Default_Status = {0, 2, 5, 7};
-    l.Default_Contract = {0, 1, 1, 1};
-    l.Default_Salary = {0.0f, -1.0f, -1.0f, -1.0f};
+    l.Initializing = true;
+    ASSERT_TRUE(Setup_Module::Setup_League())
+        << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
+    l.Initializing = false;
     l.Inflation_Total = 1.0f;
-    for (int t = 1; t <= Teams; ++t) {
-        l.Team_Short[size_t(t)] = QStringLiteral("T%1").arg(t);
-        l.Team_Budget[size_t(t)] = float(200 + t);
-    }
-    Apply_Layout(layout);
+    ASSERT_EQ(l.Number_Teams, Teams);
+    ASSERT_EQ(l.Roster_Positions, layout);
+    ASSERT_EQ(l.Default_Status, (std::array<int64_t, 4>{0, 2, 5, 7}));
+    Global_Module::g_League_String = QStringLiteral("1, 2, 3");
     Test_Support::Messages().Clear();
 }
 

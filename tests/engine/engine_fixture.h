@@ -55,10 +55,12 @@ public:
     std::vector<QStringList> Stacked;
 };
 
-// A loaded league of twelve teams on the shared connection: the player
-// database (sixty players) with the league file attached as "LeagueDB", the
-// standard layout, a snake pick table of 14 rounds (168 picks), the default
-// roster phases (statuses 2, 5, 7; contract 1) and an auction draft.
+// A loaded league of twelve teams on the shared connection: a player database
+// of sixty players with the league file attached as "LeagueDB". The file is made
+// by the league creation code (standard layout, auction draft, so a snake pick
+// table of 14 rounds and 168 picks; default roster phases with statuses 2, 5, 7
+// and contract 1; short names T1..T12, budgets 201..212) and loaded into
+// League_Info by the league load.
 class League_Fixture : public ::testing::Test {
 protected:
     void SetUp() override;
