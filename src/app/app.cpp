@@ -45,7 +45,10 @@ size_t Run_Opening_Sequence(const std::vector<Opening_Step> &steps)
     return done;
 }
 
-void Open() { Run_Opening_Sequence(Opening_Steps()); }
+void Open()
+{
+    Run_Opening_Sequence(Opening_Steps());
+}
 
 int Zoom_Factor(double scalingFactor)
 {
@@ -63,6 +66,9 @@ QRect Move_To_Screen_1_Geometry(double scalingFactor, const QRect &available)
                  available.height() - available.top());
 }
 
-void UnhandledException() { Messages::Unhandled(); }
+void UnhandledException()
+{
+    Messages::Unhandled();
+}
 
 } // namespace App

@@ -11,7 +11,9 @@ struct Colour {
     constexpr Colour() = default;
     constexpr explicit Colour(uint32_t value) : rgb(value & 0xFFFFFFu) {}
     constexpr Colour(int r, int g, int b)
-        : rgb((uint32_t(r & 0xFF) << 16) | (uint32_t(g & 0xFF) << 8) | uint32_t(b & 0xFF)) {}
+        : rgb((uint32_t(r & 0xFF) << 16) | (uint32_t(g & 0xFF) << 8) | uint32_t(b & 0xFF))
+    {
+    }
 
     constexpr int Red() const { return int((rgb >> 16) & 0xFF); }
     constexpr int Green() const { return int((rgb >> 8) & 0xFF); }

@@ -2,8 +2,12 @@
 
 namespace FileTypes {
 
-const FileType Text{QStringLiteral("text"), QStringLiteral("txt"), QStringLiteral("TEXT"),
-                    QStringLiteral("R*ch"), QString(), true};
+const FileType Text{QStringLiteral("text"),
+                    QStringLiteral("txt"),
+                    QStringLiteral("TEXT"),
+                    QStringLiteral("R*ch"),
+                    QString(),
+                    true};
 
 const std::vector<FileType> &All()
 {

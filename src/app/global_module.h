@@ -59,17 +59,17 @@ extern std::vector<QString> Status;
 
 // Lookup dictionaries (built by Setup_Module::Setup_Dictionaries). Text keys
 // match without regard to letter case; absent until built.
-extern Lookup_Dictionary<int64_t, int64_t> Key_to_Status;      // key code -> roster status
-extern Lookup_Dictionary<int64_t, int64_t> Key_to_Roster_Flag; // key code -> roster flag 0-3
-extern Lookup_Dictionary<int64_t, int64_t> Key_to_Flag;        // key code -> player flag 0-10
-extern Lookup_Dictionary<int64_t, QString> Status_to_Flag;     // player status -> "K", "L", "M" or ""
-extern Lookup_Dictionary<QString, int64_t> PlayerStatusDict;   // status abbreviation -> status
-extern Lookup_Dictionary<QString, int64_t> Position_Order;     // position code -> slot group
-extern Lookup_Dictionary<QString, int64_t> Position_Mark;      // position code -> digit 1-5
-extern Lookup_Dictionary<QString, int64_t> Draft_Display_Mode; // mode-bar tag -> display mode
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Status;       // key code -> roster status
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Roster_Flag;  // key code -> roster flag 0-3
+extern Lookup_Dictionary<int64_t, int64_t> Key_to_Flag;         // key code -> player flag 0-10
+extern Lookup_Dictionary<int64_t, QString> Status_to_Flag;      // player status -> "K", "L", "M" or ""
+extern Lookup_Dictionary<QString, int64_t> PlayerStatusDict;    // status abbreviation -> status
+extern Lookup_Dictionary<QString, int64_t> Position_Order;      // position code -> slot group
+extern Lookup_Dictionary<QString, int64_t> Position_Mark;       // position code -> digit 1-5
+extern Lookup_Dictionary<QString, int64_t> Draft_Display_Mode;  // mode-bar tag -> display mode
 extern Lookup_Dictionary<QString, int64_t> Position_Flag_Order; // position filter -> index
-extern Lookup_Dictionary<int64_t, int64_t> Screen_To_Icon;     // main window page -> toolbar item
-extern Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos;      // NBA team index -> logo
+extern Lookup_Dictionary<int64_t, int64_t> Screen_To_Icon;      // main window page -> toolbar item
+extern Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos;       // NBA team index -> logo
 extern Lookup_Dictionary<int64_t, QImage> NBA_Team_Logos_HiRes;
 extern Lookup_Dictionary<QString, int64_t> NBA_Index; // team code or alias -> NBA team index
 

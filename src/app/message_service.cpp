@@ -13,8 +13,7 @@ class StderrService final : public Service {
 public:
     void Show(const QString &text, const QString &title, Icon) override
     {
-        std::fprintf(stderr, "%s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ",
-                     qPrintable(text));
+        std::fprintf(stderr, "%s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ", qPrintable(text));
     }
     int64_t Ask(const Question &question) override
     {
@@ -28,17 +27,41 @@ Service *installed = nullptr;
 
 } // namespace
 
-void Install(Service *service) { installed = service; }
+void Install(Service *service)
+{
+    installed = service;
+}
 
-Service &Current() { return installed ? *installed : fallbackService; }
+Service &Current()
+{
+    return installed ? *installed : fallbackService;
+}
 
-void Show(const QString &text, const QString &title, Icon icon) { Current().Show(text, title, icon); }
+void Show(const QString &text, const QString &title, Icon icon)
+{
+    Current().Show(text, title, icon);
+}
 
-QString ErrorText(const QString &where) { return QStringLiteral("Error in ") + where; }
-QString DBErrorText(const QString &where) { return QStringLiteral("DB Error in ") + where; }
+QString ErrorText(const QString &where)
+{
+    return QStringLiteral("Error in ") + where;
+}
+QString DBErrorText(const QString &where)
+{
+    return QStringLiteral("DB Error in ") + where;
+}
 
-void Error(const QString &where) { Show(ErrorText(where), QString(), Icon::Stop); }
-void DB_Error(const QString &where) { Show(DBErrorText(where), QString(), Icon::Stop); }
-void Unhandled() { Show(UnhandledText, QString(), Icon::Stop); }
+void Error(const QString &where)
+{
+    Show(ErrorText(where), QString(), Icon::Stop);
+}
+void DB_Error(const QString &where)
+{
+    Show(DBErrorText(where), QString(), Icon::Stop);
+}
+void Unhandled()
+{
+    Show(UnhandledText, QString(), Icon::Stop);
+}
 
 } // namespace Messages

@@ -37,11 +37,26 @@ QString Application_Data_Folder()
     return base;
 }
 
-QString Folder_Of(const QString &name) { return QDir(Global_Module::Norvesk_Home_Folder).filePath(name); }
-QString Database_Folder() { return Folder_Of(QStringLiteral("Database")); }
-QString Leagues_Folder() { return Folder_Of(QStringLiteral("Leagues")); }
-QString Player_Database_Path() { return QDir(Database_Folder()).filePath(Player_Database_Name); }
-QString Settings_Database_Path() { return QDir(Database_Folder()).filePath(Settings_Database_Name); }
+QString Folder_Of(const QString &name)
+{
+    return QDir(Global_Module::Norvesk_Home_Folder).filePath(name);
+}
+QString Database_Folder()
+{
+    return Folder_Of(QStringLiteral("Database"));
+}
+QString Leagues_Folder()
+{
+    return Folder_Of(QStringLiteral("Leagues"));
+}
+QString Player_Database_Path()
+{
+    return QDir(Database_Folder()).filePath(Player_Database_Name);
+}
+QString Settings_Database_Path()
+{
+    return QDir(Database_Folder()).filePath(Settings_Database_Name);
+}
 
 bool Copy_Factory_File(const QString &fileName, const QString &targetFolder)
 {
@@ -152,7 +167,10 @@ int64_t StoredInteger(const QVariant &v)
     }
 }
 
-QString StoredText(const QVariant &v) { return (!v.isValid() || v.isNull()) ? QString() : v.toString(); }
+QString StoredText(const QVariant &v)
+{
+    return (!v.isValid() || v.isNull()) ? QString() : v.toString();
+}
 
 QString AccountText(const QVariant &v)
 {
@@ -162,17 +180,20 @@ QString AccountText(const QVariant &v)
 
 template <typename Field> KeyBinding IntKey(const char *key, Field field)
 {
-    return {{key, Setting_Form::Integer}, [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v); }};
+    return {{key, Setting_Form::Integer},
+            [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v); }};
 }
 
 template <typename Field> KeyBinding FlagKey(const char *key, Field field)
 {
-    return {{key, Setting_Form::Flag}, [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v) == 1; }};
+    return {{key, Setting_Form::Flag},
+            [field](Settings &s, const QVariant &v) { s.*field = StoredInteger(v) == 1; }};
 }
 
 template <typename Field> KeyBinding ColourKey(const char *key, Field field)
 {
-    return {{key, Setting_Form::Colour}, [field](Settings &s, const QVariant &v) { s.*field = Colour_From_Setting(v); }};
+    return {{key, Setting_Form::Colour},
+            [field](Settings &s, const QVariant &v) { s.*field = Colour_From_Setting(v); }};
 }
 
 KeyBinding StatusColourKey(const char *key, size_t element)
@@ -194,7 +215,8 @@ template <typename Field> KeyBinding TextKey(const char *key, Field field)
 
 template <typename Field> KeyBinding AccountKey(const char *key, Field field)
 {
-    return {{key, Setting_Form::Account}, [field](Settings &s, const QVariant &v) { s.*field = AccountText(v); }};
+    return {{key, Setting_Form::Account},
+            [field](Settings &s, const QVariant &v) { s.*field = AccountText(v); }};
 }
 
 const std::vector<KeyBinding> &Bindings()
@@ -264,7 +286,8 @@ const std::vector<KeyBinding> &Bindings()
     return bindings;
 }
 
-const QString Settings_Message = QStringLiteral("Problem connecting to Settings DB, please contact Tech Support.");
+const QString Settings_Message =
+    QStringLiteral("Problem connecting to Settings DB, please contact Tech Support.");
 const QString Settings_Title = QStringLiteral(" Cannot Connect to Settings DB");
 
 // Codes that say the file itself is not a usable settings database.
@@ -351,7 +374,8 @@ Colour Colour_From_Setting(const QVariant &stored)
 
 QString Colour_To_Setting(Colour colour)
 {
-    return QStringLiteral("&c") + QStringLiteral("%1").arg(colour.rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("&c") +
+           QStringLiteral("%1").arg(colour.rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
 void Read_Settings_File()
@@ -580,7 +604,8 @@ namespace {
 // The installation's configuration file in the resources folder.
 QString Installation_Setting(const QString &key)
 {
-    const QString path = QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("installation.conf"));
+    const QString path =
+        QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("installation.conf"));
     if (!QFileInfo::exists(path))
         return QString();
     QSettings config(path, QSettings::IniFormat);
@@ -594,7 +619,8 @@ void Initialize_Settings()
     try {
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
         const auto fromKeyring = Secret_Store::Read(QStringLiteral("ArchivePassword"));
-        s.Archive_Password = fromKeyring ? *fromKeyring : Installation_Setting(QStringLiteral("ArchivePassword"));
+        s.Archive_Password =
+            fromKeyring ? *fromKeyring : Installation_Setting(QStringLiteral("ArchivePassword"));
         s.DisplayLock = true;
         s.Season_Flag = Global_Module::Current_Year;
         s.Owner_Flag = 0;
@@ -604,7 +630,8 @@ void Initialize_Settings()
         s.DraftNeedsSortDirection = 1;
         s.PrintFontSize = 2;
         s.Convert_Rosters = true;
-        const char *tags[] = {"Keeper", "Drafted", "Topper", "No Cost", "Bench", "Bench Paid", "Reserve", "Arbitration"};
+        const char *tags[] = {"Keeper", "Drafted",    "Topper",  "No Cost",
+                              "Bench",  "Bench Paid", "Reserve", "Arbitration"};
         for (size_t i = 0; i < 8; ++i)
             s.Status_Tags[i + 1] = QString::fromLatin1(tags[i]);
     } catch (...) {

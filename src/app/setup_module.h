@@ -25,7 +25,7 @@ QString Player_Database_Path();
 QString Settings_Database_Path();
 
 // Factory file names kept in the resources folder.
-extern const QString Player_Database_Name;  // "Dazuzaderi21.rsd"
+extern const QString Player_Database_Name;   // "Dazuzaderi21.rsd"
 extern const QString Settings_Database_Name; // "Settings.rsd"
 extern const QString Sample_League_Name;     // "Sample.rsd"
 
@@ -60,7 +60,9 @@ public:
     enum class Kind { Integer, Text, Colour, Real, Boolean, Other };
 
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
-    SettingValue(T v) : kind_(Kind::Integer), value_(qint64(v)) {}
+    SettingValue(T v) : kind_(Kind::Integer), value_(qint64(v))
+    {
+    }
     SettingValue(bool v) : kind_(Kind::Boolean), value_(v) {}
     SettingValue(double v) : kind_(Kind::Real), value_(v) {}
     SettingValue(float v) : kind_(Kind::Real), value_(double(v)) {}

@@ -19,7 +19,10 @@ std::function<double()> scalingSource;
 std::function<QVector<QRect>()> screenSource;
 } // namespace
 
-QString Get_Resources_Folder() { return QStringLiteral("resources"); }
+QString Get_Resources_Folder()
+{
+    return QStringLiteral("resources");
+}
 
 QString Resources_Path()
 {
@@ -29,7 +32,10 @@ QString Resources_Path()
     return QDir(QCoreApplication::applicationDirPath()).filePath(Get_Resources_Folder());
 }
 
-void Set_Scaling_Source(std::function<double()> source) { scalingSource = std::move(source); }
+void Set_Scaling_Source(std::function<double()> source)
+{
+    scalingSource = std::move(source);
+}
 
 double MyScalingFactor()
 {
@@ -50,7 +56,10 @@ double MyScalingFactor()
     }
 }
 
-void Set_Screen_Source(std::function<QVector<QRect>()> source) { screenSource = std::move(source); }
+void Set_Screen_Source(std::function<QVector<QRect>()> source)
+{
+    screenSource = std::move(source);
+}
 
 QVector<QRect> Screen_Rects()
 {
@@ -98,11 +107,20 @@ int64_t Calc_String_Width(const QString &text, const QString &fontName, int64_t 
     }
 }
 
-int64_t Boolean_To_Integer(bool value) { return value ? 1 : 0; }
+int64_t Boolean_To_Integer(bool value)
+{
+    return value ? 1 : 0;
+}
 
-QString Boolean_To_String(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Boolean_To_String(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-bool Integer_To_Boolean(int64_t value) { return value == 1; }
+bool Integer_To_Boolean(int64_t value)
+{
+    return value == 1;
+}
 
 int64_t QuickMessageDialog(const QString &title, const QString &message, const QString &explanation,
                            const QString &actionCaption, const QString &cancelCaption,

@@ -36,8 +36,8 @@ extern int64_t gFlagHeight;
 
 // Colour tables of the picks board, the draft flag filter and the roster flags
 // (PicksGridColors by Setup_Dictionaries, the other two by Setup_Flags).
-extern Lookup_Dictionary<int64_t, Colour> PicksGridColors; // highlight key -> cell background
-extern std::array<Colour, 11> DraftMarkerColors;           // flag number -> marker colour
+extern Lookup_Dictionary<int64_t, Colour> PicksGridColors;  // highlight key -> cell background
+extern std::array<Colour, 11> DraftMarkerColors;            // flag number -> marker colour
 extern Lookup_Dictionary<int64_t, Colour> RosterFlagColors; // roster flag -> text colour
 
 extern QImage picEditorChart;

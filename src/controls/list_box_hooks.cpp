@@ -6,7 +6,6 @@
 
 namespace Grid_Hooks {
 
-
 std::function<void()> Select_Status_Window;
 std::function<void()> Select_Salary_Window;
 std::function<void()> Select_Salary_Contract;

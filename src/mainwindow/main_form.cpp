@@ -20,7 +20,10 @@ Main_Form *Main_Form::Instance()
     return instance_;
 }
 
-bool Main_Form::Exists() { return instance_ != nullptr; }
+bool Main_Form::Exists()
+{
+    return instance_ != nullptr;
+}
 
 void Main_Form::Destroy()
 {
@@ -76,7 +79,8 @@ void Main_Form::Restore_Geometry()
 
 bool Main_Form::FileZoom()
 {
-    const double scaling = Variables_Module::Program_Settings ? Variables_Module::Program_Settings->ScalingFactor : 1.0;
+    const double scaling =
+        Variables_Module::Program_Settings ? Variables_Module::Program_Settings->ScalingFactor : 1.0;
     setGeometry(App::Move_To_Screen_1_Geometry(scaling, Utility_Functions::Available_Rect_Of_Main_Screen()));
     return true;
 }
@@ -99,7 +103,8 @@ void Main_Form::Event_Close()
             s->AppMax = isMaximized();
             using Setup_Module::Save_Single_Setting_Value;
             Save_Single_Setting_Value(QStringLiteral("AppLeft"), s->AppLeft);
-            Save_Single_Setting_Value(QStringLiteral("AppMax"), Utility_Functions::Boolean_To_String(s->AppMax));
+            Save_Single_Setting_Value(QStringLiteral("AppMax"),
+                                      Utility_Functions::Boolean_To_String(s->AppMax));
             Save_Single_Setting_Value(QStringLiteral("AppTop"), s->AppTop);
             Save_Single_Setting_Value(QStringLiteral("AppWidth"), s->AppWidth);
             Save_Single_Setting_Value(QStringLiteral("AppHeight"), s->AppHeight);

@@ -31,13 +31,14 @@ protected:
         ASSERT_TRUE(db.Open(path));
         db.Execute(QStringLiteral("DELETE FROM AllSettings"));
         for (const auto &[key, value] : rows)
-            db.Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"), {key, value});
+            db.Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
+                       {key, value});
     }
 
     QVariant StoredValue(const QString &key)
     {
-        return Global_Module::SettingsDB->Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"),
-                                                 {key});
+        return Global_Module::SettingsDB->Scalar(
+            QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {key});
     }
 
     int RowCount()
@@ -99,8 +100,8 @@ TEST_F(SettingsTest, ReaderMatchesKeysCaseBlindAndConvertsEachForm)
 
 TEST_F(SettingsTest, FlagIsTrueOnlyForOne)
 {
-    const std::pair<QVariant, bool> cases[] = {{1, true}, {2, false}, {0, false}, {QStringLiteral("true"), false},
-                                               {QStringLiteral("1"), true}};
+    const std::pair<QVariant, bool> cases[] = {
+        {1, true}, {2, false}, {0, false}, {QStringLiteral("true"), false}, {QStringLiteral("1"), true}};
     for (const auto &[stored, expected] : cases) {
         StoreRows({{QStringLiteral("AppMax"), stored}});
         Setup_Module::Initialize_Application();
@@ -144,8 +145,8 @@ TEST_F(SettingsTest, DamagedFileIsKeptAsideAndTheFactoryCopyTakesItsPlace)
     ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
     EXPECT_TRUE(Test_Support::Messages().Texts[0].startsWith(
         QStringLiteral("Problem connecting to Settings DB, please contact Tech Support.")));
-    const QStringList aside =
-        QDir(Setup_Module::Database_Folder()).entryList({QStringLiteral("Settings.rsd.damaged-*")}, QDir::Files);
+    const QStringList aside = QDir(Setup_Module::Database_Folder())
+                                  .entryList({QStringLiteral("Settings.rsd.damaged-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     QFile kept(QDir(Setup_Module::Database_Folder()).filePath(aside[0]));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -163,7 +164,8 @@ TEST_F(SettingsTest, TableWithoutItsColumnsReportsTheReaderFailure)
         db.Execute(QStringLiteral("CREATE TABLE AllSettings (MyRowID INTEGER PRIMARY KEY, Object TEXT)"));
     }
     Setup_Module::Read_Settings_File();
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in Setup_Module.Read_Settings_File")});
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("Error in Setup_Module.Read_Settings_File")});
 }
 
 TEST_F(SettingsTest, SingleValueIsStoredInTheFormOfItsKind)
@@ -175,8 +177,10 @@ TEST_F(SettingsTest, SingleValueIsStoredInTheFormOfItsKind)
     EXPECT_EQ(StoredValue(QStringLiteral("Email")).toString(), QStringLiteral("abc"));
     Save_Single_Setting_Value(QStringLiteral("Email"), QStringLiteral("   "));
     EXPECT_EQ(StoredValue(QStringLiteral("Email")).toString(), QString());
-    const std::pair<Colour, const char *> colours[] = {
-        {Colour(255, 0, 0), "&cFF0000"}, {Colour(5, 200, 10), "&c05C80A"}, {Colour(), "&c000000"}, {Colour(255, 0, 16), "&cFF0010"}};
+    const std::pair<Colour, const char *> colours[] = {{Colour(255, 0, 0), "&cFF0000"},
+                                                       {Colour(5, 200, 10), "&c05C80A"},
+                                                       {Colour(), "&c000000"},
+                                                       {Colour(255, 0, 16), "&cFF0010"}};
     for (const auto &[colour, text] : colours) {
         Save_Single_Setting_Value(QStringLiteral("FocusColor"), colour);
         EXPECT_EQ(StoredValue(QStringLiteral("FocusColor")).toString(), QString::fromLatin1(text));
@@ -199,7 +203,8 @@ TEST_F(SettingsTest, RealsBooleansAndUnknownKeysWriteNothing)
 TEST_F(SettingsTest, SplitterSaveRaisesMinimumsAndAddsMissingRowsWithDefaults)
 {
     Setup_Module::Read_Settings_File();
-    Global_Module::SettingsDB->Execute(QStringLiteral("DELETE FROM AllSettings WHERE Object = 'DraftSplitter4'"));
+    Global_Module::SettingsDB->Execute(
+        QStringLiteral("DELETE FROM AllSettings WHERE Object = 'DraftSplitter4'"));
     S().RosterSplitter = 450;
     S().TotalSplitter = 650;
     S().EditorSplitter1 = 5;

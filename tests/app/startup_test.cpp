@@ -145,7 +145,8 @@ TEST_F(OpeningSequenceTest, WholeSequenceRunsQuietlyOnAFreshFolder)
     EXPECT_TRUE(Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen());
     EXPECT_EQ(Variables_Module::Program_Settings->AppWidth, 1400);
     EXPECT_EQ(Variables_Module::Program_Settings->Season_Flag, 2021);
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(OpeningSequenceTest, StepWithItsOwnHandlerLetsTheSequenceGoOn)
@@ -167,7 +168,8 @@ TEST_F(OpeningSequenceTest, StepWithItsOwnHandlerLetsTheSequenceGoOn)
     }
     EXPECT_EQ(App::Run_Opening_Sequence(steps), 14u);
     EXPECT_EQ(ran.size(), 14u);
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in Setup_Module.Setup_Arrays")});
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("Error in Setup_Module.Setup_Arrays")});
 }
 
 TEST_F(OpeningSequenceTest, FailurePassedOnStopsTheSequenceWithItsMessage)
@@ -199,9 +201,10 @@ struct ScalingCase {
 TEST(ScalingTest, FactorsFollowTheRangeTable)
 {
     Setup_Module::Initialize_Application();
-    const ScalingCase cases[] = {{1.0, false, 1, 70, 11},   {2.0, true, 2, 140, 22}, {3.0, true, 3, 210, 33},
-                                 {1.5, false, 1, 70, 11},   {2.5, true, 2, 140, 22}, {1000, true, 1, 70, 11},
-                                 {-1.0, false, 1, 70, 11},  {std::nan(""), false, 1, 70, 11}};
+    const ScalingCase cases[] = {{1.0, false, 1, 70, 11},  {2.0, true, 2, 140, 22},
+                                 {3.0, true, 3, 210, 33},  {1.5, false, 1, 70, 11},
+                                 {2.5, true, 2, 140, 22},  {1000, true, 1, 70, 11},
+                                 {-1.0, false, 1, 70, 11}, {std::nan(""), false, 1, 70, 11}};
     for (const ScalingCase &c : cases) {
         Utility_Functions::Set_Scaling_Source([f = c.Factor] { return f; });
         Setup_Module::Get_Scaling_Factors();
@@ -220,7 +223,8 @@ TEST(ScalingTest, FailingSourceFallsBackToOneWithItsMessage)
     Utility_Functions::Set_Scaling_Source([]() -> double { throw std::runtime_error("x"); });
     EXPECT_EQ(Utility_Functions::MyScalingFactor(), 1.0);
     Utility_Functions::Set_Scaling_Source({});
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in Utility_Functions.MyScalingFactor")});
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("Error in Utility_Functions.MyScalingFactor")});
 }
 
 TEST(ScreenTest, PointsFindTheirScreenEdgesIncluded)
@@ -228,9 +232,11 @@ TEST(ScreenTest, PointsFindTheirScreenEdgesIncluded)
     Utility_Functions::Set_Screen_Source([] { return QVector<QRect>{QRect(0, 0, 1440, 900)}; });
     EXPECT_EQ(Utility_Functions::Get_Current_Screen(1440, 900), 0);
     EXPECT_EQ(Utility_Functions::Get_Current_Screen(1441, 10), 0);
-    Utility_Functions::Set_Screen_Source(
-        [] { return QVector<QRect>{QRect(0, 0, 1440, 900), QRect(1440, 0, 1920, 900), QRect(-800, 0, 800, 600)}; });
-    const std::tuple<int, int, int> cases[] = {{1440, 100, 0}, {1441, 100, 1}, {-5, 100, 2}, {-100, 50, 2}, {5000, 5000, 0}};
+    Utility_Functions::Set_Screen_Source([] {
+        return QVector<QRect>{QRect(0, 0, 1440, 900), QRect(1440, 0, 1920, 900), QRect(-800, 0, 800, 600)};
+    });
+    const std::tuple<int, int, int> cases[] = {
+        {1440, 100, 0}, {1441, 100, 1}, {-5, 100, 2}, {-100, 50, 2}, {5000, 5000, 0}};
     for (const auto &[x, y, screen] : cases)
         EXPECT_EQ(Utility_Functions::Get_Current_Screen(x, y), screen) << x << "," << y;
     Utility_Functions::Set_Screen_Source({});
@@ -259,8 +265,10 @@ TEST(ConversionTest, BooleansAndTheirStoredForms)
 TEST(ConversionTest, StringWidthFollowsFontSizeAndEmptyIsZero)
 {
     EXPECT_EQ(Utility_Functions::Calc_String_Width(QString(), QStringLiteral("DejaVu Sans"), 12), 0);
-    const int64_t small = Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 10);
-    const int64_t large = Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 20);
+    const int64_t small =
+        Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 10);
+    const int64_t large =
+        Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 20);
     EXPECT_GT(small, 0);
     EXPECT_GT(large, small);
 }
@@ -271,8 +279,8 @@ TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
     m.Clear();
     m.Answers = {Messages::AnswerAlternate};
     EXPECT_EQ(Utility_Functions::QuickMessageDialog(QStringLiteral("T"), QStringLiteral("M"), QString(),
-                                                     QStringLiteral("Save"), QStringLiteral("Cancel"),
-                                                     QStringLiteral("Don't Save"), 0, 0),
+                                                    QStringLiteral("Save"), QStringLiteral("Cancel"),
+                                                    QStringLiteral("Don't Save"), 0, 0),
               1);
     ASSERT_EQ(m.Questions.size(), 1u);
     EXPECT_EQ(m.Questions[0].AlternateCaption, QStringLiteral("Don't Save"));
@@ -285,7 +293,8 @@ TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
     } failing;
     Messages::Install(&failing);
     const int64_t withCancel = Utility_Functions::QuickMessageDialog(
-        QString(), QStringLiteral("Delete?"), QString(), QStringLiteral("Delete"), QStringLiteral("Cancel"), QString(), 0, 0);
+        QString(), QStringLiteral("Delete?"), QString(), QStringLiteral("Delete"), QStringLiteral("Cancel"),
+        QString(), 0, 0);
     const int64_t withoutCancel = Utility_Functions::QuickMessageDialog(
         QString(), QStringLiteral("Done"), QString(), QStringLiteral("OK"), QString(), QString(), 0, 0);
     Messages::Install(&Test_Support::Messages());

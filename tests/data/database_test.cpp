@@ -11,7 +11,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(db.Open(dir.filePath(QStringLiteral("main.rsd")), Db::Database::Mode::ReadWriteCreate));
-        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE T (MyRowID INTEGER PRIMARY KEY, Name TEXT, N INTEGER DEFAULT 7, R REAL)")));
+        ASSERT_TRUE(db.Execute(QStringLiteral(
+            "CREATE TABLE T (MyRowID INTEGER PRIMARY KEY, Name TEXT, N INTEGER DEFAULT 7, R REAL)")));
     }
     QTemporaryDir dir;
     Db::Database db;
@@ -83,14 +84,16 @@ TEST_F(DatabaseTest, AttachTakesAnyPathAsABoundParameter)
 TEST_F(DatabaseTest, InsertAndUpdateRefuseNamesThatAreNotIdentifiers)
 {
     EXPECT_FALSE(db.Insert(QStringLiteral("T; DROP TABLE T"), {{QStringLiteral("Name"), 1}}));
-    EXPECT_FALSE(db.Update(QStringLiteral("T"), {{QStringLiteral("Name = 1 --"), 1}}, QStringLiteral("MyRowID"), 1));
+    EXPECT_FALSE(
+        db.Update(QStringLiteral("T"), {{QStringLiteral("Name = 1 --"), 1}}, QStringLiteral("MyRowID"), 1));
     EXPECT_TRUE(db.TableExists(QStringLiteral("T")));
 }
 
 TEST_F(DatabaseTest, RecordSetWalksRowsInOrder)
 {
     for (int i = 1; i <= 3; ++i)
-        db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), QString::number(i)}, {QStringLiteral("N"), i * 10}});
+        db.Insert(QStringLiteral("T"),
+                  {{QStringLiteral("Name"), QString::number(i)}, {QStringLiteral("N"), i * 10}});
     Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM T ORDER BY N"));
     ASSERT_EQ(rs.RowCount(), 3);
     QStringList seen;
@@ -108,7 +111,8 @@ struct NumberCase {
 
 TEST(SqlTextTest, NumbersAreInParenthesesWithAPointWhateverTheLocale)
 {
-    const NumberCase cases[] = {{1.5, "(1.5)"}, {-3.0, "(-3)"}, {0.0, "(0)"}, {-0.25, "(-0.25)"}, {1e21, "(1e+21)"}};
+    const NumberCase cases[] = {
+        {1.5, "(1.5)"}, {-3.0, "(-3)"}, {0.0, "(0)"}, {-0.25, "(-0.25)"}, {1e21, "(1e+21)"}};
     QLocale::setDefault(QLocale(QLocale::German));
     for (const NumberCase &c : cases)
         EXPECT_EQ(Sql_Text::Number(c.Value), QString::fromLatin1(c.Text)) << c.Value;

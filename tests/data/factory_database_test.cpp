@@ -38,8 +38,9 @@ std::vector<SourceLine> ReadSource()
         const QStringList v = in.readLine().split(QLatin1Char(','));
         if (v.size() < header.size())
             continue;
-        lines.push_back({v[col("season")].toInt(), v[col("player")], v[col("team")], v[col("pts")].toLongLong(),
-                         v[col("fga")].toLongLong(), v[col("fta")].toLongLong(), v[col("tpa")].toLongLong()});
+        lines.push_back({v[col("season")].toInt(), v[col("player")], v[col("team")],
+                         v[col("pts")].toLongLong(), v[col("fga")].toLongLong(), v[col("fta")].toLongLong(),
+                         v[col("tpa")].toLongLong()});
     }
     return lines;
 }
@@ -52,8 +53,9 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(source->empty()) << "the NBA statistics file is readable";
-        ASSERT_TRUE(db.Open(QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("Dazuzaderi21.rsd")),
-                            Db::Database::Mode::ReadOnly));
+        ASSERT_TRUE(
+            db.Open(QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("Dazuzaderi21.rsd")),
+                    Db::Database::Mode::ReadOnly));
     }
 
     static std::vector<SourceLine> *source;
@@ -83,8 +85,10 @@ TEST_F(FactoryDatabaseTest, OneRowPerPlayerAndSeasonWithTheSeasonSums)
     for (int season = 2017; season <= 2021; ++season) {
         const Totals &t = expected[season == 2021 ? 2020 : season];
         const QString table = QStringLiteral("bstats") + QString::number(season);
-        Db::RecordSet rs = db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(PTS) AS P, SUM(FGA) AS A, SUM(FTA) AS F, "
-                                                   "SUM(TPA) AS T FROM ") + table);
+        Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(PTS) AS P, SUM(FGA) AS A, SUM(FTA) AS F, "
+                                    "SUM(TPA) AS T FROM ") +
+                     table);
         ASSERT_FALSE(db.Error()) << table.toStdString();
         EXPECT_EQ(rs.Int(QStringLiteral("N")), t.Players.size()) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("P")), t.PTS) << season;
@@ -120,10 +124,11 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
     for (int season = 2017; season <= 2020; ++season) {
         const QString year = QString::number(season);
         for (int64_t team = 1; team <= 30; ++team) {
-            const QVariant n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE NBA") + year +
-                                             QStringLiteral(" = ? AND PlayerIndex IN (SELECT StatIndex FROM bstats") +
-                                             year + QStringLiteral(")"),
-                                         {qint64(team)});
+            const QVariant n =
+                db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE NBA") + year +
+                              QStringLiteral(" = ? AND PlayerIndex IN (SELECT StatIndex FROM bstats") + year +
+                              QStringLiteral(")"),
+                          {qint64(team)});
             EXPECT_EQ(n.toInt(), (expected[{season, team}])) << season << " team " << team;
         }
     }
@@ -136,25 +141,29 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
 TEST_F(FactoryDatabaseTest, NamesKeepApostrophesAccentsAndSuffixes)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"%Russell, D'Angelo%", "Russell, D'Angelo"},
-        {"%Don_i_, Luka%", "Dončić, Luka"},
-        {"%Joki_, Nikola%", "Jokić, Nikola"},
-        {"Hardaway Jr., Tim", "Hardaway Jr., Tim"},
+        {"%Russell, D'Angelo%", "Russell, D'Angelo"}, {"%Don_i_, Luka%", "Dončić, Luka"},
+        {"%Joki_, Nikola%", "Jokić, Nikola"},         {"Hardaway Jr., Tim", "Hardaway Jr., Tim"},
         {"Bagley III, Marvin", "Bagley III, Marvin"},
     };
     for (const auto &[pattern, name] : cases) {
-        const QVariant found = db.Scalar(QStringLiteral("SELECT PlayerName FROM Players WHERE PlayerName LIKE ?"),
-                                         {QString::fromUtf8(pattern)});
+        const QVariant found =
+            db.Scalar(QStringLiteral("SELECT PlayerName FROM Players WHERE PlayerName LIKE ?"),
+                      {QString::fromUtf8(pattern)});
         EXPECT_EQ(found.toString(), QString::fromUtf8(name)) << pattern;
     }
 }
 
 TEST_F(FactoryDatabaseTest, PositionsUseTheSystemCodes)
 {
-    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position = '' OR Position LIKE '%C %' "
-                                       "OR Position = 'C' OR ShortPOS = ''")).toInt(),
-              0);
-    EXPECT_GT(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position LIKE '%CT%' AND LeadPOS = 5")).toInt(), 50);
+    EXPECT_EQ(
+        db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position = '' OR Position LIKE '%C %' "
+                                 "OR Position = 'C' OR ShortPOS = ''"))
+            .toInt(),
+        0);
+    EXPECT_GT(
+        db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE Position LIKE '%CT%' AND LeadPOS = 5"))
+            .toInt(),
+        50);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM System_Flag_Names")).toInt(), 10);
 }
 

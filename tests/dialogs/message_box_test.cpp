@@ -70,7 +70,8 @@ TEST(MessageBoxTest, EscapePressesTheCancelButton)
 
 TEST(MessageBoxTest, DefaultButtonFollowsTheChoice)
 {
-    const std::pair<int64_t, const char *> cases[] = {{0, "Act"}, {3, "Act"}, {-1, "Act"}, {1, "Stop"}, {2, "Other"}};
+    const std::pair<int64_t, const char *> cases[] = {
+        {0, "Act"}, {3, "Act"}, {-1, "Act"}, {1, "Stop"}, {2, "Other"}};
     for (const auto &[choice, caption] : cases) {
         const auto q = MakeQuestion("Stop", "Other", choice);
         std::unique_ptr<QMessageBox> box(MessageBoxService::Build_Question_Box(q));

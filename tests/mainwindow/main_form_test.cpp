@@ -18,8 +18,8 @@ protected:
 
     QVariant Stored(const QString &key)
     {
-        return Global_Module::SettingsDB->Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"),
-                                                 {key});
+        return Global_Module::SettingsDB->Scalar(
+            QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {key});
     }
 
     Test_Support::TempDataDir data;
@@ -32,8 +32,8 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder)
     QStringList file;
     for (QAction *a : form->File_Menu()->actions())
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(file, QStringList({QStringLiteral("Leagues"), QStringLiteral("Move to Screen 1"), QStringLiteral("-"),
-                                 QStringLiteral("Quit")}));
+    EXPECT_EQ(file, QStringList({QStringLiteral("Leagues"), QStringLiteral("Move to Screen 1"),
+                                 QStringLiteral("-"), QStringLiteral("Quit")}));
     EXPECT_TRUE(form->Help_Menu()->actions().isEmpty());
     EXPECT_TRUE(form->Zoom_Action()->isEnabled());
     EXPECT_TRUE(form->FileLeagues());
@@ -56,7 +56,8 @@ TEST_F(MainFormTest, OpensAtTheSavedGeometryAndSavesItOnClosing)
     Db::Database db;
     ASSERT_TRUE(db.Open(Setup_Module::Settings_Database_Path()));
     auto stored = [&db](const char *key) {
-        return db.Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {QString::fromLatin1(key)});
+        return db.Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"),
+                         {QString::fromLatin1(key)});
     };
     EXPECT_EQ(stored("AppLeft").toInt(), 50);
     EXPECT_EQ(stored("AppTop").toInt(), 60);

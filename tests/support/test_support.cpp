@@ -54,7 +54,10 @@ TempDataDir::~TempDataDir()
     qputenv("QUELLIX_DATA_DIR", previous_);
 }
 
-QString TempDataDir::Home() const { return dir_.path() + QStringLiteral("/Norvesk/Zezururoro/2021"); }
+QString TempDataDir::Home() const
+{
+    return dir_.path() + QStringLiteral("/Norvesk/Zezururoro/2021");
+}
 
 void Start_Application()
 {

@@ -50,7 +50,8 @@ int main(int argc, char **argv)
         return 1;
     if (!Factory::Write_Player_Database(totals, dir.filePath(QStringLiteral("Dazuzaderi21.rsd"))))
         return 1;
-    if (!Factory::Write_Projections_Workbook(totals, 2021, dir.filePath(QStringLiteral("NBA_Projections_2021.xlsx"))))
+    if (!Factory::Write_Projections_Workbook(totals, 2021,
+                                             dir.filePath(QStringLiteral("NBA_Projections_2021.xlsx"))))
         return 1;
     if (!Factory::Write_Sample_League(dir.filePath(QStringLiteral("Sample.rsd"))))
         return 1;

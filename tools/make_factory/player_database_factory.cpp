@@ -21,14 +21,18 @@ constexpr int Free_Agent = 31;
 const char *Players_Schema =
     "CREATE TABLE Players ("
     "PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT NOT NULL DEFAULT '', "
-    "NBA2017 INTEGER NOT NULL DEFAULT 31, NBA2018 INTEGER NOT NULL DEFAULT 31, NBA2019 INTEGER NOT NULL DEFAULT 31, "
+    "NBA2017 INTEGER NOT NULL DEFAULT 31, NBA2018 INTEGER NOT NULL DEFAULT 31, NBA2019 INTEGER NOT NULL "
+    "DEFAULT 31, "
     "NBA2020 INTEGER NOT NULL DEFAULT 31, NBA2021 INTEGER NOT NULL DEFAULT 31, "
     "NBA_ID INTEGER NOT NULL DEFAULT -99, Position TEXT NOT NULL DEFAULT '', MPOS TEXT NOT NULL DEFAULT '', "
     "IPOS TEXT NOT NULL DEFAULT '', XPOS1 TEXT NOT NULL DEFAULT '', XPOS2 TEXT NOT NULL DEFAULT '', "
     "XPOS3 TEXT NOT NULL DEFAULT '', XPOS4 TEXT NOT NULL DEFAULT '', ShortPOS TEXT NOT NULL DEFAULT '', "
-    "LeadPOS INTEGER NOT NULL DEFAULT 1, ValuePOS INTEGER NOT NULL DEFAULT 1, Age INTEGER NOT NULL DEFAULT 26, "
-    "DOB DATE, Status INTEGER NOT NULL DEFAULT 0, R12 INTEGER NOT NULL DEFAULT 0, LP INTEGER NOT NULL DEFAULT 0, "
-    "NoImport INTEGER NOT NULL DEFAULT 0, System_Flags TEXT NOT NULL DEFAULT '', NOTES TEXT NOT NULL DEFAULT '', "
+    "LeadPOS INTEGER NOT NULL DEFAULT 1, ValuePOS INTEGER NOT NULL DEFAULT 1, Age INTEGER NOT NULL DEFAULT "
+    "26, "
+    "DOB DATE, Status INTEGER NOT NULL DEFAULT 0, R12 INTEGER NOT NULL DEFAULT 0, LP INTEGER NOT NULL "
+    "DEFAULT 0, "
+    "NoImport INTEGER NOT NULL DEFAULT 0, System_Flags TEXT NOT NULL DEFAULT '', NOTES TEXT NOT NULL DEFAULT "
+    "'', "
     "NEWS TEXT NOT NULL DEFAULT '', EXPERT TEXT NOT NULL DEFAULT '', ADP REAL NOT NULL DEFAULT 999.0, "
     "Rank1 REAL NOT NULL DEFAULT 0, Rank2 REAL NOT NULL DEFAULT 0, Rank3 REAL NOT NULL DEFAULT 0, "
     "Rank4 REAL NOT NULL DEFAULT 0, Rank5 REAL NOT NULL DEFAULT 0, Experience INTEGER NOT NULL DEFAULT -99, "
@@ -55,42 +59,47 @@ const char *Stats_Columns =
 const char *Flag_Names[] = {"Sleeper", "Breakout", "Injury Risk", "Rookie", "Veteran",
                             "Upside",  "Target",   "Avoid",       "Keeper", "Watch"};
 
-double Ratio(int numerator, int denominator) { return denominator > 0 ? double(numerator) / denominator : 0.0; }
+double Ratio(int numerator, int denominator)
+{
+    return denominator > 0 ? double(numerator) / denominator : 0.0;
+}
 
-QString Stats_Table(int season) { return QStringLiteral("bstats") + QString::number(season); }
+QString Stats_Table(int season)
+{
+    return QStringLiteral("bstats") + QString::number(season);
+}
 
 bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line &l)
 {
-    return db.Insert(Stats_Table(season),
-                     {{QStringLiteral("StatIndex"), qint64(index)},
-                      {QStringLiteral("GP"), l.G},
-                      {QStringLiteral("MINUTES"), l.MP},
-                      {QStringLiteral("MPG"), Ratio(l.MP, l.G)},
-                      {QStringLiteral("FGA"), l.FGA},
-                      {QStringLiteral("FGM"), l.FGM},
-                      {QStringLiteral("FGP"), Ratio(l.FGM, l.FGA)},
-                      {QStringLiteral("FTA"), l.FTA},
-                      {QStringLiteral("FTM"), l.FTM},
-                      {QStringLiteral("FTP"), Ratio(l.FTM, l.FTA)},
-                      {QStringLiteral("TPA"), l.TPA},
-                      {QStringLiteral("TPM"), l.TPM},
-                      {QStringLiteral("TPP"), Ratio(l.TPM, l.TPA)},
-                      {QStringLiteral("PTS"), l.PTS},
-                      {QStringLiteral("PPG"), Ratio(l.PTS, l.G)},
-                      {QStringLiteral("REB"), l.TRB},
-                      {QStringLiteral("DRB"), l.DRB},
-                      {QStringLiteral("ORB"), l.ORB},
-                      {QStringLiteral("RPG"), Ratio(l.TRB, l.G)},
-                      {QStringLiteral("AST"), l.AST},
-                      {QStringLiteral("STL"), l.STL},
-                      {QStringLiteral("BLK"), l.BLK},
-                      {QStringLiteral("TRN"), l.TOV},
-                      {QStringLiteral("PF"), l.PF},
-                      {QStringLiteral("APG"), Ratio(l.AST, l.G)},
-                      {QStringLiteral("SPG"), Ratio(l.STL, l.G)},
-                      {QStringLiteral("BPG"), Ratio(l.BLK, l.G)},
-                      {QStringLiteral("TPG"), Ratio(l.TOV, l.G)},
-                      {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
+    return db.Insert(Stats_Table(season), {{QStringLiteral("StatIndex"), qint64(index)},
+                                           {QStringLiteral("GP"), l.G},
+                                           {QStringLiteral("MINUTES"), l.MP},
+                                           {QStringLiteral("MPG"), Ratio(l.MP, l.G)},
+                                           {QStringLiteral("FGA"), l.FGA},
+                                           {QStringLiteral("FGM"), l.FGM},
+                                           {QStringLiteral("FGP"), Ratio(l.FGM, l.FGA)},
+                                           {QStringLiteral("FTA"), l.FTA},
+                                           {QStringLiteral("FTM"), l.FTM},
+                                           {QStringLiteral("FTP"), Ratio(l.FTM, l.FTA)},
+                                           {QStringLiteral("TPA"), l.TPA},
+                                           {QStringLiteral("TPM"), l.TPM},
+                                           {QStringLiteral("TPP"), Ratio(l.TPM, l.TPA)},
+                                           {QStringLiteral("PTS"), l.PTS},
+                                           {QStringLiteral("PPG"), Ratio(l.PTS, l.G)},
+                                           {QStringLiteral("REB"), l.TRB},
+                                           {QStringLiteral("DRB"), l.DRB},
+                                           {QStringLiteral("ORB"), l.ORB},
+                                           {QStringLiteral("RPG"), Ratio(l.TRB, l.G)},
+                                           {QStringLiteral("AST"), l.AST},
+                                           {QStringLiteral("STL"), l.STL},
+                                           {QStringLiteral("BLK"), l.BLK},
+                                           {QStringLiteral("TRN"), l.TOV},
+                                           {QStringLiteral("PF"), l.PF},
+                                           {QStringLiteral("APG"), Ratio(l.AST, l.G)},
+                                           {QStringLiteral("SPG"), Ratio(l.STL, l.G)},
+                                           {QStringLiteral("BPG"), Ratio(l.BLK, l.G)},
+                                           {QStringLiteral("TPG"), Ratio(l.TOV, l.G)},
+                                           {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
 }
 
 int64_t Team_Index(const QString &code)
@@ -137,10 +146,12 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
     for (int season = First_Season; ok && season <= Current_Season; ++season)
         ok = db.Execute(QStringLiteral("CREATE TABLE ") + Stats_Table(season) + QStringLiteral(" (") +
                         QString::fromLatin1(Stats_Columns) + QStringLiteral(")"));
-    ok = ok && db.Execute(QStringLiteral("CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
+    ok = ok && db.Execute(
+                   QStringLiteral("CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
     for (int i = 0; ok && i < 10; ++i)
         ok = db.Insert(QStringLiteral("System_Flag_Names"),
-                       {{QStringLiteral("MyIndex"), i + 1}, {QStringLiteral("List"), QString::fromLatin1(Flag_Names[i])}});
+                       {{QStringLiteral("MyIndex"), i + 1},
+                        {QStringLiteral("List"), QString::fromLatin1(Flag_Names[i])}});
 
     int64_t index = 0;
     for (const Entry &e : players) {
@@ -172,8 +183,8 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
             }
         }
         const QString mpos = Position_List(latest->Position);
-        const QString position = Global_Module::Calc_New_Position_String(mpos, QString(), QString(), QString(),
-                                                                          QString(), QString());
+        const QString position = Global_Module::Calc_New_Position_String(mpos, QString(), QString(),
+                                                                         QString(), QString(), QString());
         row.push_back({QStringLiteral("MPOS"), mpos});
         row.push_back({QStringLiteral("Position"), position});
         row.push_back({QStringLiteral("ShortPOS"), Global_Module::Calc_ShortPos(position)});
@@ -193,8 +204,8 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
                                    {qint64(Setup_Module::Shipped_Sentinel_StatIndex)});
     if (fga.toLongLong() != Setup_Module::Shipped_Sentinel_FGA) {
         std::fprintf(stderr, "the shipped-copy pair (%lld, %lld) does not match the data: FGA %lld\n",
-                     (long long)Setup_Module::Shipped_Sentinel_StatIndex, (long long)Setup_Module::Shipped_Sentinel_FGA,
-                     fga.toLongLong());
+                     (long long)Setup_Module::Shipped_Sentinel_StatIndex,
+                     (long long)Setup_Module::Shipped_Sentinel_FGA, fga.toLongLong());
         return false;
     }
     db.Execute(QStringLiteral("VACUUM"));

@@ -9,7 +9,10 @@ namespace Factory {
 
 namespace {
 
-double Ratio(int numerator, int denominator) { return denominator > 0 ? double(numerator) / denominator : 0.0; }
+double Ratio(int numerator, int denominator)
+{
+    return denominator > 0 ? double(numerator) / denominator : 0.0;
+}
 
 const char *Headers[32] = {"NBA ID", "Player", "Team", "Pos", "GP",  "MIN", "MPG", "FGA", "FGM", "FG%", "FTA",
                            "FTM",    "FT%",    "3PA",  "3PM", "3P%", "PTS", "PPG", "REB", "DRB", "ORB", "RPG",

@@ -56,8 +56,9 @@ bool Read_Season_Totals(const QString &csvPath, Season_Totals &totals)
     QHash<QString, int> col;
     for (int i = 0; i < header.size(); ++i)
         col.insert(header[i].trimmed(), i);
-    for (const char *needed : {"season", "player", "pos", "age", "team", "g", "gs", "mp", "fgm", "fga", "tpm", "tpa",
-                               "ftm", "fta", "orb", "drb", "trb", "ast", "stl", "blk", "tov", "pf", "pts"}) {
+    for (const char *needed :
+         {"season", "player", "pos", "age", "team", "g",   "gs",  "mp",  "fgm", "fga", "tpm", "tpa",
+          "ftm",    "fta",    "orb", "drb", "trb",  "ast", "stl", "blk", "tov", "pf",  "pts"}) {
         if (!col.contains(QString::fromLatin1(needed))) {
             std::fprintf(stderr, "%s lacks the column %s\n", qPrintable(csvPath), needed);
             return false;
@@ -129,7 +130,7 @@ QString Display_Name(const QString &player)
     if (parts.size() < 2)
         return player.simplified();
     static const QStringList suffixes = {QStringLiteral("Jr."), QStringLiteral("Sr."), QStringLiteral("II"),
-                                         QStringLiteral("III"), QStringLiteral("IV"), QStringLiteral("V")};
+                                         QStringLiteral("III"), QStringLiteral("IV"),  QStringLiteral("V")};
     int lastStart = parts.size() - 1;
     if (suffixes.contains(parts.last()) && parts.size() >= 3)
         lastStart = parts.size() - 2;

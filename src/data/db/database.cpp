@@ -134,7 +134,10 @@ void Statement::Reset()
     }
 }
 
-int Statement::ColumnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+int Statement::ColumnCount() const
+{
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
 
 QString Statement::ColumnName(int column) const
 {
@@ -217,7 +220,10 @@ QVariant RecordSet::Value(int column) const
     return rows_[pos_][column];
 }
 
-QVariant RecordSet::Value(const QString &name) const { return Value(ColumnIndex(name)); }
+QVariant RecordSet::Value(const QString &name) const
+{
+    return Value(ColumnIndex(name));
+}
 
 namespace {
 
@@ -257,16 +263,37 @@ QString VariantToText(const QVariant &v)
 
 } // namespace
 
-int64_t RecordSet::Int(const QString &name) const { return VariantToInt(Value(name)); }
-double RecordSet::Double(const QString &name) const { return VariantToDouble(Value(name)); }
-QString RecordSet::Text(const QString &name) const { return VariantToText(Value(name)); }
-int64_t RecordSet::Int(int column) const { return VariantToInt(Value(column)); }
-double RecordSet::Double(int column) const { return VariantToDouble(Value(column)); }
-QString RecordSet::Text(int column) const { return VariantToText(Value(column)); }
+int64_t RecordSet::Int(const QString &name) const
+{
+    return VariantToInt(Value(name));
+}
+double RecordSet::Double(const QString &name) const
+{
+    return VariantToDouble(Value(name));
+}
+QString RecordSet::Text(const QString &name) const
+{
+    return VariantToText(Value(name));
+}
+int64_t RecordSet::Int(int column) const
+{
+    return VariantToInt(Value(column));
+}
+double RecordSet::Double(int column) const
+{
+    return VariantToDouble(Value(column));
+}
+QString RecordSet::Text(int column) const
+{
+    return VariantToText(Value(column));
+}
 
 // ---------------------------------------------------------------- Database
 
-Database::~Database() { Close(); }
+Database::~Database()
+{
+    Close();
+}
 
 bool Database::Open(const QString &path, Mode mode)
 {
@@ -279,8 +306,8 @@ bool Database::Open(const QString &path, Mode mode)
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle))
-                                       : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (handle)
             sqlite3_close_v2(handle);
         SetError(rc, message);
@@ -394,9 +421,15 @@ bool Database::Execute(const QString &sql, const QVariantList &params)
     return st.Execute();
 }
 
-RecordSet Database::Query(const QString &sql) { return Query(sql, QVariantList()); }
+RecordSet Database::Query(const QString &sql)
+{
+    return Query(sql, QVariantList());
+}
 
-RecordSet Database::Query(const QString &sql, Params params) { return Query(sql, QVariantList(params)); }
+RecordSet Database::Query(const QString &sql, Params params)
+{
+    return Query(sql, QVariantList(params));
+}
 
 RecordSet Database::Query(const QString &sql, const QVariantList &params)
 {
@@ -451,8 +484,9 @@ bool Database::Insert(const QString &table, const NamedValues &values)
     if (values.isEmpty())
         sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
     else
-        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
-              QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+              names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+              marks.join(QStringLiteral(", ")) + QStringLiteral(")");
     return Execute(sql, params);
 }
 
@@ -487,7 +521,10 @@ bool Database::Begin(bool immediate)
     return Execute(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
-bool Database::Commit() { return Execute(QStringLiteral("COMMIT")); }
+bool Database::Commit()
+{
+    return Execute(QStringLiteral("COMMIT"));
+}
 
 bool Database::Rollback()
 {
@@ -509,7 +546,10 @@ bool Database::Rollback()
     return true;
 }
 
-bool Database::InTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool Database::InTransaction() const
+{
+    return db_ && sqlite3_get_autocommit(db_) == 0;
+}
 
 void Database::ClearError()
 {
@@ -528,17 +568,24 @@ void Database::SetError(int code, const QString &message)
     errorMessage_ = message;
 }
 
-int64_t Database::LastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+int64_t Database::LastInsertRowId() const
+{
+    return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
 
-int Database::Changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+int Database::Changes() const
+{
+    return db_ ? sqlite3_changes(db_) : 0;
+}
 
 bool Database::TableExists(const QString &table, const QString &schema)
 {
     if (!IsIdentifier(schema))
         return false;
-    const QVariant v = Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema +
-                                  QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                              {table});
+    const QVariant v =
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema +
+                   QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+               {table});
     return v.toLongLong() > 0;
 }
 

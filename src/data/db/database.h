@@ -53,10 +53,10 @@ public:
     int ColumnIndex(const QString &name) const; // case-blind; -1 when absent
 
     bool IsNull(int column) const;
-    int64_t Int(int column) const;      // NULL reads as 0
-    double Double(int column) const;    // NULL reads as 0.0
-    QString Text(int column) const;     // NULL reads as the empty text
-    QVariant Value(int column) const;   // NULL reads as an invalid QVariant
+    int64_t Int(int column) const;    // NULL reads as 0
+    double Double(int column) const;  // NULL reads as 0.0
+    QString Text(int column) const;   // NULL reads as the empty text
+    QVariant Value(int column) const; // NULL reads as an invalid QVariant
 
     int64_t Int(const QString &name) const { return Int(ColumnIndex(name)); }
     double Double(const QString &name) const { return Double(ColumnIndex(name)); }

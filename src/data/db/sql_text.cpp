@@ -6,9 +6,15 @@
 
 namespace Sql_Text {
 
-QString Number(int64_t value) { return QStringLiteral("(") + QString::number(value) + QStringLiteral(")"); }
+QString Number(int64_t value)
+{
+    return QStringLiteral("(") + QString::number(value) + QStringLiteral(")");
+}
 
-QString Number(int value) { return Number(int64_t(value)); }
+QString Number(int value)
+{
+    return Number(int64_t(value));
+}
 
 QString Number(double value)
 {
