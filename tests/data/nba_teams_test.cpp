@@ -135,34 +135,10 @@ TEST_F(ReferenceTablesTest, TeamIndexDictionaryCoversEveryIndex)
         EXPECT_EQ(NBA_Index.At(NBA_Teams[size_t(i)]->City_Short), i);
 }
 
-// The season totals the build made the factory files from: the path the build
-// was configured with, else the shared data folder beside the clone.
-QString Season_Totals_Csv()
-{
-    QDir dir(QCoreApplication::applicationDirPath());
-    QFile cache(dir.filePath(QStringLiteral("../CMakeCache.txt")));
-    if (cache.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const QByteArray key = "QUELLIX_DATA_CSV:FILEPATH=";
-        while (!cache.atEnd()) {
-            const QByteArray line = cache.readLine().trimmed();
-            if (line.startsWith(key) && QFile::exists(QString::fromUtf8(line.mid(key.size()))))
-                return QString::fromUtf8(line.mid(key.size()));
-        }
-    }
-    const QString name = QStringLiteral("shared/data/nba_player_totals_2017_2021.csv");
-    do {
-        if (QFile::exists(dir.filePath(name)))
-            return dir.filePath(name);
-    } while (dir.cdUp());
-    return QString();
-}
-
 TEST_F(ReferenceTablesTest, EveryTeamCodeOfTheSeasonTotalsResolvesToItsTeam)
 {
-    const QString path = Season_Totals_Csv();
-    if (path.isEmpty())
-        GTEST_SKIP() << "season totals not found beside the clone";
-    QFile file(path);
+    // The season totals the build made the factory files from.
+    QFile file(QStringLiteral(QUELLIX_DATA_CSV));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&file);
     const QStringList header = in.readLine().split(QLatin1Char(','));
