@@ -1,12 +1,14 @@
 #include "data/grid_queries.h"
 
+#include "data/db/sql_text.h"
+
 namespace Grid_Queries {
 
 namespace {
 
 QString Season_Table(int64_t season)
 {
-    return QStringLiteral("bstats") + QString::number(season);
+    return Sql_Text::Season_Table(season);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ QString Season_Table(int64_t year)
 {
     if (year < 1900 || year > 9999)
         throw std::out_of_range("season year");
-    return QStringLiteral("bstats") + QString::number(year);
+    return Sql_Text::Season_Table(year);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "engine/budget.h"
 
 #include "app/message_service.h"
-#include "engine/money_support.h"
+#include "data/db/sql_text.h"
 #include "engine/calculations.h"
+#include "engine/money_support.h"
 #include "engine/roster_money.h"
 
 #include <array>
@@ -87,9 +88,9 @@ void Get_Budget_Info()
             league.Team_Value_Active.at(t) = 0.0f;
         }
 
-        Store_By_Team(Query_All_Salary(QStringLiteral("bstats")), QStringLiteral("Salary_Total"),
+        Store_By_Team(Query_All_Salary(Sql_Text::Season_Stem), QStringLiteral("Salary_Total"),
                       league.Team_Salary_Active);
-        Store_By_Team(Query_All_Value(QStringLiteral("bstats")), QStringLiteral("Value_Total"),
+        Store_By_Team(Query_All_Value(Sql_Text::Season_Stem), QStringLiteral("Value_Total"),
                       league.Team_Value_Active);
         Count_Slots(league, 0, 7, league.Team_Active);
         if (league.Roster_Position_Budget.at(11))

@@ -280,6 +280,11 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
         if (owner != 0 && owner == team) {
             Update_Keeper_And_Salary(player, Get_New_Roster_Status(slot, league.Default_Status[1]),
                                      league.Selected_Salary);
+            // The update reports nothing itself: a refused write must not pass for a pick.
+            if (db.Error()) {
+                Messages::DB_Error(where);
+                return false;
+            }
             return true;
         }
 

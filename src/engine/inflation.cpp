@@ -16,17 +16,6 @@ using namespace Money_Support;
 
 namespace {
 
-// One figure of a one-row aggregate; a sum over no rows is NULL and reads 0.
-// A rejected statement is a failure of the calling method.
-double Figure(const QString &sql, const QString &column)
-{
-    std::optional<Db::RecordSet> rs = Select(sql);
-    if (!rs || rs->IsEmpty())
-        throw std::runtime_error("aggregate statement failed");
-    rs->MoveFirst();
-    return rs->Double(column);
-}
-
 // Rounds half up to the given number of decimals, as the factors are kept.
 double Round_Half_Up(double x, double scale)
 {
@@ -65,25 +54,31 @@ void Calculate_Inflation_Old(int64_t season)
         const QString from = QStringLiteral(" FROM ") + table +
                              QStringLiteral(" INNER JOIN (Players INNER JOIN Rosters ON PlayerIndex = "
                                             "Rosters.Player_Index) ON PlayerIndex = ") +
-                             table + QStringLiteral(".StatIndex ");
+                             table + QStringLiteral(".StatIndex");
         const QString target = QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team);
+        const QString salaryRows = QStringLiteral("Keeper IN ") + salaryGroup;
+        const QString valueRows = QStringLiteral("Value > 0.0 AND Keeper IN ") + valueGroup;
+        auto sum = [](const QString &column, const QString &rows, const char *name) -> QString {
+            return QStringLiteral("SUM(CASE WHEN ") + rows + QStringLiteral(" THEN ") + column +
+                   QStringLiteral(" END) AS ") + QLatin1String(name);
+        };
 
-        const double salaryTotal = Figure(QStringLiteral("SELECT SUM(Salary) as SalaryTotal") + from +
-                                              QStringLiteral("WHERE Keeper in ") + salaryGroup,
-                                          QStringLiteral("SalaryTotal"));
+        // The four sums read the same joined rows: one pass over them, not four.
+        // A sum over no rows is NULL and reads 0.
+        std::optional<Db::RecordSet> rs = Select(
+            QStringLiteral("SELECT ") + sum(QStringLiteral("Salary"), salaryRows, "SalaryTotal") +
+            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows, "ValueTotal") +
+            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows + target, "MyValue") +
+            QStringLiteral(", ") + sum(QStringLiteral("Salary"), salaryRows + target, "MySalary") + from);
+        if (!rs || rs->IsEmpty())
+            throw std::runtime_error("aggregate statement failed");
+        rs->MoveFirst();
+        const double salaryTotal = rs->Double(QStringLiteral("SalaryTotal"));
+        const double valueTotal = rs->Double(QStringLiteral("ValueTotal"));
+        const double myValue = rs->Double(QStringLiteral("MyValue"));
+        const double mySalary = rs->Double(QStringLiteral("MySalary"));
+
         league.Salary_Total = float(salaryTotal);
-        const double valueTotal =
-            Figure(QStringLiteral("SELECT SUM(Value) as ValueTotal, Count(*) AS Frozen") + from +
-                       QStringLiteral("WHERE Value > 0 AND Keeper in ") + valueGroup,
-                   QStringLiteral("ValueTotal"));
-        const double myValue =
-            Figure(QStringLiteral("SELECT SUM(Value) as MyValue") + from +
-                       QStringLiteral("WHERE Value > 0.0 AND Keeper IN ") + valueGroup + target,
-                   QStringLiteral("MyValue"));
-        const double mySalary = Figure(QStringLiteral("SELECT SUM(Salary) as MySalary") + from +
-                                           QStringLiteral("WHERE Keeper in ") + salaryGroup + target,
-                                       QStringLiteral("MySalary"));
-
         const float spendable = league.Percent_Spend_Active * league.Budget;
         league.Salary_Owned = float(salaryTotal);
         league.Salary_Avail = spendable - league.Salary_Owned;
@@ -151,10 +146,9 @@ void Calculate_Inflation_Improved(int64_t season)
         markOpen(11, 8, openBench);
         markOpen(12, 9, openReserve);
 
-        For_Each_Team_Row(
-            Query_All_Salary(QStringLiteral("bstats")), [&](size_t t, const Db::RecordSet &row) {
-                league.Team_Salary_Active.at(t) = float(row.Double(QStringLiteral("Salary_Total")));
-            });
+        For_Each_Team_Row(Query_All_Salary(Sql_Text::Season_Stem), [&](size_t t, const Db::RecordSet &row) {
+            league.Team_Salary_Active.at(t) = float(row.Double(QStringLiteral("Salary_Total")));
+        });
 
         const float threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
         const std::optional<Db::RecordSet> owned =

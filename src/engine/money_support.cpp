@@ -1,7 +1,7 @@
 #include "engine/money_support.h"
 
-#include "app/global_module.h"
-#include "app/variables_module.h"
+#include "data/db/sql_text.h"
+#include "engine/engine_support.h"
 
 #include <stdexcept>
 #include <tuple>
@@ -10,16 +10,12 @@ namespace Money_Support {
 
 LeagueClass &League()
 {
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league object");
-    return *Global_Module::League_Info;
+    return Engine_Support::League();
 }
 
 Db::Database &Connection()
 {
-    if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
-        throw std::runtime_error("no database connection");
-    return *Variables_Module::BasketballDB;
+    return Engine_Support::DB();
 }
 
 std::optional<Db::RecordSet> Select(const QString &sql)
@@ -33,7 +29,7 @@ std::optional<Db::RecordSet> Select(const QString &sql)
 
 QString Season_Table(int64_t season)
 {
-    return Season_Table(QStringLiteral("bstats"), season);
+    return Season_Table(Sql_Text::Season_Stem, season);
 }
 
 QString Season_Table(const QString &stem, int64_t season)

@@ -31,7 +31,7 @@ QString Fixed(double value)
 
 QString Season_Table(int64_t year)
 {
-    return QStringLiteral("bstats") + QString::number(year);
+    return Sql_Text::Season_Table(year);
 }
 
 int Season_Slot(int64_t year)

@@ -181,7 +181,7 @@ bool Calculate_Regular_Values(int64_t year)
         Db::Transaction t(*db);
         if (!t.Started())
             return DB_Failure(t, where);
-        const double base = Base_Percent(pool, n, QStringLiteral("bstats"), year);
+        const double base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
         if (db->Error())
             return DB_Failure(t, where);
         Base_Category[0] = base;
@@ -307,7 +307,7 @@ bool Calculate_Scarcity_Values(int64_t year)
         // A group without pool players (status 4 to 7, outside the NBA, no
         // basketball position) is measured against the whole pool's base.
         if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
-            const double pool_base = Base_Percent(pool, n, QStringLiteral("bstats"), year);
+            const double pool_base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
             if (db->Error())
                 return DB_Failure(t, where);
             for (size_t g = 1; g <= 4; ++g) {

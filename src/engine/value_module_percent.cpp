@@ -172,7 +172,7 @@ bool Calc_Raw_PVM(int64_t year)
         const int s = Season_Slot(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const QString table = Season_Table(year);
-        const QString prefix = QStringLiteral("bstats");
+        const QString prefix = Sql_Text::Season_Stem;
         const int64_t n = Get_Number_Players();
         Work_Figures_Guard figures;
         Db::Transaction t(db);

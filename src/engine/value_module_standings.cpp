@@ -22,7 +22,7 @@ QString Paren(const QString &expression)
     return QStringLiteral("(") + expression + QStringLiteral(")");
 }
 
-const QString Prefix = QStringLiteral("bstats");
+const QString &Prefix = Sql_Text::Season_Stem;
 
 } // namespace
 

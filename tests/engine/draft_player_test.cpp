@@ -216,5 +216,19 @@ TEST_F(Draft_Player_Test, FailedWriteRollsTheMoveBack)
     EXPECT_EQ(Draft_Module::Find_Player_In_Rosters(7), 3);
 }
 
+TEST_F(Draft_Player_Test, RefusedStatusUpdateOfAPlayerOnTheTeamIsAFailure)
+{
+    const int64_t overall = Place(9, 3, 17, 1);
+    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
+        QStringLiteral("CREATE TRIGGER LeagueDB.No_Salary_Change BEFORE UPDATE OF Salary ON Rosters "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    const Pick_Row before = Row_Of_Overall(overall);
+    EXPECT_FALSE(Draft(9, 3, 12.0f));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("DB Error in Draft_Module.Draft_Player")));
+    EXPECT_EQ(Row_Of_Overall(overall), before);
+    EXPECT_EQ(League().Selected_Team, 3) << "the selection stays for another try";
+}
+
 } // namespace
 } // namespace Engine_Test

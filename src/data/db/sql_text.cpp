@@ -37,6 +37,11 @@ QString Number(float value)
            QStringLiteral(")");
 }
 
+QString Season_Table(int64_t year)
+{
+    return Season_Stem + QString::number(year);
+}
+
 QString Quoted(const QString &text)
 {
     QString t = text;

@@ -16,6 +16,10 @@ QString Number(float value);
 // quotes doubled, wrapped in single quotes. Outside text is bound instead.
 QString Quoted(const QString &text);
 
+// Statistics tables are named by their season: this stem followed by the year.
+inline const QString Season_Stem = QStringLiteral("bstats");
+QString Season_Table(int64_t year);
+
 // Parses a number typed by the user or read from a spreadsheet in the C locale.
 // Returns false when the text is not a number.
 bool Parse_Double(const QString &text, double &value);
