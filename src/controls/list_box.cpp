@@ -1254,13 +1254,17 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
                 return textLeft + Text_Padding + offset;
             }
         };
+        // Only a centred or right-aligned text needs its width; measuring is the
+        // dearest part of a cell.
+        const bool measured =
+            alignment == AlignCenter || alignment == AlignRight || alignment == AlignDecimal;
         const QFont before = g.Font();
-        const int x = place(g.StringWidth(text));
+        const int x = place(measured ? g.StringWidth(text) : 0);
         const int baseline = (rect.height() - g.TextHeight()) / 2 + g.TextAscent();
         const bool drawn = Guard([&] { return CellTextPaint(g, row, column, x, baseline); }, true);
         if (!drawn && !text.isEmpty()) {
             const bool fontChanged = g.Font() != before;
-            const int drawX = fontChanged ? place(g.StringWidth(text)) : x;
+            const int drawX = fontChanged ? place(measured ? g.StringWidth(text) : 0) : x;
             const int drawY = fontChanged ? (rect.height() - g.TextHeight()) / 2 + g.TextAscent() : baseline;
             g.DrawString(text, drawX, drawY);
         }

@@ -101,6 +101,10 @@ void Main_Form::Event_Close()
             s->AppWidth = g.width();
             s->AppHeight = g.height();
             s->AppMax = isMaximized();
+        }
+        // Without a settings connection the start-up has already said so once;
+        // each write would only say it again, one message per key.
+        if (s && Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen()) {
             using Setup_Module::Save_Single_Setting_Value;
             Save_Single_Setting_Value(QStringLiteral("AppLeft"), s->AppLeft);
             Save_Single_Setting_Value(QStringLiteral("AppMax"),

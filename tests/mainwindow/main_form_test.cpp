@@ -69,6 +69,19 @@ TEST_F(MainFormTest, OpensAtTheSavedGeometryAndSavesItOnClosing)
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
+TEST_F(MainFormTest, ClosingWithoutASettingsConnectionWritesNothingAndSaysNothing)
+{
+    // The settings file could not be opened at start-up: the user has been told once.
+    Global_Module::SettingsDB->Close();
+    Test_Support::Messages().Clear();
+    Main_Form *form = Main_Form::Instance();
+    form->setGeometry(50, 60, 1000, 720);
+    form->close();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join(" | ").toStdString();
+    EXPECT_EQ(Variables_Module::Program_Settings->AppWidth, 1000) << "the window's place is still taken";
+}
+
 TEST_F(MainFormTest, MoveToScreenOneFitsTheUsableArea)
 {
     Main_Form *form = Main_Form::Instance();
