@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <memory>
 
 namespace {
 
@@ -41,14 +42,18 @@ const char *Role_Property = "quellixAnswer";
 
 void MessageBoxService::Show(const QString &text, const QString &title, Messages::Icon icon)
 {
+    // No parent: a window closed while the box is open must not take the box with it.
     QMessageBox box(ToQtIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 QMessageBox *MessageBoxService::Build_Question_Box(const Messages::Question &q)
 {
-    auto *box = new QMessageBox(QApplication::activeWindow());
+    // No parent: a window closed while the box is open must not take the box with it.
+    auto *box = new QMessageBox();
+    box->setWindowModality(Qt::ApplicationModal);
     box->setWindowTitle(q.Title);
     box->setText(q.Message);
     box->setInformativeText(q.Explanation);
@@ -92,9 +97,7 @@ int64_t MessageBoxService::Answer_For(QMessageBox *box, const Messages::Question
 
 int64_t MessageBoxService::Ask(const Messages::Question &question)
 {
-    QMessageBox *box = Build_Question_Box(question);
+    std::unique_ptr<QMessageBox> box(Build_Question_Box(question));
     box->exec();
-    const int64_t answer = Answer_For(box, question);
-    delete box;
-    return answer;
+    return Answer_For(box.get(), question);
 }
