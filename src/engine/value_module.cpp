@@ -101,6 +101,11 @@ bool DB_Failure(Db::Transaction &transaction, const QString &where)
     return false;
 }
 
+bool Ratio_Uses_Denominator(int64_t type, int64_t direction)
+{
+    return (type == 1 && direction == 1) || type == 2;
+}
+
 bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> &uses_denominator)
 {
     Db::Database *db = Connection();

@@ -29,6 +29,9 @@ int Active_Categories();
 // them: every Numer, and every Denom for which `uses_denominator`(type,
 // direction) is true. Shows the reason and returns false on the first refusal.
 bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> &uses_denominator);
+// The percent-of-statistic and z-score passes divide by a category's Denom for
+// ratio categories (type 2) and for counted categories that point upward.
+bool Ratio_Uses_Denominator(int64_t type, int64_t direction);
 
 // Everything a writing pass needs before it starts: the shared objects, a season
 // of the five and an open connection. Shows "Error in <where>" when missing.

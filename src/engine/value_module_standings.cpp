@@ -207,10 +207,7 @@ bool Calc_Raw_Z_Score(int64_t year)
     try {
         if (!Pass_Ready(year, where))
             return false;
-        const auto uses_denominator = [](int64_t type, int64_t direction) {
-            return (type == 1 && direction == 1) || type == 2;
-        };
-        if (!Check_Categories(year, uses_denominator))
+        if (!Check_Categories(year, Ratio_Uses_Denominator))
             return false;
         Db::Database &db = *Connection();
         const int s = Season_Slot(year);
