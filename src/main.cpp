@@ -8,11 +8,10 @@ int main(int argc, char **argv)
 {
     QuellixApplication application(argc, argv);
     MessageBoxService messages;
-    Messages::Install(&messages);
+    Ports::Registration<Messages::Service> messagesInstalled(messages);
     App::Open();
     Main_Form::Instance()->show();
     const int result = application.exec();
     Main_Form::Destroy();
-    Messages::Install(nullptr);
     return result;
 }

@@ -109,17 +109,13 @@ void Calc_Position_Eligibility()
         Db::RecordSet rs = db.Query(Select_Columns);
         if (db.Error())
             return;
-        Db::Transaction transaction(db);
-        Db::Statement update = db.Prepare(Update_Columns);
-        bool ok = transaction.Started() && update.IsValid();
-        for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
-            ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
-        update = Db::Statement();
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        Db::Run_In_Transaction(db, where, [&] {
+            Db::Statement update = db.Prepare(Update_Columns);
+            bool ok = update.IsValid();
+            for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
+                ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
+            return ok;
+        });
     } catch (...) {
         Messages::Error(where);
     }

@@ -1,7 +1,6 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box_editor.h"
-#include "controls/list_box_hooks.h"
 #include "controls/list_box_trans_editor.h"
 #include "support/test_support.h"
 #include "list_box_test_support.h"

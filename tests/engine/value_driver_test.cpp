@@ -1,5 +1,7 @@
 #include "value_fixture.h"
 
+#include "support/formula.h"
+
 #include <cmath>
 
 using namespace Value_Module;
@@ -233,7 +235,8 @@ TEST_F(DriverTest, AFailedRawPassLeavesTheSeasonAsItWas)
     League().Valuation_Method = 0;
     Calculate_Player_Values(2021);
     const auto before = Values();
-    Cat().Numer[4] = QStringLiteral("REB; UPDATE Players SET LP = 1");
+    // A column of the season schema that this season's table lacks: every statement of the pass is refused.
+    Cat().Numer[4] = Test_Support::Formula(QStringLiteral("DBL2"));
     Calculate_Player_Values(2021);
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_EQ(Values(), before) << "no conversion of last run's dollars";
