@@ -318,12 +318,14 @@ TEST_F(LeagueLoadTest, AFailureAtAnyStepLeavesNoLeagueNothingAttachedAndTheFileA
             EXPECT_FLOAT_EQ(l.Inflation_Total, 1.0f);
             EXPECT_EQ(l.Number_Active_Stat_Categories, 0);
             EXPECT_TRUE(Value_Module::BCAT->Numer[1].Sql().isEmpty()) << "fresh category parameters";
-            if (Variables_Module::BasketballDB && Shared().IsOpen())
+            if (Variables_Module::BasketballDB && Shared().IsOpen()) {
                 EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
+            }
             EXPECT_EQ(File_Hash(path), before);
             EXPECT_EQ(controls.Settings_Shown, shown) << "the window is told nothing";
-            if (how == Injected::Runs_Then_Throws)
+            if (how == Injected::Runs_Then_Throws) {
                 EXPECT_TRUE(Messages().contains(QStringLiteral("Error in Setup_Module.Open_League")));
+            }
 
             // Without a loaded league the engine's writers refuse to run.
             Test_Support::Messages().Clear();
