@@ -27,6 +27,8 @@
 #include "engine/sql_filters.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -12,6 +12,8 @@
 #include "app/variables_module.h"
 #include "data/league_schema.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -6,6 +6,12 @@
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
+#include "data/nba_team_class.h"
+#include "engine/player_transfer_class.h"
+#include "app/program_settings_class.h"
 
 namespace Shared_State {
 

@@ -4,6 +4,8 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "engine/calculations.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <cmath>
 #include <stdexcept>

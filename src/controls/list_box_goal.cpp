@@ -5,6 +5,8 @@
 #include "app/variables_module.h"
 #include "data/grid_queries.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <stdexcept>
 

@@ -7,6 +7,8 @@
 #include "engine/budget.h"
 #include "engine/inflation.h"
 #include "engine/roster_rows.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <stdexcept>
 

@@ -4,6 +4,8 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/grid_queries.h"
+#include "data/db/database.h"
+#include "data/nba_team_class.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>

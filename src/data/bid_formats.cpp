@@ -5,6 +5,8 @@
 #include "data/db/sql_text.h"
 #include "data/league_controls.h"
 #include "data/league_database.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <algorithm>
 #include <array>

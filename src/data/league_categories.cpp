@@ -3,6 +3,7 @@
 #include "data/league_load.h"
 #include "data/league_rows.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
 
 namespace Setup_Module {
 

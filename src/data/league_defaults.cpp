@@ -5,6 +5,8 @@
 #include "app/variables_module.h"
 #include "data/pick_order.h"
 #include "data/setup_tables.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <algorithm>
 #include <array>

@@ -8,6 +8,7 @@
 #include "data/league_database.h"
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
+#include "data/league_class.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -11,6 +11,9 @@
 #include "engine/roster_positions.h"
 #include "data/league_rows.h"
 #include "data/shipped_statistics.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QFileInfo>
 #include <algorithm>

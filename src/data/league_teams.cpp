@@ -7,6 +7,7 @@
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "data/pick_order.h"
+#include "data/league_class.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "engine/engine_support.h"
 #include "engine/engine_view.h"
 #include "engine/roster_rows.h"
+#include "data/league_class.h"
 
 #include <vector>
 

@@ -3,6 +3,10 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
+#include "engine/player_transfer_class.h"
 
 namespace Engine_Support {
 

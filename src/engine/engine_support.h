@@ -1,9 +1,6 @@
 #pragma once
 
 #include "data/db/database.h"
-#include "data/league_class.h"
-#include "engine/new_pick_class.h"
-#include "engine/player_transfer_class.h"
 
 #include <QtCore/QString>
 #include <cstdint>
@@ -15,6 +12,10 @@
 // reports under its own name, as every routine of the engine does. The
 // connection is given only while a league is loaded whole, so no engine
 // routine reads or writes a league file the league load refused.
+class LeagueClass;
+class NewPickClass;
+class PlayerTransferClass;
+
 namespace Engine_Support {
 
 class Missing_Object : public std::runtime_error {

@@ -1,4 +1,5 @@
 #include "engine/engine_view.h"
+#include "data/league_class.h"
 
 #include "engine/engine_support.h"
 

@@ -5,6 +5,7 @@
 #include "data/db/sql_text.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
+#include "data/league_class.h"
 
 #include <array>
 #include <cmath>

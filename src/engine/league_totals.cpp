@@ -8,6 +8,8 @@
 #include "engine/sql_filters.h"
 #include "engine/roster_money.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "app/program_settings_class.h"
 
 #include <stdexcept>
 

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
+#include "data/league_class.h"
 
 using Engine_Support::DB;
 using Engine_Support::League;

@@ -1,4 +1,5 @@
 #include "engine/roster_maintenance.h"
+#include "data/league_class.h"
 
 #include "app/message_service.h"
 #include "engine/engine_support.h"

@@ -1,4 +1,5 @@
 #include "engine/roster_positions.h"
+#include "engine/new_pick_class.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -6,6 +7,7 @@
 #include "engine/draft_module.h"
 #include "engine/engine_support.h"
 #include "engine/pick_table.h"
+#include "data/league_class.h"
 
 #include <optional>
 

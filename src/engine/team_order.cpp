@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "engine/engine_support.h"
+#include "data/league_class.h"
 
 #include <vector>
 

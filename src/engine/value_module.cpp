@@ -8,6 +8,8 @@
 #include "engine/category_expression.h"
 #include "engine/inflation.h"
 #include "engine/sql_filters.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -7,6 +7,7 @@
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
+#include "data/league_class.h"
 
 #include <stdexcept>
 

@@ -6,6 +6,9 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QApplication>

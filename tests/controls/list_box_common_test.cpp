@@ -7,6 +7,7 @@
 #include "controls/list_box_trans_editor.h"
 #include "app/variables_module.h"
 #include "list_box_test_support.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 

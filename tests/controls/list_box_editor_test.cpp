@@ -4,6 +4,9 @@
 #include "controls/list_box_trans_editor.h"
 #include "support/test_support.h"
 #include "list_box_test_support.h"
+#include "data/db/database.h"
+#include "data/nba_team_class.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>

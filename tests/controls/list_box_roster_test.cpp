@@ -3,6 +3,7 @@
 #include "controls/list_box_roster.h"
 #include "list_box_test_support.h"
 #include "support/loaded_league.h"
+#include "data/league_class.h"
 
 #include <gtest/gtest.h>
 #include <optional>

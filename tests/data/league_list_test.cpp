@@ -6,6 +6,7 @@
 #include "data/league_load.h"
 #include "data/setup_tables.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -6,6 +6,9 @@
 #include "engine/roster_rows.h"
 #include "engine/value_module.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>

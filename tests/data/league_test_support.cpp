@@ -1,5 +1,7 @@
 #include "league_test_support.h"
 
+#include "data/league_class.h"
+
 namespace League_Test {
 
 void Default_New_League(NewLeagueClass &league)

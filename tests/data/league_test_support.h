@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/db/database.h"
-#include "data/league_class.h"
 #include "data/league_controls.h"
 #include "support/loaded_league.h"
 

@@ -6,6 +6,7 @@
 #include "app/variables_module.h"
 #include "support/fixed_sources.h"
 #include "data/setup_tables.h"
+#include "app/program_settings_class.h"
 
 namespace {
 

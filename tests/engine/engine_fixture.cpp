@@ -6,6 +6,8 @@
 #include "data/league_load.h"
 #include "data/league_schema.h"
 #include "engine/roster_positions.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <ostream>
 

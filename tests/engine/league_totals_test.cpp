@@ -6,6 +6,8 @@
 #include "engine/league_totals.h"
 #include "engine/value_module.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 

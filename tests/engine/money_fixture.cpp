@@ -6,6 +6,9 @@
 #include "engine/standings.h"
 #include "engine/value_module.h"
 #include "support/formula.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,9 @@
 #include "engine/roster_maintenance.h"
 #include "engine/roster_rows.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/player_transfer_class.h"
 
 namespace Engine_Test {
 namespace {

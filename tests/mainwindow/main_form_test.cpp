@@ -4,6 +4,9 @@
 #include "app/variables_module.h"
 #include "mainwindow/main_form.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>

@@ -3,11 +3,14 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
+#include "data/league_class.h"
 #include "data/league_database.h"
 #include "data/league_defaults.h"
 #include "data/league_load.h"
 #include "data/league_schema.h"
 #include "data/player_database.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QFile>
 

@@ -10,7 +10,6 @@
 //   TEST_F(MyTest, X) { Load(Make_League(Answers(4))); ... }
 
 #include "data/db/database.h"
-#include "data/league_class.h"
 #include "support/test_support.h"
 
 #include <QtCore/QString>
@@ -21,6 +20,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+class LeagueClass;
+class NewLeagueClass;
 
 namespace Test_Support {
 
