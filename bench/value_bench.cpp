@@ -197,6 +197,8 @@ struct Benchmark_League {
 
         LeagueClass &league = *Global_Module::League_Info;
         league.Number_Teams = 12;
+        // Built by hand for the valuation alone: it stands for a loaded league.
+        league.Loaded = true;
         // PG, G, SG, SF, F, PF, CT, G/F, F/C, UT, BN, RES
         league.Roster_Positions = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 3, 3, 0};
         league.Roster_Position_Budget = {false, true, true, true, true,  true, true,
