@@ -532,29 +532,21 @@ bool Database::Rollback()
 {
     if (!InTransaction())
         return true;
-    // Keep the error of the statement that failed; the rollback's own result
-    // matters only when it fails too.
-    const int code = errorCode_;
-    const QString message = errorMessage_;
-    char *err = nullptr;
-    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK) {
-        SetError(rc);
-        return false;
-    }
-    errorCode_ = code;
-    errorMessage_ = message;
-    return true;
+    return Undo(QByteArrayLiteral("ROLLBACK"));
 }
 
 bool Database::Rollback_To(const QString &savepoint)
 {
-    // As Rollback: the error of the statement that failed is kept.
+    return Undo(
+        (QStringLiteral("ROLLBACK TO ") + savepoint + QStringLiteral("; RELEASE ") + savepoint).toUtf8());
+}
+
+bool Database::Undo(const QByteArray &sql)
+{
+    // Keep the error of the statement that failed; the undoing's own result
+    // matters only when it fails too.
     const int code = errorCode_;
     const QString message = errorMessage_;
-    const QByteArray sql =
-        (QStringLiteral("ROLLBACK TO ") + savepoint + QStringLiteral("; RELEASE ") + savepoint).toUtf8();
     char *err = nullptr;
     const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err);
     sqlite3_free(err);

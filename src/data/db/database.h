@@ -169,6 +169,7 @@ private:
     friend class Statement;
     friend class Transaction;
     bool Rollback_To(const QString &savepoint);
+    bool Undo(const QByteArray &sql);
     void SetError(int code);
     void SetError(int code, const QString &message);
 
