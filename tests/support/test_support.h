@@ -9,6 +9,10 @@
 // Related helpers in this folder:
 //   fixed_sources.h  fixed screens, scale and clock (System_Sources ports)
 //   loaded_league.h  a league loaded by the league load, on a small player database
+//                    made with the one Players schema (Player_Database)
+//   formula.h        category formulas made by the one formula check
+// Any other port a test needs answered (League_Controls, Engine_View, ...) is
+// installed with a Ports::Registration held by the test or its fixture.
 
 #include "app/dialog_port.h"
 #include "app/message_service.h"
