@@ -2,6 +2,7 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "mainwindow/display_screens.h"
 #include "mainwindow/main_form.h"
 #include "support/test_support.h"
 
@@ -13,8 +14,19 @@ namespace {
 
 class MainFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { Test_Support::Start_Application(); }
-    void TearDown() override { Main_Form::Destroy(); }
+    void SetUp() override
+    {
+        Test_Support::Start_Application();
+        const QVector<QRect> screens{QRect(0, 0, 1600, 1000)};
+        Utility_Functions::Set_Screen_Source([screens] { return screens; });
+        Display_Screens::Set_Available_Source([screens] { return screens; });
+    }
+    void TearDown() override
+    {
+        Main_Form::Destroy();
+        Utility_Functions::Set_Screen_Source({});
+        Display_Screens::Set_Available_Source({});
+    }
 
     QVariant Stored(const QString &key)
     {
