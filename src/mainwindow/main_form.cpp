@@ -418,5 +418,6 @@ void Main_Form::closeEvent(QCloseEvent *event)
     } catch (...) {
         App::UnhandledException();
     }
+    controls_.Close_All();
     event->accept();
 }

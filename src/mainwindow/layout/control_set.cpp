@@ -136,6 +136,17 @@ void Control_Set::Open_All()
     }
 }
 
+void Control_Set::Close_All()
+{
+    for (const Entry &e : entries_) {
+        try {
+            Close_Control(e.Control);
+        } catch (...) {
+            App::UnhandledException();
+        }
+    }
+}
+
 QWidget *Control_Set::Find(const QString &name) const
 {
     return Find(name, No_Index);

@@ -41,6 +41,8 @@ public:
     // Raises each control's Open in creation order; a failure of one is
     // reported as unhandled and the next control opens.
     void Open_All();
+    // Raises each control's Close as the window closes, in creation order.
+    void Close_All();
 
     // The control of that name (no array member), or nullptr.
     QWidget *Find(const QString &name) const;

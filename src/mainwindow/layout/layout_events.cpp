@@ -69,6 +69,14 @@ public:
         Raise(QStringLiteral("Open"));
     }
 
+    void Raise_Close()
+    {
+        if (closed_)
+            return;
+        closed_ = true;
+        Raise(QStringLiteral("Close"));
+    }
+
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
@@ -152,6 +160,7 @@ private:
 
     bool pressed_ = false;
     bool opened_ = false;
+    bool closed_ = false;
 };
 
 const QStringList &Widget_Event_Names()
@@ -556,6 +565,13 @@ void Open_Control(QWidget *control, Kind kind)
         for (QObject *o : control->children())
             if (auto *w = dynamic_cast<Widget_Events *>(o))
                 w->Raise_Open();
+}
+
+void Close_Control(QWidget *control)
+{
+    for (QObject *o : control->children())
+        if (auto *w = dynamic_cast<Widget_Events *>(o))
+            w->Raise_Close();
 }
 
 } // namespace Layout

@@ -54,6 +54,8 @@ void Bind_Event(QWidget *control, Kind kind, const QString &event, int index, co
 
 // The control's opening: raises its Open event, once.
 void Open_Control(QWidget *control, Kind kind);
+// The control's closing, as its window closes: raises its Close event, once.
+void Close_Control(QWidget *control);
 
 } // namespace Layout
 
