@@ -30,6 +30,13 @@ ProgramSettingsClass &Settings()
     return *Variables_Module::Program_Settings;
 }
 
+// Selects a grid's first row; an empty grid (no league filled it yet) has none to select.
+void Select_First_Row(ListBox &grid)
+{
+    if (grid.ListCount() > 0)
+        grid.SetListIndex(0);
+}
+
 bool Is(const QString &key, const char *command)
 {
     return key.compare(QLatin1String(command), Qt::CaseInsensitive) == 0;
@@ -189,7 +196,7 @@ void Main_Form::Run_Command(const QString &key)
         if (!Show_Page(4))
             return;
         screens.Fill_League_Team_Grid();
-        Need<ListBox>(QStringLiteral("League_Team_Grid")).SetListIndex(0);
+        Select_First_Row(Need<ListBox>(QStringLiteral("League_Team_Grid")));
         Focus(QStringLiteral("League_Team_Grid"));
     } else if (Is(key, "ToolValue")) {
         if (Show_Page(11))
@@ -299,12 +306,12 @@ void Main_Form::Value_Refresh()
     screens.Fill_Category_Value_Grid();
     auto &categories = Need<ListBoxPlus>(QStringLiteral("Stat_Param_Grid"));
     categories.xColumn = 2;
-    categories.SetListIndex(0);
+    Select_First_Row(categories);
     screens.Fill_Fudge_Grid();
     auto &fudge = Need<ListBoxPlus>(QStringLiteral("Fudge_Grid"));
     fudge.setFocus();
     fudge.xColumn = 2;
-    fudge.SetListIndex(0);
+    Select_First_Row(fudge);
 }
 
 void Main_Form::Revalue()
