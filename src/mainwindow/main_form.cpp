@@ -253,7 +253,7 @@ void Main_Form::Event_Open()
         if (Setup_Module::Fill_League_List_Grid() > 0) {
             auto &list = Need<ListBox>(QStringLiteral("League_List"));
             list.setFocus();
-            list.SetListIndex(0);
+            Select_First_Row(list);
         }
         setWindowTitle(Get_Program_Title());
         const QStringList version = App::Version.split(QLatin1Char('.'));

@@ -139,6 +139,9 @@ private:
     void Run_Command(const QString &key);
     bool Show_Page(int page);
     void Focus(const QString &name);
+    // Selects a list's first row; an empty list (no league filled it yet, or a
+    // folder without league files) has none to select.
+    static void Select_First_Row(ListBox &list);
     void Rosters_Refresh();
     void Draft_Refresh();
     void Value_Refresh();

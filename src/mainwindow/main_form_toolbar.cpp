@@ -30,13 +30,6 @@ ProgramSettingsClass &Settings()
     return *Variables_Module::Program_Settings;
 }
 
-// Selects a grid's first row; an empty grid (no league filled it yet) has none to select.
-void Select_First_Row(ListBox &grid)
-{
-    if (grid.ListCount() > 0)
-        grid.SetListIndex(0);
-}
-
 bool Is(const QString &key, const char *command)
 {
     return key.compare(QLatin1String(command), Qt::CaseInsensitive) == 0;
@@ -236,6 +229,12 @@ bool Main_Form::Show_Page(int page)
         return false;
     panel.SetValue(page);
     return true;
+}
+
+void Main_Form::Select_First_Row(ListBox &list)
+{
+    if (list.ListCount() > 0)
+        list.SetListIndex(0);
 }
 
 void Main_Form::Focus(const QString &name)

@@ -91,6 +91,23 @@ TEST_F(MainFormTest, OpeningShowsTheLeagueScreenAndSetsEveryScreenUpOnce)
         << Test_Support::Messages().Texts.join(" | ").toStdString();
 }
 
+// A file that is no league in the Leagues folder counts as an entry but gives
+// no row: the opening selects nothing and goes on.
+TEST_F(MainFormTest, AFolderWithoutLeagueFilesOpensWithAnEmptyList)
+{
+    QDir leagues(Setup_Module::Leagues_Folder());
+    for (const QString &f : leagues.entryList(QDir::Files))
+        leagues.remove(f);
+    QFile stray(leagues.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    Main_Form &form = Open();
+    EXPECT_EQ(form.Get<ListBox>(QStringLiteral("League_List"))->ListCount(), 0);
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join(" | ").toStdString();
+    EXPECT_FALSE(Variables_Module::Program_Settings->Initializing);
+}
+
 TEST_F(MainFormTest, WithoutALeaguesFolderTheListStaysEmptyAndTakesNoFocus)
 {
     QDir(Setup_Module::Leagues_Folder()).removeRecursively();
