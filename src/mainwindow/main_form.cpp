@@ -136,41 +136,23 @@ void Main_Form::Build_Menus()
 Layout::Handler Main_Form::Handler_For(const QString &method)
 {
     using Layout::Event;
-    if (method == QLatin1String("mainToolBar_Open"))
-        return [this](Event &e) {
-            mainToolBar_Open(*e.As<TBCanvas>());
-            return false;
-        };
-    if (method == QLatin1String("mainToolBar_Action"))
-        return [this](Event &e) {
-            mainToolBar_Action(e.Text);
-            return false;
-        };
-    if (method == QLatin1String("mainToolBar_DisplayChanged"))
-        return [this](Event &e) {
-            mainToolBar_DisplayChanged(int(e.Number));
-            return false;
-        };
-    if (method == QLatin1String("mainToolBar_HelpTagText"))
-        return [this](Event &e) {
-            mainToolBar_HelpTagText(e.Text);
-            return false;
-        };
-    if (method == QLatin1String("Status_Bar_Open"))
-        return [this](Event &e) {
-            Status_Bar_Open(*e.As<StatusBar>());
-            return false;
-        };
-    if (method == QLatin1String("Status_Bar_ClickedPart"))
-        return [this](Event &e) {
-            Status_Bar_ClickedPart(e.Number);
-            return false;
-        };
-    if (method == QLatin1String("grpRectLabel_Open"))
-        return [this](Event &e) {
-            grpRectLabel_Open(*e.As<QLabel>());
-            return false;
-        };
+    using Own = void (*)(Main_Form &, Event &);
+    static const std::pair<const char *, Own> own[] = {
+        {"mainToolBar_Open", [](Main_Form &f, Event &e) { f.mainToolBar_Open(*e.As<TBCanvas>()); }},
+        {"mainToolBar_Action", [](Main_Form &f, Event &e) { f.mainToolBar_Action(e.Text); }},
+        {"mainToolBar_DisplayChanged",
+         [](Main_Form &f, Event &e) { f.mainToolBar_DisplayChanged(int(e.Number)); }},
+        {"mainToolBar_HelpTagText", [](Main_Form &f, Event &e) { f.mainToolBar_HelpTagText(e.Text); }},
+        {"Status_Bar_Open", [](Main_Form &f, Event &e) { f.Status_Bar_Open(*e.As<StatusBar>()); }},
+        {"Status_Bar_ClickedPart", [](Main_Form &f, Event &e) { f.Status_Bar_ClickedPart(e.Number); }},
+        {"grpRectLabel_Open", [](Main_Form &f, Event &e) { f.grpRectLabel_Open(*e.As<QLabel>()); }},
+    };
+    for (const auto &[name, run] : own)
+        if (method == QLatin1String(name))
+            return [this, run = run](Event &e) {
+                run(*this, e);
+                return false;
+            };
     return Screens().Handler(method);
 }
 

@@ -117,7 +117,7 @@ TEST_F(Machinery, OpenEventsRunInCreationOrderOnlyOnceEveryControlExists)
         {0, Kind::WindowSplitter, "Bar", 1, "", 0, 100, 0, 8, 300, "TB", "", "", "Open"},
         {0, Kind::Listbox, "List", No_Index, "", 0, 0, 0, 100, 300, "LTB", "", "", "Open"},
         {1, Kind::TBCanvas, "Tools", No_Index, "", 0, 0, 0, 100, 20, "LT", "", "", "Open"},
-        {1, Kind::Label, "Last", No_Index, "", 0, 0, 0, 10, 10, "LT", "", "", "Open"},
+        {1, Kind::Label, "Last", No_Index, "", 0, 0, 0, 10, 10, "LT", "", "", "Open, Close"},
     };
     controls->Create(records);
     EXPECT_TRUE(seen.isEmpty());
@@ -126,6 +126,8 @@ TEST_F(Machinery, OpenEventsRunInCreationOrderOnlyOnceEveryControlExists)
                                  QStringLiteral("Tools_Open+"), QStringLiteral("Last_Open+")}));
     controls->Open_All();
     EXPECT_EQ(seen.size(), 4) << "a control opens once";
+    controls->Close_All();
+    EXPECT_EQ(seen.last(), QStringLiteral("Last_Close+"));
 }
 
 // A failure stops creation at the control it names: the controls before it

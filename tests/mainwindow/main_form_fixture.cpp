@@ -42,17 +42,22 @@ void Recording_Screens::Fill_Draft_Log_Grid(int64_t row)
 
 void Recording_Screens::Fill_Draft_Value_Grid(int64_t sort, bool keep)
 {
-    Call(QStringLiteral("Fill_Draft_Value_Grid(%1,%2)").arg(sort).arg(keep ? "true" : "false"));
+    Call_Fill(QStringLiteral("Fill_Draft_Value_Grid"), sort, keep);
 }
 
 void Recording_Screens::Fill_Draft_Stat_Grid(int64_t sort, bool keep)
 {
-    Call(QStringLiteral("Fill_Draft_Stat_Grid(%1,%2)").arg(sort).arg(keep ? "true" : "false"));
+    Call_Fill(QStringLiteral("Fill_Draft_Stat_Grid"), sort, keep);
 }
 
 void Recording_Screens::Fill_Draft_All_Grid(int64_t sort, bool keep)
 {
-    Call(QStringLiteral("Fill_Draft_All_Grid(%1,%2)").arg(sort).arg(keep ? "true" : "false"));
+    Call_Fill(QStringLiteral("Fill_Draft_All_Grid"), sort, keep);
+}
+
+void Recording_Screens::Call_Fill(const QString &name, int64_t sort, bool keep)
+{
+    Call(QStringLiteral("%1(%2,%3)").arg(name).arg(sort).arg(keep ? "true" : "false"));
 }
 
 void Recording_Screens::Show_Draft_Detail(int64_t player)

@@ -92,6 +92,7 @@ public:
 
 private:
     void Call(const QString &name);
+    void Call_Fill(const QString &name, int64_t sort, bool keep);
 };
 
 // The window opened with the recording screens on one 1600 by 1000 display

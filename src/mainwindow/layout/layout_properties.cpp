@@ -61,9 +61,10 @@ template <class C> bool Set_Field(C &object, std::initializer_list<Field<C>> fie
     return false;
 }
 
-bool Set_Player_Editing_Field(ListBoxPlayerEditing &g, const Setting &s)
+// The fields that the editable grids (ListBoxPlus, ListBoxDraftValue and the
+// player editing grids) share.
+template <class C> bool Set_Editing_Field(C &g, const Setting &s)
 {
-    using C = ListBoxPlayerEditing;
     return Set_Field<C>(g,
                         {{"AltColor", &C::AltColor},
                          {"CancelEdit", &C::CancelEdit},
@@ -72,10 +73,6 @@ bool Set_Player_Editing_Field(ListBoxPlayerEditing &g, const Setting &s)
                          {"LeftVisibleColumn", &C::LeftVisibleColumn},
                          {"RightVisibleColumn", &C::RightVisibleColumn},
                          {"RowCount", &C::RowCount},
-                         {"RowHighlightColor", &C::RowHighlightColor},
-                         {"SearchName", &C::SearchName},
-                         {"SortColPlayer", &C::SortColPlayer},
-                         {"SortDirection", &C::SortDirection},
                          {"ValidAlphaChars", &C::ValidAlphaChars},
                          {"ValidAlphaNumerChars", &C::ValidAlphaNumerChars},
                          {"ValidEditChars", &C::ValidEditChars},
@@ -84,6 +81,41 @@ bool Set_Player_Editing_Field(ListBoxPlayerEditing &g, const Setting &s)
                          {"ValidTextChars", &C::ValidTextChars},
                          {"xColumn", &C::xColumn}},
                         s);
+}
+
+// The cell, mouse and drag state that the rosters grid, the cheat sheet and the
+// picks board share.
+template <class C> bool Set_Cell_Grid_Field(C &g, const Setting &s)
+{
+    return Set_Field<C>(g,
+                        {{"intPlayerColWidth", &C::intPlayerColWidth},
+                         {"intTemp", &C::intTemp},
+                         {"intValueColWidth", &C::intValueColWidth},
+                         {"isDragging", &C::isDragging},
+                         {"isMouseDown", &C::isMouseDown},
+                         {"IsMouseDown", &C::isMouseDown},
+                         {"isScrolling", &C::isScrolling},
+                         {"MyCol", &C::MyCol},
+                         {"MyDragCol", &C::MyDragCol},
+                         {"MyDragRow", &C::MyDragRow},
+                         {"MyMouseCol", &C::MyMouseCol},
+                         {"MyMouseRow", &C::MyMouseRow},
+                         {"MyRow", &C::MyRow},
+                         {"sglTemp", &C::sglTemp},
+                         {"strTemp", &C::strTemp}},
+                        s);
+}
+
+// What the rosters grid and the picks board share beyond that.
+template <class C> bool Set_Board_Field(C &g, const Setting &s)
+{
+    return Set_Cell_Grid_Field(g, s) || Set_Field<C>(g,
+                                                     {{"BudgetLine", &C::BudgetLine},
+                                                      {"DragIndexEnd", &C::DragIndexEnd},
+                                                      {"DragIndexStart", &C::DragIndexStart},
+                                                      {"isInitializing", &C::isInitializing},
+                                                      {"mLastClickTicks", &C::mLastClickTicks}},
+                                                     s);
 }
 
 bool Set_Log_Field(ListBoxLog &g, const Setting &s)
@@ -100,132 +132,49 @@ bool Set_Log_Field(ListBoxLog &g, const Setting &s)
 // The properties of the program's own classes, by name.
 bool Set_Own_Property(QWidget *control, const Setting &s)
 {
-    if (auto *g = qobject_cast<ListBoxEditor *>(control)) {
-        using C = ListBoxEditor;
-        return Set_Field<C>(*g,
-                            {{"New_REB_Ratio", &C::New_REB_Ratio},
-                             {"Old_REB_Ratio", &C::Old_REB_Ratio},
-                             {"SortColStat", &C::SortColStat}},
-                            s) ||
-               Set_Player_Editing_Field(*g, s);
+    if (auto *g = qobject_cast<ListBoxPlayerEditing *>(control)) {
+        using C = ListBoxPlayerEditing;
+        if (Set_Editing_Field(*g, s) || Set_Field<C>(*g,
+                                                     {{"RowHighlightColor", &C::RowHighlightColor},
+                                                      {"SearchName", &C::SearchName},
+                                                      {"SortColPlayer", &C::SortColPlayer},
+                                                      {"SortDirection", &C::SortDirection}},
+                                                     s))
+            return true;
+        auto *editor = qobject_cast<ListBoxEditor *>(control);
+        using E = ListBoxEditor;
+        return editor && Set_Field<E>(*editor,
+                                      {{"New_REB_Ratio", &E::New_REB_Ratio},
+                                       {"Old_REB_Ratio", &E::Old_REB_Ratio},
+                                       {"SortColStat", &E::SortColStat}},
+                                      s);
     }
-    if (auto *g = qobject_cast<ListBoxPlayerEditing *>(control))
-        return Set_Player_Editing_Field(*g, s);
     if (auto *g = qobject_cast<ListBoxPlus *>(control)) {
         using C = ListBoxPlus;
-        return Set_Field<C>(*g,
-                            {{"AltColor", &C::AltColor},
-                             {"CancelEdit", &C::CancelEdit},
-                             {"FocusColor", &C::FocusColor},
-                             {"InactiveColor", &C::InactiveColor},
-                             {"LeftVisibleColumn", &C::LeftVisibleColumn},
-                             {"MidPoint", &C::MidPoint},
-                             {"OriginalValue", &C::OriginalValue},
-                             {"RightVisibleColumn", &C::RightVisibleColumn},
-                             {"RowCount", &C::RowCount},
-                             {"Suppress_Page_Dn", &C::Suppress_Page_Dn},
-                             {"ValidAlphaChars", &C::ValidAlphaChars},
-                             {"ValidAlphaNumerChars", &C::ValidAlphaNumerChars},
-                             {"ValidEditChars", &C::ValidEditChars},
-                             {"ValidFloatChars", &C::ValidFloatChars},
-                             {"ValidIntegerChars", &C::ValidIntegerChars},
-                             {"ValidTextChars", &C::ValidTextChars},
-                             {"xColumn", &C::xColumn}},
-                            s);
-    }
-    if (auto *g = qobject_cast<ListBoxRoster *>(control)) {
-        using C = ListBoxRoster;
-        return Set_Field<C>(*g,
-                            {{"BudgetLine", &C::BudgetLine},
-                             {"DragIndexEnd", &C::DragIndexEnd},
-                             {"DragIndexStart", &C::DragIndexStart},
-                             {"intPlayerColWidth", &C::intPlayerColWidth},
-                             {"intTemp", &C::intTemp},
-                             {"intValueColWidth", &C::intValueColWidth},
-                             {"isDragging", &C::isDragging},
-                             {"isInitializing", &C::isInitializing},
-                             {"isMouseDown", &C::isMouseDown},
-                             {"isScrolling", &C::isScrolling},
-                             {"mLastClickTicks", &C::mLastClickTicks},
-                             {"MyCol", &C::MyCol},
-                             {"MyDragCol", &C::MyDragCol},
-                             {"MyDragRow", &C::MyDragRow},
-                             {"MyMouseCol", &C::MyMouseCol},
-                             {"MyMouseRow", &C::MyMouseRow},
-                             {"MyRow", &C::MyRow},
-                             {"sglTemp", &C::sglTemp},
-                             {"strTemp", &C::strTemp}},
-                            s);
+        return Set_Editing_Field(*g, s) || Set_Field<C>(*g,
+                                                        {{"MidPoint", &C::MidPoint},
+                                                         {"OriginalValue", &C::OriginalValue},
+                                                         {"Suppress_Page_Dn", &C::Suppress_Page_Dn}},
+                                                        s);
     }
     if (auto *g = qobject_cast<ListBoxDraftValue *>(control)) {
         using C = ListBoxDraftValue;
-        return Set_Field<C>(*g,
-                            {{"AltColor", &C::AltColor},
-                             {"CancelEdit", &C::CancelEdit},
-                             {"FocusColor", &C::FocusColor},
-                             {"InactiveColor", &C::InactiveColor},
-                             {"intPlayerColWidth", &C::intPlayerColWidth},
-                             {"LeftVisibleColumn", &C::LeftVisibleColumn},
-                             {"RightVisibleColumn", &C::RightVisibleColumn},
-                             {"RowCount", &C::RowCount},
-                             {"RowHighlightColor", &C::RowHighlightColor},
-                             {"ValidAlphaChars", &C::ValidAlphaChars},
-                             {"ValidAlphaNumerChars", &C::ValidAlphaNumerChars},
-                             {"ValidEditChars", &C::ValidEditChars},
-                             {"ValidFloatChars", &C::ValidFloatChars},
-                             {"ValidIntegerChars", &C::ValidIntegerChars},
-                             {"ValidTextChars", &C::ValidTextChars},
-                             {"wasDrafted", &C::wasDrafted},
-                             {"xColumn", &C::xColumn}},
-                            s);
+        return Set_Editing_Field(*g, s) || Set_Field<C>(*g,
+                                                        {{"intPlayerColWidth", &C::intPlayerColWidth},
+                                                         {"RowHighlightColor", &C::RowHighlightColor},
+                                                         {"wasDrafted", &C::wasDrafted}},
+                                                        s);
+    }
+    if (auto *g = qobject_cast<ListBoxRoster *>(control))
+        return Set_Board_Field(*g, s);
+    if (auto *g = qobject_cast<ListBoxPicks *>(control)) {
+        using C = ListBoxPicks;
+        return Set_Board_Field(*g, s) || Set_Field<C>(*g, {{"FocusColor", &C::FocusColor}}, s);
     }
     if (auto *g = qobject_cast<ListBoxDraftCheat *>(control)) {
         using C = ListBoxDraftCheat;
-        return Set_Field<C>(*g,
-                            {{"intPlayerColWidth", &C::intPlayerColWidth},
-                             {"intTemp", &C::intTemp},
-                             {"intValueColWidth", &C::intValueColWidth},
-                             {"isDrafting", &C::isDrafting},
-                             {"isDragging", &C::isDragging},
-                             {"IsMouseDown", &C::isMouseDown},
-                             {"isMouseDown", &C::isMouseDown},
-                             {"isScrolling", &C::isScrolling},
-                             {"MyCol", &C::MyCol},
-                             {"MyDragCol", &C::MyDragCol},
-                             {"MyDragRow", &C::MyDragRow},
-                             {"MyMouseCol", &C::MyMouseCol},
-                             {"MyMouseRow", &C::MyMouseRow},
-                             {"MyRow", &C::MyRow},
-                             {"sglTemp", &C::sglTemp},
-                             {"strTemp", &C::strTemp},
-                             {"wasDrafted", &C::wasDrafted}},
-                            s);
-    }
-    if (auto *g = qobject_cast<ListBoxPicks *>(control)) {
-        using C = ListBoxPicks;
-        return Set_Field<C>(*g,
-                            {{"BudgetLine", &C::BudgetLine},
-                             {"DragIndexEnd", &C::DragIndexEnd},
-                             {"DragIndexStart", &C::DragIndexStart},
-                             {"FocusColor", &C::FocusColor},
-                             {"intPlayerColWidth", &C::intPlayerColWidth},
-                             {"intTemp", &C::intTemp},
-                             {"intValueColWidth", &C::intValueColWidth},
-                             {"isDragging", &C::isDragging},
-                             {"isInitializing", &C::isInitializing},
-                             {"IsMouseDown", &C::isMouseDown},
-                             {"isMouseDown", &C::isMouseDown},
-                             {"isScrolling", &C::isScrolling},
-                             {"mLastClickTicks", &C::mLastClickTicks},
-                             {"MyCol", &C::MyCol},
-                             {"MyDragCol", &C::MyDragCol},
-                             {"MyDragRow", &C::MyDragRow},
-                             {"MyMouseCol", &C::MyMouseCol},
-                             {"MyMouseRow", &C::MyMouseRow},
-                             {"MyRow", &C::MyRow},
-                             {"sglTemp", &C::sglTemp},
-                             {"strTemp", &C::strTemp}},
-                            s);
+        return Set_Cell_Grid_Field(*g, s) ||
+               Set_Field<C>(*g, {{"isDrafting", &C::isDrafting}, {"wasDrafted", &C::wasDrafted}}, s);
     }
     if (auto *g = qobject_cast<ListBoxTrade *>(control)) {
         using C = ListBoxTrade;
