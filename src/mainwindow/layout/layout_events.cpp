@@ -169,7 +169,8 @@ const QStringList &Widget_Event_Names()
         QStringLiteral("MouseDown"),  QStringLiteral("MouseUp"),     QStringLiteral("MouseDrag"),
         QStringLiteral("MouseMove"),  QStringLiteral("MouseEnter"),  QStringLiteral("MouseExit"),
         QStringLiteral("MouseWheel"), QStringLiteral("DoubleClick"), QStringLiteral("GotFocus"),
-        QStringLiteral("LostFocus"),  QStringLiteral("KeyDown"),     QStringLiteral("KeyUp")};
+        QStringLiteral("LostFocus"),  QStringLiteral("KeyDown"),     QStringLiteral("KeyUp"),
+        QStringLiteral("Close")};
     return names;
 }
 
