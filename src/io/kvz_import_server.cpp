@@ -14,7 +14,9 @@ std::unique_ptr<MyFtp2> Get_FTP_Proj_Connection(const MyFtp2::Timeouts &limits)
     try {
         auto ftp = std::make_unique<MyFtp2>();
         if (const auto &settings = Variables_Module::Program_Settings) {
-            const QUrl address(QStringLiteral("ftp://") + settings->Projections_Server.trimmed());
+            const QString server = settings->Projections_Server.trimmed();
+            const QUrl address(server.contains(QLatin1String("://")) ? server
+                                                                     : QStringLiteral("ftp://") + server);
             ftp->Hostname = address.host();
             ftp->Port = address.port(21);
             ftp->Username = settings->Projections_User;

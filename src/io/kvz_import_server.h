@@ -8,10 +8,11 @@
 #include <memory>
 
 // The projections server: an FTP account whose start directory holds the
-// projection archives. Its address ("host" or "host:port", port 21 when none),
-// user name and password are the program settings Projections_Server,
-// Projections_User and Projections_Password; the last two are secrets and are
-// never shown. Each routine opens its own connection and lets it go.
+// projection archives. Its address ("host" or "host:port", port 21 when none;
+// "ftp://" in front is allowed), user name and password are the program
+// settings Projections_Server, Projections_User and Projections_Password; the
+// last two are secrets and are never shown. Each routine opens its own
+// connection and lets it go.
 namespace KVZ_Import {
 
 // A connected, logged-in client for the projections account, or none after
