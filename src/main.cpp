@@ -10,7 +10,14 @@ int main(int argc, char **argv)
     MessageBoxService messages;
     Messages::Install(&messages);
     App::Open();
-    Main_Form::Instance()->show();
+    try {
+        Main_Form::Instance()->show();
+    } catch (...) {
+        // The main window's controls could not all be made: nothing to run.
+        App::UnhandledException();
+        Messages::Install(nullptr);
+        return 1;
+    }
     const int result = application.exec();
     Main_Form::Destroy();
     Messages::Install(nullptr);

@@ -274,9 +274,14 @@ void ListBoxHeader::contextMenuEvent(QContextMenuEvent *event)
 void ListBoxHeader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!opened_) {
-        opened_ = true;
-        if (Events.Open)
-            Guard([&] { Events.Open(); });
-    }
+    Raise_Open();
+}
+
+void ListBoxHeader::Raise_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    if (Events.Open)
+        Guard([&] { Events.Open(); });
 }
