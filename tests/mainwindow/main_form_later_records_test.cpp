@@ -4,14 +4,13 @@
 #include "controls/list_box_editor.h"
 #include "controls/list_box_trans_editor.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/anchors.h"
 #include "mainwindow/layout/control_set.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_kinds.h"
+#include "mainwindow/layout/layout_settings.h"
 #include "support/test_support.h"
 
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -355,110 +354,51 @@ protected:
         EXPECT_NE(control, nullptr) << name << " " << index;
         return control;
     }
-    // A control named as the tables name it: "Setup_Rect[2]" or "Program_Panel".
-    QWidget *Find_Named(const QString &text) const
-    {
-        const qsizetype bracket = text.indexOf(QLatin1Char('['));
-        if (bracket < 0)
-            return controls->Find(text);
-        return controls->Find(text.left(bracket), text.mid(bracket + 1).chopped(1).toInt());
-    }
-
     std::unique_ptr<QWidget> window;
     std::unique_ptr<Layout::Control_Set> controls;
     QStringList Log;
 };
 
-QString Caption_Of(QWidget *w)
+// The last value a record gives a flag, or true.
+bool Flag_Of(const Record &r, const char *name)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    if (auto *t = qobject_cast<QLineEdit *>(w))
-        return t->text();
-    return {};
+    bool value = true;
+    for (const Layout::Setting &s : Layout::Parse_Settings(QString::fromUtf8(r.Settings)))
+        if (s.Name() == QLatin1String(name))
+            value = s.Flag();
+        else if (s.Name() == QLatin1String("Baseline"))
+            value = true;
+    return value;
 }
 
-// The nearest page panel enclosing a control and the page of it the control is on.
-std::pair<Layout::PagePanel *, int> Page_Of(QWidget *w)
+// Every record of batches 5 to 14, in creation order, says what its table
+// gives: name and index, kind, container and page, place and size in window
+// coordinates, anchors, caption, visible and enabled. (The window's controls
+// stand as their records say: main_form_records_test.)
+TEST(LaterRecordTable, EveryRecordIsAsItsTableGivesIt)
 {
-    for (QWidget *child = w, *parent = w->parentWidget(); parent;
-         child = parent, parent = parent->parentWidget())
-        if (auto *panel = qobject_cast<Layout::PagePanel *>(parent))
-            for (int p = 0; p < panel->PanelCount(); ++p)
-                if (panel->Page(p) == child)
-                    return {panel, p};
-    return {nullptr, -1};
-}
-
-// The class each kind of these batches is made of.
-const char *Class_Of(Kind kind)
-{
-    static const std::map<Kind, const char *> classes = {
-        {Kind::PagePanel, "Layout::PagePanel"},
-        {Kind::Canvas, "Layout::Canvas"},
-        {Kind::Rectangle, "Layout::Rectangle"},
-        {Kind::RoundRectangle, "Layout::RoundRectangle"},
-        {Kind::Label, "Layout::Label"},
-        {Kind::PushButton, "Layout::PushButton"},
-        {Kind::CheckBox, "Layout::CheckBox"},
-        {Kind::RadioButton, "Layout::RadioButton"},
-        {Kind::TextField, "Layout::TextField"},
-        {Kind::Listbox, "ListBox"},
-        {Kind::Slider, "Layout::Slider"},
-        {Kind::ScrollBar, "Layout::ScrollBar"},
-        {Kind::WindowSplitter, "Layout::WindowSplitter"},
-        {Kind::ListBoxPlus, "ListBoxPlus"},
-        {Kind::ListBoxEditor, "ListBoxEditor"},
-        {Kind::ListBoxDraftValue, "ListBoxDraftValue"},
-        {Kind::ListBoxDraftCheat, "ListBoxDraftCheat"},
-        {Kind::ListBoxPicks, "ListBoxPicks"},
-        {Kind::ListBoxTrade, "ListBoxTrade"},
-        {Kind::ListBoxLog, "ListBoxLog"},
-        {Kind::ListBoxHeader, "ListBoxHeader"},
-        {Kind::ListBoxTransEditor, "ListBoxTransEditor"},
-        {Kind::TBCanvas, "TBCanvas"},
-        {Kind::ColorWheel, "ColorWheel"},
-        {Kind::BKS_ShortsViewer, "Layout::BKS_ShortsViewer"},
-    };
-    const auto it = classes.find(kind);
-    return it == classes.end() ? "" : it->second;
-}
-
-// Every control of batches 5 to 14, in creation order, stands as its table
-// gives it: name and index, kind, container and page, place and size in
-// window coordinates, anchors, caption, visible and enabled.
-TEST_F(LaterRecords, EveryControlStandsAsItsTableGivesIt)
-{
-    std::vector<const Layout::Control_Set::Entry *> later;
-    for (const auto &e : controls->Entries())
-        if (e.Source->Batch >= 5 && e.Type != Kind::StatusBar && e.Name != QLatin1String("mainToolBar"))
-            later.push_back(&e);
+    std::vector<const Record *> later;
+    for (const Record &r : Layout::Main_Form_Records())
+        if (r.Batch >= 5 && r.Type != Kind::StatusBar &&
+            QLatin1String(r.Name) != QLatin1String("mainToolBar"))
+            later.push_back(&r);
     ASSERT_EQ(later.size(), std::size(Cases));
     for (size_t i = 0; i < later.size(); ++i) {
         const Control_Case &c = Cases[i];
-        const auto &e = *later[i];
+        const Record &r = *later[i];
         SCOPED_TRACE(testing::Message() << c.Name << "[" << c.Index << "]");
-        ASSERT_EQ(e.Name, QString::fromLatin1(c.Name)) << "creation order";
-        ASSERT_EQ(e.Index, c.Index);
-        EXPECT_EQ(e.Source->Batch, c.Batch);
-        EXPECT_EQ(e.Type, c.Type) << Layout::Kind_Name(e.Type).toStdString();
-        QWidget *w = Find(c.Name, c.Index);
-        ASSERT_EQ(w, e.Control);
-        EXPECT_STREQ(w->metaObject()->className(), Class_Of(c.Type));
-        QWidget *parent = Find_Named(QString::fromLatin1(c.Parent));
-        ASSERT_NE(parent, nullptr);
-        if (auto *panel = qobject_cast<Layout::PagePanel *>(parent))
-            EXPECT_EQ(w->parentWidget(), panel->Page(c.Page));
-        else
-            EXPECT_EQ(w->parentWidget(), parent);
-        EXPECT_EQ(Page_Of(w).second, c.Page);
-        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint()), w->size()), c.Place);
-        EXPECT_EQ(Layout::Anchors_Text(Layout::Anchors::Locks(w)), QString::fromLatin1(c.Anchors));
-        EXPECT_EQ(Caption_Of(w), QString::fromUtf8(c.Caption));
-        EXPECT_EQ(!w->isHidden(), c.Visible);
-        EXPECT_EQ(w->isEnabled(), c.Enabled);
+        ASSERT_STREQ(r.Name, c.Name) << "creation order";
+        ASSERT_EQ(r.Index, c.Index);
+        EXPECT_EQ(r.Batch, c.Batch);
+        EXPECT_EQ(r.Type, c.Type) << Layout::Kind_Name(r.Type).toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.Parent).replace(QLatin1Char('$'), QLatin1Char('[')),
+                  QString::fromUtf8(c.Parent).remove(QLatin1Char(']')));
+        EXPECT_EQ(r.Page, c.Page + 1) << "the page panel's pages count from 1 in a record";
+        EXPECT_EQ(QRect(r.Left, r.Top, r.Width, r.Height), c.Place);
+        EXPECT_STREQ(r.Anchors, c.Anchors);
+        EXPECT_STREQ(r.Caption, c.Caption);
+        EXPECT_EQ(Flag_Of(r, "Visible"), c.Visible);
+        EXPECT_EQ(Flag_Of(r, "Enabled"), c.Enabled);
     }
 }
 

@@ -1,34 +1,19 @@
-#include "app/utility_functions.h"
-#include "mainwindow/display_screens.h"
-#include "mainwindow/layout/anchors.h"
+#include "main_form_fixture.h"
+
 #include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/main_form.h"
-#include "support/test_support.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The main window as it opens, with no screen built behind its pages.
-class MainFormPages : public ::testing::Test {
+// The main window as it opens, with the screens behind its pages recording.
+class MainFormPages : public MainFormFixture {
 protected:
     void SetUp() override
     {
-        Test_Support::Start_Application();
-        const QVector<QRect> screens{QRect(0, 0, 1600, 1000)};
-        Utility_Functions::Set_Screen_Source([screens] { return screens; });
-        Display_Screens::Set_Available_Source([screens] { return screens; });
-        form = Main_Form::Instance();
-        form->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        Main_Form::Destroy();
-        Utility_Functions::Set_Screen_Source({});
-        Display_Screens::Set_Available_Source({});
-        Test_Support::Messages().Clear();
+        MainFormFixture::SetUp();
+        form = &Open();
     }
 
     // A control's place in the window's content area.
@@ -54,7 +39,6 @@ protected:
         QApplication::processEvents();
     }
 
-    Test_Support::TempDataDir data;
     Main_Form *form = nullptr;
 };
 
