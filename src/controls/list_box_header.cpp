@@ -241,10 +241,14 @@ bool ListBoxHeader::eventFilter(QObject *watched, QEvent *event)
 
 void ListBoxHeader::paintEvent(QPaintEvent *)
 {
-    if (!xParent)
-        return;
-    Follow_List_Box();
     QPainter painter(this);
+    if (!xParent) {
+        // The strip paints all of itself, so an empty one still fills its area:
+        // otherwise whatever was drawn there before shows through.
+        painter.fillRect(rect(), BackColor.ToQColor());
+        return;
+    }
+    Follow_List_Box();
     ListBoxGraphics g(painter, width(), height(), xParent->CellFont());
     try {
         Paint(g);

@@ -72,6 +72,16 @@ const char *Class_Of(Kind kind)
         {Kind::ZnScopeBar, "ZnScopeBar"},
         {Kind::StatusBar, "StatusBar"},
         {Kind::ccNotes, "ccNotes"},
+        {Kind::Slider, "Layout::Slider"},
+        {Kind::ScrollBar, "Layout::ScrollBar"},
+        {Kind::ListBoxPlus, "ListBoxPlus"},
+        {Kind::ListBoxDraftValue, "ListBoxDraftValue"},
+        {Kind::ListBoxDraftCheat, "ListBoxDraftCheat"},
+        {Kind::ListBoxPicks, "ListBoxPicks"},
+        {Kind::ListBoxTrade, "ListBoxTrade"},
+        {Kind::ListBoxTransEditor, "ListBoxTransEditor"},
+        {Kind::ColorWheel, "ColorWheel"},
+        {Kind::BKS_ShortsViewer, "Layout::BKS_ShortsViewer"},
     };
     const auto it = classes.find(kind);
     return it == classes.end() ? "" : it->second;

@@ -1,21 +1,17 @@
 #include "mainwindow/layout/layout_record.h"
+#include "mainwindow/layout/main_form_later_records.h"
+
+#include <algorithm>
+#include <vector>
 
 // The main window's control records in creation order: the screen page panel,
-// the import, league, rosters, player editor and draft screens' first controls,
-// the splitters of the screens, and last the frame's status bar and toolbar.
+// the import, league, rosters, player editor and draft screens' first controls
+// (batches 0 to 4), then the later batches' records, and last the frame's
+// status bar and toolbar.
 // Window coordinates at the designed size of 940 by 590.
 namespace Layout {
 
 namespace {
-
-constexpr const char *DraftSplitterSettings =
-    "Baseline; MinBeforeArea=35; MinAfterArea=35; DockBefore=false; DockBeforeSize=40; DockAfter=false;"
-    " DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=true; WinLiveMove=true";
-constexpr const char *DraftSplitterEvents = "Open, SplitterMoved, MouseUp, HitTest, Paint";
-constexpr const char *EditorSplitterEvents = "Open, MouseUp, SplitterMoved, HitTest, Paint";
-constexpr const char *EditorInnerSplitterSettings =
-    "Baseline; MinBeforeArea=35; MinAfterArea=35; DockBefore=false; DockBeforeSize=40; DockAfter=false;"
-    " DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false";
 
 // clang-format off
 const Record Records[] = {
@@ -160,19 +156,6 @@ const Record Records[] = {
     {4, Kind::Canvas, "DraftCanvas3", No_Index, "BackCanvasDraft", 4, 464, 64, 182, 146, "LT", "", "TabStop=false; AllowFocusRing=false; AllowFocus=false; Transparent=true", ""},
     {4, Kind::Listbox, "Draft_Needs_Grid", No_Index, "DraftCanvas3", 4, 464, 81, 182, 129, "LTRB", "", R"(ColumnCount=16; DefaultRowHeight=16; FontName="Arial"; FontSize=12; HasBorder=true; GridLinesHorizontalStyle=1; GridLinesVerticalStyle=1; HasVerticalScrollbar=true; HasHorizontalScrollbar=false; AllowAutoHideScrollbars=false; TabStop=false; AllowFocusRing=false; HasHeader=false)", "Open, MouseDown, CellBackgroundPaint, CellTextPaint, CompareRows"},
     {4, Kind::ListBoxHeader, "Draft_Needs_Header", No_Index, "DraftCanvas3", 4, 464, 64, 182, 17, "LTR", "", R"(Transparent=false; DoubleBuffer=false; BackColor=&cE8E8E8; BorderColor=&cC8C8C8; DividerColor=&cC3C3C3; FancyFill=true; HeaderHeight=0; TextBold=false; TextColor=&c000000; TextFont="Arial"; TabStop=false; AllowFocusRing=false; AllowFocus=false)", "Open, Activate, MouseDown, MouseExit, MouseEnter"},
-    {5, Kind::WindowSplitter, "DraftSplitter", 4, "BackCanvasDraft", 4, 807, 56, 8, 505, "LTB", "", "Baseline; MinBeforeArea=400; MinAfterArea=0; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=true; WinLiveMove=true", DraftSplitterEvents},
-    {5, Kind::WindowSplitter, "DraftSplitter", 3, "BackCanvasDraft", 4, 649, 56, 8, 158, "T", "", DraftSplitterSettings, DraftSplitterEvents},
-    {5, Kind::WindowSplitter, "DraftSplitter", 2, "BackCanvasDraft", 4, 453, 56, 8, 158, "T", "", DraftSplitterSettings, DraftSplitterEvents},
-    {5, Kind::WindowSplitter, "DraftSplitter", 1, "BackCanvasDraft", 4, 220, 56, 8, 158, "T", "", DraftSplitterSettings, DraftSplitterEvents},
-    {5, Kind::WindowSplitter, "DraftSplitter", 0, "BackCanvasDraft", 4, 10, 213, 797, 6, "L", "", DraftSplitterSettings, DraftSplitterEvents},
-    {9, Kind::WindowSplitter, "EditorSplitter", 3, "Program_Panel", 1, 779, 56, 8, 505, "TB", "", "Baseline; MinBeforeArea=400; MinAfterArea=0; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false", EditorSplitterEvents},
-    {9, Kind::WindowSplitter, "EditorSplitter", 0, "Program_Panel", 1, 10, 247, 776, 8, "L", "", "Baseline; MinBeforeArea=220; MinAfterArea=100; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false", EditorSplitterEvents},
-    {9, Kind::Canvas, "BackCanvasPicks", No_Index, "Program_Panel", 8, 0, 54, 940, 513, "LTRB", "", "Baseline", "Paint"},
-    {9, Kind::WindowSplitter, "PicksSplitter", No_Index, "BackCanvasPicks", 8, 807, 56, 8, 505, "LTB", "", "Baseline; MinBeforeArea=0; MinAfterArea=0; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false", "HitTest, Paint, MouseUp, SplitterMoved, Open"},
-    {10, Kind::WindowSplitter, "EditorSplitter", 1, "Program_Panel", 1, 219, 56, 8, 196, "T", "", EditorInnerSplitterSettings, EditorSplitterEvents},
-    {10, Kind::WindowSplitter, "EditorSplitter", 2, "Program_Panel", 1, 506, 56, 8, 196, "T", "", EditorInnerSplitterSettings, EditorSplitterEvents},
-    {10, Kind::WindowSplitter, "TradeSplitter", No_Index, "Program_Panel", 10, 813, 56, 8, 505, "LTB", "", "Baseline; MinBeforeArea=0; MinAfterArea=0; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false; TabStop=true; TabIndex=8", "HitTest, MouseUp, Open, Paint, SplitterMoved"},
-    {10, Kind::WindowSplitter, "TotalSplitter", No_Index, "Program_Panel", 7, 800, 56, 8, 505, "LTB", "", "Baseline; MinBeforeArea=400; MinAfterArea=0; DockBefore=false; DockBeforeSize=40; DockAfter=false; DockAfterSize=40; DoubleClickAction=0; CursorSmoothing=false; WinLiveMove=false", "Open, HitTest, MouseUp, Paint, SplitterMoved"},
     {14, Kind::StatusBar, "Status_Bar", No_Index, "", 0, 0, 568, 940, 22, "LRB", "", R"(TextFont=""; TextSize=12; ShowSeparators=true; Style=0; Deactivate=false; Transparent=true; AllowFocus=false; TabIndex=11; TabStop=false)", "ClickedPart, Open"},
     {14, Kind::TBCanvas, "mainToolBar", No_Index, "", 0, 0, 0, 940, 52, "LTR", "", R"(TextFont="Arial"; TextSize=11; Bold=true; DisplayType=0; ButtonType=1; InitialValue=-1; Border=false; DrawFrame=false; Italic=false; Underline=false; MyFrameColor=&c505050; SelectedColor=&cCCD2D8; enableScroll=true; enableCustomize=false; enableDrag=false; ForceVertical=false; Transparent=true; AllowFocus=false; TabIndex=12; TabStop=false)", "DisplayChanged, HelpTagText, Open, Action"},
 };
@@ -182,7 +165,17 @@ const Record Records[] = {
 
 std::span<const Record> Main_Form_Records()
 {
-    return Records;
+    static const std::vector<Record> all = [] {
+        const std::span<const Record> first(Records);
+        const auto frame =
+            std::find_if(first.begin(), first.end(), [](const Record &r) { return r.Batch == 14; });
+        const std::span<const Record> later = Main_Form_Later_Records();
+        std::vector<Record> table(first.begin(), frame);
+        table.insert(table.end(), later.begin(), later.end());
+        table.insert(table.end(), frame, first.end());
+        return table;
+    }();
+    return all;
 }
 
 } // namespace Layout
