@@ -10,7 +10,13 @@ int main(int argc, char **argv)
     MessageBoxService messages;
     Ports::Registration<Messages::Service> messagesInstalled(messages);
     App::Open();
-    Main_Form::Instance()->show();
+    try {
+        Main_Form::Instance()->show();
+    } catch (...) {
+        // The main window's controls could not all be made: nothing to run.
+        App::UnhandledException();
+        return 1;
+    }
     const int result = application.exec();
     Main_Form::Destroy();
     return result;

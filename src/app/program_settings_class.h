@@ -82,6 +82,12 @@ public:
     int64_t PrintOrientation = 0;
     int64_t PrintPaperSize = 0;
     int64_t PrintReport = 0;
+    // The projections server's account: the address ("host" or "host:port") and
+    // its login, set at start-up like Archive_Password; the user name and the
+    // password are secrets and never written to the settings file.
+    QString Projections_Password;
+    QString Projections_Server;
+    QString Projections_User;
     QString Report_DIR;
     int64_t Roster_Add_AAA = 0;
     int64_t Roster_Add_DB = 0;

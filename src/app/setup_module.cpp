@@ -29,6 +29,7 @@ namespace Setup_Module {
 const QString Player_Database_Name = QStringLiteral("Dazuzaderi21.rsd");
 const QString Settings_Database_Name = QStringLiteral("Settings.rsd");
 const QString Sample_League_Name = QStringLiteral("Sample.rsd");
+const QString Projections_Archive_Name = QStringLiteral("2021-05-16 Projections.zip");
 
 // ============================================================ data folder tree
 
@@ -113,6 +114,9 @@ void Check_Folder_Structure()
             Copy_Factory_File(Sample_League_Name, leagues);
         for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
             ensure(QDir(home).filePath(QString::fromLatin1(name)));
+        const QString projections = QDir(home).filePath(QStringLiteral("Projections"));
+        if (!QFileInfo::exists(QDir(projections).filePath(Projections_Archive_Name)))
+            Copy_Factory_File(Projections_Archive_Name, projections);
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Check_Folder_Structure"));
     }
@@ -612,15 +616,24 @@ QString Installation_Setting(const QString &key)
     return config.value(key).toString();
 }
 
+// A secret of the installation: the keyring's copy when one answers, else the
+// installation's configuration.
+QString Installation_Secret(const QString &key)
+{
+    const auto fromKeyring = Secret_Store::Read(key);
+    return fromKeyring ? *fromKeyring : Installation_Setting(key);
+}
+
 } // namespace
 
 void Initialize_Settings()
 {
     try {
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
-        const auto fromKeyring = Secret_Store::Read(QStringLiteral("ArchivePassword"));
-        s.Archive_Password =
-            fromKeyring ? *fromKeyring : Installation_Setting(QStringLiteral("ArchivePassword"));
+        s.Archive_Password = Installation_Secret(QStringLiteral("ArchivePassword"));
+        s.Projections_Server = Installation_Setting(QStringLiteral("ProjectionsServer"));
+        s.Projections_User = Installation_Secret(QStringLiteral("ProjectionsUser"));
+        s.Projections_Password = Installation_Secret(QStringLiteral("ProjectionsPassword"));
         s.DisplayLock = true;
         s.Season_Flag = Global_Module::Current_Year;
         s.Owner_Flag = 0;

@@ -28,6 +28,9 @@ QString Settings_Database_Path();
 extern const QString Player_Database_Name;   // "Dazuzaderi21.rsd"
 extern const QString Settings_Database_Name; // "Settings.rsd"
 extern const QString Sample_League_Name;     // "Sample.rsd"
+// The factory projections workbook packed as the projections server packs its
+// archives; the first start puts it in the "Projections" folder.
+extern const QString Projections_Archive_Name; // "2021-05-16 Projections.zip"
 
 // Copies a factory file into a folder (through a temporary name) and makes the
 // copy writable. False when the factory file is missing or the copy failed.

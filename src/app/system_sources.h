@@ -18,8 +18,8 @@ public:
     virtual double Scale_Factor();
     // The screens' rectangles in global coordinates, the main screen first.
     virtual QVector<QRect> Screen_Rects();
-    // Usable area of the main screen.
-    virtual QRect Available_Main_Rect();
+    // The screens' usable areas (the part windows may use), in the same order.
+    virtual QVector<QRect> Available_Rects();
 };
 
 class Clock {

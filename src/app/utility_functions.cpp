@@ -33,10 +33,12 @@ QVector<QRect> Screens::Screen_Rects()
     return rects;
 }
 
-QRect Screens::Available_Main_Rect()
+QVector<QRect> Screens::Available_Rects()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QVector<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects << screen->availableGeometry();
+    return rects;
 }
 
 int64_t Clock::Ticks()
@@ -79,7 +81,7 @@ QVector<QRect> Screen_Rects()
 
 QRect Available_Rect_Of_Main_Screen()
 {
-    return Ports::Get<System_Sources::Screens>().Available_Main_Rect();
+    return Ports::Get<System_Sources::Screens>().Available_Rects().value(0, QRect(0, 0, 1024, 768));
 }
 
 int64_t Get_Current_Screen(int64_t x, int64_t y)

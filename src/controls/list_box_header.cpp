@@ -236,10 +236,14 @@ bool ListBoxHeader::eventFilter(QObject *watched, QEvent *event)
 
 void ListBoxHeader::paintEvent(QPaintEvent *)
 {
-    if (!xParent)
-        return;
-    Follow_List_Box();
     QPainter painter(this);
+    if (!xParent) {
+        // The strip paints all of itself, so an empty one still fills its area:
+        // otherwise whatever was drawn there before shows through.
+        painter.fillRect(rect(), BackColor.ToQColor());
+        return;
+    }
+    Follow_List_Box();
     ListBoxGraphics g(painter, width(), height(), xParent->CellFont());
     try {
         Paint(g);
@@ -269,9 +273,14 @@ void ListBoxHeader::contextMenuEvent(QContextMenuEvent *event)
 void ListBoxHeader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!opened_) {
-        opened_ = true;
-        if (Events.Open)
-            Guard([&] { Events.Open(); });
-    }
+    Raise_Open();
+}
+
+void ListBoxHeader::Raise_Open()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    if (Events.Open)
+        Guard([&] { Events.Open(); });
 }

@@ -72,6 +72,9 @@ public:
     // Where a caption of textWidth pixels starts in a column from x, w wide.
     static int Caption_Left(int64_t alignment, int x, int w, int textWidth);
 
+    // The opening: raises Open once (the first showing runs it when the window has not).
+    void Raise_Open();
+
     // Draws the strip on g (the whole strip); used by paintEvent.
     void Paint(ListBoxGraphics &g);
 

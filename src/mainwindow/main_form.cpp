@@ -3,23 +3,68 @@
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/port.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
-#include "data/league_class.h"
-#include "data/db/database.h"
 #include "app/program_settings_class.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
+#include "controls/list_box.h"
+#include "controls/statusbar/status_bar.h"
+#include "controls/tb_canvas.h"
+#include "data/league_list.h"
+#include "mainwindow/display_screens.h"
+#include "mainwindow/layout/layout_controls.h"
+#include "mainwindow/layout/layout_properties.h"
+#include "mainwindow/main_form_league_controls.h"
+#include "mainwindow/main_form_screens.h"
+#include "mainwindow/setup_module_controls.h"
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
+#include <algorithm>
 
 Main_Form *Main_Form::instance_ = nullptr;
 
+namespace {
+
+Main_Form_Screens &Screens()
+{
+    return Ports::Get<Main_Form_Screens>();
+}
+
+ProgramSettingsClass &Settings()
+{
+    return *Variables_Module::Program_Settings;
+}
+
+// A font as it is, in the interface font at 12 points (bold and the rest kept).
+QFont System_Font_12(QFont font)
+{
+    font.setFamily(Layout::Font_Family(QStringLiteral("System")));
+    font.setPointSizeF(Layout::Font_Points(12));
+    return font;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the one instance
+
 Main_Form *Main_Form::Instance()
 {
-    if (!instance_)
-        instance_ = new Main_Form();
+    if (instance_)
+        return instance_;
+    try {
+        new Main_Form();
+    } catch (...) {
+        // The controls could not all be made: there is no window.
+        instance_ = nullptr;
+        throw;
+    }
+    instance_->Event_Open();
     return instance_;
 }
 
@@ -34,18 +79,38 @@ void Main_Form::Destroy()
     instance_ = nullptr;
 }
 
-Main_Form::Main_Form(QWidget *parent) : QMainWindow(parent)
+Main_Form::Main_Form(QWidget *parent)
+    : QMainWindow(parent), content_(new QWidget),
+      controls_(content_, QSize(Layout::Main_Form_Width, Layout::Main_Form_Height),
+                [this](const QString &method) { return Handler_For(method); })
 {
-    setWindowTitle(QStringLiteral("Quellix"));
+    // Open handlers reach the window through Instance() while it is being made.
+    instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    Layout_Window();
+    controls_.Create(Layout::Main_Form_Records());
+    leagueControls_ = std::make_unique<Main_Form_League_Controls>(*this);
+    leagueControlsInstalled_ = std::make_unique<Ports::Registration<League_Controls>>(*leagueControls_);
+    controls_.Open_All();
+}
+
+Main_Form::~Main_Form()
+{
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
+// The window record: the menu bar first, then the window's own properties.
+void Main_Form::Layout_Window()
+{
     Build_Menus();
-    if (Variables_Module::Program_Settings) {
-        const Colour background = Variables_Module::Program_Settings->Background;
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, background.ToQColor());
-        setPalette(pal);
-    }
-    Restore_Geometry();
+    setCentralWidget(content_);
+    content_->setObjectName(QStringLiteral("Main_Form.Content"));
+    content_->resize(Layout::Main_Form_Width, Layout::Main_Form_Height);
+    resize(Layout::Main_Form_Width, Layout::Main_Form_Height + menuBar()->sizeHint().height());
+    setMinimumSize(Layout::Main_Form_Minimum_Width, Layout::Main_Form_Minimum_Height);
+    setMaximumSize(32000, 32000);
+    setWindowTitle(QStringLiteral(" Quellix 2021"));
 }
 
 void Main_Form::Build_Menus()
@@ -68,16 +133,202 @@ void Main_Form::Build_Menus()
     helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
 }
 
-void Main_Form::Restore_Geometry()
+// The window's own handlers first, then the screens'.
+Layout::Handler Main_Form::Handler_For(const QString &method)
 {
-    const ProgramSettingsClass *s = Variables_Module::Program_Settings.get();
-    if (!s || s->AppWidth <= 0 || s->AppHeight <= 0) {
-        resize(1280, 800);
-        return;
+    using Layout::Event;
+    using Own = void (*)(Main_Form &, Event &);
+    static const std::pair<const char *, Own> own[] = {
+        {"mainToolBar_Open", [](Main_Form &f, Event &e) { f.mainToolBar_Open(*e.As<TBCanvas>()); }},
+        {"mainToolBar_Action", [](Main_Form &f, Event &e) { f.mainToolBar_Action(e.Text); }},
+        {"mainToolBar_DisplayChanged",
+         [](Main_Form &f, Event &e) { f.mainToolBar_DisplayChanged(int(e.Number)); }},
+        {"mainToolBar_HelpTagText", [](Main_Form &f, Event &e) { f.mainToolBar_HelpTagText(e.Text); }},
+        {"Status_Bar_Open", [](Main_Form &f, Event &e) { f.Status_Bar_Open(*e.As<StatusBar>()); }},
+        {"Status_Bar_ClickedPart", [](Main_Form &f, Event &e) { f.Status_Bar_ClickedPart(e.Number); }},
+        {"grpRectLabel_Open", [](Main_Form &f, Event &e) { f.grpRectLabel_Open(*e.As<QLabel>()); }},
+    };
+    for (const auto &[name, run] : own)
+        if (method == QLatin1String(name))
+            return [this, run = run](Event &e) {
+                run(*this, e);
+                return false;
+            };
+    return Screens().Handler(method);
+}
+
+// ------------------------------------------------------------------ controls
+
+QWidget *Main_Form::Control(const QString &name) const
+{
+    return controls_.Find(name);
+}
+
+QWidget *Main_Form::Control(const QString &name, int index) const
+{
+    return controls_.Find(name, index);
+}
+
+void Main_Form::Fail_Missing(const QString &name, int index)
+{
+    const QString what = index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+    throw Missing_Control(QStringLiteral("The window has no control %1").arg(what).toStdString());
+}
+
+Layout::PagePanel *Main_Form::Program_Panel() const
+{
+    return Get<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+}
+
+TBCanvas *Main_Form::mainToolBar() const
+{
+    return Get<TBCanvas>(QStringLiteral("mainToolBar"));
+}
+
+StatusBar *Main_Form::Status_Bar() const
+{
+    return Get<StatusBar>(QStringLiteral("Status_Bar"));
+}
+
+Layout::Label *Main_Form::grpRectLabel(int index) const
+{
+    return Get<Layout::Label>(QStringLiteral("grpRectLabel"), index);
+}
+
+// Every group caption takes the interface font at 12 points; its caption, bold
+// style and place are the record's.
+void Main_Form::grpRectLabel_Open(QLabel &label)
+{
+    label.setFont(System_Font_12(label.font()));
+}
+
+// ------------------------------------------------------------------- opening
+
+QString Main_Form::Version_Text(int major, int minor, int bug)
+{
+    QString text =
+        QString::number(major) + QLatin1Char('.') + QStringLiteral("%1").arg(minor, 2, 10, QLatin1Char('0'));
+    if (bug != 0)
+        text += QLatin1Char('.') + QChar(char16_t(64 + bug));
+    return text;
+}
+
+QString Main_Form::Get_Program_Title() const
+{
+    QString title = QStringLiteral(" Quellix ") + QString::number(Global_Module::Current_Year);
+    const QString league = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+    if (league.isEmpty())
+        return title + QStringLiteral(" - No League Loaded");
+    return title + QStringLiteral(" - ") + league + QStringLiteral(" Loaded");
+}
+
+void Main_Form::Event_Open()
+{
+    ProgramSettingsClass &s = Settings();
+    try {
+        s.Initializing = true;
+        Setup_Main_Form();
+        Setup_Module::Resize_Controls();
+        Set_ToolBar_Buttons(false);
+        Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(2);
+        Need<Layout::TextArea>(QStringLiteral("txtEmail")).SetText(s.Email);
+        Need<Layout::TextArea>(QStringLiteral("txtPin")).SetText(s.Pin);
+        if (Setup_Module::Fill_League_List_Grid() > 0) {
+            auto &list = Need<ListBox>(QStringLiteral("League_List"));
+            list.setFocus();
+            Select_First_Row(list);
+        }
+        setWindowTitle(Get_Program_Title());
+        const QStringList version = App::Version.split(QLatin1Char('.'));
+        Need<Layout::TextField>(QStringLiteral("txtVersion"))
+            .setText(
+                Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
+        Need<QWidget>(QStringLiteral("btnLoadLeague"), 1).setEnabled(true);
+        Need<QWidget>(QStringLiteral("btnConvertLeague")).setEnabled(true);
+        Need<QWidget>(QStringLiteral("btnConvertClassic"), 0).setEnabled(true);
+        Need<QWidget>(QStringLiteral("btnConvertClassic"), 1).setEnabled(true);
+        TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+        toolbar.Button.at(14)->Visible = false;
+        toolbar.update();
+        Main_Form_Screens &screens = Screens();
+        screens.Setup_Editor_Screen();
+        screens.Setup_Roster_Screen();
+        screens.Setup_Picks_Screen();
+        screens.Setup_Trade_Screen();
+        screens.Setup_NBA_Pool_Grid();
+        screens.Setup_Positions_Grid();
+        screens.Setup_Fudge_Grid();
+        screens.Setup_Settings_Screen();
+        screens.Setup_Contract_Grid();
+        screens.Setup_Defaults_Grid();
+        screens.Setup_LRG_Options();
+        screens.Setup_Trade_Options();
+        screens.Setup_Picks_Options();
+        screens.Setup_Draft_Screen();
+        screens.Setup_Import_Screen();
+        screens.Setup_Draft_Filter_Grid();
+        screens.Setup_Draft_Detail_Grid();
+        screens.Setup_Category_Grid(0);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Open"));
     }
-    setGeometry(int(s->AppLeft), int(s->AppTop), int(s->AppWidth), int(s->AppHeight));
-    if (s->AppMax)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    // Also after a failed step: a window left initialising would never again
+    // follow a resize or a splitter.
+    s.DisplayLock = true;
+    s.Initializing = false;
+}
+
+void Main_Form::Event_Maximize()
+{
+    Settings().AppMax = true;
+}
+
+void Main_Form::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        Event_Maximize();
+}
+
+// ----------------------------------------------------------------- placement
+
+void Main_Form::Setup_Main_Form()
+{
+    try {
+        ProgramSettingsClass &s = Settings();
+        const int64_t screen = Utility_Functions::Get_Current_Screen(s.AppLeft + 100, 200);
+        s.AppMainScreen = screen;
+        const QRect a = Display_Screens::Available_Area(screen);
+        setGeometry(a);
+        s.AppTop = std::max<int64_t>(s.AppTop, a.top());
+        s.AppLeft = std::max<int64_t>(s.AppLeft, a.left());
+        s.AppWidth = std::min<int64_t>(s.AppWidth, a.width());
+        s.AppHeight = std::min<int64_t>(s.AppHeight, a.height());
+        s.AppHeight = std::max<int64_t>(s.AppHeight, Layout::Main_Form_Minimum_Height);
+        s.AppWidth = std::max<int64_t>(s.AppWidth, Layout::Main_Form_Minimum_Width);
+        // The far edges too: a window saved right of or below the screen it is
+        // placed on opens on that screen, not out of sight.
+        const int64_t right = int64_t(a.left()) + a.width();
+        const int64_t bottom = int64_t(a.top()) + a.height();
+        s.AppLeft = std::max<int64_t>(a.left(), std::min<int64_t>(s.AppLeft, right - s.AppWidth));
+        s.AppTop = std::max<int64_t>(a.top(), std::min<int64_t>(s.AppTop, bottom - s.AppHeight));
+        s.AppTop = std::max<int64_t>(s.AppTop, 0);
+        s.AppLeft = std::max<int64_t>(s.AppLeft, 0);
+        setGeometry(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight));
+        if (s.AppMax)
+            setGeometry(a);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, s.Background.ToQColor());
+        setPalette(pal);
+        setAutoFillBackground(true);
+        for (const char *name : {"lblExistingLeagues", "lblVersion", "lblLoadStatus", "lblConvertList"}) {
+            QWidget &label = Need<QWidget>(QString::fromLatin1(name));
+            label.setFont(System_Font_12(label.font()));
+        }
+        Need<QWidget>(QStringLiteral("btnTester")).setVisible(false);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Setup_Main_Form"));
+    }
 }
 
 bool Main_Form::FileZoom()
@@ -88,50 +339,68 @@ bool Main_Form::FileZoom()
     return true;
 }
 
+// ------------------------------------------------------------------- closing
+
 void Main_Form::Event_Close()
 {
     if (closed_)
         return;
     closed_ = true;
-    try {
-        ProgramSettingsClass *s = Variables_Module::Program_Settings.get();
-        if (s && s->Commish_Open && Close_Commissioner_Board)
-            Close_Commissioner_Board();
-        if (s) {
-            const QRect g = isMaximized() ? normalGeometry() : geometry();
-            s->AppLeft = g.left();
-            s->AppTop = g.top();
-            s->AppWidth = g.width();
-            s->AppHeight = g.height();
-            s->AppMax = isMaximized();
+    ProgramSettingsClass *s = Variables_Module::Program_Settings.get();
+    if (!s)
+        return;
+    const QPoint pointer = QCursor::pos();
+    const int64_t screen = Utility_Functions::Get_Current_Screen(pointer.x(), pointer.y());
+    if (s->Commish_Open)
+        Screens().Close_Commish_Window();
+    s->AppMax = width() == Display_Screens::Available_Area(screen).width();
+    const QRect g = geometry();
+    // Without a settings connection the start-up has already said so once;
+    // each write would only say it again, one message per key.
+    const bool saving = Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen();
+    using Setup_Module::Save_Single_Setting_Value;
+    if (g.left() >= 0) {
+        s->AppLeft = g.left();
+        if (saving) {
+            Save_Single_Setting_Value(QStringLiteral("AppLeft"), int64_t(g.left()));
+            Save_Single_Setting_Value(QStringLiteral("AppMax"), int64_t(s->AppMax ? 1 : 0));
         }
-        // Without a settings connection the start-up has already said so once;
-        // each write would only say it again, one message per key.
-        if (s && Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen()) {
-            using Setup_Module::Save_Single_Setting_Value;
-            Save_Single_Setting_Value(QStringLiteral("AppLeft"), s->AppLeft);
-            Save_Single_Setting_Value(QStringLiteral("AppMax"),
-                                      Utility_Functions::Boolean_To_String(s->AppMax));
-            Save_Single_Setting_Value(QStringLiteral("AppTop"), s->AppTop);
-            Save_Single_Setting_Value(QStringLiteral("AppWidth"), s->AppWidth);
-            Save_Single_Setting_Value(QStringLiteral("AppHeight"), s->AppHeight);
-            int64_t view = Global_Module::League_Info ? Global_Module::League_Info->Draft_Grid_Type : 1;
-            if (view != 1 && view != 9)
-                view = 1;
-            Save_Single_Setting_Value(QStringLiteral("DraftView"), view);
-            Setup_Module::Save_All_Settings();
-        }
-        if (Variables_Module::BasketballDB)
-            Variables_Module::BasketballDB->Close();
-        if (Global_Module::SettingsDB)
-            Global_Module::SettingsDB->Close();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Main_Form.Event_Close"));
     }
+    if (g.top() >= 0) {
+        s->AppTop = g.top();
+        if (saving)
+            Save_Single_Setting_Value(QStringLiteral("AppTop"), int64_t(g.top()));
+    }
+    if (g.width() >= Layout::Main_Form_Minimum_Width) {
+        s->AppWidth = g.width();
+        if (saving)
+            Save_Single_Setting_Value(QStringLiteral("AppWidth"), int64_t(g.width()));
+    }
+    if (g.height() >= Layout::Main_Form_Minimum_Height) {
+        s->AppHeight = g.height();
+        if (saving)
+            Save_Single_Setting_Value(QStringLiteral("AppHeight"), int64_t(g.height()));
+    }
+    if (saving) {
+        int64_t view = Global_Module::League_Info ? Global_Module::League_Info->Draft_Grid_Type : 1;
+        if (view != 1 && view != 9)
+            view = 1;
+        Save_Single_Setting_Value(QStringLiteral("DraftView"), view);
+        Setup_Module::Save_All_Settings();
+    }
+    if (Variables_Module::BasketballDB)
+        Variables_Module::BasketballDB->Close();
+    if (Global_Module::SettingsDB)
+        Global_Module::SettingsDB->Close();
 }
 
 void Main_Form::closeEvent(QCloseEvent *event)
 {
-    Event_Close();
+    try {
+        Event_Close();
+    } catch (...) {
+        App::UnhandledException();
+    }
+    controls_.Close_All();
     event->accept();
 }

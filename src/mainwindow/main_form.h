@@ -1,13 +1,40 @@
 #pragma once
 
+#include "app/colour.h"
+#include "app/port.h"
+#include "mainwindow/layout/control_set.h"
+
 #include <QtWidgets/QMainWindow>
-#include <functional>
+#include <memory>
+#include <stdexcept>
 
+class ListBox;
+class League_Controls;
 class QAction;
+class QLabel;
 class QMenu;
+class StatusBar;
+class TBCanvas;
 
-// The main window. One instance, reached through Main_Form::Instance(), which
-// creates it on first use.
+namespace Layout {
+class Label;
+class PagePanel;
+class WindowSplitter;
+} // namespace Layout
+
+// A control that a routine needs and the window does not hold (a record not
+// yet laid out, an array index that does not exist). The routine's own failure
+// handler reports it.
+class Missing_Control : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The main window: the toolbar on top, the page panel whose pages are the
+// screens, the status bar at the bottom. One instance, reached through
+// Main_Form::Instance(), which makes it on first use: construction creates
+// every control from the layout records and opens them, then the window's own
+// opening runs.
 class Main_Form : public QMainWindow {
     Q_OBJECT
 
@@ -16,31 +43,121 @@ public:
     static bool Exists();
     // Destroys the instance (tests; the application closes it itself).
     static void Destroy();
+    ~Main_Form() override;
 
-    // Applies the saved position and size from the program settings.
-    void Restore_Geometry();
-    // The closing work: commissioner board, geometry and draft view, splitters,
-    // then the player and settings databases.
+    // ------------------------------------------------ properties of the window
+    QString FlagsMaskAF;
+    QString FlagsMaskGJ;
+    Colour mColorSelection{0x000000};
+
+    // ------------------------------------------------------------- controls
+    // The control of that name, or of that name and index for an array member;
+    // nullptr when the window holds none.
+    QWidget *Control(const QString &name) const;
+    QWidget *Control(const QString &name, int index) const;
+    template <class T> T *Get(const QString &name) const { return qobject_cast<T *>(Control(name)); }
+    template <class T> T *Get(const QString &name, int index) const
+    {
+        return qobject_cast<T *>(Control(name, index));
+    }
+    // As Get, for a routine that cannot go on without the control: a missing one fails (Missing_Control).
+    template <class T> T &Need(const QString &name) const { return Needed<T>(Get<T>(name), name, -1); }
+    template <class T> T &Need(const QString &name, int index) const
+    {
+        return Needed<T>(Get<T>(name, index), name, index);
+    }
+    Layout::Control_Set &Controls() { return controls_; }
+    const Layout::Control_Set &Controls() const { return controls_; }
+    // The area window coordinates are measured from: the window below its menu bar.
+    QWidget *Content() const { return content_; }
+
+    Layout::PagePanel *Program_Panel() const;
+    TBCanvas *mainToolBar() const;
+    StatusBar *Status_Bar() const;
+    Layout::Label *grpRectLabel(int index) const;
+
+    // ------------------------------------------------------- opening, closing
+    void Event_Open();
     void Event_Close();
+    void Event_Maximize();
+    void Event_Resized();
+    // Puts the window at its saved place and size on its display screen.
+    void Setup_Main_Form();
+    QString Get_Program_Title() const;
+    // The version as the league screen shows it: "21.01", "21.01.C".
+    static QString Version_Text(int major, int minor, int bug);
 
+    // ------------------------------------------------------------- toolbar
+    void mainToolBar_Open(TBCanvas &toolbar);
+    void Create_Toolbar_Main(int type);
+    void mainToolBar_Action(const QString &key);
+    void mainToolBar_DisplayChanged(int height);
+    void mainToolBar_HelpTagText(const QString &text);
+    void Set_ToolBar_Buttons(bool value);
+
+    // ------------------------------------------------------------ splitters
+    void Lock_Display_Splitters();
+    void UnLock_Display_Splitters();
+
+    // ----------------------------------------------------------- status bar
+    void Status_Bar_Open(StatusBar &bar);
+    void Status_Bar_ClickedPart(int64_t part);
+    void Update_Status_Bar();
+    // The inflation figure of a factor: "12.5%", "-3.0%", "0.0%".
+    static QString Inflation_Text(double inflationTotal);
+
+    // --------------------------------------------------- group caption labels
+    void grpRectLabel_Open(QLabel &label);
+
+    // ---------------------------------------------------------------- menus
     // "Move to Screen 1": fits the window to the main screen's usable area.
     bool FileZoom();
     bool FileLeagues() { return true; }
-
     QMenu *File_Menu() const { return fileMenu_; }
     QMenu *Help_Menu() const { return helpMenu_; }
     QAction *Zoom_Action() const { return zoomAction_; }
 
-    // Set by the commissioner board while it is open.
-    std::function<void()> Close_Commissioner_Board;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     explicit Main_Form(QWidget *parent = nullptr);
+    void Layout_Window();
     void Build_Menus();
+    Layout::Handler Handler_For(const QString &method);
 
+    template <class T> static T &Needed(T *control, const QString &name, int index)
+    {
+        if (!control)
+            Fail_Missing(name, index);
+        return *control;
+    }
+    [[noreturn]] static void Fail_Missing(const QString &name, int index);
+
+    // Toolbar commands.
+    void Run_Command(const QString &key);
+    bool Show_Page(int page);
+    void Focus(const QString &name);
+    // Selects a list's first row; an empty list (no league filled it yet, or a
+    // folder without league files) has none to select.
+    static void Select_First_Row(ListBox &list);
+    void Rosters_Refresh();
+    void Draft_Refresh();
+    void Value_Refresh();
+    void Revalue();
+    void Toggle_Layout();
+    void Display_Options();
+    void Restore_Highlight();
+    void Set_Layout_Icon(const char *name);
+    void Repaint_Erase_Rectangle();
+    void Style_Splitters(int64_t style, bool show);
+
+    QWidget *content_ = nullptr;
+    Layout::Control_Set controls_;
+    std::unique_ptr<League_Controls> leagueControls_;
+    std::unique_ptr<Ports::Registration<League_Controls>> leagueControlsInstalled_;
     QMenu *fileMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *zoomAction_ = nullptr;

@@ -41,6 +41,8 @@ TEST(ListBoxHeader, WithoutAListBoxNothingIsHitAndNothingMoves)
     QApplication::processEvents();
     f.Strip->repaint();
     EXPECT_EQ(f.Strip->geometry(), QRect(5, 5, 50, 10)) << "painting without a list box changes nothing";
+    const QImage empty = f.Strip->grab().toImage();
+    EXPECT_EQ(empty.pixelColor(25, 5), f.Strip->BackColor.ToQColor()) << "an empty strip in its back colour";
 }
 
 TEST(ListBoxHeader, HitTestFollowsTheActualColumnWidths)

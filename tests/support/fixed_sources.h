@@ -11,8 +11,9 @@
 
 namespace Test_Support {
 
-// The screens: a scale factor (or a failure to read one) and the screens'
-// rectangles. Installed from construction to destruction.
+// The screens: a scale factor (or a failure to read one), the screens'
+// rectangles and their usable areas (the rectangles themselves unless set).
+// Installed from construction to destruction.
 class Fixed_Screens final : public System_Sources::Screens {
 public:
     explicit Fixed_Screens(double scale = 1.0, QVector<QRect> rects = {QRect(0, 0, 1440, 900)})
@@ -21,6 +22,7 @@ public:
     }
     double Scale;
     QVector<QRect> Rects;
+    QVector<QRect> Available;
     bool Fail = false; // reading the scale throws, as with no screen at all
 
     double Scale_Factor() override
@@ -30,7 +32,7 @@ public:
         return Scale;
     }
     QVector<QRect> Screen_Rects() override { return Rects; }
-    QRect Available_Main_Rect() override { return Rects.value(0); }
+    QVector<QRect> Available_Rects() override { return Available.isEmpty() ? Rects : Available; }
 
 private:
     Ports::Registration<System_Sources::Screens> installed_{*this};

@@ -1,5 +1,6 @@
 // Writes the factory files into the resources folder of the build.
 //   make_factory --out <resources folder> --csv <NBA season totals CSV>
+//                [--installation <installation.conf>]
 #include "factory.h"
 #include "season_totals.h"
 
@@ -19,12 +20,15 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QString out;
     QString csv;
+    QString installation;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--out"))
             out = args[++i];
         else if (args[i] == QLatin1String("--csv"))
             csv = args[++i];
+        else if (args[i] == QLatin1String("--installation"))
+            installation = args[++i];
     }
     if (out.isEmpty() || csv.isEmpty()) {
         std::fprintf(stderr, "usage: make_factory --out <folder> --csv <file>\n");
@@ -50,8 +54,12 @@ int main(int argc, char **argv)
         return 1;
     if (!Factory::Write_Player_Database(totals, dir.filePath(QStringLiteral("Dazuzaderi21.rsd"))))
         return 1;
-    if (!Factory::Write_Projections_Workbook(totals, 2021,
-                                             dir.filePath(QStringLiteral("NBA_Projections_2021.xlsx"))))
+    const QString workbook = dir.filePath(QStringLiteral("NBA_Projections_2021.xlsx"));
+    if (!Factory::Write_Projections_Workbook(totals, 2021, workbook))
+        return 1;
+    if (!installation.isEmpty() &&
+        !Factory::Write_Projections_Archive(workbook, installation,
+                                            dir.filePath(Setup_Module::Projections_Archive_Name)))
         return 1;
     if (!Factory::Write_Sample_League(dir.filePath(QStringLiteral("Sample.rsd"))))
         return 1;

@@ -534,6 +534,11 @@ void ColorWheel::paintEvent(QPaintEvent *)
 void ColorWheel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    Raise_Open();
+}
+
+void ColorWheel::Raise_Open()
+{
     if (opened_)
         return;
     opened_ = true;

@@ -44,6 +44,9 @@ public:
     int64_t SquareShadeX();
     int64_t CursorMaxLimit();
 
+    // The opening: raises Open once (the first showing runs it when the window has not).
+    void Raise_Open();
+
     // Puts the picker on a colour and raises ColorSelected with it. Called from
     // inside a ColorSelected handler it moves the picker but raises nothing, so
     // an owner that echoes the colour back does not loop.

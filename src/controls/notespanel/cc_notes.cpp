@@ -208,6 +208,11 @@ void ccNotes::resizeEvent(QResizeEvent *event)
 void ccNotes::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    Raise_Open();
+}
+
+void ccNotes::Raise_Open()
+{
     if (opened_)
         return;
     opened_ = true;

@@ -22,6 +22,9 @@ public:
     QString NoteNews;
     QString NoteUser;
 
+    // The opening: raises Open once (the first showing runs it when the window has not).
+    void Raise_Open();
+
     QWidget *cnvNotes() const { return cnvNotes_; }
     QScrollBar *NotesScrollBar() const { return NotesScrollBar_; }
 

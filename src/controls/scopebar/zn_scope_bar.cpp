@@ -631,6 +631,11 @@ int64_t ZnScopeBar::ExecPopupMenu(const std::vector<PopupRow> &rows, const QPoin
 void ZnScopeBar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    Raise_Open();
+}
+
+void ZnScopeBar::Raise_Open()
+{
     if (opened_)
         return;
     opened_ = true;

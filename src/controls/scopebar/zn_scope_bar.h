@@ -68,6 +68,9 @@ public:
     const HoverState &Hover() const { return hover_; }
     bool AllGroupsFullyCollapsed() const { return allGroupsFullyCollapsed_; }
 
+    // The opening: raises Open once (the first showing runs it when the window has not).
+    void Raise_Open();
+
     // The width the groups need in their current states.
     int64_t RequiredWidthForCurrentGroupConfiguration() const;
 

@@ -356,6 +356,11 @@ void StatusBar::paintEvent(QPaintEvent *)
 void StatusBar::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    Raise_Open();
+}
+
+void StatusBar::Raise_Open()
+{
     if (opened_)
         return;
     opened_ = true;

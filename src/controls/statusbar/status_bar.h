@@ -58,6 +58,9 @@ public:
 
     virtual void DrawBackground(QPainter *g, int64_t style);
 
+    // The opening: raises Open once (the first showing runs it when the window has not).
+    void Raise_Open();
+
     // For a picture whose left half is an image and whose right half is that
     // image's mask (black opaque, white transparent): the image with the mask
     // applied. A null picture gives a null picture.

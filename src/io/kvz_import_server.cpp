@@ -1,0 +1,86 @@
+#include "io/kvz_import_server.h"
+
+#include "app/message_service.h"
+#include "app/program_settings_class.h"
+#include "app/variables_module.h"
+#include "io/kvz_import_archives.h"
+
+#include <QtCore/QUrl>
+
+namespace KVZ_Import {
+
+std::unique_ptr<MyFtp2> Get_FTP_Proj_Connection(const MyFtp2::Timeouts &limits)
+{
+    try {
+        auto ftp = std::make_unique<MyFtp2>();
+        if (const auto &settings = Variables_Module::Program_Settings) {
+            const QString server = settings->Projections_Server.trimmed();
+            const QUrl address(server.contains(QLatin1String("://")) ? server
+                                                                     : QStringLiteral("ftp://") + server);
+            ftp->Hostname = address.host();
+            ftp->Port = address.port(21);
+            ftp->Username = settings->Projections_User;
+            ftp->Password = settings->Projections_Password;
+        }
+        ftp->Limits = limits;
+        switch (ftp->Connect()) {
+        case MyFtp2::Connect_Result::Connected:
+            return ftp;
+        case MyFtp2::Connect_Result::Login_Failed:
+            Messages::Show(QStringLiteral("FTP Login Error # ") +
+                           QString::number(ftp->Connect_Fail_Reason()));
+            return nullptr;
+        case MyFtp2::Connect_Result::Connect_Failed:
+            Messages::Show(QStringLiteral("FTP Connection Error # ") +
+                           QString::number(ftp->Connect_Fail_Reason()));
+            return nullptr;
+        }
+        return nullptr;
+    } catch (...) {
+        Messages::Error(QStringLiteral("KVZ_Import.Get_FTP_Proj_Connection"));
+        return nullptr;
+    }
+}
+
+bool Projections_Get_Dir_Chilkat(QStringList &names, const MyFtp2::Timeouts &limits)
+{
+    try {
+        const auto ftp = Get_FTP_Proj_Connection(limits);
+        if (!ftp)
+            return false;
+        const auto listed = ftp->Dir_Names();
+        if (!listed)
+            return false;
+        for (const QString &name : *listed) {
+            if (!name.startsWith(QLatin1Char('.')) && Is_Plain_File_Name(name))
+                names << name;
+        }
+        return ftp->Disconnect();
+    } catch (...) {
+        Messages::Error(QStringLiteral("KVZ_Import.Projections_Get_Dir_Chilkat"));
+        return false;
+    }
+}
+
+bool Projections_Download_File_Chilkat(const QString &target, const QString &remoteName,
+                                       const std::function<void(int)> &percentDone,
+                                       const MyFtp2::Timeouts &limits)
+{
+    try {
+        if (!Is_Plain_File_Name(remoteName))
+            return false;
+        const auto ftp = Get_FTP_Proj_Connection(limits);
+        if (!ftp)
+            return false;
+        ftp->Percent_Done = percentDone;
+        if (!ftp->Get_File(remoteName, target))
+            return false;
+        ftp->Disconnect();
+        return true;
+    } catch (...) {
+        Messages::Error(QStringLiteral("KVZ_Import.Projections_Download_File_Chilkat"));
+        return false;
+    }
+}
+
+} // namespace KVZ_Import

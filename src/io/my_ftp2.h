@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+#include <optional>
+
+// The program's FTP client (libcurl). Transfers are passive; when the server
+// offers TLS (AUTH TLS) the control and data connections use it, with the
+// server's certificate checked, and a server without it is used in the clear.
+// Every request has a connect timeout and a stall timeout: a transfer that
+// moves no byte for Stall_Seconds fails. One connection is kept from Connect to
+// Disconnect (or destruction) and serves every request in between. Nothing the
+// client reports ever contains the password.
+class MyFtp2 {
+public:
+    struct Timeouts {
+        long Connect_Seconds = 20; // to reach the server and log in
+        long Stall_Seconds = 30;   // without a byte or an answer from the server
+    };
+    enum class Connect_Result { Connected, Connect_Failed, Login_Failed };
+
+    MyFtp2();
+    ~MyFtp2();
+    MyFtp2(const MyFtp2 &) = delete;
+    MyFtp2 &operator=(const MyFtp2 &) = delete;
+
+    // Set before Connect. The host is a name or an address (IPv6 without brackets).
+    QString Hostname;
+    int Port = 21;
+    QString Username;
+    QString Password;
+    Timeouts Limits;
+    // Raised while Get_File runs with the percentage done, each value at most
+    // once and in rising order, ending at 100 when the file is complete.
+    std::function<void(int)> Percent_Done;
+
+    // Connects and logs in.
+    Connect_Result Connect();
+    // The libcurl code of the last failed request (CURLcode), 0 after a success.
+    int Connect_Fail_Reason() const { return lastCode_; }
+
+    // The names in the directory the account starts in, as the server lists
+    // them (NLST), or nothing when the listing failed.
+    std::optional<QStringList> Dir_Names();
+    // Downloads the file `remoteName` of the start directory into `localPath`.
+    // The data goes to a temporary file that replaces localPath only when the
+    // whole file arrived; after a failure localPath is as it was before.
+    bool Get_File(const QString &remoteName, const QString &localPath);
+    // Closes the connection (QUIT). True unless there was none.
+    bool Disconnect();
+
+private:
+    QByteArray Url(const QString &name = QString()) const;
+    bool Perform();
+
+    void *curl_ = nullptr;
+    int lastCode_ = 0;
+};

@@ -1,0 +1,100 @@
+#include "io/workbook.h"
+
+#include <QtCore/QLocale>
+#include <cmath>
+
+Workbook::Cell_Type Workbook::Sheet::Type(int row, int col) const
+{
+    const auto it = cells_.constFind(Key(row, col));
+    return it == cells_.constEnd() ? Cell_Type::Empty : it->Type;
+}
+
+double Workbook::Sheet::Read_Number(int row, int col) const
+{
+    const auto it = cells_.constFind(Key(row, col));
+    if (it == cells_.constEnd() || (it->Type != Cell_Type::Number && it->Type != Cell_Type::Boolean))
+        return 0.0;
+    return it->Number;
+}
+
+QString Workbook::Sheet::Read_String(int row, int col) const
+{
+    const auto it = cells_.constFind(Key(row, col));
+    return it == cells_.constEnd() || it->Type != Cell_Type::Text ? QString() : it->Text;
+}
+
+QString Workbook::Sheet::Text(int row, int col) const
+{
+    const auto it = cells_.constFind(Key(row, col));
+    if (it == cells_.constEnd())
+        return QString();
+    switch (it->Type) {
+    case Cell_Type::Number:
+        return Number_Text(it->Number);
+    case Cell_Type::Text:
+        return it->Text;
+    case Cell_Type::Boolean:
+        return it->Number != 0.0 ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QString();
+    }
+}
+
+void Workbook::Sheet::Put(int row, int col, const Cell &cell)
+{
+    if (row < 0 || col < 0 || col > 0xffff)
+        return;
+    cells_.insert(Key(row, col), cell);
+    if (cell.Type == Cell_Type::Empty || cell.Type == Cell_Type::Blank)
+        return;
+    if (Is_Empty()) {
+        firstRow_ = row;
+        firstCol_ = col;
+        lastRow_ = row + 1;
+        lastCol_ = col + 1;
+        return;
+    }
+    firstRow_ = std::min(firstRow_, row);
+    firstCol_ = std::min(firstCol_, col);
+    lastRow_ = std::max(lastRow_, row + 1);
+    lastCol_ = std::max(lastCol_, col + 1);
+}
+
+Workbook::Format Workbook::Format_Of(const QString &path)
+{
+    if (path.right(4).compare(QLatin1String(".xls"), Qt::CaseInsensitive) == 0)
+        return Format::Binary;
+    if (path.right(5).compare(QLatin1String(".xlsx"), Qt::CaseInsensitive) == 0)
+        return Format::Xml;
+    return Format::Unknown;
+}
+
+QString Workbook::Number_Text(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0.0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+bool Workbook::Load(const QString &path, const Unpack_Limits &limits)
+{
+    sheets_.clear();
+    error_.clear();
+    bool loaded = false;
+    switch (Format_Of(path)) {
+    case Format::Binary:
+        loaded = Workbook_Readers::Load_Xls(path, limits, sheets_, error_);
+        break;
+    case Format::Xml:
+        loaded = Workbook_Readers::Load_Xlsx(path, limits, sheets_, error_);
+        break;
+    case Format::Unknown:
+        error_ = QStringLiteral("Unknown file extension!");
+        break;
+    }
+    if (!loaded)
+        sheets_.clear();
+    return loaded;
+}

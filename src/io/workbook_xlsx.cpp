@@ -1,0 +1,337 @@
+// The Office Open XML reader behind Workbook::Load (minizip and QXmlStreamReader).
+#include "io/workbook.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QXmlStreamReader>
+#include <charconv>
+#include <functional>
+
+namespace Workbook_Readers {
+
+namespace {
+
+constexpr int Max_Rows = 1048576;
+constexpr int Max_Cols = 16384;
+
+struct Relation {
+    QString Type;
+    QString Target; // a part name inside the package
+};
+
+// The package of one workbook: its parts, read under the limits, and the first
+// problem met, phrased for the user.
+class Package {
+public:
+    Package(const QString &path, const Unpack_Limits &limits)
+        : zip_(path, limits), file_(QFileInfo(path).fileName()), limits_(limits)
+    {
+        if (!zip_.Is_Open())
+            Fail(QStringLiteral(
+                     "The workbook \"%1\" could not be read: it is not an Office Open XML workbook, "
+                     "or it is damaged.")
+                     .arg(file_));
+    }
+
+    bool Failed() const { return !error_.isEmpty(); }
+    const QString &Error() const { return error_; }
+    bool Has(const QString &part) const { return Index(part) >= 0; }
+
+    // Walks the XML of a part token by token; `visit` sees each token after
+    // the reader has moved to it. False (with the error set) for a missing,
+    // oversized or broken part and for one that declares a document type.
+    bool Walk(const QString &part, const std::function<void(QXmlStreamReader &)> &visit)
+    {
+        if (Failed())
+            return false;
+        QByteArray data;
+        const int index = Index(part);
+        if (index < 0)
+            return Fail(Broken(part, QStringLiteral("it is missing")));
+        switch (zip_.Read(index, data)) {
+        case Zip_Reader::Status::Ok:
+            break;
+        case Zip_Reader::Status::Too_Large:
+            return Fail(QStringLiteral("The workbook \"%1\" was refused: its part \"%2\" unpacks to more "
+                                       "than %3.")
+                            .arg(file_, part, limits_.Text()));
+        default:
+            return Fail(Broken(part, QStringLiteral("it cannot be unpacked")));
+        }
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::DTD)
+                return Fail(
+                    QStringLiteral("The workbook \"%1\" was refused: its part \"%2\" holds a document "
+                                   "type declaration.")
+                        .arg(file_, part));
+            visit(xml);
+        }
+        if (xml.hasError())
+            return Fail(Broken(part, xml.errorString()));
+        return true;
+    }
+
+    bool Fail(const QString &message)
+    {
+        if (error_.isEmpty())
+            error_ = message;
+        return false;
+    }
+
+    QString Broken(const QString &part, const QString &why) const
+    {
+        return QStringLiteral("The workbook \"%1\" could not be read: its part \"%2\" is damaged (%3).")
+            .arg(file_, part, why);
+    }
+
+private:
+    // Part names are compared exactly first, then without regard to case, as
+    // some writers vary the case of the standard names.
+    int Index(const QString &part) const
+    {
+        const int exact = zip_.Find(part);
+        if (exact >= 0)
+            return exact;
+        const auto &entries = zip_.Entries();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].Name.compare(part, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+
+    Zip_Reader zip_;
+    QString file_;
+    Unpack_Limits limits_;
+    QString error_;
+};
+
+bool Is_Start(const QXmlStreamReader &xml, QLatin1String name)
+{
+    return xml.isStartElement() && xml.name() == name;
+}
+
+// The relationships of a part, keyed by their id; targets are resolved against
+// the part's folder, and a target that leaves the package is dropped.
+QHash<QString, Relation> Read_Relations(Package &package, const QString &part)
+{
+    QHash<QString, Relation> relations;
+    const QString folder = QFileInfo(part).path();
+    const QString relsPart = (folder == QLatin1String(".") ? QString() : folder + QLatin1Char('/')) +
+                             QStringLiteral("_rels/") + QFileInfo(part).fileName() + QStringLiteral(".rels");
+    if (!package.Has(relsPart))
+        return relations;
+    package.Walk(relsPart, [&](QXmlStreamReader &xml) {
+        if (!Is_Start(xml, QLatin1String("Relationship")))
+            return;
+        const auto a = xml.attributes();
+        if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
+            return;
+        QString target = a.value(QLatin1String("Target")).toString();
+        if (target.startsWith(QLatin1Char('/')))
+            target = target.mid(1);
+        else if (folder != QLatin1String("."))
+            target = folder + QLatin1Char('/') + target;
+        target = QDir::cleanPath(target);
+        if (target.isEmpty() || target.startsWith(QLatin1String("..")))
+            return;
+        relations.insert(a.value(QLatin1String("Id")).toString(),
+                         {a.value(QLatin1String("Type")).toString(), target});
+    });
+    return relations;
+}
+
+QString Target_Of_Type(const QHash<QString, Relation> &relations, QLatin1String typeEnd)
+{
+    for (const Relation &r : relations) {
+        if (r.Type.endsWith(typeEnd))
+            return r.Target;
+    }
+    return QString();
+}
+
+// The text of a rich or plain string (<si> or <is>): every <t>, phonetic runs left out.
+QString Read_String_Item(QXmlStreamReader &xml)
+{
+    const QString end = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == end)
+            break;
+        if (Is_Start(xml, QLatin1String("rPh")))
+            xml.skipCurrentElement();
+        else if (Is_Start(xml, QLatin1String("t")))
+            text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return text;
+}
+
+// "AB12" as zero-based row 11 and column 27; false for anything else.
+bool Parse_Reference(QStringView ref, int &row, int &col)
+{
+    int c = 0, r = 0, i = 0;
+    for (; i < ref.size() && ref[i].isLetter() && i < 3; ++i)
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+    const int letters = i;
+    for (; i < ref.size() && ref[i].isDigit() && r <= Max_Rows; ++i)
+        r = r * 10 + (ref[i].unicode() - '0');
+    if (letters == 0 || i != ref.size() || i == letters || c < 1 || c > Max_Cols || r < 1 || r > Max_Rows)
+        return false;
+    row = r - 1;
+    col = c - 1;
+    return true;
+}
+
+bool Parse_Number(const QString &text, double &value)
+{
+    const QByteArray latin = text.trimmed().toLatin1();
+    const char *end = latin.constData() + latin.size();
+    const auto [ptr, ec] = std::from_chars(latin.constData(), end, value);
+    return ec == std::errc() && ptr == end && !latin.isEmpty();
+}
+
+Workbook::Cell Make_Cell(QStringView type, const QString &value, bool hasValue, const QString &inlineText,
+                         const QStringList &shared)
+{
+    using Type = Workbook::Cell_Type;
+    Workbook::Cell cell;
+    if (type == QLatin1String("inlineStr")) {
+        cell.Type = Type::Text;
+        cell.Text = inlineText;
+    } else if (!hasValue) {
+        cell.Type = Type::Blank;
+    } else if (type == QLatin1String("s")) {
+        bool ok = false;
+        const int index = value.trimmed().toInt(&ok);
+        if (ok && index >= 0 && index < shared.size()) {
+            cell.Type = Type::Text;
+            cell.Text = shared[index];
+        } else {
+            cell.Type = Type::Error;
+        }
+    } else if (type == QLatin1String("str") || type == QLatin1String("d")) {
+        cell.Type = Type::Text;
+        cell.Text = value;
+    } else if (type == QLatin1String("b")) {
+        cell.Type = Type::Boolean;
+        cell.Number = value.trimmed() == QLatin1String("1") ? 1.0 : 0.0;
+    } else if (type == QLatin1String("e")) {
+        cell.Type = Type::Error;
+    } else {
+        cell.Type = Parse_Number(value, cell.Number) ? Type::Number : Type::Error;
+    }
+    return cell;
+}
+
+// One worksheet part into `sheet`. Cells without a reference follow the one
+// before them; rows without a number follow the row before.
+bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet)
+{
+    int row = -1;
+    int nextCol = 0;
+    bool bad = false;
+    const bool walked = package.Walk(part, [&](QXmlStreamReader &xml) {
+        if (bad)
+            return;
+        if (Is_Start(xml, QLatin1String("row"))) {
+            bool ok = false;
+            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            row = ok ? r - 1 : row + 1;
+            nextCol = 0;
+            bad = row < 0 || row >= Max_Rows;
+            return;
+        }
+        if (!Is_Start(xml, QLatin1String("c")))
+            return;
+        const auto attributes = xml.attributes();
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        int r = row, c = nextCol;
+        if (attributes.hasAttribute(QLatin1String("r")) &&
+            !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
+            bad = true;
+            return;
+        }
+        if (r < 0 || c >= Max_Cols) {
+            bad = true;
+            return;
+        }
+        QString value, inlineText;
+        bool hasValue = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                break;
+            if (Is_Start(xml, QLatin1String("v"))) {
+                value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                hasValue = true;
+            } else if (Is_Start(xml, QLatin1String("is"))) {
+                inlineText = Read_String_Item(xml);
+            } else if (xml.isStartElement()) {
+                xml.skipCurrentElement(); // formulas and extensions
+            }
+        }
+        sheet.Put(r, c, Make_Cell(type, value, hasValue, inlineText, shared));
+        row = r;
+        nextCol = c + 1;
+    });
+    if (bad)
+        return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
+    return walked;
+}
+
+} // namespace
+
+bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Workbook::Sheet> &sheets,
+               QString &error)
+{
+    Package package(path, limits);
+    // The package's own relationships name the workbook part.
+    QString workbookPart =
+        Target_Of_Type(Read_Relations(package, QString()), QLatin1String("/officeDocument"));
+    if (workbookPart.isEmpty())
+        workbookPart = QStringLiteral("xl/workbook.xml");
+    const auto relations = Read_Relations(package, workbookPart);
+
+    QStringList shared;
+    const QString sharedPart = Target_Of_Type(relations, QLatin1String("/sharedStrings"));
+    if (!sharedPart.isEmpty() && package.Has(sharedPart)) {
+        package.Walk(sharedPart, [&](QXmlStreamReader &xml) {
+            if (Is_Start(xml, QLatin1String("si")))
+                shared << Read_String_Item(xml);
+        });
+    }
+
+    struct Listed {
+        QString Name, Id;
+    };
+    std::vector<Listed> listed;
+    package.Walk(workbookPart, [&](QXmlStreamReader &xml) {
+        if (!Is_Start(xml, QLatin1String("sheet")))
+            return;
+        Listed sheet{xml.attributes().value(QLatin1String("name")).toString(), QString()};
+        for (const QXmlStreamAttribute &a : xml.attributes()) {
+            if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                sheet.Id = a.value().toString();
+        }
+        listed.push_back(sheet);
+    });
+    for (const Listed &l : listed) {
+        const auto it = relations.constFind(l.Id);
+        // Chart sheets and dialog sheets hold no cells.
+        if (it == relations.constEnd() || !it->Type.endsWith(QLatin1String("/worksheet")))
+            continue;
+        Workbook::Sheet sheet(l.Name);
+        if (!Read_Sheet(package, it->Target, shared, sheet))
+            break;
+        sheets.push_back(std::move(sheet));
+    }
+    if (package.Failed()) {
+        error = package.Error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace Workbook_Readers

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QIODevice;
+
+// How much a zip reader unpacks before it refuses: archives and workbooks come
+// from outside, so a small file must never unpack into an unbounded one.
+struct Unpack_Limits {
+    int64_t Entry_Bytes = int64_t(64) << 20;  // one entry, unpacked
+    int64_t Total_Bytes = int64_t(256) << 20; // every entry read from one archive
+
+    // The smaller limit as the refusal messages give it ("64 MB", "100 KB").
+    QString Text() const;
+};
+
+// Read access to a zip archive (minizip). Entries are listed once when the
+// archive opens; an entry is read whole into memory or copied in chunks to a
+// device, never beyond the limits given, and its data counts only when its
+// size and checksum match what the archive declares.
+class Zip_Reader {
+public:
+    struct Entry {
+        QString Name;     // as stored, "/" between folder levels
+        int64_t Size = 0; // unpacked size the archive declares
+        bool Encrypted = false;
+        bool Folder = false; // the name ends in "/"
+        QDateTime Modified;  // local time of the entry's stamp
+    };
+
+    enum class Status {
+        Ok,
+        Too_Large,    // declared or actual unpacked size beyond the limits
+        Bad_Password, // an encrypted entry the password does not open
+        Damaged,      // the entry's data is broken (or the archive is)
+        Unsupported,  // packed or protected in a way other than deflate and zip encryption
+        Write_Failed, // the output device refused the data
+    };
+
+    explicit Zip_Reader(const QString &path, const Unpack_Limits &limits = {});
+    ~Zip_Reader();
+    Zip_Reader(const Zip_Reader &) = delete;
+    Zip_Reader &operator=(const Zip_Reader &) = delete;
+
+    // False when the file is missing or is not a readable zip archive.
+    bool Is_Open() const { return handle_ != nullptr; }
+    const std::vector<Entry> &Entries() const { return entries_; }
+    // Index of the entry with exactly this name, or -1.
+    int Find(const QString &name) const;
+
+    // Reads entry `index` whole. The password is used only for an encrypted entry.
+    Status Read(int index, QByteArray &data, const QByteArray &password = {});
+    // Copies entry `index` to `out` in chunks of at most 100000 bytes. Anything
+    // but Ok means that what reached `out` must be thrown away.
+    Status Copy(int index, QIODevice &out, const QByteArray &password = {});
+
+private:
+    Status Stream(int index, const QByteArray &password, const std::function<bool(const char *, int)> &sink);
+
+    // What the reader needs of an entry beyond Entry: where minizip finds it
+    // and how its data is packed.
+    struct Place {
+        uint64_t Offset = 0, Number = 0;
+        uint32_t Crc = 0;
+        uint32_t Flag = 0;
+        uint32_t Dos_Date = 0;
+        int Method = 0;
+    };
+
+    void *handle_ = nullptr;
+    Unpack_Limits limits_;
+    int64_t unpacked_ = 0; // bytes handed out so far, against Total_Bytes
+    std::vector<Entry> entries_;
+    std::vector<Place> places_;
+};

@@ -1,0 +1,99 @@
+#include "mainwindow/main_form.h"
+#include "app/program_settings_class.h"
+
+#include "app/message_service.h"
+#include "app/port.h"
+#include "app/variables_module.h"
+#include "mainwindow/layout/window_splitter.h"
+#include "mainwindow/main_form_screens.h"
+
+#include <algorithm>
+
+namespace {
+
+// Keeps splitter S inside the limit L: beyond it, S goes to the limit; inside
+// it, S returns to the position P the user chose, or to the limit when P lies beyond.
+void Right_Edge_Rule(Layout::WindowSplitter &splitter, int64_t saved, int64_t limit)
+{
+    if (limit < splitter.Position())
+        splitter.SetPosition(limit);
+    else
+        splitter.SetPosition(std::min(limit, saved));
+}
+
+} // namespace
+
+void Main_Form::Event_Resized()
+{
+    try {
+        ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+        Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+        using Splitter = Layout::WindowSplitter;
+        const int64_t limit = std::max(width(), 500) - 12;
+        if (!s.Initializing)
+            Right_Edge_Rule(Need<Splitter>(QStringLiteral("EditorSplitter"), 3), s.EditorSplitter3, limit);
+        screens.Display_Editor_Recalc_Mins();
+        if (!s.Initializing) {
+            Right_Edge_Rule(Need<Splitter>(QStringLiteral("DraftSplitter"), 4), s.DraftSplitter4, limit);
+            Need<QWidget>(QStringLiteral("BackCanvasDraft")).update();
+        }
+        screens.Display_Draft_Recalc_Mins();
+        if (s.Initializing)
+            return;
+        Right_Edge_Rule(Need<Splitter>(QStringLiteral("RosterSplitter")), s.RosterSplitter, limit);
+        Right_Edge_Rule(Need<Splitter>(QStringLiteral("PicksSplitter")), s.PicksSplitter, limit);
+        Right_Edge_Rule(Need<Splitter>(QStringLiteral("TradeSplitter")), s.TradeSplitter, limit);
+        Right_Edge_Rule(Need<Splitter>(QStringLiteral("TotalSplitter")), s.TotalSplitter, limit);
+        screens.Setup_Totals_Screen();
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Resized"));
+    }
+}
+
+void Main_Form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (Variables_Module::Program_Settings)
+        Event_Resized();
+}
+
+// Style 2 is the locked look, 0 the unlocked one. The rosters, picks and trade
+// splitters stay in view either way; the others show only while unlocked.
+void Main_Form::Style_Splitters(int64_t style, bool show)
+{
+    using Splitter = Layout::WindowSplitter;
+    auto restyle = [style](Splitter &splitter) {
+        splitter.SetMacStyle(style);
+        splitter.update();
+    };
+    for (int i = 0; i <= 3; ++i) {
+        Splitter &splitter = Need<Splitter>(QStringLiteral("EditorSplitter"), i);
+        restyle(splitter);
+        splitter.setVisible(show);
+    }
+    for (int i = 0; i <= 4; ++i) {
+        Splitter &splitter = Need<Splitter>(QStringLiteral("DraftSplitter"), i);
+        restyle(splitter);
+        splitter.setVisible(show);
+    }
+    for (const char *name : {"RosterSplitter", "PicksSplitter", "TradeSplitter"})
+        restyle(Need<Splitter>(QString::fromLatin1(name)));
+    Splitter &totals = Need<Splitter>(QStringLiteral("TotalSplitter"));
+    restyle(totals);
+    totals.setVisible(show);
+}
+
+void Main_Form::Lock_Display_Splitters()
+{
+    try {
+        Style_Splitters(2, false);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Lock_Display_Splitters"));
+    }
+}
+
+// No message of its own: a failure reaches the toolbar's command handler.
+void Main_Form::UnLock_Display_Splitters()
+{
+    Style_Splitters(0, true);
+}

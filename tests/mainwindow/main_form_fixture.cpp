@@ -1,0 +1,148 @@
+#include "main_form_fixture.h"
+
+#include "app/utility_functions.h"
+#include "controls/tb_canvas.h"
+#include "mainwindow/display_screens.h"
+
+#include <QtWidgets/QApplication>
+#include <stdexcept>
+
+Layout::Handler Recording_Screens::Handler(const QString &method)
+{
+    const auto it = Handlers.find(method);
+    return it == Handlers.end() ? Layout::Handler() : it->second;
+}
+
+void Recording_Screens::Call(const QString &name)
+{
+    Calls << name;
+    if (name == Fail_On)
+        throw std::runtime_error("a screen failed");
+}
+
+void Recording_Screens::Setup_Category_Grid(int64_t which)
+{
+    Call(QStringLiteral("Setup_Category_Grid(%1)").arg(which));
+}
+
+void Recording_Screens::Fill_Totals_Grids(bool flag)
+{
+    Call(QStringLiteral("Fill_Totals_Grids(%1)").arg(flag ? "true" : "false"));
+}
+
+void Recording_Screens::Roster_Clear_Grid(int64_t first, int64_t last)
+{
+    Call(QStringLiteral("Roster_Clear_Grid(%1,%2)").arg(first).arg(last));
+}
+
+void Recording_Screens::Fill_Draft_Log_Grid(int64_t row)
+{
+    Call(QStringLiteral("Fill_Draft_Log_Grid(%1)").arg(row));
+}
+
+void Recording_Screens::Fill_Draft_Value_Grid(int64_t sort, bool keep)
+{
+    Call_Fill(QStringLiteral("Fill_Draft_Value_Grid"), sort, keep);
+}
+
+void Recording_Screens::Fill_Draft_Stat_Grid(int64_t sort, bool keep)
+{
+    Call_Fill(QStringLiteral("Fill_Draft_Stat_Grid"), sort, keep);
+}
+
+void Recording_Screens::Fill_Draft_All_Grid(int64_t sort, bool keep)
+{
+    Call_Fill(QStringLiteral("Fill_Draft_All_Grid"), sort, keep);
+}
+
+void Recording_Screens::Call_Fill(const QString &name, int64_t sort, bool keep)
+{
+    Call(QStringLiteral("%1(%2,%3)").arg(name).arg(sort).arg(keep ? "true" : "false"));
+}
+
+void Recording_Screens::Show_Draft_Detail(int64_t player)
+{
+    Call(QStringLiteral("Show_Draft_Detail(%1)").arg(player));
+}
+
+void Recording_Screens::Create_Print_Report(int64_t kind)
+{
+    Call(QStringLiteral("Create_Print_Report(%1)").arg(kind));
+}
+
+QStringList Recording_Screens::Take()
+{
+    QStringList calls;
+    calls.swap(Calls);
+    return calls;
+}
+
+void MainFormFixture::SetUp()
+{
+    Test_Support::Start_Application();
+    const QVector<QRect> one{QRect(0, 0, 1600, 1000)};
+    Use_Screens(one, one);
+    registration = std::make_unique<Ports::Registration<Main_Form_Screens>>(screens);
+}
+
+void MainFormFixture::TearDown()
+{
+    Main_Form::Destroy();
+    registration.reset();
+    Test_Support::Messages().Clear();
+}
+
+void MainFormFixture::Use_Screens(const QVector<QRect> &bounds, const QVector<QRect> &available)
+{
+    displays.Rects = bounds;
+    displays.Available = available;
+}
+
+Main_Form &MainFormFixture::Open()
+{
+    Main_Form *form = Main_Form::Instance();
+    form->show();
+    QApplication::processEvents();
+    return *form;
+}
+
+int TBCanvasProbe::Selected(const TBCanvas &toolbar)
+{
+    return toolbar.isSelected;
+}
+
+namespace {
+
+using Layout::Kind;
+using Layout::No_Index;
+
+// As the other layout records give them.
+const Layout::Record Missing_Records[] = {
+    {5, Kind::PagePanel, "DraftPagePanel", No_Index, "BackCanvasDraft", 4, 10, 262, 794, 289, "LTB", "",
+     "PanelCount=5; SelectedPanelIndex=0", ""},
+    {5, Kind::ListBoxDraftValue, "Draft_Value_Grid", No_Index, "DraftPagePanel", 2, 10, 262, 794, 289, "LTRB",
+     "", "ColumnCount=1; HasHeader=true", ""},
+    {5, Kind::ListBoxDraftCheat, "Draft_Cheat_Grid", No_Index, "DraftPagePanel", 1, 10, 262, 794, 289, "LTRB",
+     "", "ColumnCount=26; HasHeader=true; MyCol=3", ""},
+    {8, Kind::ListBoxPlus, "League_Team_Grid", No_Index, "Program_Panel", 5, 181, 108, 400, 200, "LT", "",
+     "ColumnCount=4", ""},
+    {9, Kind::ListBoxEditor, "Player_Grid", No_Index, "Program_Panel", 1, 10, 294, 766, 257, "LTB", "",
+     "ColumnCount=1; HasHeader=true", ""},
+    {9, Kind::ListBoxPicks, "Picks_Grid", No_Index, "BackCanvasPicks", 8, 10, 92, 794, 459, "LTB", "",
+     "ColumnCount=25", ""},
+    {11, Kind::ListBoxPlus, "Stat_Param_Grid", No_Index, "Program_Panel", 12, 181, 108, 400, 200, "LT", "",
+     "ColumnCount=4", ""},
+    {11, Kind::ListBoxPlus, "Fudge_Grid", No_Index, "Program_Panel", 12, 181, 320, 400, 100, "LT", "",
+     "ColumnCount=3", ""},
+    {12, Kind::Listbox, "Budget_Allocation_Grid", No_Index, "Program_Panel", 12, 600, 108, 300, 200, "LT", "",
+     "ColumnCount=3", ""},
+};
+
+} // namespace
+
+void Add_Missing_Controls(Main_Form &form)
+{
+    for (const Layout::Record &r : Missing_Records)
+        if (!form.Control(QString::fromLatin1(r.Name)))
+            form.Controls().Create_Control(r);
+}
