@@ -11,10 +11,11 @@
 // its largest bid. Only the refresh itself is timed.
 // Counters: the median, 90th percentile and largest time of one pick, and
 // the mean time of each step per pick.
+#include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/setup_module.h"
-#include "app/utility_functions.h"
+#include "app/system_sources.h"
 #include "app/variables_module.h"
 #include "data/league_load.h"
 #include "data/setup_tables.h"
@@ -26,6 +27,8 @@
 #include "engine/sql_filters.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -80,31 +83,22 @@ struct Purchase {
     float salary = 0.0f;
 };
 
+// No screen here: the scale factor of a plain display.
+class Plain_Display final : public System_Sources::Screens {
+public:
+    double Scale_Factor() override { return 1.0; }
+};
+
 // The sample league opened from fresh factory copies in a private data folder.
 class SampleLeague {
 public:
     SampleLeague() : previous_(qgetenv("QUELLIX_DATA_DIR"))
     {
         qputenv("QUELLIX_DATA_DIR", dir_.path().toUtf8());
-        Global_Module::Current_Year = Season;
-        Setup_Module::Check_Folder_Structure();
-        Setup_Module::Initialize_Application();
-        Setup_Module::Setup_NBA_Teams();
-        Setup_Module::Read_Settings_File();
-        Setup_Module::Check_Settings_Range();
-        Setup_Module::Initialize_Settings();
-        Setup_Module::Setup_Arrays();
-        Setup_Module::Setup_Dictionaries();
-        // No screen here: the scale factor of a plain display.
-        Utility_Functions::Set_Scaling_Source([] { return 1.0; });
-        Setup_Module::Get_Scaling_Factors();
-        Setup_Module::Setup_Flags();
-        Setup_Module::Setup_Player_Grid_Columns();
-        Setup_Module::Setup_Categories();
+        App::Run_Opening_Sequence(App::Startup_Steps());
     }
     ~SampleLeague()
     {
-        Utility_Functions::Set_Scaling_Source({});
         Variables_Module::BasketballDB.reset();
         Global_Module::SettingsDB.reset();
         Global_Module::Norvesk_Home_Folder.clear();
@@ -218,6 +212,8 @@ private:
         lap(6);
     }
 
+    Plain_Display display_;
+    Ports::Registration<System_Sources::Screens> displayInstalled_{display_};
     QTemporaryDir dir_;
     QByteArray previous_;
     std::mt19937 random_{156};
@@ -235,7 +231,7 @@ void BM_PickRefresh(benchmark::State &state)
 {
     CountingMessages messages;
     std::string error; // outlives the run: the library may keep the pointer
-    Messages::Install(&messages);
+    Ports::Registration<Messages::Service> installed(messages);
     {
         SampleLeague league;
         const QString failure = league.Open(state.range(0));
@@ -243,7 +239,6 @@ void BM_PickRefresh(benchmark::State &state)
             error = failure.isEmpty() ? "opening the sample league showed: " + messages.Last.toStdString()
                                       : failure.toStdString();
             state.SkipWithError(error.c_str());
-            Messages::Install(nullptr);
             return;
         }
         std::vector<double> times;
@@ -281,7 +276,6 @@ void BM_PickRefresh(benchmark::State &state)
             state.counters["max_ms"] = Percentile(times, 1.0);
         }
     }
-    Messages::Install(nullptr);
 }
 BENCHMARK(BM_PickRefresh)
     ->ArgNames({"inflation"})

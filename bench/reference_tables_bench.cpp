@@ -4,6 +4,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/setup_tables.h"
+#include "app/program_settings_class.h"
 
 #include <QtGui/QGuiApplication>
 #include <benchmark/benchmark.h>

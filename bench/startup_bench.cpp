@@ -4,6 +4,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTemporaryDir>

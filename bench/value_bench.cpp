@@ -12,6 +12,8 @@
 #include "app/variables_module.h"
 #include "data/league_schema.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -142,8 +144,9 @@ void Category(int k, int64_t type, int64_t direction, const char *numer, const c
     c.Name[k] = QString::fromLatin1(numer);
     c.Type[k] = type;
     c.Direction[k] = direction;
-    c.Numer[k] = QString::fromLatin1(numer);
-    c.Denom[k] = QString::fromLatin1(denom);
+    const QStringList columns = Variables_Module::BasketballDB->TableColumns(QStringLiteral("bstats2021"));
+    c.Numer[k] = Category_Expression::Check(QString::fromLatin1(numer), columns).value();
+    c.Denom[k] = Category_Expression::Check(QString::fromLatin1(denom), columns).value();
     c.Weight[k] = 1.0;
     c.Scoring[k] = 1.0;
     c.SGP_Denom[k] = sgp_denom;
@@ -158,7 +161,6 @@ struct Benchmark_League {
 
     Benchmark_League()
     {
-        Messages::Install(&messages);
         Global_Module::Current_Year = Current_Year;
         Global_Module::League_Info = std::make_unique<LeagueClass>();
         Value_Module::BCAT = std::make_unique<ValueParamClass>();
@@ -195,6 +197,8 @@ struct Benchmark_League {
 
         LeagueClass &league = *Global_Module::League_Info;
         league.Number_Teams = 12;
+        // Built by hand for the valuation alone: it stands for a loaded league.
+        league.Loaded = true;
         // PG, G, SG, SF, F, PF, CT, G/F, F/C, UT, BN, RES
         league.Roster_Positions = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 3, 3, 0};
         league.Roster_Position_Budget = {false, true, true, true, true,  true, true,
@@ -283,6 +287,7 @@ BENCHMARK(BM_League_Load)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    Ports::Registration<Messages::Service> installed(messages);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,18 +8,16 @@ int main(int argc, char **argv)
 {
     QuellixApplication application(argc, argv);
     MessageBoxService messages;
-    Messages::Install(&messages);
+    Ports::Registration<Messages::Service> messagesInstalled(messages);
     App::Open();
     try {
         Main_Form::Instance()->show();
     } catch (...) {
         // The main window's controls could not all be made: nothing to run.
         App::UnhandledException();
-        Messages::Install(nullptr);
         return 1;
     }
     const int result = application.exec();
     Main_Form::Destroy();
-    Messages::Install(nullptr);
     return result;
 }

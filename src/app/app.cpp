@@ -10,7 +10,7 @@ namespace App {
 
 const QString Version = QStringLiteral("21.1.0");
 
-std::vector<Opening_Step> Opening_Steps()
+std::vector<Opening_Step> Startup_Steps()
 {
     using namespace Setup_Module;
     return {
@@ -27,8 +27,14 @@ std::vector<Opening_Step> Opening_Steps()
         {QStringLiteral("Setup_Flags"), Setup_Flags},
         {QStringLiteral("Setup_Player_Grid_Columns"), Setup_Player_Grid_Columns},
         {QStringLiteral("Setup_Categories"), Setup_Categories},
-        {QStringLiteral("Backup_User_Data"), [] { Backup_Module::Backup_User_Data(0); }},
     };
+}
+
+std::vector<Opening_Step> Opening_Steps()
+{
+    std::vector<Opening_Step> steps = Startup_Steps();
+    steps.push_back({QStringLiteral("Backup_User_Data"), [] { Backup_Module::Backup_User_Data(0); }});
+    return steps;
 }
 
 size_t Run_Opening_Sequence(const std::vector<Opening_Step> &steps)

@@ -16,7 +16,11 @@ struct Opening_Step {
     std::function<void()> Run;
 };
 
-// The fourteen steps of the opening sequence in their order.
+// The steps that build the program's state, in their order: the opening
+// sequence without its closing automatic backup. Tests and benchmarks start
+// with these, so they start as the program does.
+std::vector<Opening_Step> Startup_Steps();
+// The fourteen steps of the opening sequence: the start-up steps, then the backup.
 std::vector<Opening_Step> Opening_Steps();
 
 // Runs the steps in order. A step that handles its own failures reports them and

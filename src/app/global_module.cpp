@@ -1,4 +1,9 @@
 #include "app/global_module.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
+#include "engine/new_pick_class.h"
+#include "engine/player_transfer_class.h"
 
 namespace Global_Module {
 

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
-#include "data/db/database.h"
-#include "data/league_class.h"
 #include "data/lookup_dictionary.h"
-#include "data/nba_team_class.h"
-#include "engine/new_pick_class.h"
-#include "engine/player_transfer_class.h"
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
@@ -15,9 +10,20 @@
 #include <memory>
 #include <vector>
 
+// The shared objects are declared, not defined, here: a file that uses one
+// includes its class, so adding a field to a class recompiles only its users.
+namespace Db {
+class Database;
+}
+class LeagueClass;
+class NewPickClass;
+class NBATeamClass;
+class PlayerTransferClass;
+
 // Shared state of the program: the season, the data folder, the league-wide
 // shared objects, the reference tables and the selections of the screens.
-// Object variables stay empty until the opening sequence creates them.
+// Object variables stay empty until the opening sequence creates them; every
+// one is put back by Shared_State::Reset_All.
 namespace Global_Module {
 
 // Season, folders and connections.

@@ -7,34 +7,15 @@ namespace Messages {
 const QString UnhandledText =
     QStringLiteral("Unhandled Error. Contact Technical Support if you see this Error again.");
 
-namespace {
-
-class StderrService final : public Service {
-public:
-    void Show(const QString &text, const QString &title, Icon) override
-    {
-        std::fprintf(stderr, "%s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ", qPrintable(text));
-    }
-    int64_t Ask(const Question &question) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(question.Message));
-        return question.CancelCaption.isEmpty() ? AnswerAction : AnswerCancel;
-    }
-};
-
-StderrService fallbackService;
-Service *installed = nullptr;
-
-} // namespace
-
-void Install(Service *service)
+void Service::Show(const QString &text, const QString &title, Icon)
 {
-    installed = service;
+    std::fprintf(stderr, "%s%s%s\n", qPrintable(title), title.isEmpty() ? "" : ": ", qPrintable(text));
 }
 
-Service &Current()
+int64_t Service::Ask(const Question &question)
 {
-    return installed ? *installed : fallbackService;
+    std::fprintf(stderr, "%s\n", qPrintable(question.Message));
+    return question.CancelCaption.isEmpty() ? AnswerAction : AnswerCancel;
 }
 
 void Show(const QString &text, const QString &title, Icon icon)

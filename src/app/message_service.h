@@ -4,9 +4,12 @@
 #include <QtCore/QStringList>
 #include <cstdint>
 
-// Every message the program shows goes through one service. The GUI installs a
-// service that shows modal boxes; tests install one that records the texts and
-// answers questions from a script.
+#include "app/port.h"
+
+// Every message the program shows goes through one service, a port: the GUI
+// installs a service that shows modal boxes, tests install one that records
+// the texts and answers questions from a script, each with a
+// Ports::Registration<Messages::Service>.
 namespace Messages {
 
 enum class Icon { Note = 0, Caution = 1, Stop = 2, Question = 3 };
@@ -28,17 +31,20 @@ constexpr int64_t AnswerAction = 0;
 constexpr int64_t AnswerAlternate = 1;
 constexpr int64_t AnswerCancel = 2;
 
+// With nothing installed the service writes the text to standard error and
+// answers "cancel" whenever a question offers it.
 class Service {
 public:
     virtual ~Service() = default;
-    virtual void Show(const QString &text, const QString &title, Icon icon) = 0;
-    virtual int64_t Ask(const Question &question) = 0;
+    virtual void Show(const QString &text, const QString &title, Icon icon);
+    virtual int64_t Ask(const Question &question);
 };
 
-// Installs the service; the caller keeps ownership. nullptr restores the
-// fallback, which writes the text to standard error and answers "cancel".
-void Install(Service *service);
-Service &Current();
+// The installed service, or the standard-error default.
+inline Service &Current()
+{
+    return Ports::Get<Service>();
+}
 
 // A plain modal message.
 void Show(const QString &text, const QString &title = QString(), Icon icon = Icon::Note);

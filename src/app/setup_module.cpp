@@ -6,6 +6,12 @@
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
+#include "data/nba_team_class.h"
+#include "engine/player_transfer_class.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -528,30 +534,24 @@ void Save_All_Settings()
         }
         if (!db->IsOpen())
             return;
-        Db::Transaction transaction(*db);
-        if (!transaction.Started()) {
-            Messages::DB_Error(QStringLiteral("Setup_Module.Save_All_Settings"));
-            return;
-        }
-        bool failed = false;
-        for (const SplitterKey &k : Splitter_Keys) {
-            const QString key = QString::fromLatin1(k.Key);
-            const QVariant rowId =
-                db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
-            if (db->Error())
-                continue;
-            if (rowId.isValid() && !rowId.isNull())
-                db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
-                            {qint64(settings.*k.Field), key});
-            else
-                db->Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
-                            {key, qint64(k.Default)});
-            failed = failed || db->Error();
-        }
-        if (failed || !transaction.Commit()) {
-            transaction.Rollback();
-            Messages::DB_Error(QStringLiteral("Setup_Module.Save_All_Settings"));
-        }
+        Db::Run_In_Transaction(*db, QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
+            bool failed = false;
+            for (const SplitterKey &k : Splitter_Keys) {
+                const QString key = QString::fromLatin1(k.Key);
+                const QVariant rowId =
+                    db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
+                if (db->Error())
+                    continue;
+                if (rowId.isValid() && !rowId.isNull())
+                    db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
+                                {qint64(settings.*k.Field), key});
+                else
+                    db->Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
+                                {key, qint64(k.Default)});
+                failed = failed || db->Error();
+            }
+            return !failed;
+        });
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Save_All_Settings"));
     }

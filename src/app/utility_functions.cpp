@@ -1,6 +1,7 @@
 #include "app/utility_functions.h"
 
 #include "app/message_service.h"
+#include "app/system_sources.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -10,14 +11,45 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <chrono>
 #include <cmath>
+#include <stdexcept>
+
+namespace System_Sources {
+
+double Screens::Scale_Factor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        throw std::runtime_error("no screen");
+    return screen->devicePixelRatio();
+}
+
+QVector<QRect> Screens::Screen_Rects()
+{
+    QVector<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects << screen->geometry();
+    return rects;
+}
+
+QVector<QRect> Screens::Available_Rects()
+{
+    QVector<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects << screen->availableGeometry();
+    return rects;
+}
+
+int64_t Clock::Ticks()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 60 / 1000;
+}
+
+} // namespace System_Sources
 
 namespace Utility_Functions {
-
-namespace {
-std::function<double()> scalingSource;
-std::function<QVector<QRect>()> screenSource;
-} // namespace
 
 QString Get_Resources_Folder()
 {
@@ -32,49 +64,24 @@ QString Resources_Path()
     return QDir(QCoreApplication::applicationDirPath()).filePath(Get_Resources_Folder());
 }
 
-void Set_Scaling_Source(std::function<double()> source)
-{
-    scalingSource = std::move(source);
-}
-
 double MyScalingFactor()
 {
     try {
-        double factor = 0.0;
-        if (scalingSource) {
-            factor = scalingSource();
-        } else {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            if (!screen)
-                throw std::runtime_error("no screen");
-            factor = screen->devicePixelRatio();
-        }
-        return double(float(factor));
+        return double(float(Ports::Get<System_Sources::Screens>().Scale_Factor()));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.MyScalingFactor"));
         return 1.0;
     }
 }
 
-void Set_Screen_Source(std::function<QVector<QRect>()> source)
-{
-    screenSource = std::move(source);
-}
-
 QVector<QRect> Screen_Rects()
 {
-    if (screenSource)
-        return screenSource();
-    QVector<QRect> rects;
-    for (const QScreen *screen : QGuiApplication::screens())
-        rects << screen->geometry();
-    return rects;
+    return Ports::Get<System_Sources::Screens>().Screen_Rects();
 }
 
 QRect Available_Rect_Of_Main_Screen()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return Ports::Get<System_Sources::Screens>().Available_Rects().value(0, QRect(0, 0, 1024, 768));
 }
 
 int64_t Get_Current_Screen(int64_t x, int64_t y)

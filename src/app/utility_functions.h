@@ -15,18 +15,15 @@ QString Get_Resources_Folder();
 // Full path of that folder. QUELLIX_RESOURCES_DIR overrides it.
 QString Resources_Path();
 
-// The display's scale factor (device pixels per point), rounded to single
-// precision; 1.0 with "Error in Utility_Functions.MyScalingFactor" on failure.
+// The display's scale factor (device pixels per point, from the
+// System_Sources::Screens port), rounded to single precision; 1.0 with
+// "Error in Utility_Functions.MyScalingFactor" on failure.
 double MyScalingFactor();
-// Replaces the source of the scale factor (tests); an empty function restores
-// the primary screen's device pixel ratio.
-void Set_Scaling_Source(std::function<double()> source);
 
 // Index of the first screen whose rectangle contains (x, y), edges included; else 0.
 int64_t Get_Current_Screen(int64_t x, int64_t y);
-// The screens' rectangles in global coordinates; replaceable for tests.
+// The screens' rectangles in global coordinates (System_Sources::Screens).
 QVector<QRect> Screen_Rects();
-void Set_Screen_Source(std::function<QVector<QRect>()> source);
 // Usable area of screen 0 (the main screen).
 QRect Available_Rect_Of_Main_Screen();
 

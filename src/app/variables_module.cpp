@@ -1,4 +1,7 @@
 #include "app/variables_module.h"
+#include "app/program_settings_class.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
 
 namespace Variables_Module {
 

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "app/colour.h"
-#include "app/program_settings_class.h"
-#include "data/db/database.h"
-#include "data/league_class.h"
 #include "data/lookup_dictionary.h"
 
 #include <QtGui/QImage>
@@ -11,8 +8,16 @@
 #include <cstdint>
 #include <memory>
 
+// Declared, not defined, here (see global_module.h).
+namespace Db {
+class Database;
+}
+class ProgramSettingsClass;
+class NewLeagueClass;
+
 // Shared variables without routines: the player database connection, the
-// program settings, the new-league answers and drawing state.
+// program settings, the new-league answers and drawing state; every one is put
+// back by Shared_State::Reset_All.
 namespace Variables_Module {
 
 // The one connection to the player database, with the open league attached as "LeagueDB".

@@ -1,8 +1,5 @@
 #include "controls/list_box.h"
 
-#include "app/app.h"
-
-#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -166,16 +163,10 @@ template <typename F> void ListBox::Guard_Void(F &&f)
 
 void ListBox::Report_Failure(bool painting)
 {
-    if (!painting) {
-        App::UnhandledException();
-        return;
-    }
-    // A painter that fails would fail again at every repaint: tell the user
-    // once, and not from inside the paint itself.
-    if (paintFailureReported_)
-        return;
-    paintFailureReported_ = true;
-    QTimer::singleShot(0, qApp, [] { App::UnhandledException(); });
+    if (painting)
+        paintFailure_.Report();
+    else
+        Handler_Guard::Report(QString());
 }
 
 void ListBox::Raise_Open()
@@ -735,7 +726,7 @@ void ListBox::DeleteAllRows()
     rows_.clear();
     listIndex_ = -1;
     lastIndex_ = -1;
-    paintFailureReported_ = false;
+    paintFailure_.Reset();
     Update_Scroll_Bars();
     verticalScrollBar()->setValue(0);
     viewport()->update();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
+#include "app/handler_guard.h"
 #include "controls/list_box_graphics.h"
 
 #include <QtCore/QList>
@@ -469,7 +470,7 @@ private:
     bool opened_ = false;
     bool ownPress_ = false;
     bool pressed_ = false;
-    bool paintFailureReported_ = false;
+    Handler_Guard::Paint_Failure paintFailure_;
     Qt::KeyboardModifiers keyModifiers_;
     int keyCode_ = 0;
     bool contextualClick_ = false;

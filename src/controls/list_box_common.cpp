@@ -1,19 +1,13 @@
 #include "controls/list_box_common.h"
 
+#include "app/system_sources.h"
 #include "controls/list_box.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace List_Box_Common {
 
 namespace {
-
-std::function<int64_t()> &Tick_Source()
-{
-    static std::function<int64_t()> source;
-    return source;
-}
 
 bool Is_Placeholder(QChar c)
 {
@@ -24,17 +18,9 @@ bool Is_Placeholder(QChar c)
 
 int64_t Ticks()
 {
-    if (Tick_Source())
-        return Tick_Source()();
-    // The steady clock counts from the machine's start, so the first click of a
-    // run is never taken for the second half of a double-click.
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(since).count() * 60 / 1000;
-}
-
-void Set_Tick_Source(std::function<int64_t()> source)
-{
-    Tick_Source() = std::move(source);
+    // The default clock counts from the machine's start, so the first click of
+    // a run is never taken for the second half of a double-click.
+    return Ports::Get<System_Sources::Clock>().Ticks();
 }
 
 bool WasDoubleClick(int64_t &lastClickTicks)

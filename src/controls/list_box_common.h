@@ -12,10 +12,8 @@ class ListBox;
 // has as methods that call these.
 namespace List_Box_Common {
 
-// The tick counter: 60 ticks a second. Tests replace its source; an empty
-// function restores the steady clock.
+// The tick counter: 60 ticks a second, from the System_Sources::Clock port.
 int64_t Ticks();
-void Set_Tick_Source(std::function<int64_t()> source);
 
 // True when this click comes within 30 ticks of the last click that was not a
 // double-click (which then stays stored); otherwise stores now and answers false.

@@ -1,6 +1,7 @@
 #include "controls/list_box_draft_value.h"
 
 #include "app/variables_module.h"
+#include "app/program_settings_class.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,9 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
-#include "controls/list_box_hooks.h"
+#include "engine/calculations.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -81,12 +83,8 @@ ListBoxEditor::Derived ListBoxEditor::Derive_Stats(const Grid_Queries::Season_To
     }
 
     s.PTS = 2 * t.FGM + t.TPM + t.FTM;
-    const auto rate = [](int64_t count, int64_t total) {
-        return Grid_Hooks::Call(Grid_Hooks::Calculate_Rate_Stats, "Calculate_Rate_Stats", count, total);
-    };
-    const auto percentage = [](int64_t attempts, int64_t made) {
-        return Grid_Hooks::Call(Grid_Hooks::Calculate_Shooting_Pct, "Calculate_Shooting_Pct", attempts, made);
-    };
+    const auto rate = Calculations::Calculate_Rate_Stats;
+    const auto percentage = Calculations::Calculate_Shooting_Pct;
     s.MPG = rate(t.GP, t.MINUTES);
     s.FGP = percentage(t.FGA, t.FGM);
     s.FTP = percentage(t.FTA, t.FTM);
@@ -114,10 +112,10 @@ void ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
         if (!isNumber)
             return;
         Grid_Queries::Season_Totals totals;
-        const Grid_Queries::Result read = Grid_Queries::Read_Season_Totals(*db, season, key, totals);
-        if (read == Grid_Queries::Result::Db_Error)
+        const Outcome read = Grid_Queries::Read_Season_Totals(*db, season, key, totals);
+        if (read == Outcome::Failed)
             return;
-        if (read == Grid_Queries::Result::Not_Found)
+        if (read == Outcome::Not_Found)
             throw std::runtime_error("no season row for the player");
 
         const Derived d = Derive_Stats(totals, Old_REB_Ratio, column);

@@ -3,9 +3,10 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
-#include "controls/list_box_hooks.h"
 #include "data/grid_queries.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <stdexcept>
 
@@ -24,7 +25,12 @@ bool Is_Percentage_Category(int64_t catIndex)
 
 } // namespace
 
-ListBoxGoal::ListBoxGoal(QWidget *parent) : ListBox(parent) {}
+ListBoxGoal::ListBoxGoal(QWidget *parent) : ListBox(parent)
+{
+    Goal_Events.Category_Goal = [](const Dialogs::Goal_Request &request) {
+        return Ports::Get<Dialogs::Pickers>().Category_Goal(request);
+    };
+}
 
 bool ListBoxGoal::CellBackgroundPaint(ListBoxGraphics &g, int row, int column)
 {
@@ -93,29 +99,22 @@ void ListBoxGoal::Edit_Stat_Goal(int64_t category)
     try {
         if (!Global_Module::League_Info || !Value_Module::BCAT)
             throw std::runtime_error("no league or category parameters");
-        LeagueClass &league = *Global_Module::League_Info;
         ValueParamClass &bcat = *Value_Module::BCAT;
         const size_t k = size_t(category);
-        league.SelectedStat = category;
-        league.SelectedCatIndex = bcat.Index.at(k);
-        league.SelectedCatGoal = float(bcat.Target.at(k));
-        league.SelectedDescription = bcat.Name.at(k);
-        Grid_Hooks::Call(Grid_Hooks::Category_Goal, "Category_Goal");
-        if (league.SelectedCatGoal > 0.0000001) {
-            const double typed = double(league.SelectedCatGoal);
-            const double goal = Is_Percentage_Category(league.SelectedCatIndex) ? typed * 0.01 : typed;
+        const Dialogs::Goal_Request request{category, bcat.Index.at(k), bcat.Name.at(k),
+                                            double(float(bcat.Target.at(k)))};
+        if (!Goal_Events.Category_Goal)
+            throw std::runtime_error("no goal dialog");
+        const std::optional<double> typed = Goal_Events.Category_Goal(request);
+        if (typed && *typed > 0.0000001) {
+            const double goal = Is_Percentage_Category(request.Cat_Index) ? *typed * 0.01 : *typed;
             bcat.Target.at(k) = goal;
             Db::Database *db = Variables_Module::BasketballDB.get();
             if (!db)
                 throw std::runtime_error("no database");
-            if (Grid_Queries::Store_Category_Target(*db, league.SelectedCatIndex, goal) !=
-                Grid_Queries::Result::Ok)
+            if (Grid_Queries::Store_Category_Target(*db, request.Cat_Index, goal) != Outcome::Done)
                 throw std::runtime_error("category goal not stored");
         }
-        league.SelectedStat = 0;
-        league.SelectedCatIndex = 0;
-        league.SelectedCatGoal = 0;
-        league.SelectedDescription.clear();
     } catch (...) {
         Messages::Error(QStringLiteral("ListBoxGoal.Edit_Stat_Goal"));
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/dialog_port.h"
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 // The category target panel of the draft screen: a header row, then one row
 // per active category (row r shows category r) with a hidden category number
@@ -30,6 +33,13 @@ public:
 
     void Add_Rows(int64_t count) { List_Box_Common::Add_Rows(*this, count); }
     bool WasDoubleClick() { return List_Box_Common::WasDoubleClick(mLastClickTicks); }
+    // The goal dialog: the goal as typed, or nothing when closed. It starts as
+    // the Dialogs::Pickers port's dialog; an owner may put its own in place.
+    struct Events {
+        std::function<std::optional<double>(const Dialogs::Goal_Request &)> Category_Goal;
+    };
+    Events Goal_Events;
+
     // Shows the goal dialog for the category (the index into BCAT) and stores a
     // goal above 0 in BCAT and in the league's Stat_Categories row; the three
     // percentage categories are typed in percent and stored as fractions.

@@ -1,10 +1,9 @@
 #include "controls/list_box_header.h"
 
-#include "app/app.h"
+#include "app/handler_guard.h"
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -20,11 +19,7 @@ ListBoxHeader::ListBoxHeader(QWidget *parent) : QWidget(parent)
 
 template <typename F> void ListBoxHeader::Guard(F &&f)
 {
-    try {
-        f();
-    } catch (...) {
-        App::UnhandledException();
-    }
+    Handler_Guard::Run(QString(), std::forward<F>(f));
 }
 
 void ListBoxHeader::Add_Header(const QString &caption)
@@ -253,7 +248,7 @@ void ListBoxHeader::paintEvent(QPaintEvent *)
     try {
         Paint(g);
     } catch (...) {
-        QTimer::singleShot(0, qApp, [] { App::UnhandledException(); });
+        paintFailure_.Report();
     }
 }
 

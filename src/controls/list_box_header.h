@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/handler_guard.h"
+
 #include "app/colour.h"
 
 #include <QtCore/QPointer>
@@ -86,6 +88,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Handler_Guard::Paint_Failure paintFailure_;
     template <typename F> void Guard(F &&f);
     bool opened_ = false;
     // The attached list box as an object, for telling its events apart while

@@ -3,8 +3,12 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
-#include "controls/list_box_hooks.h"
 #include "data/grid_queries.h"
+#include "engine/budget.h"
+#include "engine/inflation.h"
+#include "engine/roster_rows.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <stdexcept>
 
@@ -24,7 +28,18 @@ LeagueClass &League()
 
 } // namespace
 
-ListBoxRoster::ListBoxRoster(QWidget *parent) : ListBox(parent) {}
+ListBoxRoster::ListBoxRoster(QWidget *parent) : ListBox(parent)
+{
+    Roster_Events.Select_Status_Window = [](int64_t player) {
+        return Ports::Get<Dialogs::Pickers>().Roster_Status(player);
+    };
+    Roster_Events.Select_Salary_Window = [](int64_t player) {
+        return Ports::Get<Dialogs::Pickers>().Salary(player);
+    };
+    Roster_Events.Select_Salary_Contract = [](const Dialogs::Terms_Request &request) {
+        return Ports::Get<Dialogs::Pickers>().Salary_And_Contract(request);
+    };
+}
 
 void ListBoxRoster::Repaint_Erased_Area(QWidget *target)
 {
@@ -38,19 +53,25 @@ void ListBoxRoster::Repaint_Erased_Area(QWidget *target)
 
 void ListBoxRoster::Refresh_After_Change()
 {
-    using namespace Grid_Hooks;
-    Call(Calculate_Inflation, "Calculate_Inflation", Global_Module::Current_Year);
-    Call(Calculate_Inflated_Values, "Calculate_Inflated_Values", Global_Module::Current_Year);
-    Call(Get_Budget_Info, "Get_Budget_Info");
-    Call(Roster_Post_Budget_Info, "Roster_Post_Budget_Info");
-    Call(Update_Status_Bar, "Update_Status_Bar");
-    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open)
-        Call(Fill_Commish_Grid, "Fill_Commish_Grid");
+    Value_Module::Calculate_Inflation(Global_Module::Current_Year);
+    Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
+    Value_Module::Get_Budget_Info();
+    Q_EMIT Roster_Changed();
 }
+
+namespace {
+
+template <typename Picker, typename... Args> auto Ask(const Picker &picker, Args &&...args)
+{
+    if (!picker)
+        throw std::runtime_error("no picker");
+    return picker(std::forward<Args>(args)...);
+}
+
+} // namespace
 
 bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t column)
 {
-    using namespace Grid_Hooks;
     try {
         LeagueClass &league = League();
         const int r = int(row);
@@ -61,25 +82,26 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
         const bool onMoney = left <= at && at <= right;
 
         if (!onMoney) {
-            Call(Select_Status_Window, "Select_Status_Window");
+            const std::optional<int64_t> status = Ask(Roster_Events.Select_Status_Window, DragIndexStart);
             Repaint_Erased_Area(viewport());
-            const int64_t status = league.Selected_Status;
             if (status == -1) {
                 const int64_t player = CellTag(int(MyRow), int(MyCol)).toLongLong();
-                Call(Delete_Player_Roster_File, "Delete_Player_Roster_File", player);
+                if (DB_Functions::Delete_Player_Roster_File(player) == Outcome::Failed)
+                    return false;
                 SetCell(int(MyRow), int(MyCol), QString());
                 SetCell(int(MyRow), int(MyCol - 1), QString());
                 SetCellTag(int(MyRow), int(MyCol), QVariant());
                 SetCellTag(int(MyRow), int(MyCol - 1), QVariant());
-                Call(Roster_Show_Eligible_Pos, "Roster_Show_Eligible_Pos");
-            } else if (status >= 0 && status <= 10) {
-                Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart, QStringLiteral("Keeper"),
-                     QString::number(status));
+                Q_EMIT Player_Removed();
+            } else if (status && *status >= 0 && *status <= 10) {
+                if (DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Keeper"),
+                                                      QString::number(*status)) == Outcome::Failed)
+                    return false;
                 const QVariant tag = CellTag(r, c - 1);
                 if (!tag.canConvert<ListBoxIntegerArray>() || tag.value<ListBoxIntegerArray>().isEmpty())
                     throw std::runtime_error("roster cell tag holds no integer array");
                 ListBoxIntegerArray info = tag.value<ListBoxIntegerArray>();
-                info[0] = status;
+                info[0] = *status;
                 for (size_t i = 0; i < Variables_Module::RosterInfo.size(); ++i)
                     Variables_Module::RosterInfo[i] = qsizetype(i) < info.size() ? info[qsizetype(i)] : 0;
                 SetCellTag(r, c - 1, QVariant::fromValue(info));
@@ -90,12 +112,13 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
         }
 
         if (league.Roster_Salary_Option == 0) {
-            Call(Select_Salary_Window, "Select_Salary_Window");
+            const std::optional<float> salary = Ask(Roster_Events.Select_Salary_Window, DragIndexStart);
             Repaint_Erased_Area(window());
-            if (league.Selected_Salary > -1.0f) {
-                Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart, QStringLiteral("Salary"),
-                     Decimal_Text(league.Selected_Salary));
-                SetCell(r, c - 1, List_Box_Common::Format_Number(league.Selected_Salary, league.Bid_Format));
+            if (salary && *salary > -1.0f) {
+                if (DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Salary"),
+                                                      Decimal_Text(*salary)) == Outcome::Failed)
+                    return false;
+                SetCell(r, c - 1, List_Box_Common::Format_Number(*salary, league.Bid_Format));
                 InvalidateCell(int(MyRow), int(MyCol));
                 Refresh();
                 Refresh_After_Change();
@@ -108,36 +131,28 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
             if (!db)
                 throw std::runtime_error("no player database");
             Grid_Queries::Roster_Salary_Contract current;
-            if (Grid_Queries::Read_Roster_Salary_Contract(*db, DragIndexStart, current) ==
-                Grid_Queries::Result::Db_Error)
+            if (Grid_Queries::Read_Roster_Salary_Contract(*db, DragIndexStart, current) == Outcome::Failed)
                 throw std::runtime_error("roster row could not be read");
-            league.Selected_Index = DragIndexStart;
-            league.Selected_Player = current.PlayerName;
-            league.Selected_Salary = float(current.Salary);
-            league.Selected_Contract = current.Contract;
-            Call(Select_Salary_Contract, "Select_Salary_Contract");
+            const Dialogs::Terms_Request request{
+                DragIndexStart, current.PlayerName, {float(current.Salary), current.Contract}};
+            const std::optional<Dialogs::Salary_Contract> terms =
+                Ask(Roster_Events.Select_Salary_Contract, request);
             Repaint_Erased_Area(window());
-            if (league.Selected_Salary > -0.1f && league.Selected_Contract >= 1) {
-                // The writer reports its own database error; the contract is not
-                // written over a salary that was refused, nor shown as changed.
-                Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart, QStringLiteral("Salary"),
-                     Decimal_Text(league.Selected_Salary));
-                if (!db->Error())
-                    Call(Roster_Update_Table, "Roster_Update_Table", DragIndexStart,
-                         QStringLiteral("Contract"), QString::number(league.Selected_Contract));
-                if (!db->Error()) {
-                    SetCell(r, c - 1,
-                            List_Box_Common::Format_Number(league.Selected_Salary, league.Bid_Format) +
-                                league.Contracts.at(size_t(league.Selected_Contract)));
-                    InvalidateCell(int(MyRow), int(MyCol));
-                    Refresh();
-                    Refresh_After_Change();
-                }
+            if (terms && terms->Salary > -0.1f && terms->Contract >= 1) {
+                // Each write reports its own failure; the contract is not written
+                // over a salary that was refused, nor shown as changed.
+                if (DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Salary"),
+                                                      Decimal_Text(terms->Salary)) == Outcome::Failed ||
+                    DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Contract"),
+                                                      QString::number(terms->Contract)) == Outcome::Failed)
+                    return false;
+                SetCell(r, c - 1,
+                        List_Box_Common::Format_Number(terms->Salary, league.Bid_Format) +
+                            league.Contracts.at(size_t(terms->Contract)));
+                InvalidateCell(int(MyRow), int(MyCol));
+                Refresh();
+                Refresh_After_Change();
             }
-            league.Selected_Index = -1;
-            league.Selected_Player.clear();
-            league.Selected_Salary = -1.0f;
-            league.Selected_Contract = -1;
         }
         return false;
     } catch (...) {

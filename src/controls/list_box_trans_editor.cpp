@@ -4,6 +4,8 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/grid_queries.h"
+#include "data/db/database.h"
+#include "data/nba_team_class.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -52,13 +54,13 @@ void ListBoxTransEditor::Update_One_Row(int64_t row)
         if (!db)
             throw std::runtime_error("no player database");
         Grid_Queries::Maintenance_Row player;
-        const Grid_Queries::Result read =
+        const Outcome read =
             Grid_Queries::Read_Maintenance_Row(*db, Global_Module::Current_Year, key, player);
-        if (read == Grid_Queries::Result::Db_Error) {
+        if (read == Outcome::Failed) {
             Messages::Show(QStringLiteral("DB Error"));
             return;
         }
-        if (read == Grid_Queries::Result::Not_Found)
+        if (read == Outcome::Not_Found)
             return;
         SetCell(r, 0, player.PlayerName);
         const auto &team = Global_Module::NBA_Teams.at(size_t(player.MyNBA));

@@ -4,6 +4,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "controls/tb_canvas_walk.h"
+#include "app/program_settings_class.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>

@@ -5,6 +5,8 @@
 #include "data/db/sql_text.h"
 #include "data/league_controls.h"
 #include "data/league_database.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <algorithm>
 #include <array>
@@ -16,10 +18,9 @@ namespace {
 constexpr std::array<float, 12> Bid_Amounts{0.001f, 0.01f, 0.05f, 0.1f, 0.2f, 0.25f,
                                             0.5f,   1.0f,  2.0f,  3.0f, 5.0f, 10.0f};
 
-int64_t Text_Width(League_Controls::Grid grid, const QString &text)
+int64_t Text_Width(League_Controls::Money_Grid grid, const QString &text)
 {
-    League_Controls *window = League_Window();
-    return window ? window->Grid_Text_Width(grid, text) : 0;
+    return Ports::Get<League_Controls>().Money_Text_Width(grid, text);
 }
 
 // Highest amount the salary picker offers; a fixed-salary game takes the
@@ -121,11 +122,12 @@ void Set_Bid_Formats()
         league.Bid_Mask = QString(league.Bid_Format_Short).replace(QLatin1Char('0'), QLatin1Char('9'));
         league.Bid_Format_XLS = QStringLiteral("0") + decimals;
         league.Bid_Display_Cents = Get_Bid_Display_Cents(league.Bid_Display_Cents_Flag);
-        league.Bid_Width = Text_Width(League_Controls::Grid::Draft_Cheat, league.Bid_Display_Format) + 20;
+        league.Bid_Width =
+            Text_Width(League_Controls::Money_Grid::Draft_Cheat, league.Bid_Display_Format) + 20;
         league.Bid_Display_Width =
-            Text_Width(League_Controls::Grid::Projections, league.Bid_Display_Format) + 20;
+            Text_Width(League_Controls::Money_Grid::Projections, league.Bid_Display_Format) + 20;
         league.Bid_Rank_Col_Width =
-            Text_Width(League_Controls::Grid::Draft_Cheat, league.Bid_Display_Format_Short) + 15;
+            Text_Width(League_Controls::Money_Grid::Draft_Cheat, league.Bid_Display_Format_Short) + 15;
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Set_Bid_Formats"));
     }
@@ -140,9 +142,8 @@ QString Draft_Cheat_Column_Widths(int64_t rankColumnWidth)
 
 void Set_Draft_Col_Widths()
 {
-    if (League_Controls *window = League_Window())
-        window->Set_Draft_Cheat_Column_Widths(
-            Draft_Cheat_Column_Widths(Global_Module::League_Info->Bid_Rank_Col_Width));
+    Ports::Get<League_Controls>().Show_Draft_Cheat_Column_Widths(
+        Draft_Cheat_Column_Widths(Global_Module::League_Info->Bid_Rank_Col_Width));
 }
 
 float Get_League_Budget(int64_t teams)

@@ -13,15 +13,15 @@ QString Season_Table(int64_t season)
 
 } // namespace
 
-Result Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals)
+Outcome Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals)
 {
     Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM ") + Season_Table(season) +
                                     QStringLiteral(" WHERE StatIndex = ?"),
                                 {QVariant::fromValue<qint64>(statIndex)});
     if (db.Error())
-        return Result::Db_Error;
+        return Outcome::Failed;
     if (rs.AtEnd())
-        return Result::Not_Found;
+        return Outcome::Not_Found;
     auto read = [&](const char *name) { return rs.Int(QLatin1String(name)); };
     totals.GP = read("GP");
     totals.MINUTES = read("MINUTES");
@@ -39,7 +39,7 @@ Result Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, S
     totals.BLK = read("BLK");
     totals.TRN = read("TRN");
     totals.PF = read("PF");
-    return Result::Ok;
+    return Outcome::Done;
 }
 
 bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &s)
@@ -58,47 +58,47 @@ bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, co
     return db.Update(Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex));
 }
 
-Result Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row)
+Outcome Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row)
 {
     Db::RecordSet rs = db.Query(
         QStringLiteral("SELECT PlayerIndex, PlayerName, Status, NBA_ID, DOB, News, NBA") +
             QString::number(currentYear) + QStringLiteral(" As MyNBA FROM Players WHERE PlayerIndex = ?"),
         {QVariant::fromValue<qint64>(playerIndex)});
     if (db.Error())
-        return Result::Db_Error;
+        return Outcome::Failed;
     if (rs.AtEnd())
-        return Result::Not_Found;
+        return Outcome::Not_Found;
     row.PlayerName = rs.Text(QStringLiteral("PlayerName"));
     row.Status = rs.Int(QStringLiteral("Status"));
     row.NBA_ID = rs.Text(QStringLiteral("NBA_ID"));
     row.DOB = rs.IsNull(QStringLiteral("DOB")) ? QVariant() : rs.Value(QStringLiteral("DOB"));
     row.News = rs.Text(QStringLiteral("News"));
     row.MyNBA = rs.Int(QStringLiteral("MyNBA"));
-    return Result::Ok;
+    return Outcome::Done;
 }
 
-Result Read_Roster_Salary_Contract(Db::Database &db, int64_t playerIndex, Roster_Salary_Contract &row)
+Outcome Read_Roster_Salary_Contract(Db::Database &db, int64_t playerIndex, Roster_Salary_Contract &row)
 {
     Db::RecordSet rs = db.Query(
         QStringLiteral("SELECT PlayerIndex, PlayerName, Salary, Contract FROM (Players INNER JOIN Rosters ON "
                        "PlayerIndex = Rosters.Player_Index) WHERE PlayerIndex = ?"),
         {QVariant::fromValue<qint64>(playerIndex)});
     if (db.Error())
-        return Result::Db_Error;
+        return Outcome::Failed;
     if (rs.AtEnd())
-        return Result::Not_Found;
+        return Outcome::Not_Found;
     row.PlayerName = rs.Text(QStringLiteral("PlayerName"));
     row.Salary = rs.Double(QStringLiteral("Salary"));
     row.Contract = rs.Int(QStringLiteral("Contract"));
-    return Result::Ok;
+    return Outcome::Done;
 }
 
-Result Store_Category_Target(Db::Database &db, int64_t catIndex, double target)
+Outcome Store_Category_Target(Db::Database &db, int64_t catIndex, double target)
 {
     if (!db.Execute(QStringLiteral("UPDATE Stat_Categories SET Target = ? WHERE CatIndex = ?"),
                     {target, QVariant::fromValue<qint64>(catIndex)}))
-        return Result::Db_Error;
-    return db.Changes() > 0 ? Result::Ok : Result::Not_Found;
+        return Outcome::Failed;
+    return db.Changes() > 0 ? Outcome::Done : Outcome::Not_Found;
 }
 
 } // namespace Grid_Queries

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "data/db/database.h"
 
 #include <QtCore/QString>
@@ -11,8 +12,6 @@
 // player's salary and contract, and a category's goal. Every value reaches SQL
 // as a bound parameter; table names are built from whole numbers only.
 namespace Grid_Queries {
-
-enum class Result { Ok, Db_Error, Not_Found };
 
 // The season totals of one player ("bstats" + season, the row whose StatIndex
 // is the player's key); NULL reads as 0.
@@ -27,7 +26,7 @@ struct Derived_Stats {
     int64_t PTS = 0, REB = 0, DRB = 0, ORB = 0;
 };
 
-Result Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals);
+Outcome Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals);
 // One update of the season row; false when the database refuses it.
 bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &stats);
 
@@ -40,7 +39,8 @@ struct Maintenance_Row {
     QString News;
     int64_t MyNBA = 0;
 };
-Result Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row);
+Outcome Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex,
+                             Maintenance_Row &row);
 
 // A rostered player's name, salary and contract (Players joined with Rosters).
 // With no such roster row the values stay empty and 0.
@@ -49,10 +49,10 @@ struct Roster_Salary_Contract {
     double Salary = 0;
     int64_t Contract = 0;
 };
-Result Read_Roster_Salary_Contract(Db::Database &db, int64_t playerIndex, Roster_Salary_Contract &row);
+Outcome Read_Roster_Salary_Contract(Db::Database &db, int64_t playerIndex, Roster_Salary_Contract &row);
 
 // Sets the goal of the Stat_Categories row with that CatIndex. Not_Found when
 // there is no such row.
-Result Store_Category_Target(Db::Database &db, int64_t catIndex, double target);
+Outcome Store_Category_Target(Db::Database &db, int64_t catIndex, double target);
 
 } // namespace Grid_Queries

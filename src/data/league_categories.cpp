@@ -3,6 +3,7 @@
 #include "data/league_load.h"
 #include "data/league_rows.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
 
 namespace Setup_Module {
 
@@ -18,6 +19,32 @@ QString Category_Limit_Text(int64_t counted)
            QString::number(ValueParamClass::Max_Categories) +
            QStringLiteral(" can be counted, so the league cannot be used.");
 }
+
+Category_Formula_Error::Category_Formula_Error(const QString &category, const QString &formula,
+                                               const QString &reason)
+    : std::invalid_argument("category formula refused"),
+      Text(QStringLiteral("The statistical category \"") + category +
+           QStringLiteral("\" has a formula that cannot be used: \"") + formula + QStringLiteral("\" (") +
+           reason + QStringLiteral("), so the league cannot be used."))
+{
+}
+
+namespace {
+
+// A formula of the league file as the check makes it; an empty Denom is none.
+Category_Expression Checked_Formula(const QString &category, const QString &text, const QStringList &columns,
+                                    bool required)
+{
+    if (!required && text.trimmed().isEmpty())
+        return Category_Expression();
+    QString reason;
+    std::optional<Category_Expression> formula = Category_Expression::Check(text, columns, &reason);
+    if (!formula)
+        throw Category_Formula_Error(category, text, reason);
+    return *formula;
+}
+
+} // namespace
 
 int64_t Categories_to_League_Stats()
 {
@@ -36,6 +63,17 @@ int64_t Categories_to_League_Stats()
     if (counted > ValueParamClass::Max_Categories)
         throw Category_Limit_Error(counted);
 
+    // Formulas come from the league file: each is checked before any is kept.
+    const QStringList columns =
+        db.TableColumns(QStringLiteral("bstats") + QString::number(Global_Module::Current_Year));
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+        if (Int(rows, QStringLiteral("Use")) != 1)
+            continue;
+        const QString name = Text(rows, QStringLiteral("Name"));
+        Checked_Formula(name, Text(rows, QStringLiteral("Numer")), columns, true);
+        Checked_Formula(name, Text(rows, QStringLiteral("Denom")), columns, false);
+    }
+
     int64_t n = 0;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
         if (Int(rows, QStringLiteral("Use")) != 1)
@@ -46,8 +84,10 @@ int64_t Categories_to_League_Stats()
         bcat.Weight.at(k) = Real(rows, QStringLiteral("Weight"));
         bcat.Type.at(k) = Int(rows, QStringLiteral("Type"));
         bcat.Direction.at(k) = Int(rows, QStringLiteral("Direction"));
-        bcat.Numer.at(k) = Text(rows, QStringLiteral("Numer"));
-        bcat.Denom.at(k) = Text(rows, QStringLiteral("Denom"));
+        bcat.Numer.at(k) =
+            Checked_Formula(bcat.Name.at(k), Text(rows, QStringLiteral("Numer")), columns, true);
+        bcat.Denom.at(k) =
+            Checked_Formula(bcat.Name.at(k), Text(rows, QStringLiteral("Denom")), columns, false);
         bcat.Target.at(k) = Real(rows, QStringLiteral("Target"));
         bcat.Format.at(k) = Text(rows, QStringLiteral("Format"));
         bcat.Scoring.at(k) = Real(rows, QStringLiteral("Scoring"));

@@ -162,6 +162,9 @@ public:
     // State of the object itself.
     QString League_Name;
     bool Initializing = true;
+    // Set by a league load that ran whole (Setup_Module::Load_League); the
+    // engine's writers refuse to run while it is not.
+    bool Loaded = false;
 };
 
 // The answers of the new-league wizard and of the rename dialog.

@@ -1,80 +1,66 @@
 #pragma once
 
+#include "app/port.h"
+
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
 #include <cstdint>
 
-// The main window's controls as the league routines reach them: the options
-// that a league load shows, the grids whose fonts size the money columns, the
-// two league lists and the new-league wizard. The main window implements this
-// and installs itself; with nothing installed the routines do their database
-// work and leave the screens alone (headless runs and tests).
+// What the league routines tell the main window, as a port
+// (Ports::Registration<League_Controls>). The routines say what is to be shown;
+// how it is shown is the window's business, and what the user chose reaches
+// the routines as their arguments, never through this port. With nothing
+// installed the routines do their work and leave the screens alone (headless
+// runs, tests).
 class League_Controls {
 public:
-    // Radio-button arrays; the index is the option number.
-    enum class Option {
-        Value_Method,     // OptValueMethod
-        Draft_Type,       // optDraftType
-        Bid_Minimum,      // optBidMinimum
-        Bid_Increment,    // optBidIncrement
-        Display_Dollars,  // optDisplayDollars
-        Display_Cents,    // optDisplayCents
-        Salary_Menu,      // optSalaryMenu
-        Inflation_Method, // optInflationMethod
+    // The settings of a loaded league as the league screen's controls show
+    // them. Showing them raises the controls' change handlers, which must write
+    // nothing while League_Info.Initializing is set.
+    struct League_Settings {
+        // Option numbers of the radio-button arrays.
+        int64_t Value_Method = 0;     // OptValueMethod
+        int64_t Draft_Type = 0;       // optDraftType
+        int64_t Bid_Minimum = 0;      // optBidMinimum
+        int64_t Bid_Increment = 0;    // optBidIncrement
+        int64_t Display_Dollars = 0;  // optDisplayDollars
+        int64_t Display_Cents = 0;    // optDisplayCents
+        int64_t Salary_Menu = 0;      // optSalaryMenu: the stored option, not the row count
+        int64_t Inflation_Method = 0; // optInflationMethod
+        // chkPositionOptions: 0 IPOS, 1..4 XPOS1..XPOS4.
+        std::array<bool, 5> Position_Options{};
+        bool Bid_Round = false;         // chkBidRound
+        bool Position_Scarcity = false; // chkScarcity(0)
+        QString Inflation_Lock_Text;    // txtInflationLock
+        int64_t Stars_Position = 40;    // sldStrSas(0)
+        QString Stars_Label;            // lblStrSas11
+        bool Draft_Log_Visible = false; // the draft log and its header, else the budget and money grids
+        int64_t Draft_Page = 0;         // DraftPagePanel
+        // The player flags' names 1..10 (element 0 unused): flags 1-5 head the
+        // draft filter's row 0, columns 4-8, flags 6-10 its row 1, columns 4-8,
+        // and each names its User_Flag check box.
+        std::array<QString, 11> Player_Flag_Names{};
+        // The roster flags' names 1..3 (element 0 unused): LRG_Options row 0,
+        // columns 23-25. A flag the league does not name stays as it was.
+        std::array<QString, 4> Roster_Flag_Names{};
+        int64_t Roster_Flags_Named = 0;
     };
-    // Check boxes; arrays take their member index, single boxes 0.
-    enum class Check {
-        Position_Options, // chkPositionOptions: 0 IPOS, 1..4 XPOS1..XPOS4
-        Bid_Round,        // chkBidRound
-        Scarcity,         // chkScarcity: 0 position scarcity
-    };
-    enum class Grid { Draft_Cheat, Projections };
-    enum class List { League, Convert };
+    enum class Money_Grid { Draft_Cheat, Projections };
 
     virtual ~League_Controls() = default;
 
-    // --- League load. Setting a control raises its change handler, which must
-    // write nothing while League_Info.Initializing is set.
-    virtual void Select_Option(Option group, int64_t index) = 0;
-    virtual void Set_Check(Check group, int64_t index, bool value) = 0;
-    virtual void Set_Inflation_Lock_Text(const QString &text) = 0; // txtInflationLock
-    virtual void Set_StrSas_Position(int64_t position) = 0;        // sldStrSas(0)
-    virtual void Set_StrSas_Label(const QString &text) = 0;        // lblStrSas11
-    // True: the draft log and its header shown, the budget and money grids hidden;
-    // false the other way round.
-    virtual void Show_Draft_Log(bool logVisible) = 0;
-    virtual void Set_Draft_Page(int64_t page) = 0; // DraftPagePanel
-    virtual void Set_Draft_Filter_Cell(int64_t row, int64_t column, const QString &text) = 0;
-    virtual void Set_User_Flag_Caption(int64_t index, const QString &caption) = 0; // User_Flag(1..12)
-    virtual void Set_Roster_Option_Cell(int64_t row, int64_t column, const QString &text) = 0; // LRG_Options
+    // A league has been loaded whole: show its settings.
+    virtual void Show_League_Settings(const League_Settings &) {}
 
-    // --- Money columns.
-    // Width in pixels of the text in the grid's current font and size.
-    virtual int64_t Grid_Text_Width(Grid grid, const QString &text) = 0;
-    // Replaces the cheat sheet's column-width text and repaints it.
-    virtual void Set_Draft_Cheat_Column_Widths(const QString &widths) = 0;
+    // The league list: the league names in their order, the first row
+    // selected, and the row of the league in use (-1: none of them) marked.
+    virtual void Show_League_List(const QStringList &, int64_t) {}
+    // The convert list: last season's league names.
+    virtual void Show_Convert_List(const QStringList &) {}
 
-    // --- League lists (one column, one selected row; -1 = no selection).
-    virtual void List_Remove_All(List list) = 0;
-    virtual void List_Add_Row(List list, const QString &text) = 0;
-    virtual int64_t List_Last_Index(List list) = 0;
-    virtual void List_Set_Cell_Bold(List list, int64_t row) = 0;
-    virtual void List_Set_Row_Tag(List list, int64_t row, int64_t tag) = 0;
-    virtual int64_t List_Selected_Index(List list) = 0;
-    virtual void List_Set_Selected_Index(List list, int64_t row) = 0;
-    virtual QString List_Cell_Text(List list, int64_t row) = 0;
-
-    // --- League creation.
-    // Shows the new-league wizard modally; its answers are in New_League, and
-    // the area it covered in Variables_Module::EraseX/Y/W/H.
-    virtual void Show_Add_League_Form() = 0;
-    virtual void Refresh_Rect(int64_t left, int64_t top, int64_t width, int64_t height, bool erase) = 0;
+    // Width in pixels of a text in the money grid's current font; 0 unknown.
+    virtual int64_t Money_Text_Width(Money_Grid, const QString &) { return 0; }
+    // The cheat sheet's column widths in the "40,*,2*" notation.
+    virtual void Show_Draft_Cheat_Column_Widths(const QString &) {}
 };
-
-namespace Setup_Module {
-
-// The caller keeps ownership; nullptr uninstalls.
-void Install_League_Controls(League_Controls *controls);
-// The installed controls, or nullptr.
-League_Controls *League_Window();
-
-} // namespace Setup_Module

@@ -7,6 +7,7 @@
 #include "data/league_load.h"
 #include "data/league_schema.h"
 #include "engine/value_param_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -5,6 +5,8 @@
 #include "app/variables_module.h"
 #include "data/pick_order.h"
 #include "data/setup_tables.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <algorithm>
 #include <array>
@@ -31,20 +33,6 @@ void Show_Setup_Failure(const char *table)
     Messages::Show(
         QStringLiteral("Error setting up ") + QString::fromLatin1(table) +
         QStringLiteral(" Table, contact Tech support.  This league should be deleted and recreated."));
-}
-
-// Runs one group of inserts in its own transaction; rolls back when the group
-// reports a failure or the commit fails.
-template <typename Work> bool In_Transaction(Db::Database &db, Work work)
-{
-    Db::Transaction transaction(db);
-    if (!transaction.Started())
-        return false;
-    if (!work()) {
-        transaction.Rollback();
-        return false;
-    }
-    return transaction.Commit();
 }
 
 bool Insert_Settings_Row(Db::Database &db, const NewLeagueClass &league)
@@ -320,24 +308,24 @@ bool Initialize_League_Database(const QString &leagueName, Db::Database &db)
         bool complete = true;
 
         const int64_t rounds = league.Number_Active + league.Number_Bench + league.Number_Reserve;
-        if (!In_Transaction(db, [&] {
+        if (!Db::In_Transaction(db, [&] {
                 return Set_Draft_Picks_For_Type(db, league.Draft_Type, 1, rounds, league.Number_Teams);
             })) {
             Show_Setup_Failure("Roster");
             complete = false;
         }
 
-        if (!In_Transaction(db, [&] { return Insert_Settings_Row(db, league); })) {
+        if (!Db::In_Transaction(db, [&] { return Insert_Settings_Row(db, league); })) {
             Show_Setup_Failure("Settings");
             complete = false;
         }
 
-        if (!In_Transaction(db, [&] { return Setup_Categories_Table(db); })) {
+        if (!Db::In_Transaction(db, [&] { return Setup_Categories_Table(db); })) {
             Show_Setup_Failure("Categories");
             complete = false;
         }
 
-        if (!In_Transaction(db, [&] { return Insert_Other_Tables(db, league); })) {
+        if (!Db::In_Transaction(db, [&] { return Insert_Other_Tables(db, league); })) {
             Messages::Show(QStringLiteral("Database Error in ") + Where);
             complete = false;
         }

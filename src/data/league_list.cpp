@@ -8,6 +8,7 @@
 #include "data/league_database.h"
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
+#include "data/league_class.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,8 +19,6 @@
 namespace Setup_Module {
 
 namespace {
-
-using List = League_Controls::List;
 
 QFileInfoList Folder_Entries(const QString &folder)
 {
@@ -37,52 +36,45 @@ void Refuse_Creation(const QString &text)
 
 int64_t Fill_League_List_Grid()
 {
-    League_Controls *window = League_Window();
-    if (window)
-        window->List_Remove_All(List::League);
+    League_Controls &window = Ports::Get<League_Controls>();
     const QString folder = Leagues_Folder();
     if (Global_Module::Norvesk_Home_Folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        if (window)
-            window->List_Set_Selected_Index(List::League, 0);
+        window.Show_League_List(QStringList(), -1);
         return 0;
     }
     const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
     const QFileInfoList entries = Folder_Entries(folder);
+    QStringList names;
+    int64_t rowInUse = -1;
     for (const QFileInfo &entry : entries) {
         const QString name = League_Name_Of_File(entry.fileName());
-        if (name.isEmpty() || !entry.isFile() || !window)
+        if (name.isEmpty() || !entry.isFile())
             continue;
-        window->List_Add_Row(List::League, name);
-        if (!inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0) {
-            const int64_t row = window->List_Last_Index(List::League);
-            window->List_Set_Cell_Bold(List::League, row);
-            window->List_Set_Row_Tag(List::League, row, 1);
-        }
+        if (rowInUse < 0 && !inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0)
+            rowInUse = names.size();
+        names << name;
     }
-    if (window)
-        window->List_Set_Selected_Index(List::League, 0);
+    window.Show_League_List(names, rowInUse);
     return entries.size();
 }
 
 int64_t Fill_Convert_List_Grid()
 {
-    League_Controls *window = League_Window();
-    if (window)
-        window->List_Remove_All(List::Convert);
-    if (Global_Module::Norvesk_Home_Folder.isEmpty())
-        return 0;
+    League_Controls &window = Ports::Get<League_Controls>();
+    QStringList names;
     QDir season(Global_Module::Norvesk_Home_Folder);
-    if (!season.cdUp())
-        return 0;
-    const QString folder =
-        season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
-    if (!QFileInfo(folder).isDir() || !window)
-        return 0;
-    for (const QFileInfo &entry : Folder_Entries(folder)) {
-        const QString name = League_Name_Of_File(entry.fileName());
-        if (!name.isEmpty() && entry.isFile())
-            window->List_Add_Row(List::Convert, name);
+    if (!Global_Module::Norvesk_Home_Folder.isEmpty() && season.cdUp()) {
+        const QString folder =
+            season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
+        if (QFileInfo(folder).isDir()) {
+            for (const QFileInfo &entry : Folder_Entries(folder)) {
+                const QString name = League_Name_Of_File(entry.fileName());
+                if (!name.isEmpty() && entry.isFile())
+                    names << name;
+            }
+        }
     }
+    window.Show_Convert_List(names);
     return 0;
 }
 
@@ -93,16 +85,9 @@ bool Remove_League_File(const QString &path)
     return QFile::remove(path);
 }
 
-void Delete_Selected_League()
+void Delete_Selected_League(const QString &name)
 {
     try {
-        League_Controls *window = League_Window();
-        if (!window)
-            throw std::runtime_error("no league list");
-        const int64_t row = window->List_Selected_Index(List::League);
-        if (row < 0)
-            throw std::out_of_range("no league selected");
-        const QString name = window->List_Cell_Text(List::League, row);
         if (name.isEmpty()) {
             Fill_League_List_Grid();
             return;
@@ -127,18 +112,14 @@ void Delete_Selected_League()
     }
 }
 
-bool Create_League()
+bool Create_League(const NewLeagueClass &wizard)
 {
     try {
-        NewLeagueClass &answers = *Variables_Module::New_League;
-        answers.Save_League = false;
-        if (League_Controls *window = League_Window()) {
-            window->Show_Add_League_Form();
-            window->Refresh_Rect(Variables_Module::EraseX, Variables_Module::EraseY, Variables_Module::EraseW,
-                                 Variables_Module::EraseH, false);
-        }
-        if (!answers.Save_League)
+        if (!wizard.Save_League)
             return false;
+        // The creation routines read the answers where the wizard leaves them.
+        NewLeagueClass &answers = *Variables_Module::New_League;
+        answers = wizard;
         const QString name = answers.League_Name;
         if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0) {
             Refuse_Creation(QStringLiteral("Zazividevo20 is reserved, choose another name."));

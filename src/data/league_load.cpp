@@ -6,10 +6,14 @@
 #include "app/variables_module.h"
 #include "data/bid_formats.h"
 #include "data/league_controls.h"
+#include "engine/value_module.h"
 #include "data/league_database.h"
 #include "engine/roster_positions.h"
 #include "data/league_rows.h"
 #include "data/shipped_statistics.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QFileInfo>
 #include <algorithm>
@@ -23,8 +27,7 @@ using League_Rows::Flag;
 using League_Rows::Int;
 using League_Rows::Real;
 using League_Rows::Text;
-using Option = League_Controls::Option;
-using Check = League_Controls::Check;
+using Shown = League_Controls::League_Settings;
 
 QString Name(const char *column)
 {
@@ -65,7 +68,7 @@ void Load_Defaults(Db::Database &db, LeagueClass &league)
 
 // The Settings row, column by column in the order the screens depend on, with
 // the derived values set at their places in that order.
-void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *window)
+void Load_Settings(Db::Database &db, LeagueClass &league, Shown &shown)
 {
     Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Settings"));
     if (rows.IsEmpty())
@@ -111,10 +114,8 @@ void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *windo
     league.Picks_Grid_Spacing = Flag(rows, Name("Picks_Grid_Spacing"));
     league.Editor_Return_Advance = Flag(rows, Name("Extra_Integer_1"));
 
-    if (window) {
-        window->Show_Draft_Log(league.Draft_Log_Toggle);
-        window->Set_Draft_Page(0);
-    }
+    shown.Draft_Log_Visible = league.Draft_Log_Toggle;
+    shown.Draft_Page = 0;
 
     const int64_t salaryOption = Int(rows, Name("Salary_Window"));
     league.Salary_Window = Get_Salary_Factor(salaryOption);
@@ -149,26 +150,21 @@ void Load_Settings(Db::Database &db, LeagueClass &league, League_Controls *windo
     league.Use_XPOS4 = Flag(rows, Name("Use_XPOS4"));
     league.Use_IPOS = Flag(rows, Name("Use_IPOS"));
 
-    if (!window)
-        return;
-    window->Set_Check(Check::Position_Options, 0, league.Use_IPOS);
-    window->Set_Check(Check::Position_Options, 1, league.Use_XPOS1);
-    window->Set_Check(Check::Position_Options, 2, league.Use_XPOS2);
-    window->Set_Check(Check::Position_Options, 3, league.Use_XPOS3);
-    window->Set_Check(Check::Position_Options, 4, league.Use_XPOS4);
-    window->Select_Option(Option::Value_Method, league.Valuation_Method);
-    window->Select_Option(Option::Draft_Type, league.Draft_Type);
-    window->Select_Option(Option::Bid_Minimum, league.Bid_Minimum_Flag);
-    window->Select_Option(Option::Bid_Increment, league.Bid_Increment_Flag);
-    window->Select_Option(Option::Display_Dollars, league.Bid_Display_Dollars_Flag);
-    window->Select_Option(Option::Display_Cents, league.Bid_Display_Cents_Flag);
-    window->Set_Check(Check::Bid_Round, 0, league.Bid_Increment_Round);
-    window->Set_Check(Check::Scarcity, 0, league.Position_Scarcity_Flag);
-    window->Select_Option(Option::Salary_Menu, salaryOption);
-    window->Select_Option(Option::Inflation_Method, league.Inflation_Method);
-    window->Set_Inflation_Lock_Text(QString::number(league.Inflation_Lock_Rate));
-    window->Set_StrSas_Position(league.SAS_Factor + 40);
-    window->Set_StrSas_Label(Sas_Label(league.SAS_Factor));
+    shown.Position_Options = {league.Use_IPOS, league.Use_XPOS1, league.Use_XPOS2, league.Use_XPOS3,
+                              league.Use_XPOS4};
+    shown.Value_Method = league.Valuation_Method;
+    shown.Draft_Type = league.Draft_Type;
+    shown.Bid_Minimum = league.Bid_Minimum_Flag;
+    shown.Bid_Increment = league.Bid_Increment_Flag;
+    shown.Display_Dollars = league.Bid_Display_Dollars_Flag;
+    shown.Display_Cents = league.Bid_Display_Cents_Flag;
+    shown.Bid_Round = league.Bid_Increment_Round;
+    shown.Position_Scarcity = league.Position_Scarcity_Flag;
+    shown.Salary_Menu = salaryOption;
+    shown.Inflation_Method = league.Inflation_Method;
+    shown.Inflation_Lock_Text = QString::number(league.Inflation_Lock_Rate);
+    shown.Stars_Position = league.SAS_Factor + 40;
+    shown.Stars_Label = Sas_Label(league.SAS_Factor);
 }
 
 void Load_Teams(Db::Database &db, LeagueClass &league)
@@ -235,39 +231,30 @@ void Load_Positions(Db::Database &db, LeagueClass &league)
     Global_Module::Set_Roster_Position_Length();
 }
 
-void Load_Flag_Names(Db::Database &db, League_Controls *window)
+void Load_Flag_Names(Db::Database &db, Shown &shown)
 {
     Db::RecordSet players = League_Rows::Query(db, QStringLiteral("SELECT * FROM System_Flag_Names"));
     Db::RecordSet roster = League_Rows::Query(db, QStringLiteral("SELECT * FROM Roster_Flags"));
-    if (!window)
-        return;
-    For_Rows(players, 10, [&](size_t i) {
-        const QString name = Text(players, Name("List"));
-        const int64_t flag = int64_t(i);
-        if (flag <= 5)
-            window->Set_Draft_Filter_Cell(0, flag + 3, name);
-        else
-            window->Set_Draft_Filter_Cell(1, flag - 2, name);
-        window->Set_User_Flag_Caption(flag, name);
-    });
+    For_Rows(players, 10, [&](size_t i) { shown.Player_Flag_Names[i] = Text(players, Name("List")); });
     For_Rows(roster, 3, [&](size_t i) {
-        window->Set_Roster_Option_Cell(0, int64_t(i) + 22, Text(roster, Name("List")));
+        shown.Roster_Flag_Names[i] = Text(roster, Name("List"));
+        shown.Roster_Flags_Named = int64_t(i);
     });
 }
 
 } // namespace
 
-bool Setup_League()
+bool Setup_League(League_Controls::League_Settings *shownTo)
 {
     try {
         Db::Database &db = Shared_Connection();
         LeagueClass &league = *Global_Module::League_Info;
-        League_Controls *window = League_Window();
+        Shown shown;
 
         Load_Defaults(db, league);
         Global_Module::EditorColStatWidths = Calc_Editor_Col_Widths(1, 38);
         Global_Module::EditorColPlayerWidths = Calc_Editor_Col_Widths(3, 21);
-        Load_Settings(db, league, window);
+        Load_Settings(db, league, shown);
         Load_Teams(db, league);
         Load_Tiers(db, league);
         Load_Fudge_Factors(db, league);
@@ -275,8 +262,12 @@ bool Setup_League()
         Global_Module::g_League_String = Build_NBA_String();
         league.Budget = Get_League_Budget(league.Number_Teams);
         league.Number_Active_Stat_Categories = Categories_to_League_Stats();
-        Load_Flag_Names(db, window);
+        Load_Flag_Names(db, shown);
+        if (shownTo)
+            *shownTo = shown;
         return true;
+    } catch (const Category_Formula_Error &error) {
+        Messages::Show(error.Text, QStringLiteral(" Cannot Load League"), Messages::Icon::Caution);
     } catch (const Category_Limit_Error &error) {
         Messages::Show(Category_Limit_Text(error.Counted), QStringLiteral(" Cannot Load League"),
                        Messages::Icon::Caution);
@@ -290,48 +281,126 @@ bool Setup_League()
     return false;
 }
 
-void Setup_LP_List()
+bool Setup_LP_List()
 {
     const QString where = QStringLiteral("Setup_Module.Setup_LP_List");
     try {
         Db::Database &db = Shared_Connection();
-        Db::Transaction transaction(db);
-        const bool ok = transaction.Started() && db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
-                        db.Execute(QStringLiteral(
-                            "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
-                            "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)")) &&
-                        transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        return Db::Run_In_Transaction(db, where, [&] {
+            return db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
+                   db.Execute(QStringLiteral(
+                       "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
+                       "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)"));
+        });
     } catch (...) {
         Messages::Error(where);
+        return false;
     }
+}
+
+namespace {
+
+// Leaves no league loaded: the league file detached, a fresh League_Info and
+// fresh category parameters, and nothing derived from a league kept.
+void Unload_League()
+{
+    if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen()) {
+        Db::Database &db = *Variables_Module::BasketballDB;
+        if (db.InTransaction())
+            db.Rollback();
+        db.Detach(League_Schema); // fails harmlessly when nothing is attached
+    }
+    if (Global_Module::League_Info)
+        *Global_Module::League_Info = LeagueClass();
+    else
+        Global_Module::League_Info = std::make_unique<LeagueClass>();
+    if (Value_Module::BCAT)
+        *Value_Module::BCAT = ValueParamClass();
+    else
+        Value_Module::BCAT = std::make_unique<ValueParamClass>();
+    Global_Module::g_League_String.clear();
+    Global_Module::EditorColStatWidths.clear();
+    Global_Module::EditorColPlayerWidths.clear();
+}
+
+} // namespace
+
+std::vector<League_Load_Step> League_Load_Steps()
+{
+    return {
+        {QStringLiteral("Check_League_File"),
+         [](League_Load &load) {
+             load.Path = League_File_Path(load.Name);
+             return Check_League_File(load.Name, load.Path);
+         }},
+        {QStringLiteral("Setup_Databases"),
+         [](League_Load &load) {
+             LeagueClass &league = *Global_Module::League_Info;
+             // The name as the file carries it, so that the list marks it as the one in use.
+             league.League_Name = League_Name_Of_File(QFileInfo(load.Path).fileName());
+             if (Setup_Databases(league.League_Name))
+                 return true;
+             if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen())
+                 Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
+             return false;
+         }},
+        {QStringLiteral("Setup_LP_List"), [](League_Load &) { return Setup_LP_List(); }},
+        {QStringLiteral("Check_Imported_Status"),
+         [](League_Load &) {
+             Check_Imported_Status();
+             return true;
+         }},
+        {QStringLiteral("Setup_League"), [](League_Load &load) { return Setup_League(&load.Shown); }},
+        // Last, so that a league refused by any step above keeps its file as it was.
+        {QStringLiteral("Journal_Mode"),
+         [](League_Load &) {
+             Db::Database &db = Shared_Connection();
+             const QString mode =
+                 db.Scalar(QStringLiteral("PRAGMA ") + League_Schema + QStringLiteral(".journal_mode = WAL"))
+                     .toString();
+             if (db.Error() || mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+                 Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
+                 return false;
+             }
+             return true;
+         }},
+    };
+}
+
+bool Load_League(const QString &name, const std::vector<League_Load_Step> &steps)
+{
+    Unload_League();
+    League_Load load;
+    load.Name = name;
+    bool loaded = true;
+    try {
+        for (const League_Load_Step &step : steps) {
+            if (!step.Run(load)) {
+                loaded = false;
+                break;
+            }
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Setup_Module.Open_League"));
+        loaded = false;
+    }
+    if (!loaded) {
+        Unload_League();
+        return false;
+    }
+    Global_Module::League_Info->Loaded = true;
+    Ports::Get<League_Controls>().Show_League_Settings(load.Shown);
+    return true;
 }
 
 bool Open_League(const QString &name)
 {
-    try {
-        const QString path = League_File_Path(name);
-        if (!Check_League_File(name, path))
-            return false;
-        LeagueClass &league = *Global_Module::League_Info;
-        league.Initializing = true;
-        // The name as the file carries it, so that the list marks it as the one in use.
-        league.League_Name = League_Name_Of_File(QFileInfo(path).fileName());
-        if (!Setup_Databases(league.League_Name)) {
-            if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen())
-                Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
-            return false;
-        }
-        Setup_LP_List();
-        Check_Imported_Status();
-        return Setup_League();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Open_League"));
-        return false;
-    }
+    return Load_League(name, League_Load_Steps());
+}
+
+bool League_Loaded()
+{
+    return Global_Module::League_Info && Global_Module::League_Info->Loaded;
 }
 
 } // namespace Setup_Module

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "data/league_controls.h"
+
 #include <QtCore/QString>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 // Loading a league: its always-pooled players, its stored settings into
 // Global_Module::League_Info, and its counted categories into Value_Module::BCAT.
@@ -17,28 +21,62 @@ struct Category_Limit_Error : std::out_of_range {
 // The message shown for a league that counts too many categories.
 QString Category_Limit_Text(int64_t counted);
 
-// Marks in Players.LP exactly the players of the league's LP_List, in one
-// transaction.
-void Setup_LP_List();
+// Raised by Categories_to_League_Stats when a counted category's formula fails
+// the formula check (Category_Expression); nothing has been copied then.
+struct Category_Formula_Error : std::invalid_argument {
+    Category_Formula_Error(const QString &category, const QString &formula, const QString &reason);
+    QString Text; // the message shown
+};
 
-// Copies the league's stored settings into League_Info, derives the values
-// that depend on them and shows them in the main window's controls. Needs the
-// league attached and League_Info.Initializing set. A failure ends the load
-// with one message by its kind; the fields set before it keep their new values.
-// True when the whole load ran.
-bool Setup_League();
+// Marks in Players.LP exactly the players of the league's LP_List, in one
+// transaction. Shows its own message; false when nothing was changed.
+bool Setup_LP_List();
+
+// Copies the league's stored settings into League_Info and derives the values
+// that depend on them; what the league screen's controls are to show of them
+// goes to `shown`. Needs the league attached and League_Info.Initializing set.
+// A failure ends with one message by its kind; the fields set before it keep
+// their new values (the league load then unloads the league). True when the
+// whole of it ran.
+bool Setup_League(League_Controls::League_Settings *shown = nullptr);
 
 // Copies the counted rows of Stat_Categories into BCAT positions 1..n in
-// CatIndex order and returns n. Shows nothing: a failure passes to the caller.
+// CatIndex order, each formula checked against the current season table's
+// columns, and returns n. Shows nothing: a failure passes to the caller.
 int64_t Categories_to_League_Stats();
 
-// The league database's share of opening a league: checks the league's file,
-// sets League_Info.Initializing and League_Name, builds the shared connection
-// with the file attached, marks the always-pooled players, tells the user when
-// the current season still holds the shipped statistics and loads the
-// settings. A file that is no usable league is refused with a message before
-// anything changes. Initializing stays set: the caller clears it once it has
-// valued the players and refreshed its screens.
+// A league load in progress: what its steps share.
+struct League_Load {
+    QString Name; // as the caller gave it
+    QString Path; // the league's file, found by the first step
+    League_Controls::League_Settings Shown;
+};
+// One step of the load: false when it failed, having shown its own message.
+struct League_Load_Step {
+    QString Name;
+    std::function<bool(League_Load &)> Run;
+};
+
+// The core steps of a league load in their order: check the league's file;
+// build the shared connection with the file attached as "LeagueDB"; mark the
+// always-pooled players; tell the user when the current season still holds
+// the shipped statistics; load the settings (Setup_League); put the league
+// file in WAL journal mode, last, so that a refused file is never written.
+std::vector<League_Load_Step> League_Load_Steps();
+
+// Loads a league all or nothing. It starts by unloading the league in use (a
+// fresh League_Info, Initializing set, Inflation_Total 1, and fresh category
+// parameters), then runs the steps. When one fails, or a failure escapes one
+// ("Error in Setup_Module.Open_League"), the league file is detached and no
+// league is loaded: League_Info is fresh again, and the engine's writers
+// refuse to run. On success League_Info.Loaded is set and the league screen's
+// controls are shown the settings (League_Controls). Initializing stays set:
+// the caller clears it once it has valued the players and refreshed its
+// screens.
+bool Load_League(const QString &name, const std::vector<League_Load_Step> &steps);
+// Load_League with the core steps.
 bool Open_League(const QString &name);
+// True while a league is loaded whole.
+bool League_Loaded();
 
 } // namespace Setup_Module

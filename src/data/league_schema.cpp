@@ -200,27 +200,26 @@ bool Create_League_Database(const QString &name, Db::Database &database, const Q
     try {
         if (!database.Open(path, Db::Database::Mode::ReadWriteCreate))
             return false;
-        Db::Transaction transaction(database);
         // Every statement runs even after a failure, so that the one message
         // names the first fault while the file is checked as a whole.
         bool failed = false;
         int firstCode = 0;
         QString firstMessage;
-        for (const League_Table &table : League_Tables()) {
-            database.Execute(Create_Table_Statement(table));
-            if (database.Error() && !failed) {
-                failed = true;
-                firstCode = database.ErrorCode();
-                firstMessage = database.ErrorMessage();
+        const bool created = Db::In_Transaction(database, [&] {
+            for (const League_Table &table : League_Tables()) {
+                database.Execute(Create_Table_Statement(table));
+                if (database.Error() && !failed) {
+                    failed = true;
+                    firstCode = database.ErrorCode();
+                    firstMessage = database.ErrorMessage();
+                }
             }
-        }
-        if (failed) {
-            transaction.Rollback();
+            return !failed;
+        });
+        if (failed)
             Messages::Show(QStringLiteral("Database Error: ") + QString::number(firstCode) +
                            QStringLiteral("\n\n") + firstMessage);
-            return false;
-        }
-        return transaction.Commit();
+        return created;
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Create_League_Database"));
         return false;

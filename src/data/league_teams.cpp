@@ -7,6 +7,7 @@
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "data/pick_order.h"
+#include "data/league_class.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,16 +111,15 @@ bool Add_Team_To_League()
         Db::Database &db = Shared_Connection();
         const auto pattern = Pick_Pattern_Of(league.Draft_Type);
         const int64_t team = ++league.Number_Teams;
-        Db::Transaction transaction(db);
-        const bool ok =
-            transaction.Started() && Add_Team_Rotis_Table(team) &&
-            db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(team)) &&
-            Add_Draft_Picks_Team(team) && pattern &&
-            Renumber_Picks(db, *pattern, league.Roster_Size_Team, team) && transaction.Commit();
+        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            return Add_Team_Rotis_Table(team) &&
+                   db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") +
+                              Sql_Text::Number(team)) &&
+                   Add_Draft_Picks_Team(team) && pattern &&
+                   Renumber_Picks(db, *pattern, league.Roster_Size_Team, team);
+        });
         if (!ok) {
-            transaction.Rollback();
             league.Number_Teams = before;
-            Messages::DB_Error(where);
             return false;
         }
         Reload_Teams(db, league);
@@ -170,42 +170,40 @@ bool Delete_Team_From_League(int64_t team)
             return false;
 
         const int64_t teams = --league.Number_Teams;
-        Db::Transaction transaction(db);
-        bool ok =
-            transaction.Started() &&
-            db.Execute(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = ") + k) &&
-            db.Execute(QStringLiteral("UPDATE Rotis_Teams SET MyIndex = MyIndex - 1 WHERE MyIndex > ") + k);
-        if (ok && team <= league.Target_Team) {
-            league.Target_Team = std::max<int64_t>(league.Target_Team - 1, 1);
-            ok = db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ") +
-                            Sql_Text::Number(league.Target_Team));
-        }
-        ok =
-            ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Owner = ") + k) &&
-            db.Execute(QStringLiteral("UPDATE Rosters SET Owner = (Owner - 1) WHERE Owner >= ") + k) &&
-            db.Execute(QStringLiteral("UPDATE Rosters SET Original = (Original - 1) WHERE Original >= ") + k);
-        // Close the gaps in the draft order; hand-reversed rounds stay reversed.
-        if (ok) {
-            Db::RecordSet rows =
-                db.Query(QStringLiteral("SELECT MyRowID, Overall FROM Rosters ORDER BY Overall ASC"));
-            Db::Statement update =
-                db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
-            ok = update.IsValid();
-            int64_t overall = 0;
-            for (rows.MoveFirst(); ok && !rows.AtEnd(); rows.MoveNext()) {
-                update.Reset();
-                update.BindAll({qint64(++overall), qint64(rows.Int(QStringLiteral("MyRowID")))});
-                ok = update.Execute();
+        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            bool done =
+                db.Execute(QStringLiteral("DELETE FROM Rotis_Teams WHERE MyIndex = ") + k) &&
+                db.Execute(QStringLiteral("UPDATE Rotis_Teams SET MyIndex = MyIndex - 1 WHERE MyIndex > ") +
+                           k);
+            if (done && team <= league.Target_Team) {
+                league.Target_Team = std::max<int64_t>(league.Target_Team - 1, 1);
+                done = db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ") +
+                                  Sql_Text::Number(league.Target_Team));
             }
-        }
-        ok = ok &&
-             db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") + Sql_Text::Number(teams)) &&
-             transaction.Commit();
+            done = done && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Owner = ") + k) &&
+                   db.Execute(QStringLiteral("UPDATE Rosters SET Owner = (Owner - 1) WHERE Owner >= ") + k) &&
+                   db.Execute(
+                       QStringLiteral("UPDATE Rosters SET Original = (Original - 1) WHERE Original >= ") + k);
+            // Close the gaps in the draft order; hand-reversed rounds stay reversed.
+            if (done) {
+                Db::RecordSet rows =
+                    db.Query(QStringLiteral("SELECT MyRowID, Overall FROM Rosters ORDER BY Overall ASC"));
+                Db::Statement update =
+                    db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
+                done = update.IsValid();
+                int64_t overall = 0;
+                for (rows.MoveFirst(); done && !rows.AtEnd(); rows.MoveNext()) {
+                    update.Reset();
+                    update.BindAll({qint64(++overall), qint64(rows.Int(QStringLiteral("MyRowID")))});
+                    done = update.Execute();
+                }
+            }
+            return done && db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") +
+                                      Sql_Text::Number(teams));
+        });
         if (!ok) {
-            transaction.Rollback();
             league.Number_Teams = teamsBefore;
             league.Target_Team = targetBefore;
-            Messages::DB_Error(where);
             return false;
         }
         Reload_Teams(db, league);

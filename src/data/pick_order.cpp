@@ -136,13 +136,7 @@ bool Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams)
         if (!pattern)
             throw std::invalid_argument("draft type without a pick pattern");
         Db::Database &db = Shared_Connection();
-        Db::Transaction transaction(db);
-        if (!transaction.Started() || !Renumber_Picks(db, *pattern, rounds, teams) || !transaction.Commit()) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-            return false;
-        }
-        return true;
+        return Db::Run_In_Transaction(db, where, [&] { return Renumber_Picks(db, *pattern, rounds, teams); });
     } catch (...) {
         Messages::Error(where);
         return false;
@@ -163,22 +157,18 @@ bool Reverse_Round(int64_t round)
     std::vector<int64_t> overall;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         overall.push_back(rows.Int(QStringLiteral("Overall")));
-    Db::Transaction transaction(db);
-    Db::Statement update = db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
-    bool ok = transaction.Started() && update.IsValid();
-    const size_t count = overall.size();
-    rows.MoveFirst();
-    for (size_t k = 0; ok && k < count; ++k, rows.MoveNext()) {
-        update.Reset();
-        update.BindAll({qint64(overall[count - 1 - k]), qint64(rows.Int(QStringLiteral("MyRowID")))});
-        ok = update.Execute();
-    }
-    if (!ok || !transaction.Commit()) {
-        transaction.Rollback();
-        Messages::DB_Error(QStringLiteral("Setup_Module.Reverse_Round"));
-        return false;
-    }
-    return true;
+    return Db::Run_In_Transaction(db, QStringLiteral("Setup_Module.Reverse_Round"), [&] {
+        Db::Statement update = db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
+        bool ok = update.IsValid();
+        const size_t count = overall.size();
+        rows.MoveFirst();
+        for (size_t k = 0; ok && k < count; ++k, rows.MoveNext()) {
+            update.Reset();
+            update.BindAll({qint64(overall[count - 1 - k]), qint64(rows.Int(QStringLiteral("MyRowID")))});
+            ok = update.Execute();
+        }
+        return ok;
+    });
 }
 
 } // namespace Setup_Module

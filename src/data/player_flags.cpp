@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/reference_pictures.h"
+#include "app/program_settings_class.h"
 
 #include <QtGui/QPainter>
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "data/nba_team_class.h"
 
 #include <stdexcept>
 

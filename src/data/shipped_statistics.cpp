@@ -79,13 +79,7 @@ bool Setup_Shipping_Database()
                             sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
                             QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
                             QStringLiteral(".StatIndex");
-        Db::Transaction transaction(db);
-        if (!transaction.Started() || !db.Execute(sql) || !transaction.Commit()) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-            return false;
-        }
-        return true;
+        return Db::Run_In_Transaction(db, where, [&] { return db.Execute(sql); });
     } catch (...) {
         Messages::Error(where);
         return false;

@@ -1,4 +1,5 @@
 #include "engine/budget.h"
+#include "data/league_class.h"
 
 #include "app/message_service.h"
 #include "data/db/sql_text.h"

@@ -5,6 +5,7 @@
 #include "engine/engine_support.h"
 #include "engine/engine_view.h"
 #include "engine/roster_rows.h"
+#include "data/league_class.h"
 
 #include <vector>
 
@@ -187,19 +188,25 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
     }
 }
 
-void Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
+Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
 {
     try {
         Db::Database &db = DB();
         if (player <= 0)
-            return;
-        const int64_t row = Engine_Support::First_Roster_Row(db, QStringLiteral("Player_Index"), player);
-        if (db.Error() || row == 0)
-            return;
-        db.Execute(QStringLiteral("UPDATE Rosters SET Keeper = ?, Salary = ? WHERE MyRowID = ?"),
-                   {qint64(status), double(salary), qint64(row)});
+            return Outcome::Not_Found;
+        const std::optional<int64_t> row =
+            Engine_Support::First_Roster_Row(db, QStringLiteral("Player_Index"), player);
+        if (!row)
+            return Outcome::Failed;
+        if (*row == 0)
+            return Outcome::Not_Found;
+        return db.Execute(QStringLiteral("UPDATE Rosters SET Keeper = ?, Salary = ? WHERE MyRowID = ?"),
+                          {qint64(status), double(salary), qint64(*row)})
+                   ? Outcome::Done
+                   : Outcome::Failed;
     } catch (...) {
         Messages::Error(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"));
+        return Outcome::Failed;
     }
 }
 
@@ -278,10 +285,9 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
         const int64_t team = league.Selected_Team;
         const int64_t owner = Find_Player_In_Rosters(player);
         if (owner != 0 && owner == team) {
-            Update_Keeper_And_Salary(player, Get_New_Roster_Status(slot, league.Default_Status[1]),
-                                     league.Selected_Salary);
             // The update reports nothing itself: a refused write must not pass for a pick.
-            if (db.Error()) {
+            if (Update_Keeper_And_Salary(player, Get_New_Roster_Status(slot, league.Default_Status[1]),
+                                         league.Selected_Salary) != Outcome::Done) {
                 Messages::DB_Error(where);
                 return false;
             }
@@ -332,22 +338,15 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
         record.Skip = 0;
         record.Overall = target;
 
-        Db::Transaction transaction(db);
-        bool ok = transaction.Started();
-        if (ok && owner != 0)
-            ok = DB_Functions::Empty_Player_Pick(db, player) == DB_Functions::Row_Result::Done;
-        if (ok)
-            ok = DB_Functions::Write_Transfer_Record(db, record) == DB_Functions::Row_Result::Done;
-        if (ok)
-            ok = transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
+        const bool moved = Db::Run_In_Transaction(db, where, [&] {
+            if (owner != 0 && DB_Functions::Empty_Player_Pick(db, player) != Outcome::Done)
+                return false;
+            return DB_Functions::Write_Transfer_Record(db, record) == Outcome::Done;
+        });
+        if (!moved)
             return false;
-        }
 
-        if (Engine_View::View *view = Engine_View::Current())
-            view->Roster_Grid_Show_Cell(slot, team * 2);
+        Ports::Get<Engine_View::View>().Show_Roster_Slot(slot, team * 2);
         league.Selected_Index = -1;
         league.Selected_Team = -1;
         league.Selected_Position.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -28,7 +30,9 @@ int64_t Find_Player_In_Rosters(int64_t player);
 // The overall pick the team uses for a new player (round 0: any round); 0 when
 // the team has no open pick.
 int64_t Get_Players_New_Overall(int64_t team, int64_t round);
-void Update_Keeper_And_Salary(int64_t player, int64_t status, float salary);
+// Sets the roster status and salary of the player's pick. Shows nothing but a
+// failure escaping its own handler; Not_Found when the player holds no pick.
+Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary);
 
 // Roster status rules of the three roster phases.
 int64_t Get_New_Roster_Status(int64_t slot, int64_t status);

@@ -3,6 +3,10 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
+#include "engine/player_transfer_class.h"
 
 namespace Engine_Support {
 
@@ -10,6 +14,10 @@ Db::Database &DB()
 {
     if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
         throw Missing_Object("no database connection");
+    // A refused or half-done load leaves no league: nothing may be read from or
+    // written into a file that is not (or no longer) the loaded league's.
+    if (!Global_Module::League_Info || !Global_Module::League_Info->Loaded)
+        throw Missing_Object("no league loaded");
     return *Variables_Module::BasketballDB;
 }
 
@@ -42,16 +50,16 @@ QString N(int64_t value)
     return Sql_Text::Number(value);
 }
 
-int64_t First_Roster_Row(Db::Database &db, const QString &column, int64_t value)
+std::optional<int64_t> First_Roster_Row(Db::Database &db, const QString &column, int64_t value)
 {
     if (!Db::Database::IsIdentifier(column))
         throw std::invalid_argument("column name");
     const Db::RecordSet rs =
         db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column + QStringLiteral(" = ") +
                  N(value) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
-    if (db.Error() || rs.IsEmpty())
-        return 0;
-    return rs.Int(QStringLiteral("MyRowID"));
+    if (db.Error())
+        return std::nullopt;
+    return rs.IsEmpty() ? 0 : rs.Int(QStringLiteral("MyRowID"));
 }
 
 } // namespace Engine_Support

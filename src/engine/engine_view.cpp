@@ -1,30 +1,15 @@
 #include "engine/engine_view.h"
+#include "data/league_class.h"
 
 #include "engine/engine_support.h"
 
 namespace Engine_View {
 
-namespace {
-View *current = nullptr;
-}
-
-void Install(View *view)
-{
-    current = view;
-}
-
-View *Current()
-{
-    return current;
-}
-
 int64_t Roster_Grid_Row_Count()
 {
-    if (current) {
-        const int64_t rows = current->Roster_Grid_Row_Count();
-        if (rows >= 0)
-            return rows;
-    }
+    const int64_t rows = Ports::Get<View>().Roster_Grid_Row_Count();
+    if (rows >= 0)
+        return rows;
     return Engine_Support::League().Roster_Size_Team + 7;
 }
 

@@ -5,6 +5,7 @@
 #include "data/db/sql_text.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
+#include "data/league_class.h"
 
 #include <array>
 #include <cmath>
@@ -216,18 +217,12 @@ void Calculate_Inflated_Values(int64_t season)
         Db::Database &db = Connection();
         // Both updates or neither: a half-done pass would leave some players
         // inflated by the old factor and others not at all.
-        Db::Transaction transaction(db);
-        const bool done =
-            transaction.Started() &&
-            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = Value")) &&
-            db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") +
-                       Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
-                       QStringLiteral(" * Value WHERE Value > 0.0")) &&
-            transaction.Commit();
-        if (!done) {
-            transaction.Rollback();
-            Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
-        }
+        Db::Run_In_Transaction(db, QStringLiteral("Value_Module.Calculate_Inflated_Values"), [&] {
+            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = Value")) &&
+                   db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") +
+                              Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
+                              QStringLiteral(" * Value WHERE Value > 0.0"));
+        });
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     }

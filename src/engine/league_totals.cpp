@@ -8,6 +8,8 @@
 #include "engine/sql_filters.h"
 #include "engine/roster_money.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
+#include "app/program_settings_class.h"
 
 #include <stdexcept>
 
@@ -47,9 +49,10 @@ template <typename Wrap> QString Category_Columns(const LeagueClass &league, Wra
     QString list;
     for (int64_t c = 1; c <= count; ++c) {
         const size_t i = size_t(c);
-        list += wrap(bcat.Numer.at(i)) + QStringLiteral(" As ") + Numer_Column(c);
+        list += wrap(bcat.Numer.at(i).Sql()) + QStringLiteral(" As ") + Numer_Column(c);
         if (bcat.Type.at(i) == 2)
-            list += QStringLiteral(", ") + wrap(bcat.Denom.at(i)) + QStringLiteral(" As ") + Denom_Column(c);
+            list += QStringLiteral(", ") + wrap(bcat.Denom.at(i).Sql()) + QStringLiteral(" As ") +
+                    Denom_Column(c);
         list += c < count ? QStringLiteral(", ") : QStringLiteral(" ");
     }
     return list;

@@ -1,4 +1,5 @@
 #include "engine/money_support.h"
+#include "data/league_class.h"
 
 #include "data/db/sql_text.h"
 #include "engine/engine_support.h"

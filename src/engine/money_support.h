@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/db/database.h"
-#include "data/league_class.h"
 
 #include <QtCore/QString>
 #include <cstdint>
@@ -10,6 +9,8 @@
 // Small helpers shared by the inflation, budget, needs and totals routines.
 // Each throws when the shared object it needs is missing, so that the calling
 // routine's own handler reports the failure under its own name.
+class LeagueClass;
+
 namespace Money_Support {
 
 LeagueClass &League();

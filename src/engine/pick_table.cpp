@@ -1,4 +1,6 @@
 #include "engine/pick_table.h"
+#include "data/league_class.h"
+#include "engine/new_pick_class.h"
 
 #include "app/message_service.h"
 #include "engine/engine_support.h"

@@ -113,16 +113,13 @@ void Player_Flags_Clear(int64_t player)
         if (player <= 0)
             return;
         Db::Database &db = DB();
-        Db::Transaction transaction(db);
-        bool ok = transaction.Started() &&
-                  db.Execute(QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") +
-                             N(player));
-        ok = ok && db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
+        const bool ok = Db::In_Transaction(db, [&] {
+            return db.Execute(QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") +
+                              N(player)) &&
+                   db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
+        });
+        if (!ok)
             Messages::Show(QStringLiteral("Error Clearing Player Flags."));
-        }
     } catch (...) {
         Messages::Error(QStringLiteral("Global_Module.Player_Flags_Clear"));
     }

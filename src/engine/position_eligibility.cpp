@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
+#include "data/league_class.h"
 
 using Engine_Support::DB;
 using Engine_Support::League;
@@ -109,17 +110,13 @@ void Calc_Position_Eligibility()
         Db::RecordSet rs = db.Query(Select_Columns);
         if (db.Error())
             return;
-        Db::Transaction transaction(db);
-        Db::Statement update = db.Prepare(Update_Columns);
-        bool ok = transaction.Started() && update.IsValid();
-        for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
-            ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
-        update = Db::Statement();
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        Db::Run_In_Transaction(db, where, [&] {
+            Db::Statement update = db.Prepare(Update_Columns);
+            bool ok = update.IsValid();
+            for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
+                ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
+            return ok;
+        });
     } catch (...) {
         Messages::Error(where);
     }

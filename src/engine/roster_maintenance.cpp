@@ -1,4 +1,5 @@
 #include "engine/roster_maintenance.h"
+#include "data/league_class.h"
 
 #include "app/message_service.h"
 #include "engine/engine_support.h"
@@ -72,20 +73,15 @@ void Fix_Roster_Duplication()
             Messages::Error(where);
             return;
         }
-        Db::Transaction transaction(db);
-        bool ok =
-            transaction.Started() && db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2"));
-        // A row beyond the pick count goes only when it repeats the overall number
-        // of a row within it: picks added later keep their own numbers.
-        ok = ok &&
-             db.Execute(QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
-                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
-                        N(picks) + QStringLiteral(")"));
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        Db::Run_In_Transaction(db, where, [&] {
+            // A row beyond the pick count goes only when it repeats the overall
+            // number of a row within it: picks added later keep their own numbers.
+            return db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2")) &&
+                   db.Execute(
+                       QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
+                       QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
+                       N(picks) + QStringLiteral(")"));
+        });
     } catch (...) {
         Messages::Error(where);
     }
@@ -96,9 +92,7 @@ void Check_Roster_Stacked()
     try {
         Db::Database &db = DB();
         const LeagueClass &l = League();
-        Engine_View::View *view = Engine_View::Current();
-        if (view)
-            view->Stacked_List_Clear();
+        std::vector<QStringList> stacked;
         for (int64_t team = 1; team <= l.Number_Teams; ++team) {
             for (int64_t slot = 7; slot <= l.Roster_Size_Team + 6; ++slot) {
                 const Db::RecordSet rs = db.Query(
@@ -114,10 +108,10 @@ void Check_Roster_Stacked()
                 Db::RecordSet second = rs;
                 second.MoveNext();
                 cells << second.Text(0);
-                if (view)
-                    view->Stacked_List_Add_Row(cells);
+                stacked.push_back(cells);
             }
         }
+        Ports::Get<Engine_View::View>().Show_Stacked_Slots(stacked);
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Check_Roster_Stacked"));
     }

@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/money_support.h"
+#include "data/league_class.h"
 
 namespace Value_Module {
 

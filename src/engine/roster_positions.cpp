@@ -1,4 +1,5 @@
 #include "engine/roster_positions.h"
+#include "engine/new_pick_class.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -6,6 +7,7 @@
 #include "engine/draft_module.h"
 #include "engine/engine_support.h"
 #include "engine/pick_table.h"
+#include "data/league_class.h"
 
 #include <optional>
 
@@ -208,17 +210,15 @@ void Position_Add(int64_t position)
         Set_Last_Round(*last);
 
         saved = Save_Shape(l);
-        Db::Transaction transaction(db);
-        bool ok = transaction.Started() && Change_Count(db, l, position, +1);
-        // Slot "first" becomes free on every team: the position's new last slot.
-        ok = ok && db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot + 1 WHERE Slot >= ") + N(first));
-        ok = ok && Append_Round(db, l.Draft_Type, last->Round + 1, l.Number_Teams);
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
+        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            // Slot "first" becomes free on every team: the position's new last slot.
+            return Change_Count(db, l, position, +1) &&
+                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot + 1 WHERE Slot >= ") +
+                              N(first)) &&
+                   Append_Round(db, l.Draft_Type, last->Round + 1, l.Number_Teams);
+        });
+        if (!ok)
             Restore_Shape(l, *saved);
-            Messages::DB_Error(where);
-        }
     } catch (...) {
         if (saved && Global_Module::League_Info)
             Restore_Shape(*Global_Module::League_Info, *saved);
@@ -272,24 +272,20 @@ void Position_Remove(int64_t position)
         }
 
         saved = Save_Shape(l);
-        Db::Transaction transaction(db);
-        // The removed slot's players wait at 100; only real slots close the gap,
-        // so no waiting player ever slides back into a real slot.
-        bool ok = transaction.Started() &&
-                  db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(Waiting_Slot) +
-                             QStringLiteral(" WHERE Slot = ") + N(last_slot));
-        ok = ok && Change_Count(db, l, position, -1);
-        ok = ok && db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") +
-                              N(last_slot) + QStringLiteral(" AND Slot < ") + N(Waiting_Slot));
-        ok = ok && db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Overall >= ") + N(last->Lower) +
-                              QStringLiteral(" AND Overall <= ") + N(last->Higher));
-        ok = ok && ReSlot_Waiting(db);
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
+        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            // The removed slot's players wait at 100; only real slots close the gap,
+            // so no waiting player ever slides back into a real slot.
+            return db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(Waiting_Slot) +
+                              QStringLiteral(" WHERE Slot = ") + N(last_slot)) &&
+                   Change_Count(db, l, position, -1) &&
+                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") +
+                              N(last_slot) + QStringLiteral(" AND Slot < ") + N(Waiting_Slot)) &&
+                   db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Overall >= ") + N(last->Lower) +
+                              QStringLiteral(" AND Overall <= ") + N(last->Higher)) &&
+                   ReSlot_Waiting(db);
+        });
+        if (!ok)
             Restore_Shape(l, *saved);
-            Messages::DB_Error(where);
-        }
     } catch (...) {
         if (saved && Global_Module::League_Info)
             Restore_Shape(*Global_Module::League_Info, *saved);
@@ -302,17 +298,7 @@ void ReSlot_Players()
     const QString where = QStringLiteral("Global_Module.ReSlot_Players");
     try {
         Db::Database &db = DB();
-        if (db.InTransaction()) {
-            if (!ReSlot_Waiting(db))
-                Messages::DB_Error(where);
-            return;
-        }
-        Db::Transaction transaction(db);
-        const bool ok = transaction.Started() && ReSlot_Waiting(db) && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        Db::Run_In_Transaction(db, where, [&] { return ReSlot_Waiting(db); });
     } catch (...) {
         Messages::Error(where);
     }

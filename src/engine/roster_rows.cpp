@@ -74,43 +74,44 @@ double Leading_Number(const QString &text)
     return value;
 }
 
-Row_Result Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record)
+Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record)
 {
     if (record.Pick < 0) {
         const Db::RecordSet rs = database.Query(QStringLiteral("SELECT MAX(Pick) AS High_Pick FROM Rosters"));
         if (database.Error())
-            return Row_Result::DB_Error;
+            return Outcome::Failed;
         record.Pick = rs.Int(QStringLiteral("High_Pick")) + 1;
     }
-    const int64_t row = First_Roster_Row(database, QStringLiteral("Overall"), record.Overall);
-    if (database.Error())
-        return Row_Result::DB_Error;
-    if (row == 0)
-        return Row_Result::No_Row;
+    const std::optional<int64_t> row = First_Roster_Row(database, QStringLiteral("Overall"), record.Overall);
+    if (!row)
+        return Outcome::Failed;
+    if (*row == 0)
+        return Outcome::Not_Found;
     const bool ok = database.Execute(
         QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Salary = ?, Keeper = ?, Contract = ?, "
                        "Pick = ?, Inflation = ?, ActualValue = ?, Flag = 0, Skip = 0 WHERE MyRowID = ?"),
         {qint64(record.Index), qint64(record.Slot), double(record.Salary), qint64(record.Keeper),
          qint64(record.Contract), qint64(record.Pick), double(record.Inflation), double(record.ActualValue),
-         qint64(row)});
-    return ok ? Row_Result::Done : Row_Result::DB_Error;
+         qint64(*row)});
+    return ok ? Outcome::Done : Outcome::Failed;
 }
 
-Row_Result Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
+Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
 {
     // Player 0 marks open picks: there is no pick of "player 0" to empty.
     if (playerIndex <= 0)
-        return Row_Result::No_Row;
-    const int64_t row = First_Roster_Row(database, QStringLiteral("Player_Index"), playerIndex);
-    if (database.Error())
-        return Row_Result::DB_Error;
-    if (row == 0)
-        return Row_Result::No_Row;
+        return Outcome::Not_Found;
+    const std::optional<int64_t> row =
+        First_Roster_Row(database, QStringLiteral("Player_Index"), playerIndex);
+    if (!row)
+        return Outcome::Failed;
+    if (*row == 0)
+        return Outcome::Not_Found;
     const bool ok = database.Execute(
         QStringLiteral("UPDATE Rosters SET Player_Index = 0, Slot = 0, Keeper = 0, Contract = 0, Pick = 0, "
                        "Salary = 0.0, Inflation = 0.0, ActualValue = 0.0, Skip = 0 WHERE MyRowID = ") +
-        N(row));
-    return ok ? Row_Result::Done : Row_Result::DB_Error;
+        N(*row));
+    return ok ? Outcome::Done : Outcome::Failed;
 }
 
 void Add_To_Roster_Table(Db::Database &database)
@@ -129,26 +130,29 @@ void Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64
 {
     try {
         Db::Database &db = DB();
-        const int64_t row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
-        if (db.Error() || row == 0)
+        const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
+        if (!row || *row == 0)
             return;
         db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
                                   "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, Flag = ?, Skip = 0 "
                                   "WHERE MyRowID = ?"),
                    {qint64(playerIndex), qint64(slot), qint64(keeper), qint64(contract), qint64(pick),
-                    double(salary), double(inflation), double(actualValue), qint64(flag), qint64(row)});
+                    double(salary), double(inflation), double(actualValue), qint64(flag), qint64(*row)});
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Change_Roster_File"));
     }
 }
 
-void Delete_Player_Roster_File(int64_t playerIndex)
+Outcome Delete_Player_Roster_File(int64_t playerIndex)
 {
     try {
-        if (Empty_Player_Pick(DB(), playerIndex) == Row_Result::DB_Error)
+        const Outcome outcome = Empty_Player_Pick(DB(), playerIndex);
+        if (outcome == Outcome::Failed)
             Messages::DB_Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
+        return outcome;
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
+        return Outcome::Failed;
     }
 }
 
@@ -202,44 +206,47 @@ void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, in
     try {
         const PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
-        const int64_t row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
-        if (db.Error() || row == 0)
+        const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
+        if (!row || *row == 0)
             return;
         db.Execute(
             QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
                            "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, Flag = ?, Skip = 0 "
                            "WHERE MyRowID = ?"),
             {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract), qint64(r.Pick),
-             double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(row)});
+             double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(*row)});
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Player_Record"));
     }
 }
 
-void Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
+Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
 {
+    const QString where = QStringLiteral("DB_Functions.Roster_Update_Table");
     try {
         Db::Database &db = DB();
         // The column name is spliced into the statement, so only the program's
         // own four names are accepted; any other behaves like a missing column.
         if (!Is_Editable_Column(column)) {
-            Messages::DB_Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
-            return;
+            Messages::DB_Error(where);
+            return Outcome::Failed;
         }
         if (playerIndex <= 0)
-            return;
-        const int64_t row = First_Roster_Row(db, QStringLiteral("Player_Index"), playerIndex);
-        if (db.Error()) {
-            Messages::DB_Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
-            return;
-        }
-        if (row == 0)
-            return;
+            return Outcome::Not_Found;
+        const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Player_Index"), playerIndex);
+        if (row && *row == 0)
+            return Outcome::Not_Found;
         // Integer affinity stores a whole number as an integer.
-        db.Execute(QStringLiteral("UPDATE Rosters SET ") + column + QStringLiteral(" = ? WHERE MyRowID = ?"),
-                   {Leading_Number(value), qint64(row)});
+        if (!row || !db.Execute(QStringLiteral("UPDATE Rosters SET ") + column +
+                                    QStringLiteral(" = ? WHERE MyRowID = ?"),
+                                {Leading_Number(value), qint64(*row)})) {
+            Messages::DB_Error(where);
+            return Outcome::Failed;
+        }
+        return Outcome::Done;
     } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Table"));
+        Messages::Error(where);
+        return Outcome::Failed;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "engine/player_transfer_class.h"
 
@@ -18,19 +19,21 @@ void Add_To_Roster_Table(Db::Database &database);
 void Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
                         float salary, float inflation, float actualValue, int64_t flag, int64_t overall);
 // Undraft: empties the pick that holds the player; its roster flag stays.
-void Delete_Player_Roster_File(int64_t playerIndex);
+// Shows "DB Error in …" itself when the pick cannot be emptied.
+Outcome Delete_Player_Roster_File(int64_t playerIndex);
 // Reads the pick that holds the player into Player_Info(which); player 0 empties the record.
 void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex);
 void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall);
 // Sets one of the columns "Keeper", "Flag", "Salary" or "Contract" of the player's
-// pick to the number the text begins with (0 when it begins with none).
-void Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value);
+// pick to the number the text begins with (0 when it begins with none). Shows
+// "DB Error in …" itself when the column is not one of the four or the write
+// fails; Not_Found when the player holds no pick.
+Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value);
 
 // The forms the engine composes into its own transactions: they show nothing
 // and tell the caller what happened.
-enum class Row_Result { Done, No_Row, DB_Error };
-Row_Result Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record);
-Row_Result Empty_Player_Pick(Db::Database &database, int64_t playerIndex);
+Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record);
+Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex);
 
 // The number a text begins with, read in the C locale; 0 when it begins with none.
 double Leading_Number(const QString &text);

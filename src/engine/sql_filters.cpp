@@ -5,6 +5,7 @@
 #include "data/db/sql_text.h"
 #include "engine/draft_module.h"
 #include "engine/engine_support.h"
+#include "data/league_class.h"
 
 using Engine_Support::League;
 

@@ -5,6 +5,7 @@
 #include "engine/league_totals.h"
 #include "engine/money_support.h"
 #include "engine/value_module.h"
+#include "data/league_class.h"
 
 #include <stdexcept>
 #include <utility>

@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "engine/engine_support.h"
+#include "data/league_class.h"
 
 #include <vector>
 
@@ -96,32 +97,29 @@ void Reorder_Teams()
                                  float(teams.Double(QStringLiteral("Budget")))};
         }
 
-        Db::Transaction transaction(db);
-        bool ok = transaction.Started();
-        for (const Pick_Row &r : rows) {
-            if (!ok)
-                break;
-            const int64_t original = renumber(r.Original);
-            ok = db.Execute(
-                QStringLiteral("UPDATE Rosters SET Owner = ?, Original = ?, Overall = ? WHERE MyRowID = ?"),
-                {qint64(renumber(r.Owner)), qint64(original),
-                 qint64(overall[size_t(original)][size_t(r.Round)]), qint64(r.Row)});
-        }
-        for (int64_t i = 1; i <= n && ok; ++i) {
-            const Team_Row &from = before[size_t(old[size_t(i)])];
-            ok = db.Execute(
-                QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, OwnerName = ?, ShortName = ?, "
-                               "Budget = ? WHERE MyIndex = ?"),
-                {from.NickName, from.OwnerName, from.ShortName, double(from.Budget),
-                 qint64(before[size_t(i)].Index)});
-        }
-        ok = ok && db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ?"), {qint64(target)});
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
+        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            for (const Pick_Row &r : rows) {
+                const int64_t original = renumber(r.Original);
+                if (!db.Execute(
+                        QStringLiteral(
+                            "UPDATE Rosters SET Owner = ?, Original = ?, Overall = ? WHERE MyRowID = ?"),
+                        {qint64(renumber(r.Owner)), qint64(original),
+                         qint64(overall[size_t(original)][size_t(r.Round)]), qint64(r.Row)}))
+                    return false;
+            }
+            for (int64_t i = 1; i <= n; ++i) {
+                const Team_Row &from = before[size_t(old[size_t(i)])];
+                if (!db.Execute(
+                        QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, OwnerName = ?, ShortName = ?, "
+                                       "Budget = ? WHERE MyIndex = ?"),
+                        {from.NickName, from.OwnerName, from.ShortName, double(from.Budget),
+                         qint64(before[size_t(i)].Index)}))
+                    return false;
+            }
+            return db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ?"), {qint64(target)});
+        });
+        if (!ok)
             return;
-        }
 
         for (int64_t i = 1; i <= n; ++i) {
             const Team_Row &from = before[size_t(old[size_t(i)])];

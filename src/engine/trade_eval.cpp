@@ -86,18 +86,13 @@ void Trade_Clean_Table()
         }
         if (gone.empty())
             return;
-        Db::Transaction transaction(db);
-        bool ok = transaction.Started();
-        for (int64_t player : gone) {
-            if (!ok)
-                break;
-            ok = Remove_From_Trade(db, player) == Removal::Done;
-        }
-        ok = ok && transaction.Commit();
-        if (!ok) {
-            transaction.Rollback();
-            Messages::DB_Error(where);
-        }
+        Db::Run_In_Transaction(db, where, [&] {
+            for (int64_t player : gone) {
+                if (Remove_From_Trade(db, player) != Removal::Done)
+                    return false;
+            }
+            return true;
+        });
     } catch (...) {
         Messages::Error(where);
     }

@@ -5,8 +5,11 @@
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
+#include "engine/category_expression.h"
 #include "engine/inflation.h"
 #include "engine/sql_filters.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -94,36 +97,24 @@ Work_Figures_Guard::~Work_Figures_Guard()
     BCAT->Z_Stdev = copy_->Z_Stdev;
 }
 
-bool DB_Failure(Db::Transaction &transaction, const QString &where)
-{
-    transaction.Rollback();
-    Messages::DB_Error(where);
-    return false;
-}
-
 bool Ratio_Uses_Denominator(int64_t type, int64_t direction)
 {
     return (type == 1 && direction == 1) || type == 2;
 }
 
-bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> &uses_denominator)
+bool Check_Categories(int64_t, const std::function<bool(int64_t, int64_t)> &uses_denominator)
 {
-    Db::Database *db = Connection();
-    const QStringList columns = db ? db->TableColumns(Season_Table(year)) : QStringList();
+    // The formulas were checked where they entered (Category_Expression); a
+    // pass needs only those it uses to be there.
     const int n = Active_Categories();
     for (int i = 1; i <= n; ++i) {
-        QString reason;
-        QString formula = BCAT->Numer[i];
-        bool ok = Check_Category_Expression(formula, columns, &reason);
-        if (ok && uses_denominator(BCAT->Type[i], BCAT->Direction[i])) {
-            formula = BCAT->Denom[i];
-            ok = Check_Category_Expression(formula, columns, &reason);
-        }
-        if (!ok) {
+        const bool missing =
+            BCAT->Numer[i].Is_Empty() ||
+            (uses_denominator(BCAT->Type[i], BCAT->Direction[i]) && BCAT->Denom[i].Is_Empty());
+        if (missing) {
             Messages::Show(QStringLiteral("The statistical category \"") + BCAT->Name[i] +
-                               QStringLiteral("\" has a formula that cannot be used: \"") + formula +
-                               QStringLiteral("\" (") + reason +
-                               QStringLiteral("). The players' values were not recalculated."),
+                               QStringLiteral("\" has a formula that cannot be used: \"\" (the formula is "
+                                              "empty). The players' values were not recalculated."),
                            QStringLiteral("Statistical Categories"), Messages::Icon::Stop);
             return false;
         }
@@ -133,173 +124,9 @@ bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> 
 
 } // namespace Detail
 
-// ============================================================ category formulas
-
-namespace {
-
-// Recursive descent over the whitelist grammar:
-//   expr   := term (('+' | '-') term)*
-//   term   := unary (('*' | '/') unary)*
-//   unary  := ('+' | '-') unary | number | column | '(' expr ')'
-class Formula_Parser {
-public:
-    Formula_Parser(const QString &text, const QStringList &columns) : text_(text), columns_(columns) {}
-
-    bool Parse(QString *reason)
-    {
-        bool ok = Expression(0);
-        if (ok) {
-            Skip_Blanks();
-            ok = at_ == text_.size() || Fail_Here();
-        }
-        if (!ok && reason)
-            *reason = reason_;
-        return ok;
-    }
-
-private:
-    static constexpr int Max_Depth = 32;
-
-    void Skip_Blanks()
-    {
-        while (at_ < text_.size() && (text_[at_] == QLatin1Char(' ') || text_[at_] == QLatin1Char('\t')))
-            ++at_;
-    }
-
-    bool Fail(const QString &why)
-    {
-        if (reason_.isEmpty())
-            reason_ = why;
-        return false;
-    }
-
-    bool Fail_Here()
-    {
-        if (at_ >= text_.size())
-            return Fail(QStringLiteral("the formula ends too early"));
-        return Fail(QStringLiteral("unexpected \"") + text_[at_] + QStringLiteral("\""));
-    }
-
-    bool Accept(QChar c)
-    {
-        Skip_Blanks();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-
-    bool Expression(int depth)
-    {
-        if (depth > Max_Depth)
-            return Fail(QStringLiteral("the formula is nested too deeply"));
-        if (!Term(depth))
-            return false;
-        while (Accept(QLatin1Char('+')) || Accept(QLatin1Char('-'))) {
-            if (!Term(depth))
-                return false;
-        }
-        return true;
-    }
-
-    bool Term(int depth)
-    {
-        if (!Unary(depth))
-            return false;
-        while (Accept(QLatin1Char('*')) || Accept(QLatin1Char('/'))) {
-            if (!Unary(depth))
-                return false;
-        }
-        return true;
-    }
-
-    bool Unary(int depth)
-    {
-        if (depth > Max_Depth)
-            return Fail(QStringLiteral("the formula is nested too deeply"));
-        if (Accept(QLatin1Char('+')) || Accept(QLatin1Char('-')))
-            return Unary(depth + 1);
-        if (Accept(QLatin1Char('('))) {
-            if (!Expression(depth + 1))
-                return false;
-            return Accept(QLatin1Char(')')) || Fail(QStringLiteral("a closing parenthesis is missing"));
-        }
-        Skip_Blanks();
-        if (at_ >= text_.size())
-            return Fail_Here();
-        const QChar c = text_[at_];
-        if (c.isDigit() || c == QLatin1Char('.'))
-            return Number();
-        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_'))
-            return Column();
-        return Fail_Here();
-    }
-
-    bool Number()
-    {
-        const qsizetype start = at_;
-        int digits = 0;
-        while (at_ < text_.size() && text_[at_].isDigit() && text_[at_].unicode() < 128) {
-            ++at_;
-            ++digits;
-        }
-        if (at_ < text_.size() && text_[at_] == QLatin1Char('.')) {
-            ++at_;
-            while (at_ < text_.size() && text_[at_].isDigit() && text_[at_].unicode() < 128) {
-                ++at_;
-                ++digits;
-            }
-        }
-        if (digits == 0) {
-            at_ = start;
-            return Fail_Here();
-        }
-        return true;
-    }
-
-    bool Column()
-    {
-        const qsizetype start = at_;
-        while (at_ < text_.size()) {
-            const QChar c = text_[at_];
-            const bool ok = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_') ||
-                            (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-            if (!ok)
-                break;
-            ++at_;
-        }
-        const QString name = text_.mid(start, at_ - start);
-        if (!columns_.contains(name, Qt::CaseInsensitive))
-            return Fail(QStringLiteral("\"") + name + QStringLiteral("\" is not a statistics column"));
-        return true;
-    }
-
-    const QString &text_;
-    const QStringList &columns_;
-    qsizetype at_ = 0;
-    QString reason_;
-};
-
-} // namespace
-
 bool Check_Category_Expression(const QString &expression, const QStringList &columns, QString *reason)
 {
-    auto refuse = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    if (expression.trimmed().isEmpty())
-        return refuse(QStringLiteral("the formula is empty"));
-    if (expression.size() > 200)
-        return refuse(QStringLiteral("the formula is too long"));
-    // SQL would read these as the start of a comment, whatever the grammar says.
-    if (expression.contains(QLatin1String("--")) || expression.contains(QLatin1String("/*")))
-        return refuse(QStringLiteral("\"--\" and \"/*\" are not allowed"));
-    return Formula_Parser(expression, columns).Parse(reason);
+    return Category_Expression::Check(expression, columns, reason).has_value();
 }
 
 // ============================================================ driver
@@ -409,35 +236,33 @@ bool Update_Rankings(int64_t year)
         }
         const QString table = Detail::Season_Table(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        Db::Transaction t(*db);
-        if (!t.Started() ||
-            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
-            return Detail::DB_Failure(t, where);
-        // StatIndex as the second key keeps the order of equal values the same
-        // from one run to the next.
-        Db::Statement list = db->Prepare(
-            QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
-            QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
-            pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
-        Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
-                                           QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
-        if (!list.IsValid() || !update.IsValid())
-            return Detail::DB_Failure(t, where);
-        std::vector<int64_t> order;
-        while (list.Step())
-            order.push_back(list.Int(0));
-        if (db->Error())
-            return Detail::DB_Failure(t, where);
-        int64_t rank = 0;
-        for (const int64_t index : order) {
-            update.Reset();
-            update.Bind(1, qint64(++rank)).Bind(2, qint64(index));
-            if (!update.Execute())
-                return Detail::DB_Failure(t, where);
-        }
-        if (!t.Commit())
-            return Detail::DB_Failure(t, where);
-        return true;
+        return Db::Run_In_Transaction(*db, where, [&] {
+            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
+                return false;
+            // StatIndex as the second key keeps the order of equal values the same
+            // from one run to the next.
+            Db::Statement list = db->Prepare(
+                QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
+                QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
+                pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
+            Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
+                                               QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
+            if (!list.IsValid() || !update.IsValid())
+                return false;
+            std::vector<int64_t> order;
+            while (list.Step())
+                order.push_back(list.Int(0));
+            if (db->Error())
+                return false;
+            int64_t rank = 0;
+            for (const int64_t index : order) {
+                update.Reset();
+                update.Bind(1, qint64(++rank)).Bind(2, qint64(index));
+                if (!update.Execute())
+                    return false;
+            }
+            return true;
+        });
     } catch (...) {
         Messages::Error(where);
         return false;

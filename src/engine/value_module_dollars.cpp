@@ -8,6 +8,7 @@
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
+#include "data/league_class.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,23 +32,22 @@ bool Fudge_Players(int64_t year)
         if (std::all_of(factor.begin() + 1, factor.begin() + 6, [](int64_t f) { return f == 100; }))
             return true;
         const QString table = Season_Table(year);
-        Db::Transaction t(*db);
-        if (!t.Started() ||
-            !db->Execute(
-                QStringLiteral("UPDATE ") + table +
-                QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPOS WHEN 1 THEN 1 WHEN 2 THEN 2 "
-                               "WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 5 THEN 5 ELSE 0 END FROM Players WHERE ") +
-                table + QStringLiteral(".StatIndex = Players.PlayerIndex)")))
-            return DB_Failure(t, where);
-        for (int64_t p = 1; p <= 5; ++p) {
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = Value * ") +
-                             Sql_Text::Number(double(factor[size_t(p)]) / 100.0) +
-                             QStringLiteral(" WHERE MyFlag = ") + Sql_Text::Number(p)))
-                return DB_Failure(t, where);
-        }
-        if (!t.Commit())
-            return DB_Failure(t, where);
-        return true;
+        return Db::Run_In_Transaction(*db, where, [&] {
+            if (!db->Execute(
+                    QStringLiteral("UPDATE ") + table +
+                    QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPOS WHEN 1 THEN 1 WHEN 2 THEN "
+                                   "2 WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 5 THEN 5 ELSE 0 END FROM Players "
+                                   "WHERE ") +
+                    table + QStringLiteral(".StatIndex = Players.PlayerIndex)")))
+                return false;
+            for (int64_t p = 1; p <= 5; ++p) {
+                if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = Value * ") +
+                                 Sql_Text::Number(double(factor[size_t(p)]) / 100.0) +
+                                 QStringLiteral(" WHERE MyFlag = ") + Sql_Text::Number(p)))
+                    return false;
+            }
+            return true;
+        });
     } catch (...) {
         Messages::Error(where);
         return false;
@@ -178,19 +178,16 @@ bool Calculate_Regular_Values(int64_t year)
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
         const QString table = Season_Table(year);
-        Db::Transaction t(*db);
-        if (!t.Started())
-            return DB_Failure(t, where);
-        const double base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
-        if (db->Error())
-            return DB_Failure(t, where);
-        Base_Category[0] = base;
-        Bottom_Stat_Percent[0][s] = float(base);
-        if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
-                         Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) ||
-            !Finish_Conversion(*db, year, pool, n) || !t.Commit())
-            return DB_Failure(t, where);
-        return true;
+        return Db::Run_In_Transaction(*db, where, [&] {
+            const double base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
+            if (db->Error())
+                return false;
+            Base_Category[0] = base;
+            Bottom_Stat_Percent[0][s] = float(base);
+            return db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
+                               Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
+                   Finish_Conversion(*db, year, pool, n);
+        });
     } catch (...) {
         Messages::Error(where);
         return false;
@@ -243,89 +240,89 @@ bool Calculate_Scarcity_Values(int64_t year)
                                      league.Number_Teams * (rp[2] + rp[3] + rp[4]),
                                      league.Number_Teams * (rp[5] + rp[6] + rp[7]), 0};
         const QString table = Season_Table(year);
-        Db::Transaction t(*db);
-        if (!t.Started() ||
-            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
-            return DB_Failure(t, where);
-        // Claimed from group 3 down, so a player eligible for several groups
-        // ends in the lowest of them.
-        const QString marking = Global_Module::Filter_NBA_Team(55, year);
-        for (int64_t g = 3; g >= 1; --g) {
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
-                             Sql_Text::Number(g) +
-                             QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
-                             Return_Position_String(marking, Position_Group_Clause(g), 9999, year) +
-                             QStringLiteral("))")))
-                return DB_Failure(t, where);
-        }
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        std::array<std::vector<double>, 5> lists;
-        for (int64_t g = 1; g <= 4; ++g) {
-            Db::Statement list =
-                db->Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
-            if (!list.IsValid())
-                return DB_Failure(t, where);
-            while (list.Step())
-                lists[size_t(g)].push_back(list.Double(1));
-            if (db->Error())
-                return DB_Failure(t, where);
-        }
-        // Replacement level of each group: its quota-th player (at least the
-        // second); counted[g] players are spoken for, the next one is its offer.
-        std::array<int64_t, 5> counted{};
-        std::array<float, 5> level{};
-        std::array<bool, 5> has_level{};
-        int64_t spots = 0;
-        for (size_t g = 1; g <= 4; ++g) {
-            counted[g] = std::max<int64_t>(2, quota[g]);
-            const auto &values = lists[g];
-            if (!values.empty()) {
-                level[g] = float(values[size_t(std::min<int64_t>(counted[g], int64_t(values.size()))) - 1]);
-                has_level[g] = true;
+        return Db::Run_In_Transaction(*db, where, [&] {
+            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
+                return false;
+            // Claimed from group 3 down, so a player eligible for several groups
+            // ends in the lowest of them.
+            const QString marking = Global_Module::Filter_NBA_Team(55, year);
+            for (int64_t g = 3; g >= 1; --g) {
+                if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
+                                 Sql_Text::Number(g) +
+                                 QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
+                                 Return_Position_String(marking, Position_Group_Clause(g), 9999, year) +
+                                 QStringLiteral("))")))
+                    return false;
             }
-            spots += quota[g];
-        }
-        // The spots beyond the quotas go one at a time to the group whose next
-        // player is worth most; a group whose list has run out offers nobody.
-        while (spots < n) {
-            size_t winner = 0;
-            double best = -999999.0;
+            const QString pool = Global_Module::Filter_NBA_Team(37, year);
+            std::array<std::vector<double>, 5> lists;
+            for (int64_t g = 1; g <= 4; ++g) {
+                Db::Statement list =
+                    db->Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
+                if (!list.IsValid())
+                    return false;
+                while (list.Step())
+                    lists[size_t(g)].push_back(list.Double(1));
+                if (db->Error())
+                    return false;
+            }
+            // Replacement level of each group: its quota-th player (at least the
+            // second); counted[g] players are spoken for, the next one is its offer.
+            std::array<int64_t, 5> counted{};
+            std::array<float, 5> level{};
+            std::array<bool, 5> has_level{};
+            int64_t spots = 0;
             for (size_t g = 1; g <= 4; ++g) {
-                if (counted[g] < int64_t(lists[g].size()) && lists[g][size_t(counted[g])] > best) {
-                    best = lists[g][size_t(counted[g])];
-                    winner = g;
+                counted[g] = std::max<int64_t>(2, quota[g]);
+                const auto &values = lists[g];
+                if (!values.empty()) {
+                    level[g] =
+                        float(values[size_t(std::min<int64_t>(counted[g], int64_t(values.size()))) - 1]);
+                    has_level[g] = true;
+                }
+                spots += quota[g];
+            }
+            // The spots beyond the quotas go one at a time to the group whose next
+            // player is worth most; a group whose list has run out offers nobody.
+            while (spots < n) {
+                size_t winner = 0;
+                double best = -999999.0;
+                for (size_t g = 1; g <= 4; ++g) {
+                    if (counted[g] < int64_t(lists[g].size()) && lists[g][size_t(counted[g])] > best) {
+                        best = lists[g][size_t(counted[g])];
+                        winner = g;
+                    }
+                }
+                if (winner == 0)
+                    break;
+                ++counted[winner];
+                ++quota[winner];
+                level[winner] = float(best);
+                has_level[winner] = true;
+                ++spots;
+            }
+            // A group without pool players (status 4 to 7, outside the NBA, no
+            // basketball position) is measured against the whole pool's base.
+            if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
+                const double pool_base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
+                if (db->Error())
+                    return false;
+                for (size_t g = 1; g <= 4; ++g) {
+                    if (!has_level[g])
+                        level[g] = float(pool_base + 0.000001);
                 }
             }
-            if (winner == 0)
-                break;
-            ++counted[winner];
-            ++quota[winner];
-            level[winner] = float(best);
-            has_level[winner] = true;
-            ++spots;
-        }
-        // A group without pool players (status 4 to 7, outside the NBA, no
-        // basketball position) is measured against the whole pool's base.
-        if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
-            const double pool_base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
-            if (db->Error())
-                return DB_Failure(t, where);
             for (size_t g = 1; g <= 4; ++g) {
-                if (!has_level[g])
-                    level[g] = float(pool_base + 0.000001);
+                Bottom_Stat_Percent[g][s] = level[g];
+                Base_Category[g] = double(level[g]) - 0.000001;
+                if (!db->Execute(QStringLiteral("UPDATE ") + table +
+                                 QStringLiteral(" SET Value = (Value - ") +
+                                 Sql_Text::Number(Base_Category[g]) + QStringLiteral(") WHERE MyFlag = ") +
+                                 Sql_Text::Number(int64_t(g))))
+                    return false;
             }
-        }
-        for (size_t g = 1; g <= 4; ++g) {
-            Bottom_Stat_Percent[g][s] = level[g];
-            Base_Category[g] = double(level[g]) - 0.000001;
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
-                             Sql_Text::Number(Base_Category[g]) + QStringLiteral(") WHERE MyFlag = ") +
-                             Sql_Text::Number(int64_t(g))))
-                return DB_Failure(t, where);
-        }
-        if (!Finish_Conversion(*db, year, pool, n) || !t.Commit())
-            return DB_Failure(t, where);
-        return true;
+            return Finish_Conversion(*db, year, pool, n);
+        });
     } catch (...) {
         Messages::Error(where);
         return false;

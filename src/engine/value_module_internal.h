@@ -25,9 +25,11 @@ Db::Database *Connection();
 // The number of active categories, or -1 when it is not 0 .. 16.
 int Active_Categories();
 
-// Checks the formulas of the active categories before a pass builds SQL from
-// them: every Numer, and every Denom for which `uses_denominator`(type,
-// direction) is true. Shows the reason and returns false on the first refusal.
+// Makes sure the active categories have the formulas a pass builds SQL from:
+// every Numer, and every Denom for which `uses_denominator`(type, direction)
+// is true. The formulas themselves were checked where they entered
+// (Category_Expression). Shows the reason and returns false on the first one
+// missing.
 bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> &uses_denominator);
 // The percent-of-statistic and z-score passes divide by a category's Denom for
 // ratio categories (type 2) and for counted categories that point upward.
@@ -36,9 +38,6 @@ bool Ratio_Uses_Denominator(int64_t type, int64_t direction);
 // Everything a writing pass needs before it starts: the shared objects, a season
 // of the five and an open connection. Shows "Error in <where>" when missing.
 bool Pass_Ready(int64_t year, const QString &where);
-
-// Ends a pass after a refused statement: rolls back and shows "DB Error in <where>".
-bool DB_Failure(Db::Transaction &transaction, const QString &where);
 
 // One category's term of a value statement. A NULL statistic or a division by
 // zero (a zero denominator, spread or scale) makes the term 0 rather than

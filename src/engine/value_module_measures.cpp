@@ -34,8 +34,8 @@ QString Join(const QString &prefix, int64_t year)
 // A ratio in real division, whatever the column types.
 QString Ratio(int64_t category)
 {
-    return QStringLiteral("((") + BCAT->Numer.at(size_t(category)) + QStringLiteral(") * 1.0 / (") +
-           BCAT->Denom.at(size_t(category)) + QStringLiteral("))");
+    return QStringLiteral("((") + BCAT->Numer.at(size_t(category)).Sql() + QStringLiteral(") * 1.0 / (") +
+           BCAT->Denom.at(size_t(category)).Sql() + QStringLiteral("))");
 }
 
 // The one column of the last row of a query; 0 on a database error or no row.
@@ -97,7 +97,7 @@ double Calc_Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year, c
         return Last_Value(db,
                           QStringLiteral("SELECT ") + ratio + QStringLiteral(" As Base_Stat ") +
                               Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE (") +
-                              BCAT->Denom.at(size_t(Category_Index)) + QStringLiteral(") > 0 AND ") +
+                              BCAT->Denom.at(size_t(Category_Index)).Sql() + QStringLiteral(") > 0 AND ") +
                               Pool_Filter + QStringLiteral(" AND ") + ratio +
                               QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") + ratio +
                               order + QStringLiteral(" LIMIT ") +
@@ -218,7 +218,7 @@ double Calc_Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString
         const double sum = Last_Value(db,
                                       QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
                                           distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
-                                          QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)) +
+                                          QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)).Sql() +
                                           QStringLiteral(") > 0 AND ") + pool + QStringLiteral(" AND ") +
                                           ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") +
                                           ratio + QStringLiteral(" > ") + Sql_Text::Number(threshold),

@@ -38,8 +38,8 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
         throw std::runtime_error("no season or categories");
     QStringList terms;
     for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i]);
-        const QString denom = Paren(BCAT->Denom[i]);
+        const QString numer = Paren(BCAT->Numer[i].Sql());
+        const QString denom = Paren(BCAT->Denom[i].Sql());
         const QString base = Fixed(BCAT->Base[s][i]);
         const QString constant = Fixed(BCAT->Constant[s][i]);
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
@@ -88,7 +88,7 @@ QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year,
         throw std::runtime_error("no season or categories");
     QStringList columns;
     for (int64_t c = 1; c <= Number_Categories; ++c) {
-        const QString numer = Paren(BCAT->Numer[size_t(c)]);
+        const QString numer = Paren(BCAT->Numer[size_t(c)].Sql());
         const QString alias = QStringLiteral(" as CAT") + QString::number(c) + QStringLiteral("_Total");
         const int64_t type = BCAT->Type[size_t(c)];
         const int64_t direction = BCAT->Direction[size_t(c)];
@@ -172,52 +172,49 @@ bool Calc_Raw_PVM(int64_t year)
         const QString prefix = Sql_Text::Season_Stem;
         const int64_t n = Get_Number_Players();
         Work_Figures_Guard figures;
-        Db::Transaction t(db);
-        if (!t.Started())
-            return DB_Failure(t, where);
-        double threshold = 0.0;
-        for (int i = 1; i <= Active_Categories(); ++i) {
-            const int64_t type = BCAT->Type[i];
-            const int64_t direction = BCAT->Direction[i];
-            if (type == 1 && direction == 1) {
-                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, prefix, n, direction);
-            } else if (type == 1 && direction == -1) {
-                threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
+        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+            double threshold = 0.0;
+            for (int i = 1; i <= Active_Categories(); ++i) {
+                const int64_t type = BCAT->Type[i];
+                const int64_t direction = BCAT->Direction[i];
+                if (type == 1 && direction == 1) {
+                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, direction);
+                } else if (type == 1 && direction == -1) {
+                    threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
+                    if (db.Error())
+                        return false;
+                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, -1);
+                } else if (type == 2) {
+                    // Value holds this category's ratios while it is measured.
+                    if (!db.Execute(QStringLiteral("UPDATE ") + table +
+                                    QStringLiteral(" SET Value = IFNULL((") + BCAT->Numer[i].Sql() +
+                                    QStringLiteral(") * 1.0 / (") + BCAT->Denom[i].Sql() +
+                                    QStringLiteral("), 0.0)")))
+                        return false;
+                    BCAT->Base[s][i] =
+                        Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
+                    if (db.Error())
+                        return false;
+                    const float base = float(BCAT->Base[s][i]);
+                    BCAT->Numer_Total[i] =
+                        Calculate_Total_Above_Base(prefix, BCAT->Numer[i].Sql(), year, pool, base);
+                    if (db.Error())
+                        return false;
+                    BCAT->Denom_Total[i] =
+                        Calculate_Total_Above_Base(prefix, BCAT->Denom[i].Sql(), year, pool, base);
+                }
                 if (db.Error())
-                    return DB_Failure(t, where);
-                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, prefix, n, -1);
-            } else if (type == 2) {
-                // Value holds this category's ratios while it is measured.
-                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = IFNULL((") +
-                                BCAT->Numer[i] + QStringLiteral(") * 1.0 / (") + BCAT->Denom[i] +
-                                QStringLiteral("), 0.0)")))
-                    return DB_Failure(t, where);
-                BCAT->Base[s][i] =
-                    Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                const float base = float(BCAT->Base[s][i]);
-                BCAT->Numer_Total[i] = Calculate_Total_Above_Base(prefix, BCAT->Numer[i], year, pool, base);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                BCAT->Denom_Total[i] = Calculate_Total_Above_Base(prefix, BCAT->Denom[i], year, pool, base);
+                    return false;
             }
-            if (db.Error())
-                return DB_Failure(t, where);
-        }
-        if (!Calculate_PVM_Constants(pool, n, year, Active_Categories())) {
-            t.Rollback();
-            return false;
-        }
-        if (!Calculate_Initial_Percents(float(threshold), year)) {
-            t.Rollback();
-            return false;
-        }
-        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100")) ||
-            !t.Commit())
-            return DB_Failure(t, where);
-        figures.Keep();
-        return true;
+            if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
+                throw Db::Failure_Shown();
+            if (!Calculate_Initial_Percents(float(threshold), year))
+                throw Db::Failure_Shown();
+            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
+        });
+        if (kept)
+            figures.Keep();
+        return kept;
     } catch (...) {
         Messages::Error(where);
         return false;

@@ -7,6 +7,7 @@
 #include "data/db/sql_text.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
+#include "data/league_class.h"
 
 #include <stdexcept>
 
@@ -21,7 +22,7 @@ QString FPTS_Statement(int64_t year)
         throw std::runtime_error("no categories");
     QStringList terms;
     for (int i = 1; i <= n; ++i)
-        terms << Value_Term(QStringLiteral("((") + BCAT->Numer[i] + QStringLiteral(") * ") +
+        terms << Value_Term(QStringLiteral("((") + BCAT->Numer[i].Sql() + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Scoring[i]) + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Direction[i]));
     return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Points = ("),
@@ -37,14 +38,12 @@ bool Calc_Raw_FPTS(int64_t year)
         if (!Check_Categories(year, [](int64_t, int64_t) { return false; }))
             return false;
         Db::Database &db = *Connection();
-        Db::Transaction t(db);
         // RAW keeps the value the season held before this valuation.
-        if (!t.Started() || !db.Execute(FPTS_Statement(year)) ||
-            !db.Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
-                        QStringLiteral(" SET RAW = VALUE")) ||
-            !t.Commit())
-            return DB_Failure(t, where);
-        return true;
+        return Db::Run_In_Transaction(db, where, [&] {
+            return db.Execute(FPTS_Statement(year)) &&
+                   db.Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
+                              QStringLiteral(" SET RAW = VALUE"));
+        });
     } catch (...) {
         Messages::Error(where);
         return false;
@@ -121,19 +120,16 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
         if (!db)
             throw std::runtime_error("no connection");
         const QString table = Season_Table(year);
-        Db::Transaction t(*db);
-        if (!t.Started() ||
-            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) ||
-            !db->Execute(QStringLiteral("UPDATE ") + table +
-                         QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPos WHEN ") +
-                         Sql_Text::Number(position) +
-                         QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
-                         QStringLiteral(".StatIndex = Players.PlayerIndex)")) ||
-            !db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
-                         Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1")) ||
-            !t.Commit())
-            return DB_Failure(t, where);
-        return true;
+        return Db::Run_In_Transaction(*db, where, [&] {
+            return db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) &&
+                   db->Execute(QStringLiteral("UPDATE ") + table +
+                               QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPos WHEN ") +
+                               Sql_Text::Number(position) +
+                               QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
+                               QStringLiteral(".StatIndex = Players.PlayerIndex)")) &&
+                   db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
+                               Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
+        });
     } catch (...) {
         Messages::Error(where);
         return false;

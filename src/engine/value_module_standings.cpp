@@ -36,8 +36,8 @@ QString SGP_Statement(int64_t year, double threshold)
         throw std::runtime_error("no season or categories");
     QStringList terms;
     for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i]);
-        const QString denom = Paren(BCAT->Denom[i]);
+        const QString numer = Paren(BCAT->Numer[i].Sql());
+        const QString denom = Paren(BCAT->Denom[i].Sql());
         const QString points = Fixed(BCAT->SGP_Denom[i]);
         const int64_t type = BCAT->Type[i];
         const int64_t direction = BCAT->Direction[i];
@@ -80,31 +80,31 @@ bool Calc_Raw_SGP(int64_t year)
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
         Work_Figures_Guard figures;
-        Db::Transaction t(db);
-        if (!t.Started())
-            return DB_Failure(t, where);
-        double threshold = 0.0;
-        for (int i = 1; i <= Active_Categories(); ++i) {
-            if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
-                threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                // The pool's largest figure: the player who does worst scores 0.
-                BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i], year, pool, Prefix, 9999, -1);
-                if (db.Error())
-                    return DB_Failure(t, where);
-            } else if (BCAT->Type[i] == 2) {
-                BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
-                BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
+        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+            double threshold = 0.0;
+            for (int i = 1; i <= Active_Categories(); ++i) {
+                if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
+                    threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+                    if (db.Error())
+                        return false;
+                    // The pool's largest figure: the player who does worst scores 0.
+                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, 9999, -1);
+                    if (db.Error())
+                        return false;
+                } else if (BCAT->Type[i] == 2) {
+                    BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
+                    BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
+                }
             }
-        }
-        const QString table = Season_Table(year);
-        if (!db.Execute(SGP_Statement(year, threshold)) ||
-            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")) ||
-            !t.Commit())
-            return DB_Failure(t, where);
-        figures.Keep();
-        return true;
+            const QString table = Season_Table(year);
+            if (!db.Execute(SGP_Statement(year, threshold)) ||
+                !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
+                return false;
+            return true;
+        });
+        if (kept)
+            figures.Keep();
+        return kept;
     } catch (...) {
         Messages::Error(where);
         return false;
@@ -121,8 +121,8 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
         throw std::runtime_error("no season or categories");
     QStringList terms;
     for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i]);
-        const QString denom = Paren(BCAT->Denom[i]);
+        const QString numer = Paren(BCAT->Numer[i].Sql());
+        const QString denom = Paren(BCAT->Denom[i].Sql());
         const QString mean = Fixed(BCAT->Z_Mean[s][i]);
         const QString spread = Fixed(BCAT->Z_Stdev[i]);
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
@@ -173,7 +173,7 @@ namespace {
 bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, const QString &pool, int64_t n,
                               double threshold)
 {
-    const QString stat = Paren(BCAT->Numer[i]);
+    const QString stat = Paren(BCAT->Numer[i].Sql());
     const QString table = Season_Table(year);
     const QString sample = QStringLiteral("FROM Players INNER JOIN ") + table +
                            QStringLiteral(" ON Players.PlayerIndex = ") + table +
@@ -215,54 +215,53 @@ bool Calc_Raw_Z_Score(int64_t year)
         const int64_t n = Get_Number_Players();
         const int64_t threshold_offset = int64_t(double(n) * 1.25);
         Work_Figures_Guard figures;
-        Db::Transaction t(db);
-        if (!t.Started())
-            return DB_Failure(t, where);
-        const double threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-        if (db.Error())
-            return DB_Failure(t, where);
-        Attempts_Bases attempts{};
-        for (int i = 1; i <= Active_Categories(); ++i) {
-            const int64_t type = BCAT->Type[i];
-            const int64_t direction = BCAT->Direction[i];
-            if (type == 1 && direction == 1) {
-                const double base = Calc_Stat_Base(BCAT->Numer[i], year, pool, Prefix, n, direction);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                BCAT->Base[s][i] = base;
-                const double mean = Calc_Stat_Mean(BCAT->Numer[i], year, pool, Prefix, n, direction, base);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                BCAT->Z_Mean[s][i] = mean;
-                BCAT->Z_Stdev[i] =
-                    Calc_Stat_Stdev(BCAT->Numer[i], year, pool, Prefix, n, direction, base, mean);
-            } else if (type == 1 && direction == -1) {
-                if (!Measure_Inverse_Category(db, i, s, year, pool, n, threshold))
-                    return DB_Failure(t, where);
-            } else if (type == 2) {
-                attempts[size_t(i)] = Calc_Stat_Base(BCAT->Denom[i], year, pool, Prefix, n, 1);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                const double cut = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                const double reference = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, n);
-                if (db.Error())
-                    return DB_Failure(t, where);
-                BCAT->Z_Mean[s][i] = reference;
-                BCAT->Z_Stdev[i] = Calc_Stat_Stdev_Qualitative(i, year, pool, Prefix, n, cut, reference);
-            }
+        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+            const double threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
             if (db.Error())
-                return DB_Failure(t, where);
-        }
-        if (!Calculate_Initial_Z_Scores(threshold, year, attempts)) {
-            t.Rollback();
-            return false;
-        }
-        if (!t.Commit())
-            return DB_Failure(t, where);
-        figures.Keep();
-        return true;
+                return false;
+            Attempts_Bases attempts{};
+            for (int i = 1; i <= Active_Categories(); ++i) {
+                const int64_t type = BCAT->Type[i];
+                const int64_t direction = BCAT->Direction[i];
+                if (type == 1 && direction == 1) {
+                    const double base =
+                        Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction);
+                    if (db.Error())
+                        return false;
+                    BCAT->Base[s][i] = base;
+                    const double mean =
+                        Calc_Stat_Mean(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction, base);
+                    if (db.Error())
+                        return false;
+                    BCAT->Z_Mean[s][i] = mean;
+                    BCAT->Z_Stdev[i] =
+                        Calc_Stat_Stdev(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction, base, mean);
+                } else if (type == 1 && direction == -1) {
+                    if (!Measure_Inverse_Category(db, i, s, year, pool, n, threshold))
+                        return false;
+                } else if (type == 2) {
+                    attempts[size_t(i)] = Calc_Stat_Base(BCAT->Denom[i].Sql(), year, pool, Prefix, n, 1);
+                    if (db.Error())
+                        return false;
+                    const double cut = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset);
+                    if (db.Error())
+                        return false;
+                    const double reference = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, n);
+                    if (db.Error())
+                        return false;
+                    BCAT->Z_Mean[s][i] = reference;
+                    BCAT->Z_Stdev[i] = Calc_Stat_Stdev_Qualitative(i, year, pool, Prefix, n, cut, reference);
+                }
+                if (db.Error())
+                    return false;
+            }
+            if (!Calculate_Initial_Z_Scores(threshold, year, attempts))
+                throw Db::Failure_Shown();
+            return true;
+        });
+        if (kept)
+            figures.Keep();
+        return kept;
     } catch (...) {
         Messages::Error(where);
         return false;

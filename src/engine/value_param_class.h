@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/category_expression.h"
+
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
@@ -24,8 +26,9 @@ public:
     PerCategory<int64_t> Type{};
     PerCategory<int64_t> Direction{};
     PerCategory<QString> Name{};
-    PerCategory<QString> Numer{};
-    PerCategory<QString> Denom{};
+    // Checked when the league is loaded (or the formula edited); see Category_Expression.
+    PerCategory<Category_Expression> Numer{};
+    PerCategory<Category_Expression> Denom{};
     PerCategory<QString> Format{};
     PerCategory<double> Weight{};
     PerCategory<double> Target{};

@@ -7,6 +7,9 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "app/program_settings_class.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
 #include "controls/list_box.h"
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
@@ -87,14 +90,12 @@ Main_Form::Main_Form(QWidget *parent)
     Layout_Window();
     controls_.Create(Layout::Main_Form_Records());
     leagueControls_ = std::make_unique<Main_Form_League_Controls>(*this);
-    Setup_Module::Install_League_Controls(leagueControls_.get());
+    leagueControlsInstalled_ = std::make_unique<Ports::Registration<League_Controls>>(*leagueControls_);
     controls_.Open_All();
 }
 
 Main_Form::~Main_Form()
 {
-    if (Setup_Module::League_Window() == leagueControls_.get())
-        Setup_Module::Install_League_Controls(nullptr);
     if (instance_ == this)
         instance_ = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
+#include "app/port.h"
 #include "mainwindow/layout/control_set.h"
 
 #include <QtWidgets/QMainWindow>
@@ -156,6 +157,7 @@ private:
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;
     std::unique_ptr<League_Controls> leagueControls_;
+    std::unique_ptr<Ports::Registration<League_Controls>> leagueControlsInstalled_;
     QMenu *fileMenu_ = nullptr;
     QMenu *helpMenu_ = nullptr;
     QAction *zoomAction_ = nullptr;

@@ -9,36 +9,6 @@
 
 namespace {
 
-const char *Option_Array(League_Controls::Option group)
-{
-    using O = League_Controls::Option;
-    switch (group) {
-    case O::Value_Method:
-        return "OptValueMethod";
-    case O::Draft_Type:
-        return "optDraftType";
-    case O::Bid_Minimum:
-        return "optBidMinimum";
-    case O::Bid_Increment:
-        return "optBidIncrement";
-    case O::Display_Dollars:
-        return "optDisplayDollars";
-    case O::Display_Cents:
-        return "optDisplayCents";
-    case O::Salary_Menu:
-        return "optSalaryMenu";
-    case O::Inflation_Method:
-        return "optInflationMethod";
-    }
-    return "";
-}
-
-QString List_Name(League_Controls::List list)
-{
-    return list == League_Controls::List::League ? QStringLiteral("League_List")
-                                                 : QStringLiteral("Convert_List");
-}
-
 bool Row_Exists(const ListBox *lb, int64_t row)
 {
     return lb && row >= 0 && row < lb->ListCount();
@@ -46,156 +16,110 @@ bool Row_Exists(const ListBox *lb, int64_t row)
 
 } // namespace
 
-void Main_Form_League_Controls::Select_Option(Option group, int64_t index)
+void Main_Form_League_Controls::Select_Option(const char *array, int64_t index)
 {
-    if (auto *radio = form_.Get<Layout::RadioButton>(QString::fromLatin1(Option_Array(group)), int(index)))
+    if (auto *radio = form_.Get<Layout::RadioButton>(QString::fromLatin1(array), int(index)))
         radio->setChecked(true);
 }
 
-void Main_Form_League_Controls::Set_Check(Check group, int64_t index, bool value)
+void Main_Form_League_Controls::Set_Check(const QString &name, int index, bool value)
 {
-    QWidget *box = nullptr;
-    switch (group) {
-    case Check::Position_Options:
-        box = form_.Control(QStringLiteral("chkPositionOptions"), int(index));
-        break;
-    case Check::Bid_Round:
-        box = form_.Control(QStringLiteral("chkBidRound"));
-        break;
-    case Check::Scarcity:
-        box = form_.Control(QStringLiteral("chkScarcity"), int(index));
-        break;
-    }
+    QWidget *box = index < 0 ? form_.Control(name) : form_.Control(name, index);
     if (auto *check = qobject_cast<Layout::CheckBox *>(box))
         check->SetVisualState(value ? 1 : 0);
 }
 
-void Main_Form_League_Controls::Set_Inflation_Lock_Text(const QString &text)
+void Main_Form_League_Controls::Set_Grid_Cell(const QString &grid, int64_t row, int64_t column,
+                                              const QString &text)
 {
-    if (auto *field = form_.Get<Layout::TextField>(QStringLiteral("txtInflationLock")))
-        field->setText(text);
+    auto *lb = form_.Get<ListBox>(grid);
+    if (Row_Exists(lb, row) && column >= 0)
+        lb->SetCell(int(row), int(column), text);
 }
 
-void Main_Form_League_Controls::Set_StrSas_Position(int64_t position)
-{
-    if (auto *slider = form_.Get<Layout::Slider>(QStringLiteral("sldStrSas"), 0))
-        slider->setValue(int(position));
-}
-
-void Main_Form_League_Controls::Set_StrSas_Label(const QString &text)
-{
-    if (auto *label = form_.Get<Layout::Label>(QStringLiteral("lblStrSas11")))
-        label->setText(text);
-}
-
-void Main_Form_League_Controls::Show_Draft_Log(bool logVisible)
+void Main_Form_League_Controls::Show_League_Settings(const League_Settings &s)
 {
     for (const char *name : {"Draft_Log_Header", "Draft_Log_Grid"})
         if (QWidget *w = form_.Control(QString::fromLatin1(name)))
-            w->setVisible(logVisible);
+            w->setVisible(s.Draft_Log_Visible);
     for (const char *name : {"Draft_Budget_Grid", "Draft_Money_Grid"})
         if (QWidget *w = form_.Control(QString::fromLatin1(name)))
-            w->setVisible(!logVisible);
-}
-
-void Main_Form_League_Controls::Set_Draft_Page(int64_t page)
-{
+            w->setVisible(!s.Draft_Log_Visible);
     if (auto *panel = form_.Get<Layout::PagePanel>(QStringLiteral("DraftPagePanel")))
-        panel->SetValue(int(page));
+        panel->SetValue(int(s.Draft_Page));
+
+    for (int i = 0; i < int(s.Position_Options.size()); ++i)
+        Set_Check(QStringLiteral("chkPositionOptions"), i, s.Position_Options[size_t(i)]);
+    Select_Option("OptValueMethod", s.Value_Method);
+    Select_Option("optDraftType", s.Draft_Type);
+    Select_Option("optBidMinimum", s.Bid_Minimum);
+    Select_Option("optBidIncrement", s.Bid_Increment);
+    Select_Option("optDisplayDollars", s.Display_Dollars);
+    Select_Option("optDisplayCents", s.Display_Cents);
+    Set_Check(QStringLiteral("chkBidRound"), -1, s.Bid_Round);
+    Set_Check(QStringLiteral("chkScarcity"), 0, s.Position_Scarcity);
+    Select_Option("optSalaryMenu", s.Salary_Menu);
+    Select_Option("optInflationMethod", s.Inflation_Method);
+    if (auto *field = form_.Get<Layout::TextField>(QStringLiteral("txtInflationLock")))
+        field->setText(s.Inflation_Lock_Text);
+    if (auto *slider = form_.Get<Layout::Slider>(QStringLiteral("sldStrSas"), 0))
+        slider->setValue(int(s.Stars_Position));
+    if (auto *label = form_.Get<Layout::Label>(QStringLiteral("lblStrSas11")))
+        label->setText(s.Stars_Label);
+
+    // Flags 1-5 head the draft filter's first row, 6-10 its second.
+    for (int64_t flag = 1; flag <= 10; ++flag) {
+        const QString &name = s.Player_Flag_Names[size_t(flag)];
+        if (flag <= 5)
+            Set_Grid_Cell(QStringLiteral("Draft_Filter_Grid"), 0, flag + 3, name);
+        else
+            Set_Grid_Cell(QStringLiteral("Draft_Filter_Grid"), 1, flag - 2, name);
+        if (auto *box = form_.Get<Layout::CheckBox>(QStringLiteral("User_Flag"), int(flag)))
+            box->setText(name);
+    }
+    for (int64_t flag = 1; flag <= s.Roster_Flags_Named; ++flag)
+        Set_Grid_Cell(QStringLiteral("LRG_Options"), 0, flag + 22, s.Roster_Flag_Names[size_t(flag)]);
 }
 
-void Main_Form_League_Controls::Set_Draft_Filter_Cell(int64_t row, int64_t column, const QString &text)
+ListBox *Main_Form_League_Controls::Fill_List(const QString &list, const QStringList &names)
 {
-    auto *grid = form_.Get<ListBox>(QStringLiteral("Draft_Filter_Grid"));
-    if (Row_Exists(grid, row) && column >= 0)
-        grid->SetCell(int(row), int(column), text);
+    auto *lb = form_.Get<ListBox>(list);
+    if (!lb)
+        return nullptr;
+    lb->DeleteAllRows();
+    for (const QString &name : names)
+        lb->AddRow(name);
+    lb->SetListIndex(names.isEmpty() ? -1 : 0);
+    return lb;
 }
 
-void Main_Form_League_Controls::Set_User_Flag_Caption(int64_t index, const QString &caption)
+void Main_Form_League_Controls::Show_League_List(const QStringList &names, int64_t rowInUse)
 {
-    if (auto *box = form_.Get<Layout::CheckBox>(QStringLiteral("User_Flag"), int(index)))
-        box->setText(caption);
+    ListBox *lb = Fill_List(QStringLiteral("League_List"), names);
+    // The league in use: bold, and row tag 1.
+    if (Row_Exists(lb, rowInUse)) {
+        lb->SetCellBold(int(rowInUse), 0, true);
+        lb->SetRowTag(int(rowInUse), QVariant::fromValue<qint64>(1));
+    }
 }
 
-void Main_Form_League_Controls::Set_Roster_Option_Cell(int64_t row, int64_t column, const QString &text)
+void Main_Form_League_Controls::Show_Convert_List(const QStringList &names)
 {
-    auto *grid = form_.Get<ListBox>(QStringLiteral("LRG_Options"));
-    if (Row_Exists(grid, row) && column >= 0)
-        grid->SetCell(int(row), int(column), text);
+    Fill_List(QStringLiteral("Convert_List"), names);
 }
 
-int64_t Main_Form_League_Controls::Grid_Text_Width(Grid grid, const QString &text)
+int64_t Main_Form_League_Controls::Money_Text_Width(Money_Grid grid, const QString &text)
 {
-    const QString name =
-        grid == Grid::Draft_Cheat ? QStringLiteral("Draft_Cheat_Grid") : QStringLiteral("Projections_Grid");
+    const QString name = grid == Money_Grid::Draft_Cheat ? QStringLiteral("Draft_Cheat_Grid")
+                                                         : QStringLiteral("Projections_Grid");
     auto *lb = form_.Get<ListBox>(name);
     return lb ? QFontMetrics(lb->CellFont()).horizontalAdvance(text) : 0;
 }
 
-void Main_Form_League_Controls::Set_Draft_Cheat_Column_Widths(const QString &widths)
+void Main_Form_League_Controls::Show_Draft_Cheat_Column_Widths(const QString &widths)
 {
     if (auto *grid = form_.Get<ListBox>(QStringLiteral("Draft_Cheat_Grid"))) {
         grid->SetColumnWidths(widths);
         grid->Refresh();
     }
-}
-
-void Main_Form_League_Controls::List_Remove_All(List list)
-{
-    if (auto *lb = form_.Get<ListBox>(List_Name(list)))
-        lb->DeleteAllRows();
-}
-
-void Main_Form_League_Controls::List_Add_Row(List list, const QString &text)
-{
-    if (auto *lb = form_.Get<ListBox>(List_Name(list)))
-        lb->AddRow(text);
-}
-
-int64_t Main_Form_League_Controls::List_Last_Index(List list)
-{
-    auto *lb = form_.Get<ListBox>(List_Name(list));
-    return lb ? lb->LastIndex() : -1;
-}
-
-void Main_Form_League_Controls::List_Set_Cell_Bold(List list, int64_t row)
-{
-    auto *lb = form_.Get<ListBox>(List_Name(list));
-    if (Row_Exists(lb, row))
-        lb->SetCellBold(int(row), 0, true);
-}
-
-void Main_Form_League_Controls::List_Set_Row_Tag(List list, int64_t row, int64_t tag)
-{
-    auto *lb = form_.Get<ListBox>(List_Name(list));
-    if (Row_Exists(lb, row))
-        lb->SetRowTag(int(row), QVariant::fromValue<qint64>(tag));
-}
-
-int64_t Main_Form_League_Controls::List_Selected_Index(List list)
-{
-    auto *lb = form_.Get<ListBox>(List_Name(list));
-    return lb ? lb->ListIndex() : -1;
-}
-
-void Main_Form_League_Controls::List_Set_Selected_Index(List list, int64_t row)
-{
-    if (auto *lb = form_.Get<ListBox>(List_Name(list)))
-        lb->SetListIndex(Row_Exists(lb, row) ? int(row) : -1);
-}
-
-QString Main_Form_League_Controls::List_Cell_Text(List list, int64_t row)
-{
-    auto *lb = form_.Get<ListBox>(List_Name(list));
-    return Row_Exists(lb, row) ? lb->Cell(int(row), 0) : QString();
-}
-
-// The new-league wizard comes with the league creation dialogs.
-void Main_Form_League_Controls::Show_Add_League_Form() {}
-
-void Main_Form_League_Controls::Refresh_Rect(int64_t left, int64_t top, int64_t width, int64_t height,
-                                             bool erase)
-{
-    Q_UNUSED(erase);
-    form_.Content()->update(QRect(int(left), int(top), int(width), int(height)));
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/main_form.h"
+#include "app/program_settings_class.h"
 
 #include "app/message_service.h"
 #include "app/port.h"

@@ -1,4 +1,5 @@
 #include "mainwindow/main_form.h"
+#include "data/league_class.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"

@@ -1,4 +1,6 @@
 #include "mainwindow/main_form.h"
+#include "app/program_settings_class.h"
+#include "data/league_class.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"

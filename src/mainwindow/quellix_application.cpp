@@ -1,12 +1,12 @@
 #include "mainwindow/quellix_application.h"
 
 #include "app/app.h"
-
-#include <QtCore/QTimer>
+#include "app/handler_guard.h"
 
 namespace {
 
-bool paintFailureReported = false;
+// Paints the handlers did not guard themselves: one report in the run.
+Handler_Guard::Paint_Failure unguardedPaint;
 
 } // namespace
 
@@ -30,12 +30,8 @@ bool QuellixApplication::notify(QObject *receiver, QEvent *event)
 
 void QuellixApplication::Report_Unhandled(const QEvent *event)
 {
-    if (!event || event->type() != QEvent::Paint) {
-        App::UnhandledException();
-        return;
-    }
-    if (paintFailureReported)
-        return;
-    paintFailureReported = true;
-    QTimer::singleShot(0, qApp, [] { App::UnhandledException(); });
+    if (event && event->type() == QEvent::Paint)
+        unguardedPaint.Report();
+    else
+        Handler_Guard::Report(QString());
 }

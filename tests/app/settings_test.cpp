@@ -2,6 +2,8 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "support/test_support.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,9 +1,16 @@
 #include "app/app.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
+#include "data/nba_team_class.h"
+#include "engine/player_transfer_class.h"
+#include "app/program_settings_class.h"
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "engine/value_module.h"
+#include "support/fixed_sources.h"
 #include "support/test_support.h"
 
 #include <QtCore/QDir>
@@ -136,11 +143,10 @@ protected:
 
 TEST_F(OpeningSequenceTest, WholeSequenceRunsQuietlyOnAFreshFolder)
 {
-    Utility_Functions::Set_Scaling_Source([] { return 1.0; });
+    Test_Support::Fixed_Screens screens(1.0);
     const auto steps = App::Opening_Steps();
     ASSERT_EQ(steps.size(), 14u);
     EXPECT_EQ(App::Run_Opening_Sequence(steps), 14u);
-    Utility_Functions::Set_Scaling_Source({});
     EXPECT_EQ(Global_Module::Current_Year, 2021);
     EXPECT_TRUE(Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen());
     EXPECT_EQ(Variables_Module::Program_Settings->AppWidth, 1400);
@@ -205,8 +211,9 @@ TEST(ScalingTest, FactorsFollowTheRangeTable)
                                  {3.0, true, 3, 210, 33},  {1.5, false, 1, 70, 11},
                                  {2.5, true, 2, 140, 22},  {1000, true, 1, 70, 11},
                                  {-1.0, false, 1, 70, 11}, {std::nan(""), false, 1, 70, 11}};
+    Test_Support::Fixed_Screens screens;
     for (const ScalingCase &c : cases) {
-        Utility_Functions::Set_Scaling_Source([f = c.Factor] { return f; });
+        screens.Scale = c.Factor;
         Setup_Module::Get_Scaling_Factors();
         const ProgramSettingsClass &s = *Variables_Module::Program_Settings;
         EXPECT_EQ(s.isHiDPI, c.HiDPI) << c.Factor;
@@ -214,32 +221,28 @@ TEST(ScalingTest, FactorsFollowTheRangeTable)
         EXPECT_EQ(Variables_Module::gFlagWidth, c.Width) << c.Factor;
         EXPECT_EQ(Variables_Module::gFlagHeight, c.Height) << c.Factor;
     }
-    Utility_Functions::Set_Scaling_Source({});
 }
 
 TEST(ScalingTest, FailingSourceFallsBackToOneWithItsMessage)
 {
     Test_Support::Messages().Clear();
-    Utility_Functions::Set_Scaling_Source([]() -> double { throw std::runtime_error("x"); });
+    Test_Support::Fixed_Screens screens;
+    screens.Fail = true;
     EXPECT_EQ(Utility_Functions::MyScalingFactor(), 1.0);
-    Utility_Functions::Set_Scaling_Source({});
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("Error in Utility_Functions.MyScalingFactor")});
 }
 
 TEST(ScreenTest, PointsFindTheirScreenEdgesIncluded)
 {
-    Utility_Functions::Set_Screen_Source([] { return QVector<QRect>{QRect(0, 0, 1440, 900)}; });
+    Test_Support::Fixed_Screens screens(1.0, {QRect(0, 0, 1440, 900)});
     EXPECT_EQ(Utility_Functions::Get_Current_Screen(1440, 900), 0);
     EXPECT_EQ(Utility_Functions::Get_Current_Screen(1441, 10), 0);
-    Utility_Functions::Set_Screen_Source([] {
-        return QVector<QRect>{QRect(0, 0, 1440, 900), QRect(1440, 0, 1920, 900), QRect(-800, 0, 800, 600)};
-    });
+    screens.Rects = {QRect(0, 0, 1440, 900), QRect(1440, 0, 1920, 900), QRect(-800, 0, 800, 600)};
     const std::tuple<int, int, int> cases[] = {
         {1440, 100, 0}, {1441, 100, 1}, {-5, 100, 2}, {-100, 50, 2}, {5000, 5000, 0}};
     for (const auto &[x, y, screen] : cases)
         EXPECT_EQ(Utility_Functions::Get_Current_Screen(x, y), screen) << x << "," << y;
-    Utility_Functions::Set_Screen_Source({});
 }
 
 TEST(ZoomTest, MoveToScreenOneUsesTheWholeFactor)
@@ -291,13 +294,16 @@ TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
         void Show(const QString &text, const QString &, Messages::Icon) override { Shown << text; }
         int64_t Ask(const Messages::Question &) override { throw std::runtime_error("no dialog"); }
     } failing;
-    Messages::Install(&failing);
-    const int64_t withCancel = Utility_Functions::QuickMessageDialog(
-        QString(), QStringLiteral("Delete?"), QString(), QStringLiteral("Delete"), QStringLiteral("Cancel"),
-        QString(), 0, 0);
-    const int64_t withoutCancel = Utility_Functions::QuickMessageDialog(
-        QString(), QStringLiteral("Done"), QString(), QStringLiteral("OK"), QString(), QString(), 0, 0);
-    Messages::Install(&Test_Support::Messages());
+    int64_t withCancel = -1;
+    int64_t withoutCancel = -1;
+    {
+        Ports::Registration<Messages::Service> installed(failing);
+        withCancel = Utility_Functions::QuickMessageDialog(QString(), QStringLiteral("Delete?"), QString(),
+                                                           QStringLiteral("Delete"), QStringLiteral("Cancel"),
+                                                           QString(), 0, 0);
+        withoutCancel = Utility_Functions::QuickMessageDialog(
+            QString(), QStringLiteral("Done"), QString(), QStringLiteral("OK"), QString(), QString(), 0, 0);
+    }
     EXPECT_EQ(withCancel, 2);
     EXPECT_EQ(withoutCancel, 0);
     EXPECT_EQ(failing.Shown.first(), QStringLiteral("Error in Utility_Functions.QuickMessageDialog"));

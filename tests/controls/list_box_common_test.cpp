@@ -1,11 +1,13 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_draft_value.h"
 #include "controls/list_box_editor.h"
+#include "support/fixed_sources.h"
 #include "controls/list_box_plus.h"
 #include "controls/list_box_trade.h"
 #include "controls/list_box_trans_editor.h"
 #include "app/variables_module.h"
 #include "list_box_test_support.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +16,7 @@ using Grid_Test::Window;
 namespace {
 
 // Drives the tick counter by hand for the double-click tests.
-struct Fixed_Ticks {
-    int64_t Now = 0;
-    Fixed_Ticks()
-    {
-        List_Box_Common::Set_Tick_Source([this] { return Now; });
-    }
-    ~Fixed_Ticks() { List_Box_Common::Set_Tick_Source(nullptr); }
-};
+using Fixed_Ticks = Test_Support::Fixed_Clock;
 
 TEST(GridCommon, DoubleClickCountsFromTheLastSingleClick)
 {

@@ -1,10 +1,12 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box_editor.h"
-#include "controls/list_box_hooks.h"
 #include "controls/list_box_trans_editor.h"
 #include "support/test_support.h"
 #include "list_box_test_support.h"
+#include "data/db/database.h"
+#include "data/nba_team_class.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>

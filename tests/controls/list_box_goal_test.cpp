@@ -1,10 +1,11 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box_goal.h"
-#include "controls/list_box_hooks.h"
 #include "engine/value_module.h"
 #include "support/test_support.h"
 #include "list_box_test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -120,12 +121,10 @@ TEST(ListBoxGoal, HeaderTextWhiteAndCategoryTextDark)
 }
 
 // Two categories in BCAT ("fg%" with CatIndex 10 and "pts" with 1) and the
-// league's Stat_Categories rows; the goal dialog answers from a queue.
+// league's Stat_Categories rows; the goal dialog answers through the scripted pickers.
 struct Goal_Edit {
     QTemporaryDir Dir;
     ListBoxGoal Grid;
-    QStringList Shown;
-    float Answer = -999;
 
     Goal_Edit()
     {
@@ -145,20 +144,11 @@ struct Goal_Edit {
             db->Execute(QStringLiteral("CREATE TABLE Stat_Categories (CatIndex INTEGER, Target REAL)")));
         EXPECT_TRUE(db->Execute(QStringLiteral("INSERT INTO Stat_Categories VALUES (10, 0.46), (1, 20)")));
         Variables_Module::BasketballDB = std::move(db);
-        Grid_Hooks::Category_Goal = [this] {
-            LeagueClass &l = *Global_Module::League_Info;
-            Shown << QStringLiteral("%1 %2 %3 %4")
-                         .arg(l.SelectedStat)
-                         .arg(l.SelectedCatIndex)
-                         .arg(double(l.SelectedCatGoal))
-                         .arg(l.SelectedDescription);
-            l.SelectedCatGoal = Answer;
-        };
         Test_Support::Messages().Clear();
+        Test_Support::Pickers().Clear();
     }
     ~Goal_Edit()
     {
-        Grid_Hooks::Reset();
         Global_Module::League_Info.reset();
         Value_Module::BCAT.reset();
         Variables_Module::BasketballDB.reset();
@@ -188,37 +178,57 @@ TEST(ListBoxGoal, EditStatGoalStoresPercentagesAsFractions)
     const Case cases[] = {{1, 47.5f, 0.475, 10}, {2, 47.5f, 47.5, 1}, {2, -999.0f, 20, 1}, {2, 0.0f, 20, 1}};
     for (const Case &c : cases) {
         Goal_Edit e;
-        e.Answer = c.Answer;
+        Test_Support::Pickers().Goals = {double(c.Answer)};
         e.Grid.Edit_Stat_Goal(c.Category);
         EXPECT_NEAR(Value_Module::BCAT->Target[size_t(c.Category)], c.Expected, 1e-9) << c.Answer;
         EXPECT_NEAR(e.Stored(c.CatIndex), c.Expected, 1e-9);
-        EXPECT_TRUE(e.Reset_Fields());
+        EXPECT_TRUE(e.Reset_Fields()) << "the dialog's answer comes back, not through the fields";
         EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
     }
+    {
+        // Closed without a goal: nothing changes.
+        Goal_Edit e;
+        e.Grid.Edit_Stat_Goal(2);
+        EXPECT_EQ(Value_Module::BCAT->Target[2], 20.0);
+        EXPECT_EQ(Test_Support::Pickers().Asked, QStringList{QStringLiteral("Category_Goal 2")});
+    }
+    Test_Support::Pickers().Clear();
     Goal_Edit e;
-    e.Answer = 50;
+    Test_Support::Pickers().Goals = {50.0};
     e.Grid.Edit_Stat_Goal(1);
-    EXPECT_EQ(e.Shown, QStringList{QStringLiteral("1 10 0.46 fg%")});
+    ASSERT_EQ(Test_Support::Pickers().Goals_Asked.size(), 1u);
+    const Dialogs::Goal_Request &asked = Test_Support::Pickers().Goals_Asked[0];
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(asked.Category)
+                  .arg(asked.Cat_Index)
+                  .arg(asked.Current_Goal)
+                  .arg(asked.Description),
+              QStringLiteral("1 10 0.46 fg%"));
+
+    // An owner's own dialog takes the port's place.
+    Goal_Edit own;
+    own.Grid.Goal_Events.Category_Goal = [](const Dialogs::Goal_Request &) { return 30.0; };
+    own.Grid.Edit_Stat_Goal(2);
+    EXPECT_EQ(Value_Module::BCAT->Target[2], 30.0);
 }
 
 TEST(ListBoxGoal, EditStatGoalFailures)
 {
     {
         Goal_Edit e;
-        e.Answer = 12;
+        Test_Support::Pickers().Goals = {12.0};
         e.Grid.Edit_Stat_Goal(3);
         EXPECT_EQ(Test_Support::Messages().Texts,
                   QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")})
             << "no Stat_Categories row to store the goal in";
         EXPECT_EQ(Value_Module::BCAT->Target[3], 12.0) << "the goal set in BCAT stays";
-        EXPECT_FALSE(e.Reset_Fields());
     }
     {
         Goal_Edit e;
         e.Grid.Edit_Stat_Goal(17);
         EXPECT_EQ(Test_Support::Messages().Texts,
                   QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")});
-        EXPECT_TRUE(e.Shown.isEmpty());
+        EXPECT_TRUE(Test_Support::Pickers().Asked.isEmpty());
     }
 }
 

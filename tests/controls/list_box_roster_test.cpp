@@ -1,125 +1,85 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
-#include "controls/list_box_hooks.h"
 #include "controls/list_box_roster.h"
-#include "support/test_support.h"
 #include "list_box_test_support.h"
+#include "support/loaded_league.h"
+#include "data/league_class.h"
 
-#include <QtCore/QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
-// Two teams on a rosters grid 200 pixels wide: labels 50, then per team a
-// hidden option column and a 100-pixel name column. The pressed player (101)
-// stands in slot row 8 of team 2 (column 4).
-struct Roster_Fixture {
-    QTemporaryDir Dir;
-    Grid_Test::Window<ListBoxRoster> W{200, 300};
-    QStringList Log;
-    std::deque<int64_t> Statuses;
-    std::deque<float> Salaries;
-    std::deque<std::pair<float, int64_t>> Contracts;
-
-    Roster_Fixture()
+// A loaded league of two teams, loaded by the league load. Player 5 holds team
+// 2's first pick (slot 8, status 2, salary 12, contract 2). The rosters grid is
+// 200 pixels wide: labels 50, then per team a hidden option column and a
+// 100-pixel name column; player 5 stands in row 8 of team 2 (column 4). The
+// pickers answer through the scripted pickers; the grid's notifications go to Log.
+class ListBoxRosterTest : public Test_Support::Loaded_League {
+protected:
+    void SetUp() override
     {
-        Global_Module::Current_Year = 2021;
-        Global_Module::League_Info = std::make_unique<LeagueClass>();
-        Global_Module::League_Info->Bid_Format = QStringLiteral("$#,##0");
+        Loaded_League::SetUp();
+        Load(Make_League(Test_Support::Answers(2)));
+        ASSERT_TRUE(Shared().Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 5, Slot = 8, Keeper = "
+                                                    "2, Salary = 12, Contract = 2 WHERE Overall = "
+                                                    "(SELECT MIN(Overall) FROM Rosters WHERE Owner = 2)")));
+        League().Bid_Format = QStringLiteral("$#,##0");
         for (int i = 1; i <= 4; ++i)
-            Global_Module::League_Info->Contracts[size_t(i)] = QStringLiteral("C%1").arg(i);
-        Variables_Module::Program_Settings = std::make_unique<ProgramSettingsClass>();
-        Variables_Module::RosterInfo = {};
-        Test_Support::Messages().Clear();
+            League().Contracts[size_t(i)] = QStringLiteral("C%1").arg(i);
+        League().Initializing = false;
 
-        ListBoxRoster &g = *W;
+        W = std::make_unique<Grid_Test::Window<ListBoxRoster>>(200, 300);
+        ListBoxRoster &g = Grid();
         g.SetColumnCount(5);
         g.SetColumnWidths(QStringLiteral("50,0,100,0,100"));
         g.SetScrollBarHorizontal(false);
         for (int r = 0; r < 10; ++r)
             g.AddRow(QStringList());
-        g.SetCell(8, 4, QStringLiteral("Nash"));
-        g.SetCellTag(8, 4, 101);
+        g.SetCell(8, 4, QStringLiteral("Player 5"));
+        g.SetCellTag(8, 4, 5);
         g.SetCell(8, 3, QStringLiteral("$12"));
         g.SetCellTag(8, 3, QVariant::fromValue(ListBoxIntegerArray{2, 5, 1}));
         g.MyRow = 8;
         g.MyCol = 4;
-        g.DragIndexStart = 101;
+        g.DragIndexStart = 5;
         g.intValueColWidth = 30;
-
-        using namespace Grid_Hooks;
-        Select_Status_Window = [this] {
-            Log << QStringLiteral("status pop-up");
-            League().Selected_Status = Statuses.front();
-            Statuses.pop_front();
-        };
-        Select_Salary_Window = [this] {
-            Log << QStringLiteral("salary pop-up");
-            League().Selected_Salary = Salaries.front();
-            Salaries.pop_front();
-        };
-        Select_Salary_Contract = [this] {
-            Log << QStringLiteral("contract pop-up %1 %2 %3 %4")
-                       .arg(League().Selected_Index)
-                       .arg(League().Selected_Player)
-                       .arg(double(League().Selected_Salary))
-                       .arg(League().Selected_Contract);
-            League().Selected_Salary = Contracts.front().first;
-            League().Selected_Contract = Contracts.front().second;
-            Contracts.pop_front();
-        };
-        Delete_Player_Roster_File = [this](int64_t p) { Log << QStringLiteral("delete %1").arg(p); };
-        Roster_Update_Table = [this](int64_t p, const QString &column, const QString &value) {
-            Log << QStringLiteral("write %1 %2 %3").arg(p).arg(column, value);
-        };
-        Calculate_Inflation = [this](int64_t y) { Log << QStringLiteral("inflation %1").arg(y); };
-        Calculate_Inflated_Values = [this](int64_t y) { Log << QStringLiteral("inflated %1").arg(y); };
-        Get_Budget_Info = [this] { Log << QStringLiteral("budget"); };
-        Roster_Post_Budget_Info = [this] { Log << QStringLiteral("budget rows"); };
-        Roster_Show_Eligible_Pos = [this] { Log << QStringLiteral("eligible"); };
-        Update_Status_Bar = [this] { Log << QStringLiteral("status bar"); };
-        Fill_Commish_Grid = [this] { Log << QStringLiteral("commissioner"); };
+        QObject::connect(&g, &ListBoxRoster::Roster_Changed,
+                         [this] { Log << QStringLiteral("roster changed"); });
+        QObject::connect(&g, &ListBoxRoster::Player_Removed,
+                         [this] { Log << QStringLiteral("player removed"); });
+        Test_Support::Messages().Clear();
     }
-    ~Roster_Fixture()
-    {
-        Grid_Hooks::Reset();
-        Global_Module::League_Info.reset();
-        Variables_Module::Program_Settings.reset();
-        Variables_Module::BasketballDB.reset();
-    }
-    static LeagueClass &League() { return *Global_Module::League_Info; }
-    ListBoxRoster &Grid() { return *W; }
 
-    // A press on the name, well right of the money area.
+    ListBoxRoster &Grid() { return **W; }
+    // A press on the name, well right of the money area; one on the money area.
     bool Press_Name() { return Grid().PerformRosterAction(170 + 30, 0, 8, 4); }
     bool Press_Money() { return Grid().PerformRosterAction(160, 0, 8, 4); }
-
-    void Open_Player_Database()
+    // A column of player 5's pick, as text.
+    QString Stored(const char *column)
     {
-        auto db = std::make_unique<Db::Database>();
-        ASSERT_TRUE(db->Open(Dir.filePath(QStringLiteral("p.rsd")), Db::Database::Mode::ReadWriteCreate));
-        ASSERT_TRUE(
-            db->Execute(QStringLiteral("CREATE TABLE Players (PlayerIndex INTEGER, PlayerName TEXT)")));
-        ASSERT_TRUE(db->Execute(
-            QStringLiteral("CREATE TABLE Rosters (Player_Index INTEGER, Salary REAL, Contract INTEGER)")));
-        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Players VALUES (101, 'Nash')")));
-        ASSERT_TRUE(db->Execute(QStringLiteral("INSERT INTO Rosters VALUES (101, 12.5, 2)")));
-        Variables_Module::BasketballDB = std::move(db);
+        return Shared()
+            .Scalar(QStringLiteral(
+                        "SELECT %1 FROM Rosters WHERE Overall = (SELECT MIN(Overall) FROM Rosters WHERE "
+                        "Owner = 2)")
+                        .arg(QLatin1String(column)))
+            .toString();
     }
+    // Every write of that column of Rosters fails from now on.
+    void Refuse_Writes_Of(const char *column)
+    {
+        ASSERT_TRUE(
+            Shared().Execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF %1 ON Rosters "
+                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                 .arg(QLatin1String(column))));
+    }
+    static Test_Support::Scripted_Pickers &Pickers() { return Test_Support::Pickers(); }
+
+    std::unique_ptr<Grid_Test::Window<ListBoxRoster>> W;
+    QStringList Log;
 };
 
-// The steps given, then the refresh that follows every change.
-QStringList With_Refresh(std::initializer_list<const char *> steps)
-{
-    QStringList all;
-    for (const char *s : steps)
-        all << QString::fromLatin1(s);
-    return all << QStringLiteral("inflation 2021") << QStringLiteral("inflated 2021")
-               << QStringLiteral("budget") << QStringLiteral("budget rows") << QStringLiteral("status bar");
-}
-
-TEST(ListBoxRoster, HitTestOfTheMoneyArea)
+TEST_F(ListBoxRosterTest, HitTestOfTheMoneyArea)
 {
     struct Case {
         int64_t X;
@@ -129,141 +89,137 @@ TEST(ListBoxRoster, HitTestOfTheMoneyArea)
     // The pressed team's name column starts at 150; the money area runs to 150 + 30 + 6.
     const Case cases[] = {{150, 0, true},  {186, 0, true},  {187, 0, false},
                           {149, 0, false}, {146, 40, true}, {147, 40, false}};
+    League().Roster_Salary_Option = 1; // the money area then does nothing at all
     for (const Case &c : cases) {
-        Roster_Fixture f;
-        f.League().Roster_Salary_Option = 1; // the money area then does nothing at all
-        f.Statuses = {99};
-        f.Grid().SetScrollPositionX(c.ScrollX);
-        ASSERT_EQ(f.Grid().ScrollPositionX(), c.ScrollX);
-        EXPECT_FALSE(f.Grid().PerformRosterAction(c.X, 0, 8, 4));
-        EXPECT_EQ(f.Log.isEmpty(), c.Money) << "x " << c.X << " scrolled " << c.ScrollX;
+        Pickers().Clear();
+        Grid().SetScrollPositionX(c.ScrollX);
+        ASSERT_EQ(Grid().ScrollPositionX(), c.ScrollX);
+        EXPECT_FALSE(Grid().PerformRosterAction(c.X, 0, 8, 4));
+        EXPECT_EQ(Pickers().Asked.isEmpty(), c.Money) << "x " << c.X << " scrolled " << c.ScrollX;
     }
 }
 
-TEST(ListBoxRoster, StatusChangesWriteTheKeeperAndTheCellTag)
+TEST_F(ListBoxRosterTest, AStatusIsWrittenToThePickAndTheCellTagThenTheFiguresFollow)
 {
-    Roster_Fixture f;
-    f.Statuses = {3};
-    EXPECT_FALSE(f.Press_Name());
-    EXPECT_EQ(f.Log, With_Refresh({"status pop-up", "write 101 Keeper 3"}));
-    EXPECT_EQ(f.Grid().CellTag(8, 3).value<ListBoxIntegerArray>(), (ListBoxIntegerArray{3, 5, 1}));
+    Pickers().Statuses = {3};
+    EXPECT_FALSE(Press_Name());
+    EXPECT_EQ(Pickers().Asked, QStringList{QStringLiteral("Roster_Status 5")});
+    EXPECT_EQ(Stored("Keeper"), QStringLiteral("3"));
+    EXPECT_EQ(Grid().CellTag(8, 3).value<ListBoxIntegerArray>(), (ListBoxIntegerArray{3, 5, 1}));
     EXPECT_EQ(Variables_Module::RosterInfo, (std::array<int64_t, 3>{3, 5, 1}));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("roster changed")});
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST(ListBoxRoster, CancelledStatusStillRefreshesAndTheOpenBoardIsRefilled)
+TEST_F(ListBoxRosterTest, AClosedStatusPickerChangesNothingButStillRefreshes)
 {
-    Roster_Fixture f;
-    f.Statuses = {99};
-    Variables_Module::Program_Settings->Commish_Open = true;
-    EXPECT_FALSE(f.Press_Name());
-    EXPECT_EQ(f.Log, With_Refresh({"status pop-up"}) << QStringLiteral("commissioner"));
-    EXPECT_EQ(f.Grid().CellTag(8, 3).value<ListBoxIntegerArray>(), (ListBoxIntegerArray{2, 5, 1}));
+    EXPECT_FALSE(Press_Name());
+    EXPECT_EQ(Stored("Keeper"), QStringLiteral("2"));
+    EXPECT_EQ(Grid().CellTag(8, 3).value<ListBoxIntegerArray>(), (ListBoxIntegerArray{2, 5, 1}));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("roster changed")});
 }
 
-TEST(ListBoxRoster, TakingThePlayerOffEmptiesTheSlot)
+TEST_F(ListBoxRosterTest, TakingThePlayerOffEmptiesThePickAndTheSlot)
 {
-    Roster_Fixture f;
-    f.Statuses = {-1};
-    EXPECT_FALSE(f.Press_Name());
-    EXPECT_EQ(f.Log, With_Refresh({"status pop-up", "delete 101", "eligible"}));
+    Pickers().Statuses = {-1};
+    EXPECT_FALSE(Press_Name());
+    EXPECT_EQ(Stored("Player_Index"), QStringLiteral("0"));
     for (int column : {3, 4}) {
-        EXPECT_EQ(f.Grid().Cell(8, column), QString());
-        EXPECT_FALSE(f.Grid().CellTag(8, column).isValid());
+        EXPECT_EQ(Grid().Cell(8, column), QString());
+        EXPECT_FALSE(Grid().CellTag(8, column).isValid());
+    }
+    EXPECT_EQ(Log, (QStringList{QStringLiteral("player removed"), QStringLiteral("roster changed")}));
+}
+
+TEST_F(ListBoxRosterTest, FailuresAreReportedOnceAndSkipTheRefresh)
+{
+    {
+        // A refused write: the writer's own message, nothing shown as changed.
+        Refuse_Writes_Of("Keeper");
+        Pickers().Statuses = {4};
+        EXPECT_FALSE(Press_Name());
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")});
+        EXPECT_EQ(Stored("Keeper"), QStringLiteral("2"));
+        EXPECT_EQ(Grid().CellTag(8, 3).value<ListBoxIntegerArray>(), (ListBoxIntegerArray{2, 5, 1}));
+        EXPECT_TRUE(Log.isEmpty());
+        ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER temp.refuse")));
+    }
+    {
+        // A cell that holds no roster information: the routine's own message.
+        Test_Support::Messages().Clear();
+        Grid().SetCellTag(8, 3, 17);
+        Pickers().Statuses = {4};
+        EXPECT_FALSE(Press_Name());
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in ListBoxRoster.PerformRosterAction")});
+        EXPECT_EQ(Stored("Keeper"), QStringLiteral("4")) << "the write made stays";
+        EXPECT_TRUE(Log.isEmpty());
+    }
+    {
+        // An owner that took the picker away.
+        Test_Support::Messages().Clear();
+        Grid().Roster_Events.Select_Status_Window = nullptr;
+        EXPECT_FALSE(Press_Name());
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in ListBoxRoster.PerformRosterAction")});
     }
 }
 
-TEST(ListBoxRoster, FailuresAreReportedAndSkipTheRefresh)
+TEST_F(ListBoxRosterTest, SalaryPicker)
 {
-    {
-        Roster_Fixture f;
-        f.Statuses = {4};
-        f.Grid().SetCellTag(8, 3, 17);
-        EXPECT_FALSE(f.Press_Name());
-        EXPECT_EQ(Test_Support::Messages().Texts,
-                  QStringList{QStringLiteral("Error in ListBoxRoster.PerformRosterAction")});
-        EXPECT_TRUE(f.Log.contains(QStringLiteral("write 101 Keeper 4"))) << "the write made stays";
-        EXPECT_FALSE(f.Log.contains(QStringLiteral("budget")));
-    }
-    {
-        Roster_Fixture f;
-        Grid_Hooks::Select_Status_Window = nullptr;
-        EXPECT_FALSE(f.Press_Name());
-        EXPECT_EQ(Test_Support::Messages().Texts,
-                  QStringList{QStringLiteral("Error in ListBoxRoster.PerformRosterAction")});
-    }
+    EXPECT_FALSE(Press_Money());
+    EXPECT_EQ(Pickers().Asked, QStringList{QStringLiteral("Salary 5")});
+    EXPECT_TRUE(Log.isEmpty()) << "a closed salary picker recomputes nothing";
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$12"));
+
+    Pickers().Salaries = {0.0f};
+    EXPECT_FALSE(Press_Money());
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("0"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$0"));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("roster changed")});
+
+    League().Bid_Format = QStringLiteral("$#,##0.00");
+    Pickers().Salaries = {23.5f};
+    Press_Money();
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("23.5"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$23.50"));
+
+    // An owner's own picker takes the port's place.
+    Grid().Roster_Events.Select_Salary_Window = [](int64_t) { return std::optional<float>(7.0f); };
+    Press_Money();
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("7"));
 }
 
-TEST(ListBoxRoster, SalaryPopUp)
+TEST_F(ListBoxRosterTest, SalaryAndContractPicker)
 {
-    {
-        Roster_Fixture f;
-        f.Salaries = {-1.0f};
-        EXPECT_FALSE(f.Press_Money());
-        EXPECT_EQ(f.Log, QStringList{QStringLiteral("salary pop-up")})
-            << "a cancelled salary recomputes nothing";
-        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$12"));
-    }
-    {
-        Roster_Fixture f;
-        f.Salaries = {0.0f};
-        EXPECT_FALSE(f.Press_Money());
-        EXPECT_EQ(f.Log, With_Refresh({"salary pop-up", "write 101 Salary 0"}));
-        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$0"));
-    }
-    {
-        Roster_Fixture f;
-        f.Salaries = {23.5f};
-        f.League().Bid_Format = QStringLiteral("$#,##0.00");
-        f.Press_Money();
-        EXPECT_TRUE(f.Log.contains(QStringLiteral("write 101 Salary 23.5")));
-        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$23.50"));
-    }
-}
+    League().Roster_Salary_Option = 4;
+    Pickers().Terms = {Dialogs::Salary_Contract{15.0f, 3}};
+    EXPECT_FALSE(Press_Money());
+    ASSERT_EQ(Pickers().Terms_Asked.size(), 1u);
+    const Dialogs::Terms_Request &asked = Pickers().Terms_Asked[0];
+    EXPECT_EQ(asked.Player, 5);
+    EXPECT_EQ(asked.Player_Name, QStringLiteral("Player 5"));
+    EXPECT_EQ(asked.Current.Salary, 12.0f);
+    EXPECT_EQ(asked.Current.Contract, 2);
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("15"));
+    EXPECT_EQ(Stored("Contract"), QStringLiteral("3"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$15C3"));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("roster changed")});
 
-TEST(ListBoxRoster, SalaryAndContractPopUp)
-{
-    {
-        Roster_Fixture f;
-        f.Open_Player_Database();
-        f.League().Roster_Salary_Option = 4;
-        f.Contracts = {{15.0f, 3}};
-        EXPECT_FALSE(f.Press_Money());
-        EXPECT_EQ(f.Log, With_Refresh({"contract pop-up 101 Nash 12.5 2", "write 101 Salary 15",
-                                       "write 101 Contract 3"}));
-        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$15C3"));
-        EXPECT_EQ(f.League().Selected_Index, -1);
-        EXPECT_EQ(f.League().Selected_Player, QString());
-        EXPECT_EQ(f.League().Selected_Salary, -1.0f);
-        EXPECT_EQ(f.League().Selected_Contract, -1);
-    }
-    {
-        // A refused salary: the contract is not written over it and nothing is shown as changed.
-        Roster_Fixture f;
-        f.Open_Player_Database();
-        f.League().Roster_Salary_Option = 4;
-        f.Contracts = {{15.0f, 3}};
-        auto writer = Grid_Hooks::Roster_Update_Table;
-        Grid_Hooks::Roster_Update_Table = [writer](int64_t p, const QString &column, const QString &value) {
-            writer(p, column, value);
-            Variables_Module::BasketballDB->Execute(QStringLiteral("UPDATE Missing SET Salary = 1"));
-        };
-        f.Press_Money();
-        EXPECT_EQ(f.Log, (QStringList{QStringLiteral("contract pop-up 101 Nash 12.5 2"),
-                                      QStringLiteral("write 101 Salary 15")}));
-        EXPECT_EQ(f.Grid().Cell(8, 3), QStringLiteral("$12"));
-        EXPECT_EQ(f.League().Selected_Contract, -1);
-    }
-    {
-        // A salary without a contract writes nothing; the fields are reset all the same.
-        Roster_Fixture f;
-        f.Open_Player_Database();
-        f.League().Roster_Salary_Option = 4;
-        f.Contracts = {{0.0f, 0}};
-        f.Press_Money();
-        EXPECT_EQ(f.Log.size(), 1);
-        EXPECT_EQ(f.League().Selected_Contract, -1);
-        EXPECT_EQ(f.League().Selected_Salary, -1.0f);
-    }
+    // A refused salary: the contract is not written over it and nothing is shown as changed.
+    Log.clear();
+    Refuse_Writes_Of("Salary");
+    Pickers().Terms = {Dialogs::Salary_Contract{20.0f, 4}};
+    Press_Money();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")});
+    EXPECT_EQ(Stored("Contract"), QStringLiteral("3"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$15C3"));
+    EXPECT_TRUE(Log.isEmpty());
+
+    // A salary without a contract writes nothing.
+    ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER temp.refuse")));
+    Pickers().Terms = {Dialogs::Salary_Contract{9.0f, 0}};
+    Press_Money();
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("15"));
+    EXPECT_TRUE(Log.isEmpty());
 }
 
 } // namespace

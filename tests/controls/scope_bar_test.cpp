@@ -103,14 +103,22 @@ protected:
 // text + 10, a group pop-up its caption + 10.
 class ScopeBarTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Metrics::SetTextWidthFunction([this](const QString &text, bool bold) {
-            const auto found = widths.find(text);
-            if (found != widths.end())
+    struct Table_Measure final : Metrics::Text_Measure {
+        explicit Table_Measure(ScopeBarTest &test) : test_(test) {}
+        double Width(const QString &text, bool bold) override
+        {
+            const auto found = test_.widths.find(text);
+            if (found != test_.widths.end())
                 return bold ? found->second.first : found->second.second;
             return 10.0 * double(text.size());
-        });
+        }
+        ScopeBarTest &test_;
+    };
+    Table_Measure measure{*this};
+    Ports::Registration<Metrics::Text_Measure> measureInstalled{measure};
+
+    void SetUp() override
+    {
         Skins::Reload();
         for (const QString &name : Skins::Names())
             Skins::Install(name, flat(1, 20, 0xFFAAAAAA));
@@ -127,11 +135,7 @@ protected:
         Skins::Install(Skins::PopupRightPressed, flat(6, 20, PressedColour));
         Skins::Install(Skins::MeasurePopupRight, flat(6, 20, PopupColour));
     }
-    void TearDown() override
-    {
-        Metrics::SetTextWidthFunction({});
-        Skins::Reload();
-    }
+    void TearDown() override { Skins::Reload(); }
     void width(const QString &text, double bold, double regular) { widths[text] = {bold, regular}; }
     void width(const QString &text, double both) { widths[text] = {both, both}; }
 

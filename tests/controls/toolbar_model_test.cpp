@@ -4,6 +4,7 @@
 #include "app/program_settings_class.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "support/fixed_sources.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -265,7 +266,7 @@ TEST(ToolbarOpening, ReadsTheScalingFactorsRaisesOpenOnceAndKeepsTheSelection)
 {
     auto saved = std::move(Variables_Module::Program_Settings);
     Variables_Module::Program_Settings = std::make_unique<ProgramSettingsClass>();
-    Utility_Functions::Set_Scaling_Source([] { return 2.0; });
+    Test_Support::Fixed_Screens screens(2.0);
 
     TBCanvasProbe bar;
     bar.resize(940, 52);
@@ -288,7 +289,6 @@ TEST(ToolbarOpening, ReadsTheScalingFactorsRaisesOpenOnceAndKeepsTheSelection)
     EXPECT_EQ(bar.Limit, -1);
     EXPECT_TRUE(Variables_Module::Program_Settings->isHiDPI);
 
-    Utility_Functions::Set_Scaling_Source({});
     Variables_Module::Program_Settings = std::move(saved);
 }
 

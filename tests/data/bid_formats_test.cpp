@@ -2,6 +2,8 @@
 #include "app/variables_module.h"
 #include "data/bid_formats.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <gtest/gtest.h>
 

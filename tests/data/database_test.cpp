@@ -1,5 +1,6 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
+#include "support/test_support.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,6 +55,77 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
         EXPECT_TRUE(t.Commit());
     }
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 1);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(DatabaseTest, InnerUnitIsASavepointThatTheOuterTransactionDecides)
+{
+    const auto count = [&] { return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(); };
+    const auto insert = [&](const char *name) {
+        return db.Insert(QStringLiteral("T"), {{QStringLiteral("Name"), QString::fromLatin1(name)}});
+    };
+    {
+        // The inner unit fails: only its own rows go, the outer one commits the rest.
+        Db::Transaction outer(db);
+        ASSERT_TRUE(insert("outer"));
+        {
+            Db::Transaction inner(db);
+            ASSERT_TRUE(inner.Started());
+            EXPECT_TRUE(inner.Nested());
+            ASSERT_TRUE(insert("inner"));
+            EXPECT_FALSE(db.Execute(QStringLiteral("INSERT INTO Missing VALUES (1)")));
+        }
+        EXPECT_TRUE(db.InTransaction()) << "the inner rollback leaves the outer transaction open";
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT Name FROM T")).toString(), QStringLiteral("outer"));
+    {
+        // The inner unit commits, the outer one rolls back: nothing of either is kept.
+        Db::Transaction outer(db);
+        ASSERT_TRUE(insert("second outer"));
+        {
+            Db::Transaction inner(db);
+            ASSERT_TRUE(insert("second inner"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        outer.Rollback();
+    }
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(DatabaseTest, RunInTransactionKeepsAllOrNothingAndReportsTheRoutine)
+{
+    auto &messages = Test_Support::Messages();
+    messages.Clear();
+    const auto count = [&] { return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(); };
+    EXPECT_TRUE(Db::Run_In_Transaction(db, QStringLiteral("Test.Writer"), [&] {
+        return db.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('a')")) &&
+               db.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('b')"));
+    }));
+    EXPECT_EQ(count(), 2);
+    EXPECT_TRUE(messages.Texts.isEmpty());
+
+    // Called inside an open transaction it nests instead of failing to begin.
+    ASSERT_TRUE(db.Begin());
+    EXPECT_FALSE(Db::Run_In_Transaction(db, QStringLiteral("Test.Writer"), [&] {
+        return db.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('c')")) &&
+               db.Execute(QStringLiteral("INSERT INTO Missing VALUES (1)"));
+    }));
+    EXPECT_EQ(messages.Texts, QStringList{QStringLiteral("DB Error in Test.Writer")});
+    EXPECT_TRUE(db.InTransaction());
+    ASSERT_TRUE(db.Commit());
+    EXPECT_EQ(count(), 2) << "the failed unit left nothing behind";
+
+    // An exception rolls the unit back and passes on.
+    EXPECT_THROW(Db::In_Transaction(db,
+                                    [&]() -> bool {
+                                        db.Execute(QStringLiteral("INSERT INTO T (Name) VALUES ('d')"));
+                                        throw std::runtime_error("failed");
+                                    }),
+                 std::runtime_error);
+    EXPECT_EQ(count(), 2);
     EXPECT_FALSE(db.InTransaction());
 }
 

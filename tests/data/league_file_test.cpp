@@ -5,6 +5,8 @@
 #include "data/league_schema.h"
 #include "data/setup_tables.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>

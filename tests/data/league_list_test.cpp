@@ -6,6 +6,7 @@
 #include "data/league_load.h"
 #include "data/setup_tables.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,7 +16,6 @@
 namespace {
 
 using League_Test::League_Fixture;
-using List = League_Controls::List;
 
 void Touch(const QString &path)
 {
@@ -30,7 +30,7 @@ protected:
     {
         return QDir(Setup_Module::Leagues_Folder()).filePath(QString::fromUtf8(name));
     }
-    League_Test::Fake_Controls::List_State &list() { return controls.Lists[List::League]; }
+    League_Test::Fake_Controls::List_State &list() { return controls.League_List; }
     void Clear_Folder()
     {
         for (const QString &entry : QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files))
@@ -48,33 +48,33 @@ TEST_F(LeagueListTest, ListsLeagueFilesOfAnyCaseAndMarksTheOneInUse)
     Global_Module::League_Info->League_Name = QStringLiteral("WINTER cup");
     EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 4);
     EXPECT_EQ(list().Rows, (QStringList{QStringLiteral("Sample"), QStringLiteral("Winter Cup")}));
-    EXPECT_EQ(list().Bold, (std::map<int64_t, bool>{{1, true}}));
-    EXPECT_EQ(list().Tags, (std::map<int64_t, int64_t>{{1, 1}}));
-    EXPECT_EQ(list().Selected, 0);
+    EXPECT_EQ(list().Row_In_Use, 1);
 
     Global_Module::League_Info->League_Name.clear();
     Setup_Module::Fill_League_List_Grid();
-    EXPECT_TRUE(list().Bold.empty()) << "no league in use: nothing marked";
+    EXPECT_EQ(list().Row_In_Use, -1) << "no league in use: nothing marked";
 
     Clear_Folder();
     EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 1) << "the folder entry is counted, not listed";
     EXPECT_TRUE(list().Rows.isEmpty());
     QDir(Setup_Module::Leagues_Folder()).removeRecursively();
+    list().Rows << QStringLiteral("stale");
     EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 0);
-    EXPECT_EQ(list().Selected, 0);
+    EXPECT_TRUE(list().Rows.isEmpty()) << "an empty list is shown";
     EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(LeagueListTest, TheConvertListShowsLastSeasonsLeagues)
 {
     Setup_Module::Fill_Convert_List_Grid();
-    EXPECT_TRUE(controls.Lists[List::Convert].Rows.isEmpty()) << "no folder of last season";
+    EXPECT_TRUE(controls.Convert_List.Rows.isEmpty()) << "no folder of last season";
+    EXPECT_EQ(controls.Convert_List.Shown, 1);
     const QString last = QDir(Global_Module::Norvesk_Home_Folder).filePath(QStringLiteral("../2020/Leagues"));
     ASSERT_TRUE(QDir().mkpath(last));
     Touch(QDir(last).filePath(QStringLiteral("Old League.rsd")));
     Touch(QDir(last).filePath(QStringLiteral("readme.md")));
     EXPECT_EQ(Setup_Module::Fill_Convert_List_Grid(), 0);
-    EXPECT_EQ(controls.Lists[List::Convert].Rows, QStringList{QStringLiteral("Old League")});
+    EXPECT_EQ(controls.Convert_List.Rows, QStringList{QStringLiteral("Old League")});
     EXPECT_TRUE(Messages().isEmpty());
 }
 
@@ -84,42 +84,39 @@ TEST_F(LeagueListTest, DeletingTheSelectedLeague)
     const QString goneName = QStringLiteral("Gone d'Été \"x\"");
     const QString gone = Make_League(goneName);
     Setup_Module::Fill_League_List_Grid();
-    const auto select = [&](const QString &name) { list().Selected = list().Rows.indexOf(name); };
 
     // Held by another program: refused, file and row stay.
     {
         Db::Database other;
         ASSERT_TRUE(other.Open(gone));
         ASSERT_TRUE(other.Begin(true));
-        select(goneName);
-        Setup_Module::Delete_Selected_League();
+        Setup_Module::Delete_Selected_League(goneName);
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("League File is in use somewhere, cannot delete.")});
         EXPECT_TRUE(QFileInfo::exists(gone));
         other.Rollback();
     }
     Test_Support::Messages().Clear();
-    select(goneName);
-    Setup_Module::Delete_Selected_League();
+    Setup_Module::Delete_Selected_League(goneName);
     EXPECT_FALSE(QFileInfo::exists(gone));
     EXPECT_FALSE(list().Rows.contains(goneName));
 
     // Removed by another program meanwhile: no message, the list follows.
     list().Rows << QStringLiteral("Vanished");
-    select(QStringLiteral("Vanished"));
-    Setup_Module::Delete_Selected_League();
+    Setup_Module::Delete_Selected_League(QStringLiteral("Vanished"));
     EXPECT_FALSE(list().Rows.contains(QStringLiteral("Vanished")));
 
     // The league in use stays.
     Global_Module::League_Info->League_Name = QStringLiteral("keep");
-    select(QStringLiteral("Keep"));
-    Setup_Module::Delete_Selected_League();
+    Setup_Module::Delete_Selected_League(QStringLiteral("Keep"));
     EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Keep")));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("League is loaded, cannot delete now.")});
 
+    // No league selected: the list is shown again and nothing is said.
     Test_Support::Messages().Clear();
-    list().Selected = -1;
-    Setup_Module::Delete_Selected_League();
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Setup_Module.Delete_Selected_League")});
+    const int shown = list().Shown;
+    Setup_Module::Delete_Selected_League(QString());
+    EXPECT_EQ(list().Shown, shown + 1);
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(LeagueListTest, NamesThatWouldLeaveTheFolderNameNoFile)
@@ -139,13 +136,14 @@ TEST_F(LeagueListTest, NamesThatWouldLeaveTheFolderNameNoFile)
 
 class LeagueCreateTest : public LeagueListTest {
 protected:
-    void Wizard_Answers(const QString &name)
+    // The answers of a wizard the user finished with this name.
+    static NewLeagueClass Wizard_Answers(const QString &name)
     {
-        controls.Wizard = [name] {
-            League_Test::Default_New_League(*Variables_Module::New_League);
-            Variables_Module::New_League->League_Name = name;
-            Variables_Module::New_League->Save_League = true;
-        };
+        NewLeagueClass answers;
+        League_Test::Default_New_League(answers);
+        answers.League_Name = name;
+        answers.Save_League = true;
+        return answers;
     }
 };
 
@@ -155,16 +153,14 @@ TEST_F(LeagueCreateTest, CreatesLeaguesWhoseNamesHoldQuotesAndLetters)
     for (const char *raw : {"My League", "O'Brien's \"Best\" Liga", "Ligue d'été Ærø"}) {
         const QString name = QString::fromUtf8(raw);
         SCOPED_TRACE(raw);
-        Wizard_Answers(name);
         Test_Support::Messages().Clear();
-        EXPECT_TRUE(Setup_Module::Create_League());
+        EXPECT_TRUE(Setup_Module::Create_League(Wizard_Answers(name)));
         EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(
             QFileInfo::exists(QDir(Setup_Module::Leagues_Folder()).filePath(name + QStringLiteral(".rsd"))));
         EXPECT_TRUE(list().Rows.contains(name));
         EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("In Use"))
             << "the new league is not loaded";
-        EXPECT_EQ(controls.Refreshes, controls.Wizard_Shown);
 
         // The new league opens, and its rows hold the name nowhere but in the file name.
         ASSERT_TRUE(Setup_Module::Open_League(name)) << Messages().join(QLatin1Char('|')).toStdString();
@@ -177,33 +173,31 @@ TEST_F(LeagueCreateTest, CreatesLeaguesWhoseNamesHoldQuotesAndLetters)
 TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
 {
     const int before = QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files).size();
-    controls.Wizard = [] { Variables_Module::New_League->Save_League = false; };
-    EXPECT_FALSE(Setup_Module::Create_League());
+    NewLeagueClass cancelled = Wizard_Answers(QStringLiteral("Cancelled"));
+    cancelled.Save_League = false;
+    EXPECT_FALSE(Setup_Module::Create_League(cancelled));
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_TRUE(controls.Lists[List::League].Rows.isEmpty()) << "the list is not refilled";
+    EXPECT_EQ(controls.League_List.Shown, 0) << "the list is not refilled";
 
     for (const char *reserved : {"zazividevo20", "ZAZIVIDEVO20", "Zazividevo20"}) {
-        Wizard_Answers(QString::fromLatin1(reserved));
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Setup_Module::Create_League());
+        EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QString::fromLatin1(reserved))));
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Zazividevo20 is reserved, choose another name.")});
         EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Create League")});
         EXPECT_FALSE(Variables_Module::New_League->Save_League);
     }
 
     // A name that cannot name a file in the folder: the bare error number.
-    Wizard_Answers(QStringLiteral("a/b"));
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("a/b"))));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("22")});
-    EXPECT_EQ(list().Selected, 0) << "the list is refilled";
+    EXPECT_EQ(list().Shown, 1) << "the list is refilled";
 
     // A name whose file exists in another letter case is in use; that file is kept.
     const QString taken = In_Leagues("Taken.rsd");
     Touch(taken);
-    Wizard_Answers(QStringLiteral("TAKEN"));
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("TAKEN"))));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("League Name already in use, choose another.")});
     QFile f(taken);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -213,9 +207,8 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
 
 TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
 {
-    Wizard_Answers(QStringLiteral("Half Made"));
     Global_Module::EditorColDefaults_Stats.resize(10); // the column widths cannot be written
-    EXPECT_FALSE(Setup_Module::Create_League());
+    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made"))));
     EXPECT_EQ(Messages(), (QStringList{QStringLiteral("Error in Setup_Module.Initialize_League_Database"),
                                        QStringLiteral("League was not created, contact support.")}));
     EXPECT_FALSE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
@@ -224,7 +217,8 @@ TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
 
     Setup_Module::Setup_Player_Grid_Columns();
     Test_Support::Messages().Clear();
-    EXPECT_TRUE(Setup_Module::Create_League()) << "the same name again";
+    EXPECT_TRUE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made"))))
+        << "the same name again";
     EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
 }
 

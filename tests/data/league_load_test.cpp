@@ -3,8 +3,12 @@
 #include "app/variables_module.h"
 #include "data/league_database.h"
 #include "data/league_load.h"
+#include "engine/roster_rows.h"
 #include "engine/value_module.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
@@ -14,8 +18,6 @@
 namespace {
 
 using League_Test::League_Fixture;
-using Option = League_Controls::Option;
-using Check = League_Controls::Check;
 
 QByteArray File_Hash(const QString &path)
 {
@@ -138,20 +140,23 @@ TEST_F(LeagueLoadTest, LoadsAFixtureLeagueIntoTheLeagueObjectAndTheControls)
                   .toString(),
               QStringLiteral("2,4"));
 
-    EXPECT_EQ(controls.Draft_Log_Shown, 0) << "budget and money panels";
-    EXPECT_EQ(controls.Draft_Page, 0);
-    EXPECT_EQ(controls.Options[Option::Bid_Increment], 6);
-    EXPECT_EQ(controls.Options[Option::Salary_Menu], 3) << "the stored option, not the row count";
-    EXPECT_EQ(controls.Options[Option::Display_Dollars], 2);
-    EXPECT_EQ(controls.Options[Option::Draft_Type], 0);
-    EXPECT_FALSE((controls.Checks[{Check::Position_Options, 0}]));
-    EXPECT_TRUE((controls.Checks[{Check::Position_Options, 1}]));
-    EXPECT_TRUE((controls.Checks[{Check::Bid_Round, 0}]));
-    EXPECT_EQ(controls.Inflation_Lock_Text, QStringLiteral("7"));
-    EXPECT_EQ((controls.Draft_Filter[{0, 4}]), QStringLiteral("Flag 1"));
-    EXPECT_EQ((controls.Draft_Filter[{1, 8}]), QStringLiteral("Flag 10"));
-    EXPECT_EQ(controls.User_Flags[6], QStringLiteral("Flag 6"));
-    EXPECT_EQ((controls.Roster_Options[{0, 25}]), QStringLiteral("Extend"));
+    const League_Controls::League_Settings &shown = controls.Settings;
+    EXPECT_EQ(controls.Settings_Shown, 1) << "shown once, when the load is whole";
+    EXPECT_FALSE(shown.Draft_Log_Visible) << "budget and money panels";
+    EXPECT_EQ(shown.Draft_Page, 0);
+    EXPECT_EQ(shown.Bid_Increment, 6);
+    EXPECT_EQ(shown.Salary_Menu, 3) << "the stored option, not the row count";
+    EXPECT_EQ(shown.Display_Dollars, 2);
+    EXPECT_EQ(shown.Draft_Type, 0);
+    EXPECT_FALSE(shown.Position_Options[0]);
+    EXPECT_TRUE(shown.Position_Options[1]);
+    EXPECT_TRUE(shown.Bid_Round);
+    EXPECT_EQ(shown.Inflation_Lock_Text, QStringLiteral("7"));
+    EXPECT_EQ(shown.Player_Flag_Names[1], QStringLiteral("Flag 1"));
+    EXPECT_EQ(shown.Player_Flag_Names[10], QStringLiteral("Flag 10"));
+    EXPECT_EQ(shown.Roster_Flag_Names[3], QStringLiteral("Extend"));
+    EXPECT_EQ(shown.Roster_Flags_Named, 3);
+    EXPECT_TRUE(l.Loaded);
     EXPECT_EQ(Attached_Files(Shared()), QStringList{QFileInfo(path).fileName()});
 }
 
@@ -179,14 +184,14 @@ TEST_F(LeagueLoadTest, InflationMethodGridViewAndStarsFactorAreCorrectedOrShown)
         ASSERT_TRUE(Setup_Module::Open_League(name));
         const LeagueClass &l = *Global_Module::League_Info;
         EXPECT_EQ(l.Inflation_Method, c.Method);
-        EXPECT_EQ(controls.Options[Option::Inflation_Method], c.Method);
+        EXPECT_EQ(controls.Settings.Inflation_Method, c.Method);
         EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Inflation_Method FROM Settings")).toInt(),
                   c.Stored_Method)
             << "the file keeps its value";
         EXPECT_EQ(l.Draft_Grid_Type, c.Grid_Type);
         EXPECT_FLOAT_EQ(l.Tiers[1], c.Tier_1);
-        EXPECT_EQ(controls.StrSas_Position, c.Slider);
-        EXPECT_EQ(controls.StrSas_Label, QString::fromLatin1(c.Label));
+        EXPECT_EQ(controls.Settings.Stars_Position, c.Slider);
+        EXPECT_EQ(controls.Settings.Stars_Label, QString::fromLatin1(c.Label));
     }
 }
 
@@ -220,7 +225,7 @@ TEST_F(LeagueLoadTest, TheConnectionOpensWithoutALeagueFileButNotWithoutThePlaye
     EXPECT_FALSE(Shared().IsOpen());
 }
 
-TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedAndLeftUntouched)
+TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagueStaysLoaded)
 {
     Open(QStringLiteral("Good"));
     const QString folder = Setup_Module::Leagues_Folder();
@@ -257,6 +262,13 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedAndLeftUntouched)
              Look_At(path)->Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (CatIndex <= 17)"));
          },
          "counts 17 statistical categories; at most 16"},
+        {"Hostile Formula",
+         [this](const QString &path) {
+             QFile::copy(Setup_Module::League_File_Path(QStringLiteral("Good")), path);
+             Look_At(path)->Execute(QStringLiteral(
+                 "UPDATE Stat_Categories SET Numer = 'length(randomblob(300000000))' WHERE CatIndex = 1"));
+         },
+         "has a formula that cannot be used: \"length(randomblob(300000000))\""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -269,9 +281,70 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedAndLeftUntouched)
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.Says))) << Messages()[0].toStdString();
         EXPECT_EQ(File_Hash(path), before);
-        EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("Good")) << "the open league stays";
-        EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Good.rsd")});
+        EXPECT_FALSE(Setup_Module::League_Loaded()) << "the league in use was unloaded first";
+        EXPECT_TRUE(Global_Module::League_Info->League_Name.isEmpty());
+        EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
+        Load(QStringLiteral("Good"));
     }
+}
+
+TEST_F(LeagueLoadTest, AFailureAtAnyStepLeavesNoLeagueNothingAttachedAndTheFileAsItWas)
+{
+    Open(QStringLiteral("In Use"));
+    const QString path = Make_League(QStringLiteral("Target"));
+    const QByteArray before = File_Hash(path);
+    const std::vector<Setup_Module::League_Load_Step> steps = Setup_Module::League_Load_Steps();
+    ASSERT_GE(steps.size(), 5u);
+    enum class Injected { Fails, Runs_Then_Fails, Runs_Then_Throws };
+    for (size_t k = 0; k < steps.size(); ++k) {
+        for (Injected how : {Injected::Fails, Injected::Runs_Then_Fails, Injected::Runs_Then_Throws}) {
+            // The last step writes the file: it can only fail before its work.
+            if (k + 1 == steps.size() && how != Injected::Fails)
+                continue;
+            SCOPED_TRACE(steps[k].Name.toStdString() + " " + std::to_string(int(how)));
+            std::vector<Setup_Module::League_Load_Step> broken = steps;
+            broken[k].Run = [run = steps[k].Run, how](Setup_Module::League_Load &load) {
+                if (how != Injected::Fails)
+                    run(load);
+                if (how == Injected::Runs_Then_Throws)
+                    throw std::runtime_error("injected");
+                return false;
+            };
+            Global_Module::League_Info->Inflation_Total = 1.5f;
+            const int shown = controls.Settings_Shown;
+            Test_Support::Messages().Clear();
+
+            EXPECT_FALSE(Setup_Module::Load_League(QStringLiteral("Target"), broken));
+            EXPECT_FALSE(Setup_Module::League_Loaded());
+            const LeagueClass &l = *Global_Module::League_Info;
+            EXPECT_TRUE(l.League_Name.isEmpty());
+            EXPECT_FLOAT_EQ(l.Inflation_Total, 1.0f);
+            EXPECT_EQ(l.Number_Active_Stat_Categories, 0);
+            EXPECT_TRUE(Value_Module::BCAT->Numer[1].Sql().isEmpty()) << "fresh category parameters";
+            if (Variables_Module::BasketballDB && Shared().IsOpen()) {
+                EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
+            }
+            EXPECT_EQ(File_Hash(path), before);
+            EXPECT_EQ(controls.Settings_Shown, shown) << "the window is told nothing";
+            if (how == Injected::Runs_Then_Throws) {
+                EXPECT_TRUE(Messages().contains(QStringLiteral("Error in Setup_Module.Open_League")));
+            }
+
+            // Without a loaded league the engine's writers refuse to run.
+            Test_Support::Messages().Clear();
+            EXPECT_EQ(DB_Functions::Roster_Update_Table(1, QStringLiteral("Keeper"), QStringLiteral("2")),
+                      Outcome::Failed);
+            EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in DB_Functions.Roster_Update_Table")});
+        }
+    }
+
+    Global_Module::League_Info->Inflation_Total = 1.5f;
+    ASSERT_TRUE(Setup_Module::Load_League(QStringLiteral("Target"), steps));
+    EXPECT_TRUE(Setup_Module::League_Loaded());
+    EXPECT_FLOAT_EQ(Global_Module::League_Info->Inflation_Total, 1.0f) << "a load starts it at 1";
+    EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Target.rsd")});
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA LeagueDB.journal_mode")).toString(),
+              QStringLiteral("wal"));
 }
 
 TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)
@@ -293,6 +366,8 @@ TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)
         Test_Support::Messages().Clear();
         EXPECT_FALSE(Setup_Module::Open_League(name));
         EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.Says)});
+        EXPECT_FALSE(Setup_Module::League_Loaded());
+        EXPECT_EQ(controls.Settings_Shown, 0);
     }
 }
 
@@ -309,8 +384,8 @@ TEST_F(LeagueLoadTest, ShortTablesLoadWhatTheyHoldAndNothingBeyond)
     EXPECT_EQ(l.Bench_Team, 0);
     EXPECT_EQ(l.Roster_Size_Team, 10);
     EXPECT_TRUE(l.Roster_Position_Names[11].isEmpty());
-    EXPECT_EQ((controls.Roster_Options[{0, 24}]), QStringLiteral("Shop"));
-    EXPECT_EQ(controls.Roster_Options.count({0, 25}), 0u);
+    EXPECT_EQ(controls.Settings.Roster_Flag_Names[2], QStringLiteral("Shop"));
+    EXPECT_EQ(controls.Settings.Roster_Flags_Named, 2) << "the third keeps what the window shows";
 }
 
 // ---------------------------------------------------------------- categories into the valuation
@@ -341,7 +416,7 @@ TEST_F(LeagueCategoriesTest, CountedRowsFillThePositionsInCategoryOrder)
     EXPECT_EQ((std::vector<int64_t>{bcat.Index[1], bcat.Index[2], bcat.Index[3]}),
               (std::vector<int64_t>{3, 7, 12}));
     EXPECT_EQ(bcat.Direction[2], -1);
-    EXPECT_EQ(bcat.Denom[1], QStringLiteral("1"));
+    EXPECT_EQ(bcat.Denom[1].Sql(), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(bcat.SGP_Denom[3], 86.4);
 
     Use("CatIndex <= 8");

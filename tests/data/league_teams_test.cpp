@@ -3,6 +3,7 @@
 #include "data/league_teams.h"
 #include "data/pick_order.h"
 #include "league_test_support.h"
+#include "data/league_class.h"
 
 #include <gtest/gtest.h>
 

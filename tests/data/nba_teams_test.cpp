@@ -5,6 +5,7 @@
 #include "app/utility_functions.h"
 #include "data/reference_pictures.h"
 #include "data/setup_tables.h"
+#include "data/nba_team_class.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -2,6 +2,7 @@
 #include "data/league_schema.h"
 #include "data/pick_order.h"
 #include "support/test_support.h"
+#include "data/db/database.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>

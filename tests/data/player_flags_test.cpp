@@ -4,7 +4,9 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "support/fixed_sources.h"
 #include "data/setup_tables.h"
+#include "app/program_settings_class.h"
 
 namespace {
 
@@ -20,16 +22,12 @@ protected:
     void SetUp() override
     {
         ReferenceTablesTest::SetUp();
-        Utility_Functions::Set_Scaling_Source([s = GetParam()] { return double(s); });
+        screens.Scale = double(GetParam());
         Setup_Module::Get_Scaling_Factors();
         Setup_Module::Setup_Flags();
     }
-    void TearDown() override
-    {
-        Utility_Functions::Set_Scaling_Source({});
-        ReferenceTablesTest::TearDown();
-    }
     int s() const { return GetParam(); }
+    Test_Support::Fixed_Screens screens;
 
     // The colour of a point (x, y in points) of a picture, checked at the first
     // and the last pixel of that point; None when transparent.

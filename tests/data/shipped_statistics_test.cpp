@@ -27,6 +27,7 @@ protected:
                 columns << QString::fromLatin1(c) + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
             for (const char *c : Service_Module::Shipped_Real_Columns)
                 columns << QString::fromLatin1(c) + QStringLiteral(" REAL NOT NULL DEFAULT 0");
+            ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TABLE IF EXISTS bstats%1").arg(year)));
             ASSERT_TRUE(Shared().Execute(QStringLiteral("CREATE TABLE bstats%1 (%2)")
                                              .arg(year)
                                              .arg(columns.join(QStringLiteral(", ")))));

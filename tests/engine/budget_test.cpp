@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "engine/budget.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "data/league_load.h"
 #include "data/league_schema.h"
 #include "engine/roster_positions.h"
-#include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <ostream>
 
@@ -16,18 +17,6 @@ namespace {
 
 constexpr int64_t Teams = 12;
 
-const char *const Player_Schema =
-    "CREATE TABLE Players (PlayerIndex Integer Not Null Primary Key, PlayerName Text Default '' Not Null, "
-    "MPOS Text Default '' Not Null, IPOS Text Default '' Not Null, XPOS1 Text Default '' Not Null, "
-    "XPOS2 Text Default '' Not Null, XPOS3 Text Default '' Not Null, XPOS4 Text Default '' Not Null, "
-    "Position Text Default '' Not Null, ShortPOS Text Default '' Not Null, LeadPOS Integer Default 0 Not "
-    "Null, "
-    "ValuePOS Integer Default 0 Not Null, Status Integer Default 0 Not Null, LP Integer Default 0 Not Null, "
-    "NBA2021 Integer Default 0 Not Null, System_Flags Text Default '' Not Null)";
-
-// Players 1..60 cycle through these eligible-position lists.
-const std::array<const char *, 6> Player_Positions = {"PG", "SG", "SF", "PF", "CT", "PG SG"};
-
 Db::Database &DB()
 {
     return *Variables_Module::BasketballDB;
@@ -36,52 +25,6 @@ Db::Database &DB()
 void Exec(const QString &sql)
 {
     ASSERT_TRUE(DB().Execute(sql)) << sql.toStdString() << ": " << DB().ErrorMessage().toStdString();
-}
-
-// A league file made by the league creation code from the new-league answers;
-// team short names "T1".."T12" and budgets 201..212 for the tests to tell apart.
-void Create_League_File(const QString &path, const Layout &layout, int64_t draftType)
-{
-    NewLeagueClass &answers = *Variables_Module::New_League;
-    answers = NewLeagueClass();
-    answers.League_Name = QStringLiteral("Engine League");
-    answers.Number_Teams = Teams;
-    answers.NBA_Pool = 2;
-    answers.Valuation_Method = 0;
-    answers.Draft_Type = draftType;
-    answers.Team_Budget = 260.0f;
-    answers.Number_Positions = layout;
-    for (size_t k = 1; k <= 10; ++k)
-        answers.Number_Active += layout[k];
-    answers.Number_Bench = layout[11];
-    answers.Number_Reserve = layout[12];
-    answers.Save_League = true;
-
-    Db::Database league;
-    ASSERT_TRUE(Setup_Module::Create_League_Database(answers.League_Name, league, path));
-    ASSERT_TRUE(Setup_Module::Initialize_League_Database(answers.League_Name, league));
-    ASSERT_TRUE(league.Execute(
-        QStringLiteral("UPDATE Rotis_Teams SET ShortName = 'T' || MyIndex, Budget = 200 + MyIndex")));
-}
-
-void Create_Player_File(const QString &path)
-{
-    Db::Database players;
-    ASSERT_TRUE(players.Open(path, Db::Database::Mode::ReadWriteCreate));
-    ASSERT_TRUE(players.Execute(QString::fromLatin1(Player_Schema)));
-    ASSERT_TRUE(players.Execute(QStringLiteral(
-        "CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT NOT NULL DEFAULT '')")));
-    ASSERT_TRUE(players.Begin());
-    for (int p = 1; p <= 60; ++p) {
-        const QString pos = QString::fromLatin1(Player_Positions[size_t((p - 1) % 6)]);
-        ASSERT_TRUE(players.Insert(QStringLiteral("Players"),
-                                   {{QStringLiteral("PlayerIndex"), p},
-                                    {QStringLiteral("PlayerName"), QStringLiteral("Player %1").arg(p)},
-                                    {QStringLiteral("MPOS"), pos},
-                                    {QStringLiteral("Position"), pos},
-                                    {QStringLiteral("NBA2021"), (p - 1) % 31 + 1}}));
-    }
-    ASSERT_TRUE(players.Commit());
 }
 
 } // namespace
@@ -111,36 +54,22 @@ void PrintTo(const Pick_Row &r, std::ostream *os)
 
 void League_Fixture::SetUp()
 {
-    // The shared objects, reference arrays and dictionaries that league creation
-    // and the engine read, as start-up leaves them.
-    Test_Support::Start_Application();
+    Test_Support::Loaded_League::SetUp();
     Global_Module::Flags_Selected.fill(false);
-    Engine_View::Install(&view);
-    Test_Support::Messages().Clear();
     Rebuild(Standard_Layout);
 }
 
 void League_Fixture::Rebuild(const Layout &layout, int64_t draftType)
 {
-    Variables_Module::BasketballDB.reset();
+    // Team short names "T1".."T12" and budgets 201..212, for the tests to tell apart.
     static int builds = 0;
-    const QString stamp = QString::number(++builds);
-    const QString players = dir.filePath(QStringLiteral("players_") + stamp + QStringLiteral(".rsd"));
-    const QString league = dir.filePath(QStringLiteral("league_") + stamp + QStringLiteral(".rsd"));
-    Create_Player_File(players);
-    Create_League_File(league, layout, draftType);
-    Variables_Module::BasketballDB = std::make_unique<Db::Database>();
-    ASSERT_TRUE(DB().Open(players));
-    ASSERT_TRUE(DB().Attach(league, QStringLiteral("LeagueDB")));
-
-    // Loaded as the league screen loads a league.
-    Global_Module::League_Info = std::make_unique<LeagueClass>();
+    const QString name = QStringLiteral("Engine League %1").arg(++builds);
+    Load(Make_League(Test_Support::Answers(Teams, layout, draftType, name), [](Db::Database &league) {
+        ASSERT_TRUE(league.Execute(
+            QStringLiteral("UPDATE Rotis_Teams SET ShortName = 'T' || MyIndex, Budget = 200 + MyIndex")));
+    }));
     LeagueClass &l = *Global_Module::League_Info;
-    l.Initializing = true;
-    ASSERT_TRUE(Setup_Module::Setup_League())
-        << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
     l.Initializing = false;
-    l.Inflation_Total = 1.0f;
     ASSERT_EQ(l.Number_Teams, Teams);
     ASSERT_EQ(l.Roster_Positions, layout);
     ASSERT_EQ(l.Default_Status, (std::array<int64_t, 4>{0, 2, 5, 7}));
@@ -150,8 +79,6 @@ void League_Fixture::Rebuild(const Layout &layout, int64_t draftType)
 
 void League_Fixture::TearDown()
 {
-    Engine_View::Install(nullptr);
-    Variables_Module::BasketballDB.reset();
     Test_Support::Messages().Clear();
 }
 

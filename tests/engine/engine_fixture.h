@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine_view.h"
+#include "support/loaded_league.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -14,7 +15,7 @@ namespace Engine_Test {
 // Slot counts of the twelve roster positions (element 0 unused). The default
 // layout: one slot each of PG, G, SG, SF, F, PF, two centers, no G/F or F/C,
 // one utility, three bench and two reserve slots: slots 7 to 20.
-using Layout = std::array<int64_t, 13>;
+using Layout = Test_Support::Layout;
 constexpr Layout Standard_Layout = {0, 1, 1, 1, 1, 1, 1, 2, 0, 0, 1, 3, 2};
 
 // Sets League_Info's counts, slot groups and roster sizes (no file involved).
@@ -46,25 +47,25 @@ void PrintTo(const Pick_Row &row, std::ostream *os);
 class Recording_View : public Engine_View::View {
 public:
     int64_t Roster_Grid_Row_Count() override { return Rows; }
-    void Roster_Grid_Show_Cell(int64_t row, int64_t column) override { Shown.push_back({row, column}); }
-    void Stacked_List_Clear() override { Stacked.clear(); }
-    void Stacked_List_Add_Row(const QStringList &cells) override { Stacked.push_back(cells); }
+    void Show_Roster_Slot(int64_t row, int64_t column) override { Shown.push_back({row, column}); }
+    void Show_Stacked_Slots(const std::vector<QStringList> &rows) override { Stacked = rows; }
 
     int64_t Rows = -1;
     std::vector<std::pair<int64_t, int64_t>> Shown;
     std::vector<QStringList> Stacked;
 };
 
-// A loaded league of twelve teams on the shared connection: a player database
-// of sixty players with the league file attached as "LeagueDB". The file is made
-// by the league creation code (standard layout, auction draft, so a snake pick
-// table of 14 rounds and 168 picks; default roster phases with statuses 2, 5, 7
-// and contract 1; short names T1..T12, budgets 201..212) and loaded into
-// League_Info by the league load.
-class League_Fixture : public ::testing::Test {
+// A loaded league of twelve teams (Test_Support::Loaded_League): a player
+// database of sixty players (Test_Support::Numbered_Players) and a league file
+// made by the league creation code (standard layout, auction draft, so a snake
+// pick table of 14 rounds and 168 picks; default roster phases with statuses
+// 2, 5, 7 and contract 1; short names T1..T12, budgets 201..212), loaded by the
+// league load.
+class League_Fixture : public Test_Support::Loaded_League {
 protected:
     void SetUp() override;
     void TearDown() override;
+    int players() const override { return 60; }
 
 public:
     // A league file built with another layout or draft type (before any test work).
@@ -84,7 +85,7 @@ public:
     QStringList Dump();
 
     Recording_View view;
-    QTemporaryDir dir;
+    Ports::Registration<Engine_View::View> viewInstalled{view};
 };
 
 } // namespace Engine_Test

@@ -1,3 +1,4 @@
+#include "support/formula.h"
 #include "money_fixture.h"
 
 #include "app/global_module.h"
@@ -5,6 +6,8 @@
 #include "engine/league_totals.h"
 #include "engine/value_module.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 
@@ -124,18 +127,19 @@ TEST_F(LeagueTotalsTest, TradeScreenCountsPlayersForTheReceivingTeam)
 
 TEST_F(LeagueTotalsTest, RatioWithNegligibleDenominatorIsZero)
 {
-    Value_Module::BCAT->Denom[2] = QStringLiteral("(FGA * 0.0000001)"); // 130 attempts weigh 0.000013
+    Value_Module::BCAT->Denom[2] =
+        Test_Support::Formula(QStringLiteral("(FGA * 0.0000001)")); // 130 attempts weigh 0.000013
     Value_Module::Get_League_Totals();
     EXPECT_FLOAT_EQ(Team_Stats.At(1, 2), 60 / 0.000013f);
-    Value_Module::BCAT->Denom[2] = QStringLiteral("(FGA * 0.00000001)");
+    Value_Module::BCAT->Denom[2] = Test_Support::Formula(QStringLiteral("(FGA * 0.00000001)"));
     Value_Module::Get_League_Totals();
     EXPECT_FLOAT_EQ(Team_Stats.At(1, 2), 0);
 }
 
 TEST_F(LeagueTotalsTest, FailuresLeaveZerosOrReportTheRoutine)
 {
-    // A category naming no column: every statement is rejected, silently.
-    Value_Module::BCAT->Numer[1] = QStringLiteral("NOPE");
+    // A category naming a column this season's table lacks: every statement is rejected, silently.
+    Value_Module::BCAT->Numer[1] = Test_Support::Formula(QStringLiteral("AST"));
     Info().Valuation_Method = 5;
     Value_Module::Get_League_Totals();
     Expect_Row(1, 0, 0, 0);
@@ -143,7 +147,7 @@ TEST_F(LeagueTotalsTest, FailuresLeaveZerosOrReportTheRoutine)
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 
     // A table not sized for the league: each team past it is reported.
-    Value_Module::BCAT->Numer[1] = QStringLiteral("PTS");
+    Value_Module::BCAT->Numer[1] = Test_Support::Formula(QStringLiteral("PTS"));
     Team_Stats.Resize(1, 17);
     Value_Module::Get_League_Totals();
     EXPECT_FLOAT_EQ(Team_Stats.At(1, 1), 150);

@@ -5,6 +5,10 @@
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
+#include "support/formula.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "app/program_settings_class.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,9 @@ League::League(int64_t teams)
     info->Roster_Start[9] = Reserve_Slot;
     info->Roster_End[9] = Reserve_Slot;
     info->Number_Active_Stat_Categories = 3;
+    // Built by hand on a reduced schema the league load would refuse: it stands
+    // for a league the load has brought in.
+    info->Loaded = true;
     Global_Module::League_Info = std::move(info);
     Global_Module::League_Info->Calc_League_Budget();
 
@@ -71,8 +78,8 @@ League::League(int64_t teams)
     for (size_t c = 1; c <= 3; ++c) {
         const auto &d = categories[c - 1];
         bcat->Name[c] = QString::fromLatin1(d.name);
-        bcat->Numer[c] = QString::fromLatin1(d.numer);
-        bcat->Denom[c] = QString::fromLatin1(d.denom);
+        bcat->Numer[c] = Test_Support::Formula(QString::fromLatin1(d.numer));
+        bcat->Denom[c] = Test_Support::Formula(QString::fromLatin1(d.denom));
         bcat->Type[c] = d.type;
         bcat->Direction[c] = d.direction;
         bcat->Scoring[c] = 1.0;

@@ -4,6 +4,7 @@
 #include "app/variables_module.h"
 #include "engine/player_flags.h"
 #include "support/test_support.h"
+#include "data/db/database.h"
 
 namespace Engine_Test {
 namespace {

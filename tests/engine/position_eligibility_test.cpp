@@ -4,6 +4,8 @@
 #include "app/variables_module.h"
 #include "engine/position_eligibility.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 namespace Engine_Test {
 namespace {

@@ -4,6 +4,9 @@
 #include "app/variables_module.h"
 #include "engine/roster_positions.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/new_pick_class.h"
 
 namespace Engine_Test {
 namespace {

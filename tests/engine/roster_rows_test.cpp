@@ -2,9 +2,13 @@
 
 #include "app/global_module.h"
 #include "app/variables_module.h"
+#include "engine/draft_module.h"
 #include "engine/roster_maintenance.h"
 #include "engine/roster_rows.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
+#include "engine/player_transfer_class.h"
 
 namespace Engine_Test {
 namespace {
@@ -132,6 +136,46 @@ TEST_F(Roster_Rows, UndraftEmptiesOnlyTheFirstRowAndKeepsTheFlag)
     DB_Functions::Delete_Player_Roster_File(5);
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList(QStringLiteral("DB Error in DB_Functions.Delete_Player_Roster_File")));
+}
+
+// The error contract: each writer either reports its own failure or says
+// nothing, and returns the outcome; a caller never reads the error flag.
+TEST_F(Roster_Rows, WritersReportARefusedWriteAsTheirContractSaysAndReturnTheOutcome)
+{
+    struct Case {
+        const char *Routine;
+        std::function<Outcome()> Run;
+        const char *Shown; // nullptr: the routine shows nothing
+    };
+    const Case cases[] = {
+        {"Roster_Update_Table",
+         [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("3")); },
+         "DB Error in DB_Functions.Roster_Update_Table"},
+        {"Update_Keeper_And_Salary", [] { return Draft_Module::Update_Keeper_And_Salary(5, 3, 2.0f); },
+         nullptr},
+        {"Delete_Player_Roster_File", [] { return DB_Functions::Delete_Player_Roster_File(5); },
+         "DB Error in DB_Functions.Delete_Player_Roster_File"},
+    };
+    Place(5, 2, 9, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Routine);
+        Exec(QStringLiteral(
+            "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Rosters BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const QStringList before = Dump();
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(c.Run(), Outcome::Failed);
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  c.Shown ? QStringList{QString::fromLatin1(c.Shown)} : QStringList());
+        EXPECT_EQ(Dump(), before);
+        Exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        EXPECT_EQ(c.Run(), Outcome::Done);
+        EXPECT_TRUE(Test_Support::Messages().Texts.size() <= 1);
+    }
+    // Player 5's pick is empty now: nothing to write, nothing said.
+    Test_Support::Messages().Clear();
+    for (const Case &c : cases)
+        EXPECT_EQ(c.Run(), Outcome::Not_Found) << c.Routine;
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
 TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)

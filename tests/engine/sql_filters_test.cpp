@@ -5,6 +5,8 @@
 #include "engine/draft_module.h"
 #include "engine/sql_filters.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 namespace Engine_Test {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/standings.h"
 #include "engine/value_module.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "engine/roster_rows.h"
 #include "engine/trade_eval.h"
 #include "support/test_support.h"
+#include "data/db/database.h"
 
 namespace Engine_Test {
 namespace {

@@ -1,5 +1,7 @@
 #include "value_fixture.h"
 
+#include "support/formula.h"
+
 #include <cmath>
 
 using namespace Value_Module;
@@ -115,6 +117,16 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     ASSERT_TRUE(Update_Rankings(2021));
     EXPECT_EQ(Column(lp, QStringLiteral("RANK")), 1) << "a pool without teams ranks the LP list only";
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 999);
+
+    // Inside a transaction of its caller the ranking is a part of it: kept or
+    // undone with the caller's work, never refused for the open transaction.
+    Global_Module::g_League_String = QStringLiteral("1, 2");
+    ASSERT_TRUE(Db().Begin());
+    EXPECT_TRUE(Update_Rankings(2021));
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Column(a, QStringLiteral("RANK")), 1);
+    ASSERT_TRUE(Db().Rollback());
+    EXPECT_EQ(Column(a, QStringLiteral("RANK")), 999) << "the caller's rollback undid it";
 }
 
 TEST_F(DriverTest, EveryMethodLeavesFiniteValuesInflatedValuesAndRanks)
@@ -233,7 +245,8 @@ TEST_F(DriverTest, AFailedRawPassLeavesTheSeasonAsItWas)
     League().Valuation_Method = 0;
     Calculate_Player_Values(2021);
     const auto before = Values();
-    Cat().Numer[4] = QStringLiteral("REB; UPDATE Players SET LP = 1");
+    // A column of the season schema that this season's table lacks: every statement of the pass is refused.
+    Cat().Numer[4] = Test_Support::Formula(QStringLiteral("DBL2"));
     Calculate_Player_Values(2021);
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_EQ(Values(), before) << "no conversion of last run's dollars";

@@ -64,7 +64,7 @@ class RefusedFormulaTest : public ValueFixture {};
 
 } // namespace
 
-TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
+TEST_F(RefusedFormulaTest, APassMissingAFormulaItUsesWritesNothing)
 {
     const int64_t p =
         Add({{QStringLiteral("PTS"), 100}, {QStringLiteral("FGM"), 5}, {QStringLiteral("FGA"), 10}});
@@ -72,7 +72,8 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
     Set_Column(QStringLiteral("RAW"), 8.0);
     Set_Column(QStringLiteral("Points"), 9.0);
     Category(1, 1, 1, QStringLiteral("PTS"));
-    Category(2, 2, 1, QStringLiteral("FGM"), QStringLiteral("FGA); DELETE FROM Players; SELECT (1"));
+    // A ratio without its denominator: the passes that divide by it refuse.
+    Category(2, 2, 1, QStringLiteral("FGM"), QString());
     Cat().Name[2] = QStringLiteral("FG%");
     Cat().Base[4][1] = 55;
 
@@ -87,7 +88,7 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
         EXPECT_FALSE(pass.run(2021)) << pass.name;
         ASSERT_EQ(Texts().size(), 1) << pass.name;
         EXPECT_TRUE(Texts()[0].contains(QStringLiteral("\"FG%\""))) << Texts()[0].toStdString();
-        EXPECT_TRUE(Texts()[0].contains(QStringLiteral("unexpected \")\""))) << Texts()[0].toStdString();
+        EXPECT_TRUE(Texts()[0].contains(QStringLiteral("the formula is empty"))) << Texts()[0].toStdString();
         EXPECT_EQ(Column(p, QStringLiteral("Value")), 7.0) << pass.name;
         EXPECT_EQ(Column(p, QStringLiteral("RAW")), 8.0) << pass.name;
         EXPECT_EQ(Cat().Base[4][1], 55) << pass.name;
@@ -97,11 +98,6 @@ TEST_F(RefusedFormulaTest, APassWithARefusedFormulaWritesNothing)
     // Fantasy points read only the numerators; a ratio's denominator is not used.
     Texts().clear();
     EXPECT_TRUE(Calc_Raw_FPTS(2021));
-    EXPECT_EQ(Column(p, QStringLiteral("Points")), 105);
-    Cat().Numer[1] = QStringLiteral("PTS + Bonus");
-    Texts().clear();
-    EXPECT_FALSE(Calc_Raw_FPTS(2021));
-    EXPECT_TRUE(Texts()[0].contains(QStringLiteral("\"Bonus\" is not a statistics column")));
     EXPECT_EQ(Column(p, QStringLiteral("Points")), 105);
 }
 

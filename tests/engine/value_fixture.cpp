@@ -1,5 +1,7 @@
 #include "value_fixture.h"
 
+#include "support/formula.h"
+
 const QStringList Fixture_Stat_Columns = {
     QStringLiteral("GP"),  QStringLiteral("MINUTES"), QStringLiteral("FGM"), QStringLiteral("FGA"),
     QStringLiteral("FTM"), QStringLiteral("FTA"),     QStringLiteral("TPM"), QStringLiteral("TPA"),
@@ -22,6 +24,7 @@ void ValueFixture::SetUp()
     league.Bid_Increment = 1.0f;
     league.Inflation_Total = 1.0f;
     league.Inflation_Method = 2; // no computation: the factor stays 1 without a league's rosters
+    league.Loaded = true;        // stands for a loaded league: the valuation reads only the player database
     Variables_Module::BasketballDB = std::make_unique<Db::Database>();
     ASSERT_TRUE(Db().Open(dir_.filePath(QStringLiteral("players.rsd")), Db::Database::Mode::ReadWriteCreate));
     // A throwaway file: no need to wait for the disk between statements.
@@ -94,8 +97,8 @@ void ValueFixture::Category(int k, int64_t type, int64_t direction, const QStrin
     Cat().Name[k] = numer;
     Cat().Type[k] = type;
     Cat().Direction[k] = direction;
-    Cat().Numer[k] = numer;
-    Cat().Denom[k] = denom;
+    Cat().Numer[k] = Test_Support::Formula(numer);
+    Cat().Denom[k] = Test_Support::Formula(denom);
     Cat().Weight[k] = 1.0;
     Cat().Scoring[k] = 1.0;
     Cat().SGP_Denom[k] = 1.0;

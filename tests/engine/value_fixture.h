@@ -4,6 +4,8 @@
 #include "app/variables_module.h"
 #include "engine/value_module.h"
 #include "support/test_support.h"
+#include "data/league_class.h"
+#include "data/db/database.h"
 
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>

@@ -89,15 +89,13 @@ void MainFormFixture::TearDown()
 {
     Main_Form::Destroy();
     registration.reset();
-    Utility_Functions::Set_Screen_Source({});
-    Display_Screens::Set_Available_Source({});
     Test_Support::Messages().Clear();
 }
 
 void MainFormFixture::Use_Screens(const QVector<QRect> &bounds, const QVector<QRect> &available)
 {
-    Utility_Functions::Set_Screen_Source([bounds] { return bounds; });
-    Display_Screens::Set_Available_Source([available] { return available; });
+    displays.Rects = bounds;
+    displays.Available = available;
 }
 
 Main_Form &MainFormFixture::Open()

@@ -3,6 +3,7 @@
 #include "app/port.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "support/fixed_sources.h"
 #include "support/test_support.h"
 
 #include <QtCore/QStringList>
@@ -110,6 +111,8 @@ protected:
     Test_Support::TempDataDir data;
     Recording_Screens screens;
     std::unique_ptr<Ports::Registration<Main_Form_Screens>> registration;
+    // The display screens the window sees (Use_Screens).
+    Test_Support::Fixed_Screens displays;
 };
 
 // Controls that the other layout records add, for the routines that need them,

@@ -4,8 +4,11 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "app/program_settings_class.h"
 #include "controls/list_box.h"
 #include "controls/tb_canvas.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
 #include "mainwindow/layout/layout_controls.h"
 
 #include <QtCore/QDir>

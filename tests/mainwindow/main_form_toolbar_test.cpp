@@ -1,4 +1,7 @@
 #include "main_form_fixture.h"
+#include "app/program_settings_class.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
 
 #include "app/global_module.h"
 #include "app/variables_module.h"

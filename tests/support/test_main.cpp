@@ -1,5 +1,6 @@
 // Test program entry: a Qt application on the offscreen platform, a private
-// data folder, no keyring, and the recording message service.
+// data folder, no keyring, the recording message service and the scripted
+// pickers, and the shared state put back after every test.
 #include "support/test_support.h"
 
 #include <QtCore/QTemporaryDir>
@@ -13,6 +14,15 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+namespace {
+
+// Whatever a test left in the shared objects is gone before the next one.
+class Reset_After_Each_Test final : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override { Test_Support::Reset_Shared_State(); }
+};
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -21,9 +31,9 @@ int main(int argc, char **argv)
     QTemporaryDir dataDir;
     qputenv("QUELLIX_DATA_DIR", dataDir.path().toUtf8());
     TestApplication app(argc, argv);
-    Messages::Install(&Test_Support::Messages());
+    Ports::Registration<Messages::Service> messages(Test_Support::Messages());
+    Ports::Registration<Dialogs::Pickers> pickers(Test_Support::Pickers());
     ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Messages::Install(nullptr);
-    return result;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Reset_After_Each_Test);
+    return RUN_ALL_TESTS();
 }

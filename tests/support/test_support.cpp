@@ -1,12 +1,8 @@
 #include "support/test_support.h"
 
-#include "app/global_module.h"
-#include "app/setup_module.h"
-#include "app/variables_module.h"
-#include "data/setup_tables.h"
-#include "engine/value_module.h"
-
-#include <QtCore/QDir>
+#include "app/app.h"
+#include "app/shared_state.h"
+#include "data/league_class.h"
 
 namespace Test_Support {
 
@@ -43,6 +39,75 @@ RecordingMessages &Messages()
     return recorder;
 }
 
+namespace {
+
+template <typename T> std::optional<T> Next(std::deque<std::optional<T>> &queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::optional<int64_t> Scripted_Pickers::Roster_Status(int64_t player)
+{
+    Asked << QStringLiteral("Roster_Status %1").arg(player);
+    return Next(Statuses);
+}
+
+std::optional<float> Scripted_Pickers::Salary(int64_t player)
+{
+    Asked << QStringLiteral("Salary %1").arg(player);
+    return Next(Salaries);
+}
+
+std::optional<Dialogs::Salary_Contract>
+Scripted_Pickers::Salary_And_Contract(const Dialogs::Terms_Request &request)
+{
+    Asked << QStringLiteral("Salary_And_Contract %1").arg(request.Player);
+    Terms_Asked.push_back(request);
+    return Next(Terms);
+}
+
+std::optional<double> Scripted_Pickers::Category_Goal(const Dialogs::Goal_Request &request)
+{
+    Asked << QStringLiteral("Category_Goal %1").arg(request.Category);
+    Goals_Asked.push_back(request);
+    return Next(Goals);
+}
+
+bool Scripted_Pickers::New_League(NewLeagueClass &answers)
+{
+    Asked << QStringLiteral("New_League");
+    if (New_Leagues.empty())
+        return false;
+    const auto fill = New_Leagues.front();
+    New_Leagues.pop_front();
+    fill(answers);
+    return answers.Save_League;
+}
+
+void Scripted_Pickers::Clear()
+{
+    Statuses.clear();
+    Salaries.clear();
+    Terms.clear();
+    Goals.clear();
+    New_Leagues.clear();
+    Asked.clear();
+    Terms_Asked.clear();
+    Goals_Asked.clear();
+}
+
+Scripted_Pickers &Pickers()
+{
+    static Scripted_Pickers pickers;
+    return pickers;
+}
+
 TempDataDir::TempDataDir() : previous_(qgetenv("QUELLIX_DATA_DIR"))
 {
     qputenv("QUELLIX_DATA_DIR", dir_.path().toUtf8());
@@ -61,27 +126,15 @@ QString TempDataDir::Home() const
 
 void Start_Application()
 {
-    Global_Module::Current_Year = 2021;
-    Setup_Module::Check_Folder_Structure();
-    Setup_Module::Initialize_Application();
-    Setup_Module::Setup_NBA_Teams();
-    Setup_Module::Read_Settings_File();
-    Setup_Module::Check_Settings_Range();
-    Setup_Module::Initialize_Settings();
-    Setup_Module::Setup_Arrays();
-    Setup_Module::Setup_Dictionaries();
-    Setup_Module::Get_Scaling_Factors();
-    Setup_Module::Setup_Flags();
-    Setup_Module::Setup_Player_Grid_Columns();
-    Setup_Module::Setup_Categories();
+    App::Run_Opening_Sequence(App::Startup_Steps());
     Messages().Clear();
 }
 
 void Reset_Shared_State()
 {
-    Variables_Module::BasketballDB.reset();
-    Global_Module::SettingsDB.reset();
-    Global_Module::Norvesk_Home_Folder.clear();
+    Shared_State::Reset_All();
+    Messages().Clear();
+    Pickers().Clear();
 }
 
 } // namespace Test_Support

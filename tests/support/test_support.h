@@ -1,12 +1,32 @@
 #pragma once
 
+// What every test program shares. The test main (test_main.cpp) starts a Qt
+// application on the offscreen platform in a private data folder, installs
+// the recording message service and the scripted pickers below, and after
+// every test puts the whole shared state back as at program load
+// (Reset_Shared_State), so tests pass in any order (--gtest_shuffle).
+//
+// Related helpers in this folder:
+//   fixed_sources.h  fixed screens, scale and clock (System_Sources ports)
+//   loaded_league.h  a league loaded by the league load, on a small player database
+//                    made with the one Players schema (Player_Database)
+//   formula.h        category formulas made by the one formula check
+// Any other port a test needs answered (League_Controls, Engine_View, ...) is
+// installed with a Ports::Registration held by the test or its fixture.
+
+#include "app/dialog_port.h"
 #include "app/message_service.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
+
+class NewLeagueClass;
 
 namespace Test_Support {
 
@@ -29,7 +49,39 @@ public:
 // The recorder the test program installs for every test.
 RecordingMessages &Messages();
 
-// A fresh data folder (QUELLIX_DATA_DIR) for one test; removed afterwards.
+// Answers the modal pickers (Dialogs::Pickers) as RecordingMessages answers
+// questions: each picker takes the next answer queued for it, and a picker
+// with nothing queued is closed without a choice. Asked records each opening,
+// as "<picker> <player or category>".
+class Scripted_Pickers final : public Dialogs::Pickers {
+public:
+    std::optional<int64_t> Roster_Status(int64_t player) override;
+    std::optional<float> Salary(int64_t player) override;
+    std::optional<Dialogs::Salary_Contract>
+    Salary_And_Contract(const Dialogs::Terms_Request &request) override;
+    std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
+    bool New_League(NewLeagueClass &answers) override;
+
+    std::deque<std::optional<int64_t>> Statuses;
+    std::deque<std::optional<float>> Salaries;
+    std::deque<std::optional<Dialogs::Salary_Contract>> Terms;
+    std::deque<std::optional<double>> Goals;
+    // Each fills the wizard's answers as the user would; the wizard is then
+    // finished (true) when the answers ask for the league to be saved.
+    std::deque<std::function<void(NewLeagueClass &)>> New_Leagues;
+
+    QStringList Asked;
+    std::vector<Dialogs::Terms_Request> Terms_Asked;
+    std::vector<Dialogs::Goal_Request> Goals_Asked;
+
+    void Clear();
+};
+
+// The pickers the test program installs for every test.
+Scripted_Pickers &Pickers();
+
+// A fresh data folder (QUELLIX_DATA_DIR) for one test; removed afterwards,
+// with the shared state reset.
 class TempDataDir {
 public:
     TempDataDir();
@@ -43,11 +95,12 @@ private:
     QByteArray previous_;
 };
 
-// Runs the start-up steps a headless test needs: the season year, the folder
+// Starts as the program starts (App::Startup_Steps: the season year, the folder
 // tree with its factory copies, the shared objects, the reference tables and
-// the settings. Messages are cleared afterwards.
+// the settings), in the current data folder. Messages are cleared afterwards.
 void Start_Application();
-// Drops every shared connection and object, as at program load.
+// Puts every shared object back as at program load (Shared_State::Reset_All)
+// and clears the recorded messages and pickers. Runs after every test.
 void Reset_Shared_State();
 
 } // namespace Test_Support

@@ -3,6 +3,7 @@
 
 #include "app/global_module.h"
 #include "data/db/database.h"
+#include "data/player_database.h"
 #include "data/shipped_statistics.h"
 #include "engine/position_eligibility.h"
 
@@ -18,43 +19,6 @@ constexpr int First_Season = 2017;
 constexpr int Current_Season = 2021;
 constexpr int Free_Agent = 31;
 
-const char *Players_Schema =
-    "CREATE TABLE Players ("
-    "PlayerIndex INTEGER PRIMARY KEY, PlayerName TEXT NOT NULL DEFAULT '', "
-    "NBA2017 INTEGER NOT NULL DEFAULT 31, NBA2018 INTEGER NOT NULL DEFAULT 31, NBA2019 INTEGER NOT NULL "
-    "DEFAULT 31, "
-    "NBA2020 INTEGER NOT NULL DEFAULT 31, NBA2021 INTEGER NOT NULL DEFAULT 31, "
-    "NBA_ID INTEGER NOT NULL DEFAULT -99, Position TEXT NOT NULL DEFAULT '', MPOS TEXT NOT NULL DEFAULT '', "
-    "IPOS TEXT NOT NULL DEFAULT '', XPOS1 TEXT NOT NULL DEFAULT '', XPOS2 TEXT NOT NULL DEFAULT '', "
-    "XPOS3 TEXT NOT NULL DEFAULT '', XPOS4 TEXT NOT NULL DEFAULT '', ShortPOS TEXT NOT NULL DEFAULT '', "
-    "LeadPOS INTEGER NOT NULL DEFAULT 1, ValuePOS INTEGER NOT NULL DEFAULT 1, Age INTEGER NOT NULL DEFAULT "
-    "26, "
-    "DOB DATE, Status INTEGER NOT NULL DEFAULT 0, R12 INTEGER NOT NULL DEFAULT 0, LP INTEGER NOT NULL "
-    "DEFAULT 0, "
-    "NoImport INTEGER NOT NULL DEFAULT 0, System_Flags TEXT NOT NULL DEFAULT '', NOTES TEXT NOT NULL DEFAULT "
-    "'', "
-    "NEWS TEXT NOT NULL DEFAULT '', EXPERT TEXT NOT NULL DEFAULT '', ADP REAL NOT NULL DEFAULT 999.0, "
-    "Rank1 REAL NOT NULL DEFAULT 0, Rank2 REAL NOT NULL DEFAULT 0, Rank3 REAL NOT NULL DEFAULT 0, "
-    "Rank4 REAL NOT NULL DEFAULT 0, Rank5 REAL NOT NULL DEFAULT 0, Experience INTEGER NOT NULL DEFAULT -99, "
-    "Height INTEGER NOT NULL DEFAULT 0, Weight INTEGER NOT NULL DEFAULT 0, Hand INTEGER NOT NULL DEFAULT 0, "
-    "U4 REAL NOT NULL DEFAULT 0)";
-
-// Every column of a season's statistics table; all start at 0.
-const char *Stats_Columns =
-    "StatIndex INTEGER PRIMARY KEY, GP INTEGER NOT NULL DEFAULT 0, MINUTES INTEGER NOT NULL DEFAULT 0, "
-    "MPG REAL NOT NULL DEFAULT 0, FGA INTEGER NOT NULL DEFAULT 0, FGM INTEGER NOT NULL DEFAULT 0, "
-    "FGP REAL NOT NULL DEFAULT 0, FTA INTEGER NOT NULL DEFAULT 0, FTM INTEGER NOT NULL DEFAULT 0, "
-    "FTP REAL NOT NULL DEFAULT 0, TPA INTEGER NOT NULL DEFAULT 0, TPM INTEGER NOT NULL DEFAULT 0, "
-    "TPP REAL NOT NULL DEFAULT 0, PTS INTEGER NOT NULL DEFAULT 0, PPG REAL NOT NULL DEFAULT 0, "
-    "REB INTEGER NOT NULL DEFAULT 0, DRB INTEGER NOT NULL DEFAULT 0, ORB INTEGER NOT NULL DEFAULT 0, "
-    "RPG REAL NOT NULL DEFAULT 0, AST INTEGER NOT NULL DEFAULT 0, STL INTEGER NOT NULL DEFAULT 0, "
-    "BLK INTEGER NOT NULL DEFAULT 0, TRN INTEGER NOT NULL DEFAULT 0, PF INTEGER NOT NULL DEFAULT 0, "
-    "APG REAL NOT NULL DEFAULT 0, SPG REAL NOT NULL DEFAULT 0, BPG REAL NOT NULL DEFAULT 0, "
-    "TPG REAL NOT NULL DEFAULT 0, FPG REAL NOT NULL DEFAULT 0, DBL2 INTEGER NOT NULL DEFAULT 0, "
-    "TRP2 INTEGER NOT NULL DEFAULT 0, Value REAL NOT NULL DEFAULT 0, Inflated REAL NOT NULL DEFAULT 0, "
-    "POINTS REAL NOT NULL DEFAULT 0, RAW REAL NOT NULL DEFAULT 0, VBD REAL NOT NULL DEFAULT 0, "
-    "RANK INTEGER NOT NULL DEFAULT 999, MyFlag INTEGER NOT NULL DEFAULT 0";
-
 // Names of the ten player flags A to J.
 const char *Flag_Names[] = {"Sleeper", "Breakout", "Injury Risk", "Rookie", "Veteran",
                             "Upside",  "Target",   "Avoid",       "Keeper", "Watch"};
@@ -66,7 +30,7 @@ double Ratio(int numerator, int denominator)
 
 QString Stats_Table(int season)
 {
-    return QStringLiteral("bstats") + QString::number(season);
+    return Player_Database::Season_Table(season);
 }
 
 bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line &l)
@@ -142,12 +106,7 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
         return false;
     }
     Db::Transaction transaction(db);
-    bool ok = db.Execute(QString::fromLatin1(Players_Schema));
-    for (int season = First_Season; ok && season <= Current_Season; ++season)
-        ok = db.Execute(QStringLiteral("CREATE TABLE ") + Stats_Table(season) + QStringLiteral(" (") +
-                        QString::fromLatin1(Stats_Columns) + QStringLiteral(")"));
-    ok = ok && db.Execute(
-                   QStringLiteral("CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
+    bool ok = Player_Database::Create_Tables(db, First_Season, Current_Season);
     for (int i = 0; ok && i < 10; ++i)
         ok = db.Insert(QStringLiteral("System_Flag_Names"),
                        {{QStringLiteral("MyIndex"), i + 1},

@@ -4,6 +4,7 @@
 #include "data/db/database.h"
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
+#include "data/league_class.h"
 
 #include <QtCore/QFile>
 #include <cstdio>

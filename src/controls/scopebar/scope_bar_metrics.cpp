@@ -7,12 +7,6 @@
 namespace ScopeBar_Metrics {
 
 namespace {
-std::function<double(const QString &, bool)> &replacement()
-{
-    static std::function<double(const QString &, bool)> measure;
-    return measure;
-}
-
 // One measuring surface per weight, made on first use and kept for the run.
 const QFontMetricsF &metrics(bool bold)
 {
@@ -33,16 +27,14 @@ QFont Font(bool bold)
     return font;
 }
 
-double TextWidth(const QString &text, bool bold)
+double Text_Measure::Width(const QString &text, bool bold)
 {
-    if (replacement())
-        return replacement()(text, bold);
     return metrics(bold).horizontalAdvance(text);
 }
 
-void SetTextWidthFunction(std::function<double(const QString &, bool)> measure)
+double TextWidth(const QString &text, bool bold)
 {
-    replacement() = std::move(measure);
+    return Ports::Get<Text_Measure>().Width(text, bold);
 }
 
 } // namespace ScopeBar_Metrics

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/port.h"
+
 #include <QtCore/QString>
 #include <QtGui/QFont>
 #include <cstdint>
-#include <functional>
 
 // The one font, the text measure and the fixed distances shared by the scope
 // bar's measuring, hit testing and painting, so that all three agree.
@@ -21,12 +22,17 @@ constexpr double TextSize = 12.0;
 // The interface font at 12 points, bold or regular.
 QFont Font(bool bold);
 
-// Width in pixels, with its fraction, of a text in Font(bold). Measured without
-// drawing and without creating anything per call.
-double TextWidth(const QString &text, bool bold);
+// The measure of the bar's texts, a port: the default measures with the font
+// itself; tests that need exact widths install their own.
+class Text_Measure {
+public:
+    virtual ~Text_Measure() = default;
+    // Width in pixels, with its fraction, of a text in Font(bold). Measured
+    // without drawing and without creating anything per call.
+    virtual double Width(const QString &text, bool bold);
+};
 
-// Replaces the measure (tests that need exact widths); an empty function
-// restores the font's own measure.
-void SetTextWidthFunction(std::function<double(const QString &, bool)> measure);
+// The width of a text through the installed Text_Measure.
+double TextWidth(const QString &text, bool bold);
 
 } // namespace ScopeBar_Metrics

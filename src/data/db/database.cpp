@@ -1,5 +1,7 @@
 #include "data/db/database.h"
 
+#include "app/message_service.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -530,12 +532,23 @@ bool Database::Rollback()
 {
     if (!InTransaction())
         return true;
-    // Keep the error of the statement that failed; the rollback's own result
+    return Undo(QByteArrayLiteral("ROLLBACK"));
+}
+
+bool Database::Rollback_To(const QString &savepoint)
+{
+    return Undo(
+        (QStringLiteral("ROLLBACK TO ") + savepoint + QStringLiteral("; RELEASE ") + savepoint).toUtf8());
+}
+
+bool Database::Undo(const QByteArray &sql)
+{
+    // Keep the error of the statement that failed; the undoing's own result
     // matters only when it fails too.
     const int code = errorCode_;
     const QString message = errorMessage_;
     char *err = nullptr;
-    const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, &err);
+    const int rc = sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &err);
     sqlite3_free(err);
     if (rc != SQLITE_OK) {
         SetError(rc);
@@ -604,19 +617,37 @@ QStringList Database::TableColumns(const QString &table)
 
 Transaction::Transaction(Database &db, bool immediate) : db_(db)
 {
-    started_ = db_.Begin(immediate);
+    if (!db_.InTransaction()) {
+        db_.savepointDepth_ = 0;
+        started_ = db_.Begin(immediate);
+        return;
+    }
+    // Savepoint names only need to be unique among the units open at once.
+    savepoint_ = QStringLiteral("unit_") + QString::number(++db_.savepointDepth_);
+    started_ = db_.Execute(QStringLiteral("SAVEPOINT ") + savepoint_);
+    if (!started_)
+        --db_.savepointDepth_;
 }
 
 Transaction::~Transaction()
 {
     if (started_ && !done_)
-        db_.Rollback();
+        Rollback();
 }
 
 bool Transaction::Commit()
 {
     if (!started_ || done_)
         return false;
+    if (Nested()) {
+        if (!db_.Execute(QStringLiteral("RELEASE ") + savepoint_)) {
+            Rollback();
+            return false;
+        }
+        --db_.savepointDepth_;
+        done_ = true;
+        return true;
+    }
     if (!db_.Commit()) {
         db_.Rollback();
         done_ = true;
@@ -628,10 +659,52 @@ bool Transaction::Commit()
 
 void Transaction::Rollback()
 {
-    if (started_ && !done_) {
+    if (!started_ || done_)
+        return;
+    done_ = true;
+    if (!Nested()) {
         db_.Rollback();
-        done_ = true;
+        return;
     }
+    --db_.savepointDepth_;
+    // A failure that made SQLite end the whole transaction has taken the
+    // savepoint with it: there is nothing left to undo here.
+    if (!db_.InTransaction())
+        return;
+    db_.Rollback_To(savepoint_);
+}
+
+namespace {
+
+enum class Unit_End { Kept, Failed, Failure_Shown };
+
+Unit_End Run_Unit(Database &db, const std::function<bool()> &work)
+{
+    Transaction transaction(db);
+    if (!transaction.Started())
+        return Unit_End::Failed;
+    try {
+        if (!work())
+            return Unit_End::Failed;
+    } catch (const Failure_Shown &) {
+        return Unit_End::Failure_Shown;
+    }
+    return transaction.Commit() ? Unit_End::Kept : Unit_End::Failed;
+}
+
+} // namespace
+
+bool In_Transaction(Database &db, const std::function<bool()> &work)
+{
+    return Run_Unit(db, work) == Unit_End::Kept;
+}
+
+bool Run_In_Transaction(Database &db, const QString &where, const std::function<bool()> &work)
+{
+    const Unit_End end = Run_Unit(db, work);
+    if (end == Unit_End::Failed)
+        Messages::DB_Error(where);
+    return end == Unit_End::Kept;
 }
 
 } // namespace Db

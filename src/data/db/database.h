@@ -5,6 +5,7 @@
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -146,6 +147,7 @@ public:
 
     bool Begin(bool immediate = false);
     bool Commit();
+    // Ends the whole open transaction, however many units are open in it.
     bool Rollback();
     bool InTransaction() const;
 
@@ -165,6 +167,9 @@ public:
 
 private:
     friend class Statement;
+    friend class Transaction;
+    bool Rollback_To(const QString &savepoint);
+    bool Undo(const QByteArray &sql);
     void SetError(int code);
     void SetError(int code, const QString &message);
 
@@ -172,9 +177,15 @@ private:
     QString path_;
     int errorCode_ = 0;
     QString errorMessage_;
+    int savepointDepth_ = 0;
 };
 
-// Rolls back unless Commit() was called and succeeded.
+// A unit of work on a connection: a transaction, or, when the connection is
+// already inside one, a savepoint of it, so that a routine that writes in a
+// transaction can be called from a routine that has opened its own. Rolls back
+// (to the savepoint, for an inner one) unless Commit() was called and
+// succeeded; an inner commit only releases the savepoint, and the outer
+// transaction still decides whether anything is kept.
 class Transaction {
 public:
     explicit Transaction(Database &db, bool immediate = false);
@@ -183,13 +194,29 @@ public:
     Transaction &operator=(const Transaction &) = delete;
 
     bool Started() const { return started_; }
+    bool Nested() const { return !savepoint_.isEmpty(); }
     bool Commit();
     void Rollback();
 
 private:
     Database &db_;
+    QString savepoint_;
     bool started_ = false;
     bool done_ = false;
 };
+
+// Thrown by a unit's work when one of its steps has failed and has shown its
+// own message: the unit is rolled back and nothing more is said.
+struct Failure_Shown {};
+
+// Runs `work` as one unit (a Transaction): kept when work returns true and the
+// commit succeeds; otherwise rolled back. Shows nothing. An exception from
+// work (other than Failure_Shown) rolls the unit back and passes on.
+bool In_Transaction(Database &db, const std::function<bool()> &work);
+
+// The same, for a routine that writes more than one statement and reports its
+// own failure: when the unit does not commit, it is rolled back and
+// "DB Error in <where>" is shown. True when the unit was kept.
+bool Run_In_Transaction(Database &db, const QString &where, const std::function<bool()> &work);
 
 } // namespace Db

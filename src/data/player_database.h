@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/db/database.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+
+// The tables of the player database, written once: the factory generator makes
+// the shipped database with them and the tests make their small ones with
+// them, so both always hold the columns the program reads.
+namespace Player_Database {
+
+// CREATE TABLE Players: every column with its default.
+extern const char *const Players_Schema;
+// The columns of a season's statistics table "bstats<year>"; all start at 0
+// (RANK at 999).
+extern const char *const Season_Columns;
+
+// "bstats" followed by the season's year.
+QString Season_Table(int64_t season);
+
+// Creates Players, the statistics tables of the seasons first..last and
+// System_Flag_Names on the connection, in one unit. False when any fails.
+bool Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason);
+
+} // namespace Player_Database

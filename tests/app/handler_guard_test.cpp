@@ -1,0 +1,67 @@
+#include "app/handler_guard.h"
+#include "app/message_service.h"
+#include "support/test_support.h"
+
+#include <QtCore/QCoreApplication>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+QStringList Texts()
+{
+    return Test_Support::Messages().Texts;
+}
+
+TEST(HandlerGuardTest, AFailureEscapingAHandlerIsReportedOnceUnderTheRoutinesName)
+{
+    EXPECT_EQ(Handler_Guard::Run(QStringLiteral("Screen.Count"), [] { return 7; }), 7);
+    EXPECT_TRUE(Texts().isEmpty());
+
+    EXPECT_EQ(Handler_Guard::Run(
+                  QStringLiteral("Screen.Count"), []() -> int { throw std::runtime_error("x"); }, -1),
+              -1);
+    Handler_Guard::Run(QStringLiteral("Screen.Click"), [] { throw 3; });
+    Handler_Guard::Run(QString(), [] { throw std::logic_error("x"); });
+    EXPECT_EQ(Texts(), (QStringList{QStringLiteral("Error in Screen.Count"),
+                                    QStringLiteral("Error in Screen.Click"), Messages::UnhandledText}));
+}
+
+TEST(HandlerGuardTest, AGuardedConnectionPassesTheSignalsArgumentsAndKeepsItsFailureToItself)
+{
+    QObject sender;
+    QObject context;
+    QStringList seen;
+    Handler_Guard::Connect(&sender, &QObject::objectNameChanged, &context, QStringLiteral("Screen.Rename"),
+                           [&](const QString &name) {
+                               seen << name;
+                               if (name == QLatin1String("bad"))
+                                   throw std::runtime_error("refused");
+                           });
+    sender.setObjectName(QStringLiteral("good"));
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("bad")));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("good"), QStringLiteral("bad")}));
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Screen.Rename")});
+}
+
+// A painter that fails fails at every repaint: one message, after the paint.
+TEST(HandlerGuardTest, APaintFailureIsReportedOnceAfterThePaintUntilItsPainterIsReset)
+{
+    Handler_Guard::Paint_Failure failure;
+    failure.Report(QStringLiteral("Grid.Paint"));
+    failure.Report(QStringLiteral("Grid.Paint"));
+    EXPECT_TRUE(Texts().isEmpty()) << "nothing is shown from inside the paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Grid.Paint")});
+
+    failure.Report(QStringLiteral("Grid.Paint"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts().size(), 1);
+
+    failure.Reset();
+    failure.Report();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts(), (QStringList{QStringLiteral("Error in Grid.Paint"), Messages::UnhandledText}));
+}
+
+} // namespace
