@@ -3,6 +3,7 @@
 #include "dialogs/message_box_service.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/quellix_application.h"
+#include "mainwindow/screens/quellix_screens.h"
 
 int main(int argc, char **argv)
 {
@@ -10,6 +11,9 @@ int main(int argc, char **argv)
     MessageBoxService messages;
     Ports::Registration<Messages::Service> messagesInstalled(messages);
     App::Open();
+    // The screens answer the window's calls and handlers from its first control on.
+    Quellix_Screens screens;
+    Ports::Registration<Main_Form_Screens> screensInstalled(screens);
     try {
         Main_Form::Instance()->show();
     } catch (...) {
