@@ -53,7 +53,11 @@ int64_t Int(const Db::RecordSet &rows, const QString &column)
     const QVariant value = Value_Of(rows, column);
     if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
         return value.toLongLong();
-    return int64_t(Number_Of(value));
+    // A stored number no whole number can hold cannot be this value.
+    const double number = Number_Of(value);
+    if (!(number > -9.2e18 && number < 9.2e18))
+        throw Retype_Error("number out of range");
+    return int64_t(number);
 }
 
 double Real(const Db::RecordSet &rows, const QString &column)
