@@ -354,8 +354,10 @@ void ApplySecretPin(Settings &settings, Db::Database &db, const QString &path)
     if (const auto stored = Secret_Store::Read(QStringLiteral("Pin")); stored && !stored->isEmpty()) {
         settings.Pin = *stored;
     } else if (!settings.Pin.isEmpty() && Secret_Store::Write(QStringLiteral("Pin"), settings.Pin)) {
-        db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'"));
-        return;
+        // Once in the keyring it leaves the file; while it cannot, the file
+        // stays its owner's only.
+        if (db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'")))
+            return;
     }
     if (!settings.Pin.isEmpty())
         RestrictToOwner(path);
