@@ -5,6 +5,7 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "data/league_load.h"
+#include "data/league_rows.h"
 #include "data/league_schema.h"
 #include "engine/value_param_class.h"
 #include "data/db/database.h"
@@ -138,26 +139,6 @@ QString Trouble_Text(int code)
     return Damaged_Text;
 }
 
-// A number stored in a league table, read as the league load reads it;
-// nothing for a value that is no number, which the load itself then reports.
-std::optional<double> Stored_Number(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return double(value.toLongLong());
-    case QMetaType::Double:
-        return value.toDouble();
-    case QMetaType::QString: {
-        bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
-        return ok ? std::optional<double>(number) : std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
-}
-
 // The reads of the check, on a connection that holds the file's write lock.
 // Empty when the file passes; otherwise the message that says what is wrong.
 QString League_File_Trouble(Db::Database &check, const QString &league)
@@ -186,7 +167,7 @@ QString League_File_Trouble(Db::Database &check, const QString &league)
 
     // The rows the load reads: the first Settings row and the first twelve positions.
     const std::optional<double> teams =
-        Stored_Number(check.Scalar(QStringLiteral("SELECT Number_Teams FROM Settings LIMIT 1")));
+        League_Rows::Number(check.Scalar(QStringLiteral("SELECT Number_Teams FROM Settings LIMIT 1")));
     if (teams && !(*teams >= 1.0 && *teams < double(Max_Teams + 1)))
         return league + QStringLiteral(": its settings name ") + QString::number(*teams) +
                QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
@@ -196,7 +177,7 @@ QString League_File_Trouble(Db::Database &check, const QString &league)
         return league + QStringLiteral(": its roster positions cannot be read. The file was left unchanged.");
     double slots = 0.0;
     for (counts.MoveFirst(); !counts.AtEnd(); counts.MoveNext()) {
-        const std::optional<double> count = Stored_Number(counts.Value(0));
+        const std::optional<double> count = League_Rows::Number(counts.Value(0));
         if (!count)
             continue;
         if (!(*count >= 0.0 && *count < double(Max_Team_Slots + 1)))

@@ -19,6 +19,16 @@ QVariant Value_Of(const Db::RecordSet &rows, const QString &column)
 
 double Number_Of(const QVariant &value)
 {
+    const std::optional<double> number = Number(value);
+    if (!number)
+        throw Retype_Error("value is not a number");
+    return *number;
+}
+
+} // namespace
+
+std::optional<double> Number(const QVariant &value)
+{
     switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
@@ -28,16 +38,12 @@ double Number_Of(const QVariant &value)
     case QMetaType::QString: {
         bool ok = false;
         const double number = value.toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw Retype_Error("text is not a number");
-        return number;
+        return ok ? std::optional<double>(number) : std::nullopt;
     }
     default:
-        throw Retype_Error("value is not a number");
+        return std::nullopt;
     }
 }
-
-} // namespace
 
 Db::RecordSet Query(Db::Database &db, const QString &sql)
 {
