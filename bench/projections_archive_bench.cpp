@@ -1,7 +1,12 @@
 // The shipped projections archive: extracting its workbook as the statistics
-// import asks for it, and reading that workbook's rows.
+// import asks for it, reading that workbook's rows, and the whole statistics
+// step (extraction, clear, import) into the copy of the factory player
+// database that the first start makes.
 #include "app/global_module.h"
 #include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/db/database.h"
+#include "io/kvz_import_stats.h"
 #include "io/kvz_import_archives.h"
 #include "io/workbook.h"
 #include "io/workbook_rows.h"
@@ -63,6 +68,32 @@ static void BM_ReadShippedWorkbook(benchmark::State &state)
     state.counters["rows"] = double(rows.size());
 }
 BENCHMARK(BM_ReadShippedWorkbook)->Unit(benchmark::kMillisecond);
+
+static void BM_ImportShippedArchive(benchmark::State &state)
+{
+    First_Start start;
+    // The shared connection as the league load leaves it.
+    auto &db = Variables_Module::BasketballDB;
+    db = std::make_unique<Db::Database>();
+    if (!db->Open(Setup_Module::Player_Database_Path()) ||
+        !db->Execute(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+        !db->Execute(QStringLiteral("PRAGMA synchronous = FULL"))) {
+        state.SkipWithError("the factory player database did not open");
+        return;
+    }
+    size_t unmatched = 0;
+    for (auto _ : state) {
+        const auto result = KVZ_Import::Import_Stats(Setup_Module::Projections_Archive_Name);
+        if (result.Result != Outcome::Done) {
+            state.SkipWithError("the shipped archive did not import");
+            break;
+        }
+        unmatched = result.Unmatched.size();
+    }
+    state.counters["unmatched"] = double(unmatched);
+    db.reset();
+}
+BENCHMARK(BM_ImportShippedArchive)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
