@@ -96,8 +96,10 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
         const int64_t team = Global_Module::NBA_Index.Value(Cell(row, Row_Team), Free_Agent);
         const qint64 nbaId = Workbook_Rows::Whole_Number(Cell(row, Row_NBA_ID));
         const bool written = Db::Run_In_Transaction(db, where, [&] {
-            return db.Execute(QStringLiteral("UPDATE Players SET NBA_ID = ?, ") + Team_Column(year) +
-                                  QStringLiteral(" = ? WHERE PlayerIndex = ?"),
+            // A row without an identifier keeps the one the player has.
+            return db.Execute(QStringLiteral(
+                                  "UPDATE Players SET NBA_ID = CASE WHEN ?1 > 0 THEN ?1 ELSE NBA_ID END, ") +
+                                  Team_Column(year) + QStringLiteral(" = ?2 WHERE PlayerIndex = ?3"),
                               {nbaId, qint64(team), qint64(playerIndex)}) &&
                    Season_Stats_Writer(db, year).Write(playerIndex, Stat_Values(row, Row_First_Stat));
         });

@@ -40,8 +40,8 @@ std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll);
 // The candidates for an import row: Resolve_Candidates of its name, trimmed.
 std::vector<Candidate> Select_Import_Player(const Import_Row &row, bool showAll);
 
-// Writes an import row onto the player: his NBA identifier (cell 1) and team
-// of the current season (cell 3, a free agent when the code is unknown), and
+// Writes an import row onto the player: his NBA identifier (cell 1; a row
+// without one, 0 or less, keeps his) and team of the current season (cell 3, a free agent when the code is unknown), and
 // his season statistics (cells 5 to 32) with DBL2 and TRP2 0, in one
 // transaction; a player without a row for the season gets one. His name, age,
 // ADP, NoImport and valuation columns stay. Not_Found, silently, when no

@@ -7,6 +7,8 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
+#include "io/kvz_import_players.h"
+#include "io/kvz_import_resolve.h"
 #include "io/kvz_import_stats.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,48 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
     }
     EXPECT_EQ(moved, 195);
     EXPECT_EQ(fresh, 94);
+
+    // Resolving as the user would: a traded player onto himself, one back
+    // after a season away (he has no row for the season yet), and a rookie
+    // added as a new player.
+    const auto row_of = [&](const char *name) {
+        for (const auto &row : result.Unmatched) {
+            if (row[2] == QString::fromUtf8(name))
+                return row;
+        }
+        return KVZ_Import::Import_Row{};
+    };
+    const auto season = [&](const char *name) {
+        return db
+            ->Query(QStringLiteral("SELECT NBA2021 || ' ' || GP || ' ' || PTS || ' ' || NBA_ID FROM Players "
+                                   "LEFT JOIN bstats2021 ON StatIndex = PlayerIndex WHERE PlayerName = ?"),
+                    {QString::fromUtf8(name)})
+            .Text(0);
+    };
+    const struct {
+        const char *Name;
+        const char *Team_Before; // the candidate's team as offered
+        const char *After;       // NBA2021, GP, PTS, NBA_ID
+    } resolved[] = {
+        {"Harden, James", "HOU", "10 44 1083 -99"},
+        {"Wall, John", "FA", "19 40 823 -99"},
+    };
+    for (const auto &r : resolved) {
+        const auto row = row_of(r.Name);
+        int64_t chosen = 0;
+        for (const auto &candidate : KVZ_Import::Select_Import_Player(row, false)) {
+            if (candidate.PlayerName == QString::fromUtf8(r.Name)) {
+                chosen = candidate.PlayerIndex;
+                EXPECT_EQ(candidate.Team, QString::fromUtf8(r.Team_Before)) << r.Name;
+            }
+        }
+        ASSERT_GT(chosen, 0) << r.Name;
+        EXPECT_EQ(KVZ_Import::Resolve_Import_Stats(row, chosen), Outcome::Done) << r.Name;
+        EXPECT_EQ(season(r.Name), QString::fromUtf8(r.After)) << r.Name;
+    }
+    EXPECT_TRUE(KVZ_Import::Add_New_Imported_Player(row_of("Achiuwa, Precious")));
+    EXPECT_EQ(season("Achiuwa, Precious"), QStringLiteral("8 61 304 -99"));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
 } // namespace

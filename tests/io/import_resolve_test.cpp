@@ -101,14 +101,18 @@ TEST_F(ResolveTest, RowIsWrittenOntoTheChosenPlayer)
                              "|| TRP2 || ' ' || Value || ' ' || RANK FROM bstats2021 WHERE StatIndex = 3"))
             .toString(),
         QStringLiteral("70 71 7.5 7.5 0 0 9.5 12"));
-    // A player without a row for the season gets one; empty cells store 0.
+    // A player without a row for the season gets one; empty cells store 0,
+    // and a row without an identifier keeps the player's.
     Run(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 4"));
+    Run(QStringLiteral("UPDATE Players SET NBA_ID = 777 WHERE PlayerIndex = 4"));
     KVZ_Import::Import_Row shortRow{QString(), QString(),           QString(), QStringLiteral("DAL"),
                                     QString(), QStringLiteral("12")};
     EXPECT_EQ(KVZ_Import::Resolve_Import_Stats(shortRow, 4), Outcome::Done);
     EXPECT_EQ(Value(QStringLiteral("SELECT GP || ' ' || MPG FROM bstats2021 WHERE StatIndex = 4")).toString(),
               QStringLiteral("12 0.0"));
-    EXPECT_EQ(Value(QStringLiteral("SELECT NBA2021 FROM Players WHERE PlayerIndex = 4")).toInt(), 16);
+    EXPECT_EQ(Value(QStringLiteral("SELECT NBA2021 || ' ' || NBA_ID FROM Players WHERE PlayerIndex = 4"))
+                  .toString(),
+              QStringLiteral("16 777"));
     EXPECT_TRUE(Texts().isEmpty());
 }
 
