@@ -41,11 +41,6 @@ QVariantList Stat_Values(const QStringList &cells, int first)
     return values;
 }
 
-QString Cell(const Import_Row &row, int cell)
-{
-    return cell >= 0 && cell < row.size() ? row[cell] : QString();
-}
-
 Db::Database &Player_Connection()
 {
     auto &db = Variables_Module::BasketballDB;
@@ -141,10 +136,10 @@ bool Player_Lookup::Load(Db::Database &db, int64_t year, const Key_Of &key)
     if (!query.IsValid())
         return false;
     while (query.Step()) {
-        Player p{query.Int(0), key(query.Text(1)), query.Int(2), query.Int(3), query.Int(4) == 1};
+        Player p{query.Int(0), query.Int(2), query.Int(3), query.Int(4) == 1};
         const int at = int(players_.size());
         position_.insert(p.Index, at);
-        byKey_[p.Key].push_back(at);
+        byKey_[key(query.Text(1))].push_back(at);
         byId_[p.NBA_ID].push_back(at);
         players_.push_back(std::move(p));
     }

@@ -51,7 +51,7 @@ QVariantList Stat_Values(const QStringList &cells, int first);
 // texts. Cell 1 the NBA identifier, 2 the name as read, 3 the NBA team code
 // trimmed, 4 the position trimmed, 5 to 32 the 28 statistics (whole numbers,
 // reals with one decimal); cell 0 is empty. A shorter list reads as empty
-// cells.
+// cells (QStringList::value).
 using Import_Row = QStringList;
 constexpr int Import_Row_Cells = 33;
 constexpr int Row_NBA_ID = 1;
@@ -59,8 +59,6 @@ constexpr int Row_Name = 2;
 constexpr int Row_Team = 3;
 constexpr int Row_Position = 4;
 constexpr int Row_First_Stat = 5;
-// The cell's text, empty when the row is shorter.
-QString Cell(const Import_Row &row, int cell);
 
 // The shared connection to the player database; a failure (an exception) when
 // it is not open, which the calling routine reports under its own name.
@@ -113,7 +111,6 @@ class Player_Lookup {
 public:
     struct Player {
         int64_t Index = 0;
-        QString Key; // the name's key
         int64_t Team = 0;
         int64_t NBA_ID = 0;
         bool No_Import = false;

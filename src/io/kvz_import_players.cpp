@@ -77,10 +77,10 @@ int64_t Insert_Stats(int64_t player, int64_t year, const QVariantList &values = 
 
 int64_t Insert_Record_Player(const Import_Row &row)
 {
-    const QString position = Cell(row, Row_Position);
-    const int64_t team = Global_Module::NBA_Index.Value(Cell(row, Row_Team), Free_Agent);
+    const QString position = row.value(Row_Position);
+    const int64_t team = Global_Module::NBA_Index.Value(row.value(Row_Team), Free_Agent);
     return Insert_Player(
-        Player_Values(Cell(row, Row_Name), team, position, Global_Module::Calc_ShortPos(position)));
+        Player_Values(row.value(Row_Name), team, position, Global_Module::Calc_ShortPos(position)));
 }
 
 // Runs a creation as one unit, reporting a failure once under `where`.

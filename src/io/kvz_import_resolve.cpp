@@ -76,7 +76,7 @@ std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll)
 
 std::vector<Candidate> Select_Import_Player(const Import_Row &row, bool showAll)
 {
-    return Resolve_Candidates(Cell(row, Row_Name).trimmed(), showAll);
+    return Resolve_Candidates(row.value(Row_Name).trimmed(), showAll);
 }
 
 Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
@@ -93,8 +93,8 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
         }
         if (!found.isValid())
             return Outcome::Not_Found;
-        const int64_t team = Global_Module::NBA_Index.Value(Cell(row, Row_Team), Free_Agent);
-        const qint64 nbaId = Workbook_Rows::Whole_Number(Cell(row, Row_NBA_ID));
+        const int64_t team = Global_Module::NBA_Index.Value(row.value(Row_Team), Free_Agent);
+        const qint64 nbaId = Workbook_Rows::Whole_Number(row.value(Row_NBA_ID));
         const bool written = Db::Run_In_Transaction(db, where, [&] {
             // A row without an identifier keeps the one the player has.
             return db.Execute(QStringLiteral(

@@ -41,12 +41,11 @@ std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll);
 std::vector<Candidate> Select_Import_Player(const Import_Row &row, bool showAll);
 
 // Writes an import row onto the player: his NBA identifier (cell 1; a row
-// without one, 0 or less, keeps his) and team of the current season (cell 3, a free agent when the code is unknown), and
-// his season statistics (cells 5 to 32) with DBL2 and TRP2 0, in one
-// transaction; a player without a row for the season gets one. His name, age,
-// ADP, NoImport and valuation columns stay. Not_Found, silently, when no
-// player has that index; Failed after "DB Error in
-// KVZ_Import.Resolve_Import_Stats" (nothing changed) or "Error in ...".
+// without one, 0 or less, keeps his) and team of the current season (cell 3, a free agent when the code is
+// unknown), and his season statistics (cells 5 to 32) with DBL2 and TRP2 0, in one transaction; a player
+// without a row for the season gets one. His name, age, ADP, NoImport and valuation columns stay. Not_Found,
+// silently, when no player has that index; Failed after "DB Error in KVZ_Import.Resolve_Import_Stats"
+// (nothing changed) or "Error in ...".
 Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex);
 
 } // namespace KVZ_Import
