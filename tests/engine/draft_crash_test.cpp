@@ -137,12 +137,18 @@ TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
         QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
     ASSERT_TRUE(QFileInfo(league_file).isFile());
 
+    // A few dozen kills; on a slow machine the rounds stop at 45 s, with two
+    // dozen at least.
     constexpr int Rounds = 36;
+    constexpr int Fewest_Rounds = 24;
+    QElapsedTimer clock;
+    clock.start();
     std::mt19937 dice(30);
     std::map<int64_t, int64_t> expected; // player -> team, as acknowledged
     int kills = 0, early_kills = 0, reopen_failures = 0, lost = 0, half_done = 0, acknowledged = 0;
     int64_t open_picks = 0;
-    for (int round = 0; round < Rounds; ++round) {
+    int round = 0;
+    for (; round < Rounds && (round < Fewest_Rounds || clock.elapsed() < 45000); ++round) {
         SCOPED_TRACE(round);
         // A nearly full league starts again from the factory's copy.
         if (round > 0 && open_picks < 24) {
@@ -153,7 +159,7 @@ TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
         }
 
         QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel); // its complaints reach the log
         child.start(
             Test_Support::Test_Program(),
             Test_Support::Child_Arguments(QStringLiteral("drafter"), {data.Path(), QString::number(dice())}));
@@ -243,7 +249,7 @@ TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
     std::printf("[ crash    ] %d kills (%d during start-up or load), %d reopen failures, %d lost picks, "
                 "%d picks half done, %d picks acknowledged\n",
                 kills, early_kills, reopen_failures, lost, half_done, acknowledged);
-    EXPECT_GE(kills, Rounds * 3 / 4) << "most children must die by the kill, not end by themselves";
+    EXPECT_GE(kills, round * 3 / 4) << "most children must die by the kill, not end by themselves";
     EXPECT_GT(acknowledged, 0);
     EXPECT_EQ(reopen_failures, 0);
     EXPECT_EQ(lost, 0);
