@@ -171,9 +171,23 @@ void Add_League_Form::Event_Open()
     const int left = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
     move(left + 558, 205);
     Setup_lboxPositions_Grid();
+    Caret_At_End();
+}
+
+// Showing a dialog hands its focus widget the focus as a Tab would, which
+// selects a text field's whole text: the caret goes back after the name.
+void Add_League_Form::Event_Shown()
+{
+    if (Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value() == Name_Page)
+        Caret_At_End();
+}
+
+void Add_League_Form::Caret_At_End()
+{
     auto &name = Need<QLineEdit>(QStringLiteral("txtLeagueName"));
-    name.setCursorPosition(int(name.text().size()));
     name.setFocus();
+    name.deselect();
+    name.setCursorPosition(int(name.text().size()));
 }
 
 void Add_League_Form::Event_Close()
@@ -201,9 +215,7 @@ void Add_League_Form::SetupTabPanel_Change()
 {
     const int page = Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value();
     if (page == Name_Page) {
-        auto &name = Need<QLineEdit>(QStringLiteral("txtLeagueName"));
-        name.setFocus();
-        name.setCursorPosition(int(name.text().size()));
+        Caret_At_End();
     } else if (page == Positions_Page) {
         auto &grid = Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
         grid.setFocus();

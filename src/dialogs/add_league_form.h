@@ -42,6 +42,7 @@ protected:
     Layout::Handler Handler_For(const QString &method) override;
     void Event_Open() override;
     void Event_Close() override;
+    void Event_Shown() override;
 
 private:
     Add_League_Form();
@@ -49,6 +50,7 @@ private:
     // Puts a control at a place in window coordinates.
     void Place(QWidget &control, int left, int top, int width, int height);
     void Show_Page(int page);
+    void Caret_At_End();
 
     bool created_ = false;
     static Add_League_Form *instance_;

@@ -37,6 +37,14 @@ void Layout_Dialog::done(int result)
     QDialog::done(result);
 }
 
+// After the dialog's own showing, which hands its focus widget the focus.
+void Layout_Dialog::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    if (visible)
+        Event_Shown();
+}
+
 void Layout_Dialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -33,6 +33,7 @@ public:
     Layout::Control_Set &Controls() { return controls_; }
 
     void done(int result) override;
+    void setVisible(bool visible) override;
 
 protected:
     Layout_Dialog(const QString &title, QSize size, QWidget *parent = nullptr);
@@ -42,6 +43,8 @@ protected:
     virtual Layout::Handler Handler_For(const QString &method) = 0;
     virtual void Event_Open() {}
     virtual void Event_Close() {}
+    // The window is on screen and has given its focus widget the focus.
+    virtual void Event_Shown() {}
 
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -90,10 +90,17 @@ Layout::Handler Rename_League::Handler_For(const QString &method)
 
 void Rename_League::Event_Open()
 {
+    Need<QLineEdit>(QStringLiteral("txtLeagueName")).setText(offered_);
+    Event_Shown();
+}
+
+// Also once shown: showing a dialog selects its focused field's whole text.
+void Rename_League::Event_Shown()
+{
     auto &field = Need<QLineEdit>(QStringLiteral("txtLeagueName"));
-    field.setText(offered_);
-    field.setCursorPosition(int(offered_.size()));
     field.setFocus();
+    field.deselect();
+    field.setCursorPosition(int(field.text().size()));
 }
 
 void Rename_League::Event_Close()

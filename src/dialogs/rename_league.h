@@ -29,6 +29,7 @@ protected:
     Layout::Handler Handler_For(const QString &method) override;
     void Event_Open() override;
     void Event_Close() override;
+    void Event_Shown() override;
 
 private:
     explicit Rename_League(const QString &name);

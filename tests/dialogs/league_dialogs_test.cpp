@@ -278,6 +278,8 @@ TEST_F(LeagueDialogsTest, CreateWaitsForThePositionsPageAndNextGoesRound)
     Add_League_Form &f = Wizard();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("  Create New League"));
     EXPECT_EQ(Field(f).text(), QStringLiteral("My League"));
+    EXPECT_FALSE(Field(f).hasSelectedText()) << "shown, the caret stands after the name";
+    EXPECT_EQ(Field(f).cursorPosition(), 9);
     for (int page = 1; page <= 4; ++page) {
         Button(f, 1).click();
         EXPECT_EQ(Page(f), page);
@@ -332,6 +334,41 @@ TEST_F(LeagueDialogsTest, OnlyCreateAsksForALeagueAndEveryOpeningStartsAfresh)
     Button(again, 0).click();
     EXPECT_FALSE(Add_League_Form::Exists());
     EXPECT_FALSE(Answers().Save_League);
+}
+
+TEST_F(LeagueDialogsTest, ACountIsAWholeNumberOfAtMostTwoDigits)
+{
+    Add_League_Form &f = Wizard();
+    f.Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).SetValue(5);
+    ListBoxPlus &grid = Positions(f);
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("Position"));
+    EXPECT_EQ(grid.Cell(9, 0), QStringLiteral("Utility"));
+
+    grid.SetListIndex(9);
+    QTest::keyClick(&grid, Qt::Key_3);
+    ASSERT_NE(grid.ActiveTextControl(), nullptr) << "a digit starts the edit";
+    QTest::keyClicks(grid.ActiveTextControl(), QStringLiteral("5x-7"));
+    QTest::keyClick(grid.ActiveTextControl(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(9, 1), QStringLiteral("35"));
+
+    grid.SetListIndex(10);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    ASSERT_NE(grid.ActiveTextControl(), nullptr);
+    QTest::keyClick(grid.ActiveTextControl(), Qt::Key_Backspace);
+    QTest::keyClick(grid.ActiveTextControl(), Qt::Key_Return);
+    EXPECT_EQ(grid.Cell(10, 1), QStringLiteral("0")) << "an emptied count is 0";
+
+    // A letter starts no edit, and a press on a title selects nothing.
+    QTest::keyClick(&grid, Qt::Key_A);
+    EXPECT_EQ(grid.ActiveTextControl(), nullptr);
+    const QRect title = grid.CellRect(2, 0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, title.center());
+    EXPECT_EQ(grid.ListIndex(), 10);
+
+    Button(f, 2).click();
+    EXPECT_EQ(Answers().Number_Positions[10], 35);
+    EXPECT_EQ(Answers().Number_Bench, 0);
+    EXPECT_EQ(Answers().Number_Active, 43);
 }
 
 // ------------------------------------------------------------ name fields

@@ -18,6 +18,7 @@
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>
+#include <cmath>
 
 namespace League_Screen {
 
@@ -79,7 +80,8 @@ void League_Toolbar_Open(Layout::Event &e)
     TBCanvas &toolbar = *e.As<TBCanvas>();
     toolbar.SelectedColor = Colour(0xBFC8D1);
     toolbar.TextFont = QStringLiteral("Arial");
-    toolbar.TextSize = 12;
+    // The toolbar takes whole Qt points; the 12 is in the layout's points.
+    toolbar.TextSize = int(std::lround(Layout::Font_Points(12)));
     Create_Toolbar_League(3);
 }
 
