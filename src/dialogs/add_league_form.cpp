@@ -174,8 +174,6 @@ void Add_League_Form::Event_Open()
     Caret_At_End();
 }
 
-// Showing a dialog hands its focus widget the focus as a Tab would, which
-// selects a text field's whole text: the caret goes back after the name.
 void Add_League_Form::Event_Shown()
 {
     if (Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value() == Name_Page)
@@ -184,10 +182,7 @@ void Add_League_Form::Event_Shown()
 
 void Add_League_Form::Caret_At_End()
 {
-    auto &name = Need<QLineEdit>(QStringLiteral("txtLeagueName"));
-    name.setFocus();
-    name.deselect();
-    name.setCursorPosition(int(name.text().size()));
+    League_Name_Field::Caret_At_End(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
 }
 
 void Add_League_Form::Event_Close()

@@ -46,4 +46,11 @@ void Filter_Pasted_Text(QLineEdit &field)
     });
 }
 
+void Caret_At_End(QLineEdit &field)
+{
+    field.setFocus();
+    field.deselect();
+    field.setCursorPosition(int(field.text().size()));
+}
+
 } // namespace League_Name_Field

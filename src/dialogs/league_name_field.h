@@ -18,5 +18,9 @@ QString Filtered(const QString &text);
 // Text that reaches the field other than by typing (pasted, dropped) passes
 // the same filter as typed keys.
 void Filter_Pasted_Text(QLineEdit &field);
+// Gives the field the focus with the caret after its text, nothing selected.
+// Showing a dialog hands its focus widget the focus as a Tab would, which
+// selects a field's whole text: the dialog calls this once shown as well.
+void Caret_At_End(QLineEdit &field);
 
 } // namespace League_Name_Field

@@ -94,13 +94,9 @@ void Rename_League::Event_Open()
     Event_Shown();
 }
 
-// Also once shown: showing a dialog selects its focused field's whole text.
 void Rename_League::Event_Shown()
 {
-    auto &field = Need<QLineEdit>(QStringLiteral("txtLeagueName"));
-    field.setFocus();
-    field.deselect();
-    field.setCursorPosition(int(field.text().size()));
+    League_Name_Field::Caret_At_End(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
 }
 
 void Rename_League::Event_Close()
