@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/value/value_screen.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -20,6 +22,35 @@ QHash<QString, Layout::Handler> Collect(std::initializer_list<Table_Source> sour
 Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
-    static const QHash<QString, Layout::Handler> handlers = Collect({});
+    static const QHash<QString, Layout::Handler> handlers = Collect({
+        Value_Screen::Handlers,
+    });
     return handlers.value(method);
+}
+
+// ------------------------------------------------------------------ value screen
+
+void Quellix_Screens::Setup_Fudge_Grid()
+{
+    Value_Screen::Setup_Fudge_Grid();
+}
+
+void Quellix_Screens::Fill_Fudge_Grid()
+{
+    Value_Screen::Fill_Fudge_Grid();
+}
+
+void Quellix_Screens::Fill_Category_Value_Grid()
+{
+    Value_Screen::Fill_Category_Value_Grid();
+}
+
+void Quellix_Screens::Draw_Value_Chart()
+{
+    Value_Screen::Draw_Value_Chart();
+}
+
+void Quellix_Screens::Budget_Allocation_Checker()
+{
+    Value_Screen::Budget_Allocation_Checker();
 }
