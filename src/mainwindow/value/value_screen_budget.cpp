@@ -9,6 +9,8 @@
 #include "controls/list_box_graphics.h"
 #include "engine/budget_allocation.h"
 
+#include <QtGui/QFontMetrics>
+
 namespace Value_Screen {
 
 namespace {
@@ -26,7 +28,7 @@ void Budget_Allocation_Grid_Open(ListBox &grid)
     grid.AddRow();
     grid.SetHasBorder(false);
     grid.SetTextFont(QStringLiteral("Arial"));
-    grid.SetTextSize(12);
+    grid.SetTextSize(Points(12));
     grid.SetDefaultRowHeight(18);
     Place(grid, 628, 88, 380, 40);
 }
@@ -77,8 +79,15 @@ void Budget_Allocation_Checker()
         for (int c = 0; c < 6; ++c)
             grid.SetColumnAlignment(c, alignments[c]);
         grid.SetColumnAlignmentOffset(2, -15);
+        // The caption stands right-aligned: the figures' offset is not its own.
         grid.SetCellAlignment(0, 2, ListBox::AlignRight);
+        grid.SetCellAlignmentOffset(0, 2, 15);
         grid.SetColumnWidths(QStringLiteral("40,40,70,70,70,*"));
+        // The widths are those of the captions in the fonts the layout was made
+        // with; a wider font widens a column rather than cut its bold caption.
+        const QFontMetrics bold(ListBoxGraphics::Make_Font(grid.TextFont(), grid.TextSize(), true));
+        for (int c = 0; c < 6; ++c)
+            grid.SetColumnMinWidth(c, bold.horizontalAdvance(captions.at(c)) + 8);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Budget_Allocation_Checker"));
     }

@@ -69,7 +69,7 @@ void Stat_Param_Grid_Open(ListBoxPlus &grid)
 {
     grid.ValidEditChars = Edit_Keys();
     grid.SetTextFont(QStringLiteral("Arial"));
-    grid.SetTextSize(12);
+    grid.SetTextSize(Points(12));
     grid.SetDefaultRowHeight(16);
     grid.SetUseFocusRing(false);
     grid.SetTabStop(false);

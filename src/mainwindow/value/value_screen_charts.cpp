@@ -45,7 +45,7 @@ QFont Chart_Font(int pixels, bool bold = false)
 
 // The frame every chart shares: a white picture, the plot area at a fixed
 // place, light grey with horizontal grid lines only, the bold title.
-void Shape_Chart(QChart &chart, const QString &title, const QRectF &plot, int s)
+void Shape_Chart(QChart &chart, const QString &title, const QRectF &plot)
 {
     chart.setBackgroundBrush(Qt::white);
     chart.setBackgroundRoundness(0);
@@ -55,9 +55,9 @@ void Shape_Chart(QChart &chart, const QString &title, const QRectF &plot, int s)
     chart.setPlotAreaBackgroundBrush(Plot_Grey);
     chart.setPlotAreaBackgroundPen(Qt::NoPen);
     chart.setPlotAreaBackgroundVisible(true);
-    chart.setTitle(title);
-    chart.setTitleFont(Chart_Font(10 * s, true));
-    chart.setTitleBrush(Qt::black);
+    // A chart whose plot area is placed by hand lays out no title: Render draws it.
+    chart.setTitle(QString());
+    chart.setObjectName(title);
 }
 
 void Shape_Axis(QAbstractAxis &axis, int s, int labelPixels)
@@ -79,9 +79,11 @@ void Value_Axis(QValueAxis &axis, const Value_Module::Axis_Scale &scale, bool do
     axis.setLabelFormat(Value_Module::Value_Axis_Format(scale.Step, dollars));
 }
 
-// Lays the chart out at the picture's size and renders it, with a frame s pixels thick.
-QImage Render(QChart *chart, QSize size, const std::function<void(QChart &, QPainter &)> &over = {})
+// Lays the chart out at s times the canvas's size and renders it with its
+// title; `over` draws on the rendered picture (the frame, the bar labels).
+QImage Render(QChart *chart, QSize canvas, int s, const std::function<void(QChart &, QPainter &)> &over)
 {
+    const QSize size = canvas * s;
     QGraphicsScene scene;
     scene.addItem(chart); // the scene owns the chart from here
     chart->setGeometry(QRectF(QPointF(0, 0), size));
@@ -93,8 +95,10 @@ QImage Render(QChart *chart, QSize size, const std::function<void(QChart &, QPai
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     scene.render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), size));
-    if (over)
-        over(*chart, painter);
+    painter.setFont(Chart_Font(10 * s, true));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, size.width(), chart->plotArea().top()), Qt::AlignCenter, chart->objectName());
+    over(*chart, painter);
     return picture;
 }
 
@@ -114,7 +118,7 @@ QImage Render_Value_Curve(const Value_Module::Value_Chart_Data &data, QSize canv
     const int w = canvas.width();
     const int h = canvas.height();
     auto *chart = new QChart;
-    Shape_Chart(*chart, QStringLiteral("Value Curve"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 44) * s), s);
+    Shape_Chart(*chart, QStringLiteral("Value Curve"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 44) * s));
 
     auto *points = new QScatterSeries;
     points->setName(QStringLiteral("Value"));
@@ -153,10 +157,11 @@ QImage Render_Value_Curve(const Value_Module::Value_Chart_Data &data, QSize canv
     legend->setPen(Qt::NoPen);
     legend->setFont(Chart_Font(10 * s));
     legend->setLabelColor(Qt::black);
-    legend->setGeometry(QRectF((w - 106) * s, 30 * s, 62 * s, 18 * s));
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    legend->setGeometry(QRectF((w - 106) * s, 30 * s, 76 * s, 20 * s));
     legend->show();
 
-    return Render(chart, canvas * s, [&](QChart &, QPainter &painter) { Draw_Frame(painter, canvas * s, s); });
+    return Render(chart, canvas, s, [&](QChart &, QPainter &painter) { Draw_Frame(painter, canvas * s, s); });
 }
 
 QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize canvas, int s)
@@ -164,8 +169,7 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
     const int w = canvas.width();
     const int h = canvas.height();
     auto *chart = new QChart;
-    Shape_Chart(*chart, QStringLiteral("Top Position Value"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s),
-                s);
+    Shape_Chart(*chart, QStringLiteral("Top Position Value"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s));
     chart->legend()->hide();
 
     auto *bars = new QBarSet(QString());
@@ -194,7 +198,7 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
     series->attachAxis(y);
 
     // Each bar carries its figure just above it, with the chart's decimals.
-    return Render(chart, canvas * s, [&](QChart &laidOut, QPainter &painter) {
+    return Render(chart, canvas, s, [&](QChart &laidOut, QPainter &painter) {
         painter.setFont(Chart_Font(8 * s));
         painter.setPen(Qt::black);
         const QFontMetrics metrics(painter.font());

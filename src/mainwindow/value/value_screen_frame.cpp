@@ -10,6 +10,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace Value_Screen {
@@ -26,6 +27,11 @@ LeagueClass &League()
     if (!Global_Module::League_Info)
         throw std::runtime_error("no league object");
     return *Global_Module::League_Info;
+}
+
+double Points(double size)
+{
+    return Layout::Font_Points(size);
 }
 
 QFont Font(const QString &name, double size, bool bold)
@@ -122,7 +128,7 @@ void Value_ToolBar_Open(TBCanvas &toolbar)
 {
     toolbar.SelectedColor = Colour(0xBFC8D1);
     toolbar.TextFont = QStringLiteral("Arial");
-    toolbar.TextSize = 12;
+    toolbar.TextSize = int(std::lround(Points(12)));
     Create_Toolbar_Value(toolbar, 3);
     toolbar.SetInitialValue(0);
 }

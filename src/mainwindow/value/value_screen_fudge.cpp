@@ -32,7 +32,7 @@ void Fudge_Grid_Open(ListBoxPlus &grid)
 {
     grid.ValidEditChars = Edit_Keys();
     grid.SetTextFont(QStringLiteral("Arial"));
-    grid.SetTextSize(13);
+    grid.SetTextSize(Points(13));
     grid.SetDefaultRowHeight(17);
     grid.resize(grid.width(), 187);
 }
@@ -90,7 +90,7 @@ void Setup_Fudge_Grid()
         ListBoxPlus &grid = Grid();
         grid.ValidEditChars = Edit_Keys();
         grid.SetTextFont(QStringLiteral("Arial"));
-        grid.SetTextSize(12);
+        grid.SetTextSize(Points(12));
         grid.SetDefaultRowHeight(17);
         grid.resize(grid.width(), 187);
         grid.SetHasHeader(true);

@@ -19,6 +19,8 @@ namespace Value_Screen::Internal {
 Main_Form &Form();
 LeagueClass &League();
 
+// The point size of a size as the layout records give it (one pixel a point).
+double Points(double size);
 // A font of the layout's kind ("System" is the interface font) at a record's size.
 QFont Font(const QString &name, double size, bool bold = false);
 // Moves and sizes a control to a place in window coordinates, as its record

@@ -33,7 +33,7 @@ void Regression_Grid_Open(ListBoxPlus &grid)
     try {
         grid.ValidEditChars = Edit_Keys();
         grid.SetTextFont(QStringLiteral("Arial"));
-        grid.SetTextSize(12);
+        grid.SetTextSize(Points(12));
         Place(grid, 172, 123, 237, 370);
         grid.SetBold(true);
         grid.AltColor = Colour(0xEEF2F6);
