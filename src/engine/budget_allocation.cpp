@@ -20,12 +20,13 @@ Budget_Allocation Check_Budget_Allocation(int64_t year)
     const QString filter = Global_Module::Filter_NBA_Team(37, year);
     const QString table = QStringLiteral("bstats") + QString::number(year);
     // Numbers go into the statement in parentheses, so that a negative one never forms "--".
-    const Db::RecordSet rows = db.Query(QStringLiteral("SELECT Sum(Value) AS Value_Total, Count(*) AS MyCountTotal "
-                                                       "FROM ") +
-                                        table + QStringLiteral(" INNER JOIN Players ON ") + table +
-                                        QStringLiteral(".StatIndex = Players.PlayerIndex WHERE ") + filter +
-                                        QStringLiteral(" AND Value >= (") + check.Threshold_Text +
-                                        QStringLiteral(") AND Status IN (0,1,2,3)"));
+    const Db::RecordSet rows =
+        db.Query(QStringLiteral("SELECT Sum(Value) AS Value_Total, Count(*) AS MyCountTotal "
+                                "FROM ") +
+                 table + QStringLiteral(" INNER JOIN Players ON ") + table +
+                 QStringLiteral(".StatIndex = Players.PlayerIndex WHERE ") + filter +
+                 QStringLiteral(" AND Value >= (") + check.Threshold_Text +
+                 QStringLiteral(") AND Status IN (0,1,2,3)"));
     if (db.Error() || rows.IsEmpty())
         throw std::runtime_error("the budget allocation query failed");
     check.Value_Total = float(rows.Double(QStringLiteral("Value_Total")));

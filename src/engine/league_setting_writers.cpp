@@ -29,9 +29,10 @@ const QStringList &Switch_Columns()
 
 const QStringList &Integer_Columns()
 {
-    static const QStringList names = {QStringLiteral("Trade1"),           QStringLiteral("Trade2"),
-                                      QStringLiteral("Valuation_Method"), QStringLiteral("SAS_Factor"),
-                                      QStringLiteral("Inflation_Method"), QStringLiteral("Inflation_Lock_Rate")};
+    static const QStringList names = {
+        QStringLiteral("Trade1"),           QStringLiteral("Trade2"),
+        QStringLiteral("Valuation_Method"), QStringLiteral("SAS_Factor"),
+        QStringLiteral("Inflation_Method"), QStringLiteral("Inflation_Lock_Rate")};
     return names;
 }
 

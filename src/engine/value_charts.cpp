@@ -33,12 +33,11 @@ Value_Chart_Data Build_Value_Charts(int64_t year)
 
     const QString filter = Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(), year);
     const QString table = QStringLiteral("bstats") + QString::number(year);
-    Db::RecordSet rows = db.Query(QStringLiteral("SELECT ValuePos, Value, Inflated, FGA, ") + chart.Statistic +
-                                        QStringLiteral(" AS MyStat FROM ") + table +
-                                        QStringLiteral(" INNER JOIN Players ON PlayerIndex = ") + table +
-                                        QStringLiteral(".StatIndex WHERE ") + filter +
-                                        QStringLiteral(" AND FGA > 0 ORDER BY ") + chart.Statistic +
-                                        QStringLiteral(" DESC"));
+    Db::RecordSet rows = db.Query(
+        QStringLiteral("SELECT ValuePos, Value, Inflated, FGA, ") + chart.Statistic +
+        QStringLiteral(" AS MyStat FROM ") + table + QStringLiteral(" INNER JOIN Players ON PlayerIndex = ") +
+        table + QStringLiteral(".StatIndex WHERE ") + filter + QStringLiteral(" AND FGA > 0 ORDER BY ") +
+        chart.Statistic + QStringLiteral(" DESC"));
     if (db.Error())
         throw std::runtime_error("the chart query failed");
     const int64_t places = std::max<int64_t>(0, Get_Number_Players());
@@ -92,7 +91,8 @@ QString Value_Axis_Format(double step, bool dollars)
 {
     int decimals = 0;
     // Steps are 1, 2 or 5 times a power of ten (or a bid step's multiple): a few decimals at most.
-    while (decimals < 4 && std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
+    while (decimals < 4 &&
+           std::fabs(step * std::pow(10.0, decimals) - std::round(step * std::pow(10.0, decimals))) > 1e-6)
         ++decimals;
     const QString pattern = QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
     return dollars ? QStringLiteral("$") + pattern : pattern;

@@ -14,8 +14,8 @@
 namespace Value_Module {
 
 struct Value_Chart_Data {
-    QString Statistic;   // the season table's column charted: "Value", "Points" or "Raw"
-    int Decimals = 2;    // of the bar labels
+    QString Statistic;    // the season table's column charted: "Value", "Points" or "Raw"
+    int Decimals = 2;     // of the bar labels
     bool Dollars = false; // the value axes' labels carry a dollar sign
 
     // The curve: x is the place (1 for the best player), y his figure.

@@ -85,8 +85,8 @@ int64_t Category_Position(int64_t catIndex)
 {
     if (!BCAT || !Global_Module::League_Info)
         return 0;
-    const int64_t counted =
-        std::min<int64_t>(Global_Module::League_Info->Number_Active_Stat_Categories, ValueParamClass::Max_Categories);
+    const int64_t counted = std::min<int64_t>(Global_Module::League_Info->Number_Active_Stat_Categories,
+                                              ValueParamClass::Max_Categories);
     for (int64_t k = 1; k <= counted; ++k)
         if (BCAT->Index[size_t(k)] == catIndex)
             return k;
@@ -100,8 +100,8 @@ Outcome Save_Category_Parameter(int64_t catIndex, Category_Parameter which, doub
         if (position == 0)
             return Outcome::Not_Found;
         Db::Database &db = Engine_Support::DB();
-        const QString sql = QStringLiteral("UPDATE Stat_Categories SET ") + QString::fromLatin1(Column_Of(which)) +
-                            QStringLiteral(" = ? WHERE CatIndex = ?");
+        const QString sql = QStringLiteral("UPDATE Stat_Categories SET ") +
+                            QString::fromLatin1(Column_Of(which)) + QStringLiteral(" = ? WHERE CatIndex = ?");
         if (!db.Execute(sql, {value, qint64(catIndex)}) || db.Changes() != 1)
             return Outcome::Failed;
         Array_Of(*BCAT, which)[size_t(position)] = value;

@@ -17,7 +17,8 @@ bool Row_Exists(const ListBox *lb, int64_t row)
 
 } // namespace
 
-void Main_Form_League_Controls::Select_Member(Main_Form &form, const QString &array, int64_t index, bool quiet)
+void Main_Form_League_Controls::Select_Member(Main_Form &form, const QString &array, int64_t index,
+                                              bool quiet)
 {
     for (int member : form.Controls().Indexes(array)) {
         auto *radio = form.Get<Layout::RadioButton>(array, member);

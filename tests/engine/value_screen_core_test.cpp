@@ -32,12 +32,16 @@ protected:
         Messages().Clear();
     }
 
-    void Run(const QString &sql) { ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString(); }
+    void Run(const QString &sql)
+    {
+        ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString();
+    }
     QVariant Scalar(const QString &sql) { return Shared().Scalar(sql); }
     // A trigger of the league file that refuses every change of the table.
     void Refuse(const QString &table, const QString &what)
     {
-        Run(QStringLiteral("CREATE TRIGGER LeagueDB.Refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+        Run(QStringLiteral(
+                "CREATE TRIGGER LeagueDB.Refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                 .arg(what, table));
     }
 };
@@ -55,7 +59,8 @@ TEST_F(Value_Screen_Core, SettingsOfTheValueScreenAreSavedAndARefusedWriteAnswer
                           Case{"Inflation_Lock_Rate", 12}}) {
         const QString column = QString::fromLatin1(c.Column);
         EXPECT_TRUE(Global_Module::Save_League_Setting(column, c.Value)) << c.Column;
-        EXPECT_EQ(Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings")).toLongLong(), c.Value)
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings")).toLongLong(),
+                  c.Value)
             << c.Column;
     }
     EXPECT_TRUE(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), true));
@@ -66,7 +71,8 @@ TEST_F(Value_Screen_Core, SettingsOfTheValueScreenAreSavedAndARefusedWriteAnswer
     EXPECT_FALSE(Global_Module::Save_League_Setting(QStringLiteral("SAS_Factor"), 7));
     EXPECT_FALSE(Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), true))
         << "a switch is not an integer setting";
-    EXPECT_EQ(Messages().Texts, QStringList(2, QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
+    EXPECT_EQ(Messages().Texts,
+              QStringList(2, QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT SAS_Factor FROM Settings")).toLongLong(), -12);
 }
 
@@ -150,9 +156,11 @@ TEST_F(Value_Screen_Core, CategoryParametersReachTheRowAndTheCategorysPosition)
     const int64_t unused =
         Scalar(QStringLiteral("SELECT Min(CatIndex) FROM Stat_Categories WHERE Use <> 1")).toLongLong();
     ASSERT_GT(unused, 0);
-    const QVariant before = Scalar(QStringLiteral("SELECT Weight FROM Stat_Categories WHERE CatIndex = %1").arg(unused));
+    const QVariant before =
+        Scalar(QStringLiteral("SELECT Weight FROM Stat_Categories WHERE CatIndex = %1").arg(unused));
     EXPECT_EQ(Value_Module::Save_Category_Parameter(unused, P::Weight, 9.0), Outcome::Not_Found);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT Weight FROM Stat_Categories WHERE CatIndex = %1").arg(unused)), before);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Weight FROM Stat_Categories WHERE CatIndex = %1").arg(unused)),
+              before);
 
     Refuse(QStringLiteral("Stat_Categories"), QStringLiteral("UPDATE"));
     const double kept = Value_Module::BCAT->Weight[2];
@@ -187,8 +195,9 @@ TEST_F(Value_Charts_Test, TheFigureChartedFollowsTheDraftTypeAndTheMethod)
         bool Dollars;
     };
     const Case cases[] = {
-        {0, 5, 2, "Value", 140, 2, true}, {4, 0, 0, "Value", 140, 0, true},  {1, 5, 0, "Points", 240, 0, false},
-        {2, 7, 0, "Points", 240, 0, false}, {1, 0, 0, "Raw", 340, 2, false}, {1, 1, 0, "Raw", 340, 2, false},
+        {0, 5, 2, "Value", 140, 2, true},   {4, 0, 0, "Value", 140, 0, true},
+        {1, 5, 0, "Points", 240, 0, false}, {2, 7, 0, "Points", 240, 0, false},
+        {1, 0, 0, "Raw", 340, 2, false},    {1, 1, 0, "Raw", 340, 2, false},
     };
     Load_League();
     Write_Figures();
@@ -331,9 +340,10 @@ TEST_F(Budget_Allocation_Test, BeforeAnyValuationTheFiguresAreZero)
     EXPECT_EQ(Value_Module::Budget_Allocation_Figures(check),
               (QStringList{QStringLiteral("Total"), QStringLiteral("0"), QStringLiteral("0.00"),
                            QStringLiteral("0.0"), QStringLiteral("0.00"), QStringLiteral("0.0")}));
-    EXPECT_EQ(Value_Module::Budget_Allocation_Captions(),
-              (QStringList{QStringLiteral("Type"), QStringLiteral("#"), QStringLiteral("Value Avail"),
-                           QStringLiteral("Unspent $"), QStringLiteral("Budget"), QStringLiteral("Split %")}));
+    EXPECT_EQ(
+        Value_Module::Budget_Allocation_Captions(),
+        (QStringList{QStringLiteral("Type"), QStringLiteral("#"), QStringLiteral("Value Avail"),
+                     QStringLiteral("Unspent $"), QStringLiteral("Budget"), QStringLiteral("Split %")}));
 }
 
 } // namespace

@@ -99,9 +99,12 @@ Screen_Handlers Budget_Handlers()
 {
     using Layout::Event;
     return {
-        On("Budget_Allocation_Grid_Open", "", [](Event &e) { Budget_Allocation_Grid_Open(*e.As<ListBox>()); }),
+        On("Budget_Allocation_Grid_Open", "",
+           [](Event &e) { Budget_Allocation_Grid_Open(*e.As<ListBox>()); }),
         Paint("Budget_Allocation_Grid_CellBackgroundPaint", "",
-              [](Event &e) { return Budget_Allocation_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Row, e.Column); }),
+              [](Event &e) {
+                  return Budget_Allocation_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Row, e.Column);
+              }),
         Paint("Budget_Allocation_Grid_CellTextPaint", "",
               [](Event &e) { return Budget_Allocation_Grid_CellTextPaint(*e.Cell_Graphics, e.Row); }),
     };

@@ -100,7 +100,8 @@ void Stat_Param_Grid_CellAction(ListBoxPlus &grid, int row, int column)
     switch (Value_Module::Save_Category_Parameter(catIndex, p.Which, double(v))) {
     case Outcome::Done:
         if (weight)
-            grid.SetCell(row, column, List_Box_Common::Format_Number(double(v), QString::fromLatin1(p.Format)));
+            grid.SetCell(row, column,
+                         List_Box_Common::Format_Number(double(v), QString::fromLatin1(p.Format)));
         return;
     case Outcome::Not_Found:
         grid.SetCell(row, column, grid.OriginalValue);
@@ -130,17 +131,18 @@ void Fill_Category_Value_Grid()
 {
     try {
         Db::Database &db = Engine_Support::DB();
-        Db::RecordSet rows =
-            db.Query(QStringLiteral("SELECT CatIndex, Use, Name, Type, Direction, Scoring, Weight, SGP_Denom, "
-                                    "SGP_Total, SGP_Mean FROM Stat_Categories WHERE Use = 1"));
+        Db::RecordSet rows = db.Query(
+            QStringLiteral("SELECT CatIndex, Use, Name, Type, Direction, Scoring, Weight, SGP_Denom, "
+                           "SGP_Total, SGP_Mean FROM Stat_Categories WHERE Use = 1"));
         if (db.Error())
             throw std::runtime_error("the categories could not be read");
         const int n = rows.RowCount();
         ListBoxPlus &grid = Grid();
         grid.DeleteAllRows();
         grid.Add_Rows(n);
-        const QString headings[] = {QStringLiteral("#"),         QStringLiteral("Stat"), QStringLiteral("Scoring"),
-                                    QStringLiteral("SGP Denom"), QStringLiteral("Base"), QStringLiteral("Mean"),
+        const QString headings[] = {QStringLiteral("#"),       QStringLiteral("Stat"),
+                                    QStringLiteral("Scoring"), QStringLiteral("SGP Denom"),
+                                    QStringLiteral("Base"),    QStringLiteral("Mean"),
                                     QStringLiteral("PVM")};
         for (int c = 0; c < 7; ++c) {
             grid.SetHeading(c, headings[c]);

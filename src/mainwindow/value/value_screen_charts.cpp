@@ -97,7 +97,8 @@ QImage Render(QChart *chart, QSize canvas, int s, const std::function<void(QChar
     scene.render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), size));
     painter.setFont(Chart_Font(10 * s, true));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, size.width(), chart->plotArea().top()), Qt::AlignCenter, chart->objectName());
+    painter.drawText(QRectF(0, 0, size.width(), chart->plotArea().top()), Qt::AlignCenter,
+                     chart->objectName());
     over(*chart, painter);
     return picture;
 }
@@ -169,7 +170,8 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
     const int w = canvas.width();
     const int h = canvas.height();
     auto *chart = new QChart;
-    Shape_Chart(*chart, QStringLiteral("Top Position Value"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s));
+    Shape_Chart(*chart, QStringLiteral("Top Position Value"),
+                QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s));
     chart->legend()->hide();
 
     auto *bars = new QBarSet(QString());
@@ -205,7 +207,8 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
         for (int i = 0; i < int(data.Top.size()); ++i) {
             const QString label = Value_Module::Bar_Label(data.Top[size_t(i)], data.Decimals);
             const QPointF top = laidOut.mapToPosition(QPointF(i, std::max(0.0, data.Top[size_t(i)])), series);
-            painter.drawText(QPointF(top.x() - metrics.horizontalAdvance(label) / 2.0, top.y() - 3 * s), label);
+            painter.drawText(QPointF(top.x() - metrics.horizontalAdvance(label) / 2.0, top.y() - 3 * s),
+                             label);
         }
         Draw_Frame(painter, canvas * s, s);
     });
@@ -239,7 +242,8 @@ void Draw_Value_Chart()
         Main_Form &form = Form();
         QWidget &curveCanvas = form.Need<QWidget>(QStringLiteral("CanvasValue"));
         QWidget &barCanvas = form.Need<QWidget>(QStringLiteral("CanvasDistribution"));
-        const Value_Module::Value_Chart_Data data = Value_Module::Build_Value_Charts(Global_Module::Current_Year);
+        const Value_Module::Value_Chart_Data data =
+            Value_Module::Build_Value_Charts(Global_Module::Current_Year);
         const int s = Picture_Scale();
         QImage curve = Render_Value_Curve(data, curveCanvas.size(), s);
         QImage bars = Render_Top_Position(data, barCanvas.size(), s);

@@ -69,14 +69,16 @@ std::pair<QString, Layout::Handler> On(const char *method, const char *where, Ev
 std::pair<QString, Layout::Handler> Answer(const char *method, const char *where, Event_Answer run)
 {
     return {QString::fromLatin1(method), [where = QString::fromLatin1(where), run](Layout::Event &e) {
-                return Handler_Guard::Run(where, [&] { return run(e); }, false);
+                return Handler_Guard::Run(
+                    where, [&] { return run(e); }, false);
             }};
 }
 
 std::pair<QString, Layout::Handler> Paint(const char *method, const char *where, Event_Answer run)
 {
     auto failure = std::make_shared<Handler_Guard::Paint_Failure>();
-    return {QString::fromLatin1(method), [where = QString::fromLatin1(where), run, failure](Layout::Event &e) {
+    return {QString::fromLatin1(method),
+            [where = QString::fromLatin1(where), run, failure](Layout::Event &e) {
                 try {
                     const bool answer = run(e);
                     failure->Reset();
@@ -108,7 +110,7 @@ const char *const Page_Grid[] = {nullptr, "Fudge_Grid", "Stat_Param_Grid", nullp
 struct Toolbar_Button {
     const char *Caption;
     const char *Key;
-    const char *Stem32;  // icon sets 1 and 2: Stem32 + "32.png" or "64.png"
+    const char *Stem32; // icon sets 1 and 2: Stem32 + "32.png" or "64.png"
     const char *StemLG; // icon set 3: StemLG + "_LG" and "_SM"
 };
 const Toolbar_Button Toolbar_Buttons[] = {

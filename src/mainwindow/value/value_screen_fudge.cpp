@@ -42,8 +42,8 @@ void Fudge_Grid_CellAction(ListBoxPlus &grid, int row, int column)
     if (column != Factor_Column)
         return;
     const double typed = std::trunc(List_Box_Common::Val(grid.Cell(row, Factor_Column)));
-    const int64_t value = int64_t(std::clamp(typed, double(Value_Module::Fudge_Minimum),
-                                             double(Value_Module::Fudge_Maximum)));
+    const int64_t value =
+        int64_t(std::clamp(typed, double(Value_Module::Fudge_Minimum), double(Value_Module::Fudge_Maximum)));
     if (double(value) != typed)
         grid.SetCell(row, Factor_Column, QString::number(value));
     const int64_t position = grid.RowTag(row).toLongLong();
@@ -108,7 +108,8 @@ void Setup_Fudge_Grid()
             grid.SetCell(i, 1, Global_Module::Draft_Header.at(size_t(i + 1)));
             grid.SetCellBorderRight(i, 1, ListBox::LineThinSolid);
         }
-        const QString headings[] = {QStringLiteral("IDX"), QStringLiteral("Position"), QStringLiteral("Factor %")};
+        const QString headings[] = {QStringLiteral("IDX"), QStringLiteral("Position"),
+                                    QStringLiteral("Factor %")};
         const int limits[] = {3, 15, 3};
         const int types[] = {0, 0, 1};
         const int alignments[] = {ListBox::AlignRight, ListBox::AlignLeft, ListBox::AlignRight};
@@ -160,10 +161,11 @@ Screen_Handlers Fudge_Handlers()
         // A press on the hidden column or a position title selects nothing.
         Answer("Fudge_Grid_MouseDown", "",
                [](Event &e) { return e.As<ListBox>()->ColumnFromXY(e.X, e.Y) < Factor_Column; }),
-        Paint("Fudge_Grid_CellTXPaint", "", [](Event &e) {
-            e.Cell_Graphics->Bold = false;
-            return false;
-        }),
+        Paint("Fudge_Grid_CellTXPaint", "",
+              [](Event &e) {
+                  e.Cell_Graphics->Bold = false;
+                  return false;
+              }),
         On("btnResetFudge_Action", "Main_Form.btnResetFudge.Action", [](Event &) { btnResetFudge_Action(); }),
     };
 }

@@ -48,7 +48,8 @@ void Regression_Grid_Open(ListBoxPlus &grid)
         grid.SetColumnWidths(QStringLiteral("24,*,*"));
         grid.DeleteAllRows();
         grid.Add_Rows(Worksheet_Rows);
-        const QString headings[] = {QStringLiteral(" "), QStringLiteral("Top Stat"), QStringLiteral("Bottom Stat")};
+        const QString headings[] = {QStringLiteral(" "), QStringLiteral("Top Stat"),
+                                    QStringLiteral("Bottom Stat")};
         for (int c = 0; c < 3; ++c) {
             grid.SetHeading(c, headings[c]);
             grid.SetHeaderType(c, ListBox::HeaderNotSortable);
