@@ -3,6 +3,9 @@
 
 #include "app/global_module.h"
 #include "app/handler_guard.h"
+#include "app/message_service.h"
+#include "app/variables_module.h"
+#include "data/db/database.h"
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
@@ -157,9 +160,17 @@ void ReValue()
 {
     Main_Form &form = Form();
     const int page = form.Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel")).Value();
-    // Each season reports its own failure and returns, so the next one is still valued.
-    for (int64_t year = Global_Module::Current_Year - 4; year <= Global_Module::Current_Year; ++year)
-        Value_Module::Calculate_Player_Values(year);
+    {
+        // One unit for the five seasons: one commit to the disk instead of one per
+        // pass of each season. Each season reports its own failure and rolls back
+        // its own passes, so the next one is still valued.
+        Db::Database &db = *Variables_Module::BasketballDB;
+        Db::Transaction seasons(db);
+        for (int64_t year = Global_Module::Current_Year - 4; year <= Global_Module::Current_Year; ++year)
+            Value_Module::Calculate_Player_Values(year);
+        if (seasons.Started() && !seasons.Commit())
+            Messages::DB_Error(QStringLiteral("Main_Form.Value_ToolBar.Action"));
+    }
     Draw_Value_Chart();
     form.Need<QWidget>(QStringLiteral("CanvasValue")).update();
     form.Need<QWidget>(QStringLiteral("CanvasDistribution")).update();
