@@ -8,6 +8,8 @@
 //     part of ReValue a draft in progress looks at;
 //   - the charts alone.
 // Goal: under 100 ms (median) from the change to the refreshed screen.
+#include "counting_messages.h"
+
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -29,18 +31,6 @@
 #include <functional>
 
 namespace {
-
-// Counts the messages instead of showing them: a benchmark run must show none.
-class Counting_Messages final : public Messages::Service {
-public:
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        ++Count;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &) override { return Messages::AnswerCancel; }
-    int Count = 0;
-};
 
 struct Value_Screen_Bench {
     QTemporaryDir dir;
@@ -139,45 +129,26 @@ void Run(benchmark::State &state, const std::function<void(int)> &change,
         state.SkipWithError("the screen showed a message");
 }
 
-void BM_Method_ReValue(benchmark::State &state)
+// Registers each change with each refresh, and the charts alone.
+void Register()
 {
-    Run(state, Change_Method, ReValue);
+    const std::pair<const char *, void (*)(int)> changes[] = {
+        {"Method", Change_Method}, {"Spread", Change_Spread}, {"Fudge", Change_Fudge}};
+    const std::pair<const char *, void (*)()> refreshes[] = {{"ReValue", ReValue},
+                                                             {"Current_Season", Revalue_Current_Season}};
+    auto add = [](const std::string &name, std::function<void(int)> change, std::function<void()> refresh) {
+        benchmark::RegisterBenchmark(
+            name.c_str(), [change, refresh](benchmark::State &state) { Run(state, change, refresh); })
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+    };
+    for (const auto &[refreshName, refresh] : refreshes)
+        for (const auto &[changeName, change] : changes)
+            add(std::string("BM_") + changeName + "_" + refreshName, change, refresh);
+    add(
+        "BM_Draw_Value_Chart", [](int) {}, Value_Screen::Draw_Value_Chart);
 }
-void BM_Spread_ReValue(benchmark::State &state)
-{
-    Run(state, Change_Spread, ReValue);
-}
-void BM_Fudge_ReValue(benchmark::State &state)
-{
-    Run(state, Change_Fudge, ReValue);
-}
-void BM_Method_Current_Season(benchmark::State &state)
-{
-    Run(state, Change_Method, Revalue_Current_Season);
-}
-void BM_Spread_Current_Season(benchmark::State &state)
-{
-    Run(state, Change_Spread, Revalue_Current_Season);
-}
-void BM_Fudge_Current_Season(benchmark::State &state)
-{
-    Run(state, Change_Fudge, Revalue_Current_Season);
-}
-void BM_Draw_Value_Chart(benchmark::State &state)
-{
-    Run(
-        state, [](int) {}, Value_Screen::Draw_Value_Chart);
-}
-
-#define QUELLIX_VALUE_BENCH(name)                                                                            \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true)
-QUELLIX_VALUE_BENCH(BM_Method_ReValue);
-QUELLIX_VALUE_BENCH(BM_Spread_ReValue);
-QUELLIX_VALUE_BENCH(BM_Fudge_ReValue);
-QUELLIX_VALUE_BENCH(BM_Method_Current_Season);
-QUELLIX_VALUE_BENCH(BM_Spread_Current_Season);
-QUELLIX_VALUE_BENCH(BM_Fudge_Current_Season);
-QUELLIX_VALUE_BENCH(BM_Draw_Value_Chart);
 
 } // namespace
 
@@ -187,6 +158,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QUELLIX_NO_KEYRING", "1");
     QApplication app(argc, argv);
+    Register();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
