@@ -43,9 +43,10 @@ QFont Chart_Font(int pixels, bool bold = false)
     return font;
 }
 
-// The frame every chart shares: a white picture, the plot area at a fixed
-// place, light grey with horizontal grid lines only, the bold title.
-void Shape_Chart(QChart &chart, const QString &title, const QRectF &plot)
+// What both charts share: a white picture and the plot area at a fixed place,
+// light grey. A chart whose plot area is placed by hand lays out no title:
+// Render draws it.
+void Shape_Chart(QChart &chart, const QRectF &plot)
 {
     chart.setBackgroundBrush(Qt::white);
     chart.setBackgroundRoundness(0);
@@ -55,9 +56,6 @@ void Shape_Chart(QChart &chart, const QString &title, const QRectF &plot)
     chart.setPlotAreaBackgroundBrush(Plot_Grey);
     chart.setPlotAreaBackgroundPen(Qt::NoPen);
     chart.setPlotAreaBackgroundVisible(true);
-    // A chart whose plot area is placed by hand lays out no title: Render draws it.
-    chart.setTitle(QString());
-    chart.setObjectName(title);
 }
 
 void Shape_Axis(QAbstractAxis &axis, int s, int labelPixels)
@@ -79,9 +77,22 @@ void Value_Axis(QValueAxis &axis, const Value_Module::Axis_Scale &scale, bool do
     axis.setLabelFormat(Value_Module::Value_Axis_Format(scale.Step, dollars));
 }
 
-// Lays the chart out at s times the canvas's size and renders it with its
-// title; `over` draws on the rendered picture (the frame, the bar labels).
-QImage Render(QChart *chart, QSize canvas, int s, const std::function<void(QChart &, QPainter &)> &over)
+// The frame around a picture, s pixels thick.
+void Draw_Frame(QPainter &painter, QSize size, int s)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(0, 0, size.width(), s);
+    painter.drawRect(0, size.height() - s, size.width(), s);
+    painter.drawRect(0, 0, s, size.height());
+    painter.drawRect(size.width() - s, 0, s, size.height());
+}
+
+// Lays the chart out at s times the canvas's size and renders it with its bold
+// title and its frame; `over` draws on the rendered chart (the bar labels).
+QImage Render(QChart *chart, const QString &title, QSize canvas, int s,
+              const std::function<void(QChart &, QPainter &)> &over = {})
 {
     const QSize size = canvas * s;
     QGraphicsScene scene;
@@ -97,21 +108,11 @@ QImage Render(QChart *chart, QSize canvas, int s, const std::function<void(QChar
     scene.render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), size));
     painter.setFont(Chart_Font(10 * s, true));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, 0, size.width(), chart->plotArea().top()), Qt::AlignCenter,
-                     chart->objectName());
-    over(*chart, painter);
+    painter.drawText(QRectF(0, 0, size.width(), chart->plotArea().top()), Qt::AlignCenter, title);
+    if (over)
+        over(*chart, painter);
+    Draw_Frame(painter, size, s);
     return picture;
-}
-
-void Draw_Frame(QPainter &painter, QSize size, int s)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawRect(0, 0, size.width(), s);
-    painter.drawRect(0, size.height() - s, size.width(), s);
-    painter.drawRect(0, 0, s, size.height());
-    painter.drawRect(size.width() - s, 0, s, size.height());
 }
 
 QImage Render_Value_Curve(const Value_Module::Value_Chart_Data &data, QSize canvas, int s)
@@ -119,7 +120,7 @@ QImage Render_Value_Curve(const Value_Module::Value_Chart_Data &data, QSize canv
     const int w = canvas.width();
     const int h = canvas.height();
     auto *chart = new QChart;
-    Shape_Chart(*chart, QStringLiteral("Value Curve"), QRectF(40 * s, 19 * s, (w - 57) * s, (h - 44) * s));
+    Shape_Chart(*chart, QRectF(40 * s, 19 * s, (w - 57) * s, (h - 44) * s));
 
     auto *points = new QScatterSeries;
     points->setName(QStringLiteral("Value"));
@@ -162,7 +163,7 @@ QImage Render_Value_Curve(const Value_Module::Value_Chart_Data &data, QSize canv
     legend->setGeometry(QRectF((w - 106) * s, 30 * s, 76 * s, 20 * s));
     legend->show();
 
-    return Render(chart, canvas, s, [&](QChart &, QPainter &painter) { Draw_Frame(painter, canvas * s, s); });
+    return Render(chart, QStringLiteral("Value Curve"), canvas, s);
 }
 
 QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize canvas, int s)
@@ -170,8 +171,7 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
     const int w = canvas.width();
     const int h = canvas.height();
     auto *chart = new QChart;
-    Shape_Chart(*chart, QStringLiteral("Top Position Value"),
-                QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s));
+    Shape_Chart(*chart, QRectF(40 * s, 19 * s, (w - 57) * s, (h - 38) * s));
     chart->legend()->hide();
 
     auto *bars = new QBarSet(QString());
@@ -200,18 +200,19 @@ QImage Render_Top_Position(const Value_Module::Value_Chart_Data &data, QSize can
     series->attachAxis(y);
 
     // Each bar carries its figure just above it, with the chart's decimals.
-    return Render(chart, canvas, s, [&](QChart &laidOut, QPainter &painter) {
-        painter.setFont(Chart_Font(8 * s));
-        painter.setPen(Qt::black);
-        const QFontMetrics metrics(painter.font());
-        for (int i = 0; i < int(data.Top.size()); ++i) {
-            const QString label = Value_Module::Bar_Label(data.Top[size_t(i)], data.Decimals);
-            const QPointF top = laidOut.mapToPosition(QPointF(i, std::max(0.0, data.Top[size_t(i)])), series);
-            painter.drawText(QPointF(top.x() - metrics.horizontalAdvance(label) / 2.0, top.y() - 3 * s),
-                             label);
-        }
-        Draw_Frame(painter, canvas * s, s);
-    });
+    return Render(
+        chart, QStringLiteral("Top Position Value"), canvas, s, [&](QChart &laidOut, QPainter &painter) {
+            painter.setFont(Chart_Font(8 * s));
+            painter.setPen(Qt::black);
+            const QFontMetrics metrics(painter.font());
+            for (int i = 0; i < int(data.Top.size()); ++i) {
+                const QString label = Value_Module::Bar_Label(data.Top[size_t(i)], data.Decimals);
+                const QPointF top =
+                    laidOut.mapToPosition(QPointF(i, std::max(0.0, data.Top[size_t(i)])), series);
+                painter.drawText(QPointF(top.x() - metrics.horizontalAdvance(label) / 2.0, top.y() - 3 * s),
+                                 label);
+            }
+        });
 }
 
 // The pictures' scale: the display's on a high-density display, else 1.

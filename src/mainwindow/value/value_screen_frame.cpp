@@ -4,11 +4,11 @@
 #include "app/global_module.h"
 #include "app/handler_guard.h"
 #include "app/message_service.h"
-#include "app/variables_module.h"
 #include "data/db/database.h"
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "engine/value_module.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
@@ -95,20 +95,20 @@ std::pair<QString, Layout::Handler> Paint(const char *method, const char *where,
 
 namespace {
 
-// The page toolbar's page commands, each with its page of ValuePagePanel.
+// The page toolbar's page commands: the page of ValuePagePanel, its background
+// rectangle (the members do not follow the pages) and the grid that takes the
+// keyboard focus when the page is shown (none on pages 0 and 3).
 struct Page_Command {
     const char *Key;
     int Page;
+    int Background;
+    const char *Grid;
 };
 const Page_Command Page_Commands[] = {
-    {"ToolModel", 0}, {"ToolSettings", 1}, {"ToolStats", 2}, {"ToolInflation", 3}, {"ToolSGP", 4},
+    {"ToolModel", 0, 3, nullptr},           {"ToolSettings", 1, 0, "Fudge_Grid"},
+    {"ToolStats", 2, 1, "Stat_Param_Grid"}, {"ToolInflation", 3, 2, nullptr},
+    {"ToolSGP", 4, 4, "Regression_Grid"},
 };
-
-// The background rectangle of each page: the members do not follow the pages.
-const int Page_Background[] = {3, 0, 1, 2, 4};
-
-// The grid that takes the keyboard focus when its page is shown; none for pages 0 and 3.
-const char *const Page_Grid[] = {nullptr, "Fudge_Grid", "Stat_Param_Grid", nullptr, "Regression_Grid"};
 
 struct Toolbar_Button {
     const char *Caption;
@@ -145,15 +145,15 @@ void Value_Rect_Open(Layout::Rectangle &rect)
     rect.SetBottomRightColor(Colour(0x505050));
 }
 
-void Show_Page(int page)
+void Show_Page(const Page_Command &command)
 {
     auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel"));
-    if (panel.Value() == page)
+    if (panel.Value() == command.Page)
         return;
-    panel.SetValue(page);
-    Form().Need<QWidget>(QStringLiteral("Value_Rect"), Page_Background[page]).update();
-    if (const char *grid = Page_Grid[page])
-        Form().Need<QWidget>(QString::fromLatin1(grid)).setFocus();
+    panel.SetValue(command.Page);
+    Form().Need<QWidget>(QStringLiteral("Value_Rect"), command.Background).update();
+    if (command.Grid)
+        Form().Need<QWidget>(QString::fromLatin1(command.Grid)).setFocus();
 }
 
 void ReValue()
@@ -164,8 +164,7 @@ void ReValue()
         // One unit for the five seasons: one commit to the disk instead of one per
         // pass of each season. Each season reports its own failure and rolls back
         // its own passes, so the next one is still valued.
-        Db::Database &db = *Variables_Module::BasketballDB;
-        Db::Transaction seasons(db);
+        Db::Transaction seasons(Engine_Support::DB());
         for (int64_t year = Global_Module::Current_Year - 4; year <= Global_Module::Current_Year; ++year)
             Value_Module::Calculate_Player_Values(year);
         if (seasons.Started() && !seasons.Commit())
@@ -221,7 +220,7 @@ void Value_ToolBar_Action(const QString &key)
 {
     for (const Internal::Page_Command &command : Internal::Page_Commands)
         if (key == QLatin1String(command.Key)) {
-            Internal::Show_Page(command.Page);
+            Internal::Show_Page(command);
             return;
         }
     if (key == QLatin1String("ToolReValue"))
