@@ -139,10 +139,6 @@ public:
     virtual void Budget_Allocation_Checker() {}
     virtual void Fill_Category_Value_Grid() {}
     virtual void Fill_Fudge_Grid() {}
-    // The totals screen's statistics and money grids laid out again (a change
-    // of the valuation method adds or removes the fantasy-points column).
-    virtual void Setup_League_Stats_Grid() {}
-    virtual void Setup_League_Money_Grid() {}
     virtual void Fill_Projections_List() {}
     virtual void Fill_NoImport_Grid() {}
     virtual void Create_Print_Report(int64_t kind) { Q_UNUSED(kind); }
