@@ -49,6 +49,16 @@ public:
     virtual void Setup_Draft_Detail_Grid() {}
     virtual void Setup_Category_Grid(int64_t which) { Q_UNUSED(which); }
 
+    // ----- The player editor after a league load or a change of the league's teams.
+    virtual void Load_EditorScopeBar_Owners() {}
+    // The grid refilled in statistics mode for all positions, ordered by value;
+    // the league load calls it with direction 1 and Current_Year.
+    virtual void Run_Stats_SQL(int64_t direction, int64_t teamSeason)
+    {
+        Q_UNUSED(direction);
+        Q_UNUSED(teamSeason);
+    }
+
     // ----- Window resizing.
     virtual void Display_Editor_Recalc_Mins() {}
     virtual void Display_Draft_Recalc_Mins() {}

@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/editor/editor_screen.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -20,6 +22,28 @@ QHash<QString, Layout::Handler> Collect(std::initializer_list<Table_Source> sour
 Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
-    static const QHash<QString, Layout::Handler> handlers = Collect({});
+    static const QHash<QString, Layout::Handler> handlers = Collect({
+        Editor_Screen::Handlers,
+    });
     return handlers.value(method);
+}
+
+void Quellix_Screens::Setup_Editor_Screen()
+{
+    Editor_Screen::Setup_Editor_Screen();
+}
+
+void Quellix_Screens::Display_Editor_Recalc_Mins()
+{
+    Editor_Screen::Display_Editor_Recalc_Mins();
+}
+
+void Quellix_Screens::Load_EditorScopeBar_Owners()
+{
+    Editor_Screen::Load_EditorScopeBar_Owners();
+}
+
+void Quellix_Screens::Run_Stats_SQL(int64_t direction, int64_t teamSeason)
+{
+    Editor_Screen::Show_Loaded_League(direction, teamSeason);
 }

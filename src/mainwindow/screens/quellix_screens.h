@@ -20,4 +20,9 @@ using Screen_Handlers = std::vector<std::pair<QString, Layout::Handler>>;
 class Quellix_Screens final : public Main_Form_Screens {
 public:
     Layout::Handler Handler(const QString &method) override;
+
+    void Setup_Editor_Screen() override;
+    void Display_Editor_Recalc_Mins() override;
+    void Load_EditorScopeBar_Owners() override;
+    void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
 };
