@@ -70,6 +70,9 @@ public:
     virtual void Edit_Player_Text(Player_Text /*which*/, int64_t /*player*/) {}
     // The player detail's hand menu at the pointer: 0 "L", 1 "R", 2 "S".
     virtual std::optional<int64_t> Hand() { return std::nullopt; }
+    // The rename dialog, offering a league's name: the name typed, trimmed;
+    // empty when cancelled.
+    virtual QString Rename_League(const QString & /*name*/) { return QString(); }
 };
 
 } // namespace Dialogs

@@ -64,7 +64,7 @@ Add_Player_Window::Add_Player_Window(QWidget *parent) : QDialog(parent)
 
     QFont labelFont = font();
     labelFont.setFamily(Layout::Font_Family(QStringLiteral("System")));
-    labelFont.setPointSizeF(12);
+    labelFont.setPointSizeF(Layout::Font_Points(12));
     labelFont.setBold(true);
     const char *captions[] = {"First", "Last", "NBA", "Position"};
     const int tops[] = {18, 44, 70, 99};

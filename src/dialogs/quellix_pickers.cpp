@@ -1,10 +1,28 @@
 #include "dialogs/quellix_pickers.h"
 
+#include "app/variables_module.h"
+#include "data/league_class.h"
+#include "dialogs/add_league_form.h"
 #include "dialogs/add_player_window.h"
+#include "dialogs/rename_league.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+
+// The wizard leaves its answers in New_League, as every opener reads them.
+bool Quellix_Pickers::New_League(NewLeagueClass &answers)
+{
+    Add_League_Form::Show_Modal();
+    answers = *Variables_Module::New_League;
+    return answers.Save_League;
+}
+
+QString Quellix_Pickers::Rename_League(const QString &name)
+{
+    ::Rename_League::Show_Modal(name);
+    return Variables_Module::New_League->League_Name;
+}
 
 std::optional<Dialogs::New_Player_Answers> Quellix_Pickers::New_Player()
 {

@@ -2,10 +2,13 @@
 
 #include "app/dialog_port.h"
 
-// The program's own modal pickers, installed by main(): each answer of the
-// port that has a window of its own opens it over the active window.
+// The program's modal pickers as the core and the screens reach them: one
+// implementation of Dialogs::Pickers, installed in main.cpp, that shows each
+// picker's dialog window. A dialog added later gets its override here.
 class Quellix_Pickers final : public Dialogs::Pickers {
 public:
+    bool New_League(NewLeagueClass &answers) override;
+    QString Rename_League(const QString &name) override;
     std::optional<Dialogs::New_Player_Answers> New_Player() override;
     std::optional<int64_t> Hand() override;
 };

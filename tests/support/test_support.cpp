@@ -115,6 +115,16 @@ std::optional<int64_t> Scripted_Pickers::Hand()
     return Next(Hands);
 }
 
+QString Scripted_Pickers::Rename_League(const QString &name)
+{
+    Asked << QStringLiteral("Rename_League ") + name;
+    if (Renames.empty())
+        return QString();
+    const QString typed = Renames.front();
+    Renames.pop_front();
+    return typed;
+}
+
 void Scripted_Pickers::Clear()
 {
     Statuses.clear();
@@ -124,6 +134,7 @@ void Scripted_Pickers::Clear()
     New_Leagues.clear();
     New_Players.clear();
     Hands.clear();
+    Renames.clear();
     Asked.clear();
     Terms_Asked.clear();
     Goals_Asked.clear();

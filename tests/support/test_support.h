@@ -11,6 +11,8 @@
 //   loaded_league.h  a league loaded by the league load, on a small player database
 //                    made with the one Players schema (Player_Database)
 //   formula.h        category formulas made by the one formula check
+//   child_process.h  work run in a process of its own (the test program started
+//                    again), for tests that kill it midway
 // Any other port a test needs answered (League_Controls, Engine_View, ...) is
 // installed with a Ports::Registration held by the test or its fixture.
 
@@ -64,6 +66,7 @@ public:
     std::optional<Dialogs::New_Player_Answers> New_Player() override;
     void Edit_Player_Text(Dialogs::Player_Text which, int64_t player) override;
     std::optional<int64_t> Hand() override;
+    QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
@@ -74,6 +77,8 @@ public:
     std::deque<std::function<void(NewLeagueClass &)>> New_Leagues;
     std::deque<std::optional<Dialogs::New_Player_Answers>> New_Players;
     std::deque<std::optional<int64_t>> Hands;
+    // The names typed in the rename dialog; with none queued it is cancelled.
+    std::deque<QString> Renames;
 
     QStringList Asked;
     std::vector<Dialogs::Terms_Request> Terms_Asked;

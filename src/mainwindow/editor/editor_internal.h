@@ -37,11 +37,9 @@ bool Player_Mode();
 int64_t Row_Player(const ListBox &grid, int row);
 int64_t Lead_Position(const ListBox &grid, int row);
 
-// A window method as a handler, guarded: a failure that escapes it is shown
-// as "Error in <where>", or as the unhandled-error message when where is
-// empty. A Method lets the event go on; an Answer says whether it dealt with it.
-Layout::Handler Method(const QString &where, std::function<void(Layout::Event &)> method);
-Layout::Handler Answer(const QString &where, std::function<bool(Layout::Event &)> answer);
+// The window's methods as handlers (Layout::Method, Layout::Answer).
+using Layout::Answer;
+using Layout::Method;
 
 // The handlers of each part of the screen.
 Screen_Handlers Grid_Handlers();

@@ -74,22 +74,6 @@ int64_t Lead_Position(const ListBox &grid, int row)
     return row >= 0 && row < grid.ListCount() ? grid.CellTag(row, 3).toLongLong() : 0;
 }
 
-Layout::Handler Method(const QString &where, std::function<void(Layout::Event &)> method)
-{
-    return [where, method = std::move(method)](Layout::Event &e) {
-        Handler_Guard::Run(where, [&] { method(e); });
-        return false;
-    };
-}
-
-Layout::Handler Answer(const QString &where, std::function<bool(Layout::Event &)> answer)
-{
-    return [where, answer = std::move(answer)](Layout::Event &e) {
-        return Handler_Guard::Run(
-            where, [&] { return answer(e); }, false);
-    };
-}
-
 QString Field_Of(int64_t column)
 {
     const auto &fields = Statistics_Mode() ? Global_Module::StatSortCol : Global_Module::PlayerSortCol;
@@ -343,26 +327,6 @@ void Editor_Set_ColWidths()
     for (ListBoxEditor *grid : {&Grid(), &Isolate_Grid()}) {
         grid->SetColumnWidths(widths);
         grid->Refresh();
-    }
-}
-
-void Show_Loaded_League(int64_t direction, int64_t teamSeason)
-{
-    try {
-        Scope_Bar().SetItemSelected(QStringLiteral("All"), QStringLiteral("position"), true);
-        Global_Module::Position_Flag = 8;
-        ListBoxEditor &grid = Grid();
-        grid.Clear_Player_Header();
-        grid.SortColStat = 12;
-        grid.xColumn = 12;
-        grid.SortDirection = direction;
-        Run_Stats_SQL(direction, teamSeason);
-        if (grid.ListCount() > 0)
-            Show_Selected_Player();
-        else
-            Clear_Editor_Detail();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Main_Form.Run_Stats_SQL"));
     }
 }
 

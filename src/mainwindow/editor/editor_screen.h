@@ -36,9 +36,6 @@ void Editor_Set_ColWidths();
 // season is the season whose team column the NBA filter tests.
 void Run_Stats_SQL(int64_t direction, int64_t teamSeason);
 void Run_Player_SQL(int64_t direction, int64_t teamSeason);
-// The league load's fill: "All" chosen in the position group, statistics
-// mode ordered by value, then the selected player shown.
-void Show_Loaded_League(int64_t direction, int64_t teamSeason);
 // The selected row's player shown in the detail panel, the chart and (when
 // shown) the isolate view.
 void Show_Selected_Player();

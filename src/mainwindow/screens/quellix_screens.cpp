@@ -1,6 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
 #include "mainwindow/editor/editor_screen.h"
+#include "mainwindow/league/league_screen.h"
 
 #include <QtCore/QHash>
 
@@ -24,6 +25,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Editor_Screen::Handlers,
+        League_Screen::Handlers,
     });
     return handlers.value(method);
 }
@@ -45,5 +47,15 @@ void Quellix_Screens::Load_EditorScopeBar_Owners()
 
 void Quellix_Screens::Run_Stats_SQL(int64_t direction, int64_t teamSeason)
 {
-    Editor_Screen::Show_Loaded_League(direction, teamSeason);
+    Editor_Screen::Run_Stats_SQL(direction, teamSeason);
+}
+
+void Quellix_Screens::Show_Editor_Detail(int64_t player)
+{
+    Editor_Screen::Show_Editor_Detail(player);
+}
+
+void Quellix_Screens::Draw_Editor_Chart()
+{
+    Editor_Screen::Draw_Editor_Chart();
 }

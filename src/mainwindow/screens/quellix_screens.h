@@ -25,4 +25,6 @@ public:
     void Display_Editor_Recalc_Mins() override;
     void Load_EditorScopeBar_Owners() override;
     void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
+    void Show_Editor_Detail(int64_t player) override;
+    void Draw_Editor_Chart() override;
 };
