@@ -36,6 +36,18 @@ struct Goal_Request {
     double Current_Goal = 0.0;
 };
 
+// The new-player dialog's answers as its "Add Player" button leaves them.
+struct New_Player_Answers {
+    QString First_Name;
+    QString Last_Name;
+    int64_t NBA_Team = 0;       // 1 to 31; 0 when none was chosen
+    int64_t Position_Index = 0; // 1 to 5: PG, SG, SF, PF, CT; 0 when none was chosen
+};
+
+// The texts of a player that have an editor of their own (Players' Notes,
+// News and Expert columns).
+enum class Player_Text { Notes, News, Expert };
+
 class Pickers {
 public:
     virtual ~Pickers() = default;
@@ -52,6 +64,12 @@ public:
     virtual std::optional<double> Category_Goal(const Goal_Request &) { return std::nullopt; }
     // The new-league wizard: true with the answers filled in, false when cancelled.
     virtual bool New_League(NewLeagueClass & /*answers*/) { return false; }
+    // The new-player dialog: its answers, or nothing when it was cancelled or closed.
+    virtual std::optional<New_Player_Answers> New_Player() { return std::nullopt; }
+    // The editor of one text of a player; it stores what the user saves.
+    virtual void Edit_Player_Text(Player_Text /*which*/, int64_t /*player*/) {}
+    // The player detail's hand menu at the pointer: 0 "L", 1 "R", 2 "S".
+    virtual std::optional<int64_t> Hand() { return std::nullopt; }
     // The rename dialog, offering a league's name: the name typed, trimmed;
     // empty when cancelled.
     virtual QString Rename_League(const QString & /*name*/) { return QString(); }

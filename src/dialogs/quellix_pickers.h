@@ -9,4 +9,6 @@ class Quellix_Pickers final : public Dialogs::Pickers {
 public:
     bool New_League(NewLeagueClass &answers) override;
     QString Rename_League(const QString &name) override;
+    std::optional<Dialogs::New_Player_Answers> New_Player() override;
+    std::optional<int64_t> Hand() override;
 };

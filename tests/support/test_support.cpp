@@ -90,6 +90,31 @@ bool Scripted_Pickers::New_League(NewLeagueClass &answers)
     return answers.Save_League;
 }
 
+std::optional<Dialogs::New_Player_Answers> Scripted_Pickers::New_Player()
+{
+    Asked << QStringLiteral("New_Player");
+    if (New_Players.empty() || !New_Players.front()) {
+        if (!New_Players.empty())
+            New_Players.pop_front();
+        return std::nullopt;
+    }
+    const Dialogs::New_Player_Answers answer = *New_Players.front();
+    New_Players.pop_front();
+    return answer;
+}
+
+void Scripted_Pickers::Edit_Player_Text(Dialogs::Player_Text which, int64_t player)
+{
+    const char *names[] = {"Notes", "News", "Expert"};
+    Asked << QStringLiteral("Edit_Player_Text %1 %2").arg(QLatin1String(names[int(which)])).arg(player);
+}
+
+std::optional<int64_t> Scripted_Pickers::Hand()
+{
+    Asked << QStringLiteral("Hand");
+    return Next(Hands);
+}
+
 QString Scripted_Pickers::Rename_League(const QString &name)
 {
     Asked << QStringLiteral("Rename_League ") + name;
@@ -107,6 +132,8 @@ void Scripted_Pickers::Clear()
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();
+    New_Players.clear();
+    Hands.clear();
     Renames.clear();
     Asked.clear();
     Terms_Asked.clear();

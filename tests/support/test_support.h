@@ -63,6 +63,9 @@ public:
     Salary_And_Contract(const Dialogs::Terms_Request &request) override;
     std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
     bool New_League(NewLeagueClass &answers) override;
+    std::optional<Dialogs::New_Player_Answers> New_Player() override;
+    void Edit_Player_Text(Dialogs::Player_Text which, int64_t player) override;
+    std::optional<int64_t> Hand() override;
     QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
@@ -72,6 +75,8 @@ public:
     // Each fills the wizard's answers as the user would; the wizard is then
     // finished (true) when the answers ask for the league to be saved.
     std::deque<std::function<void(NewLeagueClass &)>> New_Leagues;
+    std::deque<std::optional<Dialogs::New_Player_Answers>> New_Players;
+    std::deque<std::optional<int64_t>> Hands;
     // The names typed in the rename dialog; with none queued it is cancelled.
     std::deque<QString> Renames;
 

@@ -1,5 +1,6 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/value/value_screen.h"
 
@@ -24,6 +25,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
+        Editor_Screen::Handlers,
         League_Screen::Handlers,
         Value_Screen::Handlers,
     });
@@ -55,4 +57,34 @@ void Quellix_Screens::Draw_Value_Chart()
 void Quellix_Screens::Budget_Allocation_Checker()
 {
     Value_Screen::Budget_Allocation_Checker();
+}
+
+void Quellix_Screens::Setup_Editor_Screen()
+{
+    Editor_Screen::Setup_Editor_Screen();
+}
+
+void Quellix_Screens::Display_Editor_Recalc_Mins()
+{
+    Editor_Screen::Display_Editor_Recalc_Mins();
+}
+
+void Quellix_Screens::Load_EditorScopeBar_Owners()
+{
+    Editor_Screen::Load_EditorScopeBar_Owners();
+}
+
+void Quellix_Screens::Run_Stats_SQL(int64_t direction, int64_t teamSeason)
+{
+    Editor_Screen::Run_Stats_SQL(direction, teamSeason);
+}
+
+void Quellix_Screens::Show_Editor_Detail(int64_t player)
+{
+    Editor_Screen::Show_Editor_Detail(player);
+}
+
+void Quellix_Screens::Draw_Editor_Chart()
+{
+    Editor_Screen::Draw_Editor_Chart();
 }

@@ -27,4 +27,12 @@ public:
     void Fill_Category_Value_Grid() override;
     void Draw_Value_Chart() override;
     void Budget_Allocation_Checker() override;
+
+    // The player editor.
+    void Setup_Editor_Screen() override;
+    void Display_Editor_Recalc_Mins() override;
+    void Load_EditorScopeBar_Owners() override;
+    void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
+    void Show_Editor_Detail(int64_t player) override;
+    void Draw_Editor_Chart() override;
 };
