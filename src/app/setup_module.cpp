@@ -442,11 +442,11 @@ void Read_Settings_File()
     }
 }
 
-void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
+Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value)
 {
     using Kind = SettingValue::Kind;
     if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
-        return;
+        return Outcome::Failed;
     try {
         Db::Database *db = Global_Module::SettingsDB.get();
         if (!db)
@@ -457,10 +457,10 @@ void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
             if (value.kind() == Kind::Other)
                 throw std::runtime_error("settings query failed");
             Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
-            return;
+            return Outcome::Failed;
         }
         if (!rowId.isValid())
-            return; // a key without a row is never added here
+            return Outcome::Not_Found; // a key without a row is never added here
         QVariant stored;
         switch (value.kind()) {
         case Kind::Integer:
@@ -476,9 +476,15 @@ void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
             stored = value.value();
             break;
         }
-        db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"), {stored, rowId});
+        if (!db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"),
+                         {stored, rowId})) {
+            Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
+            return Outcome::Failed;
+        }
+        return Outcome::Done;
     } catch (...) {
         Messages::Error(QStringLiteral("Setup_Module.Save_Single_Setting_Value"));
+        return Outcome::Failed;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
+#include "app/outcome.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -83,7 +84,11 @@ private:
     QVariant value_;
 };
 
-void Save_Single_Setting_Value(const QString &key, const SettingValue &value);
+// Stores one setting under its key: Done when the settings database took it;
+// Not_Found, showing nothing, for a key without a row (none is added); Failed
+// when it was not stored (a database error shows "Error: " and its code). A
+// real or yes/no value is never stored this way (Failed, showing nothing).
+Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value);
 void Save_All_Settings();
 
 // The secret settings (the backup account's PIN, the archive password) go to

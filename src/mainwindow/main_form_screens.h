@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class ListBox;
+
 // The screens of the main window as the window reaches them: their set-ups, run
 // once by the window's opening, the fill and refresh routines that the toolbar
 // commands run, the dialogs the toolbar opens, and the handlers of their
@@ -111,4 +113,45 @@ public:
     // ----- The commissioner board, the one window that stays open beside the main window.
     virtual void Close_Commish_Window() {}
     virtual void Fill_Commish_Grid() {}
+    virtual void Setup_Commish_Grid() {}
+
+    // ----- The league settings screen's grids: the team grid's columns, and
+    // the fills the league load runs in this order.
+    virtual void Setup_League_Team_Grid() {}
+    virtual void Fill_Contract_Grid() {}
+    virtual void Fill_Flags_Grid() {}
+    virtual void Fill_Roster_Flags_Grid() {}
+    virtual void Fill_NBA_Pool_Grid() {}
+    virtual void Fill_Category_Grid(int64_t row) { Q_UNUSED(row); }
+    virtual void Fill_Positions_Grid() {}
+    virtual void Fill_Defaults_Grid() {}
+    virtual void Fill_Color_Grid() {}
+
+    // ----- What the league settings screen rebuilds on the other screens after
+    // a change of the teams, the roster positions, the categories in use, the
+    // draft type, the money formats or the colours.
+    virtual void Setup_Draft_Needs_Grid() {}
+    virtual void Setup_Draft_Budget_Grid() {}
+    virtual void Setup_Draft_Log_Grid() {}
+    virtual void Setup_Target_Grid() {}
+    virtual void Setup_Roster_Grid() {}
+    virtual void Setup_Picks_Grid() {}
+    virtual void Setup_League_Stats_Grid() {}
+    virtual void Setup_League_Standings_Grid() {}
+    virtual void Setup_League_Money_Grid() {}
+    virtual void Load_EditorScopeBar_Owners() {}
+    virtual void Draw_Editor_Chart() {}
+    // The pixel width of the amount text of the rosters grid and of the cheat
+    // sheet, as their screens measure it; -1 while no screen measures it, and
+    // the grid keeps the width it has.
+    virtual int64_t Calc_Roster_Salary_Width(ListBox &grid)
+    {
+        Q_UNUSED(grid);
+        return -1;
+    }
+    virtual int64_t Calc_Draft_Salary_Width(ListBox &grid)
+    {
+        Q_UNUSED(grid);
+        return -1;
+    }
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/setup/setup_screen.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -20,6 +22,75 @@ QHash<QString, Layout::Handler> Collect(std::initializer_list<Table_Source> sour
 Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
-    static const QHash<QString, Layout::Handler> handlers = Collect({});
+    static const QHash<QString, Layout::Handler> handlers = Collect({
+        Setup_Screen::Setup_Screen_Handlers,
+    });
     return handlers.value(method);
+}
+
+// ------------------------------------------------------ the league settings screen
+
+void Quellix_Screens::Setup_NBA_Pool_Grid()
+{
+    Setup_Screen::Setup_NBA_Pool_Grid();
+}
+void Quellix_Screens::Setup_Positions_Grid()
+{
+    Setup_Screen::Setup_Positions_Grid();
+}
+void Quellix_Screens::Setup_Settings_Screen()
+{
+    Setup_Screen::Setup_Settings_Screen();
+}
+void Quellix_Screens::Setup_Contract_Grid()
+{
+    Setup_Screen::Setup_Contract_Grid();
+}
+void Quellix_Screens::Setup_Defaults_Grid()
+{
+    Setup_Screen::Setup_Defaults_Grid();
+}
+void Quellix_Screens::Setup_Category_Grid(int64_t which)
+{
+    Setup_Screen::Setup_Category_Grid(which);
+}
+void Quellix_Screens::Setup_League_Team_Grid()
+{
+    Setup_Screen::Setup_League_Team_Grid();
+}
+void Quellix_Screens::Fill_League_Team_Grid()
+{
+    Setup_Screen::Fill_League_Team_Grid();
+}
+void Quellix_Screens::Fill_Contract_Grid()
+{
+    Setup_Screen::Fill_Contract_Grid();
+}
+void Quellix_Screens::Fill_Flags_Grid()
+{
+    Setup_Screen::Fill_Flags_Grid();
+}
+void Quellix_Screens::Fill_Roster_Flags_Grid()
+{
+    Setup_Screen::Fill_Roster_Flags_Grid();
+}
+void Quellix_Screens::Fill_NBA_Pool_Grid()
+{
+    Setup_Screen::Fill_NBA_Pool_Grid();
+}
+void Quellix_Screens::Fill_Category_Grid(int64_t row)
+{
+    Setup_Screen::Fill_Category_Grid(row);
+}
+void Quellix_Screens::Fill_Positions_Grid()
+{
+    Setup_Screen::Fill_Positions_Grid();
+}
+void Quellix_Screens::Fill_Defaults_Grid()
+{
+    Setup_Screen::Fill_Defaults_Grid();
+}
+void Quellix_Screens::Fill_Color_Grid()
+{
+    Setup_Screen::Fill_Color_Grid();
 }

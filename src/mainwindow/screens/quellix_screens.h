@@ -20,4 +20,22 @@ using Screen_Handlers = std::vector<std::pair<QString, Layout::Handler>>;
 class Quellix_Screens final : public Main_Form_Screens {
 public:
     Layout::Handler Handler(const QString &method) override;
+
+    // The league settings screen.
+    void Setup_NBA_Pool_Grid() override;
+    void Setup_Positions_Grid() override;
+    void Setup_Settings_Screen() override;
+    void Setup_Contract_Grid() override;
+    void Setup_Defaults_Grid() override;
+    void Setup_Category_Grid(int64_t which) override;
+    void Setup_League_Team_Grid() override;
+    void Fill_League_Team_Grid() override;
+    void Fill_Contract_Grid() override;
+    void Fill_Flags_Grid() override;
+    void Fill_Roster_Flags_Grid() override;
+    void Fill_NBA_Pool_Grid() override;
+    void Fill_Category_Grid(int64_t row) override;
+    void Fill_Positions_Grid() override;
+    void Fill_Defaults_Grid() override;
+    void Fill_Color_Grid() override;
 };
