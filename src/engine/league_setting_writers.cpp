@@ -12,40 +12,38 @@ namespace {
 // The names are spliced into the statement, so they come from these lists only.
 const QStringList &Switch_Columns()
 {
-    static const QStringList names = {QStringLiteral("Draft_Log_Toggle"),
-                                      QStringLiteral("Draft_Show_12_Man"),
-                                      QStringLiteral("Draft_Show_FA"),
-                                      QStringLiteral("Draft_Show_DL"),
-                                      QStringLiteral("Draft_Show_AAA"),
-                                      QStringLiteral("Draft_Show_Tiers"),
-                                      QStringLiteral("Draft_Show_NBA"),
-                                      QStringLiteral("Draft_Show_Mult_Pos"),
-                                      QStringLiteral("Draft_Show_Flag_Hotkeys"),
-                                      QStringLiteral("Draft_Show_Drafted"),
-                                      QStringLiteral("Draft_After_Pick"),
-                                      QStringLiteral("Draft_Allow_Keyboard"),
-                                      QStringLiteral("Draft_Alpha_Sort"),
-                                      QStringLiteral("Draft_Show_DL_Flags"),
-                                      QStringLiteral("Draft_Show_AAA_Flags"),
-                                      QStringLiteral("Extra_Integer_1"),
-                                      QStringLiteral("Roster_Show_AAA_Flags"),
-                                      QStringLiteral("Roster_Show_Positions"),
-                                      QStringLiteral("Roster_Grid_Spacing"),
-                                      QStringLiteral("Roster_Show_DL_Flags"),
-                                      QStringLiteral("Use_IPOS"),
-                                      QStringLiteral("Use_XPOS1"),
-                                      QStringLiteral("Use_XPOS2"),
-                                      QStringLiteral("Use_XPOS3"),
-                                      QStringLiteral("Use_XPOS4"),
-                                      QStringLiteral("Bid_Increment_Round")};
+    static const QStringList names = {
+        QStringLiteral("Draft_Log_Toggle"),        QStringLiteral("Draft_Show_12_Man"),
+        QStringLiteral("Draft_Show_FA"),           QStringLiteral("Draft_Show_DL"),
+        QStringLiteral("Draft_Show_AAA"),          QStringLiteral("Draft_Show_Tiers"),
+        QStringLiteral("Draft_Show_NBA"),          QStringLiteral("Draft_Show_Mult_Pos"),
+        QStringLiteral("Draft_Show_Flag_Hotkeys"), QStringLiteral("Draft_Show_Drafted"),
+        QStringLiteral("Draft_After_Pick"),        QStringLiteral("Draft_Allow_Keyboard"),
+        QStringLiteral("Draft_Alpha_Sort"),        QStringLiteral("Draft_Show_DL_Flags"),
+        QStringLiteral("Draft_Show_AAA_Flags"),    QStringLiteral("Extra_Integer_1"),
+        QStringLiteral("Roster_Show_AAA_Flags"),   QStringLiteral("Roster_Show_Positions"),
+        QStringLiteral("Roster_Grid_Spacing"),     QStringLiteral("Roster_Show_DL_Flags")};
     return names;
 }
 
 const QStringList &Integer_Columns()
 {
-    static const QStringList names = {QStringLiteral("Trade1"),
-                                      QStringLiteral("Trade2"),
-                                      QStringLiteral("Target_Team"),
+    static const QStringList names = {QStringLiteral("Trade1"), QStringLiteral("Trade2")};
+    return names;
+}
+
+// The options of the league settings screen's pages.
+const QStringList &Setup_Switch_Columns()
+{
+    static const QStringList names = {QStringLiteral("Use_IPOS"),  QStringLiteral("Use_XPOS1"),
+                                      QStringLiteral("Use_XPOS2"), QStringLiteral("Use_XPOS3"),
+                                      QStringLiteral("Use_XPOS4"), QStringLiteral("Bid_Increment_Round")};
+    return names;
+}
+
+const QStringList &Setup_Integer_Columns()
+{
+    static const QStringList names = {QStringLiteral("Target_Team"),
                                       QStringLiteral("Draft_Type"),
                                       QStringLiteral("Bid_Minimum_Flag"),
                                       QStringLiteral("Bid_Increment_Flag"),
@@ -55,13 +53,13 @@ const QStringList &Integer_Columns()
     return names;
 }
 
-bool Save(const QStringList &allowed, const QString &name, int64_t value)
+bool Save(bool allowed, const QString &name, int64_t value)
 {
     const QString where = QStringLiteral("Global_Module.Save_League_Setting");
     try {
         Db::Database &db = Engine_Support::DB();
-        if (!allowed.contains(name) || !db.Execute(QStringLiteral("UPDATE Settings SET ") + name +
-                                                   QStringLiteral(" = ") + Engine_Support::N(value))) {
+        if (!allowed || !db.Execute(QStringLiteral("UPDATE Settings SET ") + name + QStringLiteral(" = ") +
+                                    Engine_Support::N(value))) {
             Messages::DB_Error(where);
             return false;
         }
@@ -76,12 +74,12 @@ bool Save(const QStringList &allowed, const QString &name, int64_t value)
 
 bool Save_League_Setting(const QString &name, bool on)
 {
-    return Save(Switch_Columns(), name, on ? 1 : 0);
+    return Save(Switch_Columns().contains(name) || Setup_Switch_Columns().contains(name), name, on ? 1 : 0);
 }
 
 bool Save_League_Setting(const QString &name, int64_t value)
 {
-    return Save(Integer_Columns(), name, value);
+    return Save(Integer_Columns().contains(name) || Setup_Integer_Columns().contains(name), name, value);
 }
 
 } // namespace Global_Module
