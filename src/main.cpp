@@ -1,6 +1,5 @@
 #include "app/app.h"
 #include "app/message_service.h"
-#include "dialogs/dialog_pickers.h"
 #include "dialogs/message_box_service.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/quellix_application.h"
@@ -11,8 +10,6 @@ int main(int argc, char **argv)
     QuellixApplication application(argc, argv);
     MessageBoxService messages;
     Ports::Registration<Messages::Service> messagesInstalled(messages);
-    Dialog_Pickers pickers;
-    Ports::Registration<Dialogs::Pickers> pickersInstalled(pickers);
     App::Open();
     // The screens answer the window's calls and handlers from its first control on.
     Quellix_Screens screens;

@@ -185,7 +185,7 @@ void Setup_Defaults_Grid()
     grid.LeftVisibleColumn = Salary_Column;
     grid.RightVisibleColumn = Contract_Column;
     grid.SetColumnWidths(QStringLiteral("0, 23%, 23%, 30%, *"));
-    grid.resize(grid.width(), 66);
+    Fit_Rows(grid, 66, 3);
     grid.Add_Rows(3);
     for (int c = 0; c < 5; ++c) {
         grid.SetHeading(c, QString::fromLatin1(headings[c]));

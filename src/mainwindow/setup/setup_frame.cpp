@@ -10,7 +10,10 @@
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
+#include "mainwindow/layout/layout_properties.h"
+
 #include <QtGui/QPainter>
+#include <cmath>
 
 namespace Setup_Screen {
 
@@ -117,7 +120,8 @@ void Setup_Toolbar_Open(TBCanvas &toolbar)
 {
     toolbar.SelectedColor = Colour(0xBFC8D1);
     toolbar.TextFont = QStringLiteral("Arial");
-    toolbar.TextSize = 12;
+    // The toolbar takes Qt point sizes; the screen's sizes are the records' pixels.
+    toolbar.TextSize = int(std::lround(Layout::Font_Points(12)));
     Create_Toolbar_Setup(3);
 }
 

@@ -59,7 +59,7 @@ void Set_Up(ListBoxPlus &grid, const List_Grid &look)
     grid.LeftVisibleColumn = look.LeftColumn;
     grid.RightVisibleColumn = 2;
     grid.SetColumnWidths(QString::fromLatin1(look.Widths));
-    grid.resize(grid.width(), look.Height);
+    Fit_Rows(grid, look.Height, look.Rows);
     grid.DeleteAllRows();
     grid.Add_Rows(look.Rows);
     for (int c = 0; c < 3; ++c) {

@@ -17,6 +17,7 @@
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Setup_Screen {
@@ -39,12 +40,13 @@ struct Rule {
     int64_t Position;
     const char *Column;
     bool Budget; // Roster_Position_Budget, else Roster_Position_Totals
+    int Right;   // how far the caption may run: the next box, or the page's edge
 };
 const Rule Rules[] = {
-    {"chkBudgetBench", 11, "Budget", true},
-    {"chkBudgetReserves", 12, "Budget", true},
-    {"chkTotalsBench", 11, "Totals", false},
-    {"chkTotalsReserves", 12, "Totals", false},
+    {"chkBudgetBench", 11, "Budget", true, 509},
+    {"chkBudgetReserves", 12, "Budget", true, 509},
+    {"chkTotalsBench", 11, "Totals", false, 820},
+    {"chkTotalsReserves", 12, "Totals", false, 820},
 };
 
 bool &Rule_Flag(const Rule &rule)
@@ -191,13 +193,21 @@ void System_Font_12(Layout::Event &e)
     Set_Font(*e.Control, QStringLiteral("System"), 12);
 }
 
+// A caption the interface font makes wider than its box widens the box, as
+// far as the room it has (up to `right`, in window coordinates).
+void Widen_To_Caption(QWidget &box, int right)
+{
+    const int room = right - box.mapTo(Form().Content(), QPoint()).x();
+    box.resize(std::max(box.width(), std::min(box.sizeHint().width(), room)), box.height());
+}
+
 } // namespace
 
 void Setup_Positions_Grid()
 {
     ListBoxPlus &grid = Positions_Grid();
     Set_Grid_Font(grid, QStringLiteral("Arial"), 12);
-    grid.resize(grid.width(), 307);
+    Fit_Rows(grid, 307, 12);
     grid.SetColumnWidths(QStringLiteral("0, 55%, 25%, 20%"));
     grid.SetDefaultRowHeight(12 + 5);
     grid.AltColor = Colour(0xEEF2F6);
@@ -288,7 +298,10 @@ void Add_Position_Handlers(Screen_Handlers &table)
         table.emplace_back(QString::fromLatin1(rule.Box) + QStringLiteral("_Action"),
                            Guarded_Void(QString(), [&rule](Event &) { Store_Rule(rule); }));
         table.emplace_back(QString::fromLatin1(rule.Box) + QStringLiteral("_Open"),
-                           Guarded_Void(QString(), System_Font_12));
+                           Guarded_Void(QString(), [&rule](Event &e) {
+                               System_Font_12(e);
+                               Widen_To_Caption(*e.Control, rule.Right);
+                           }));
     }
     table.emplace_back(QStringLiteral("chkPositionOptions_Action"),
                        Guarded_Void(QStringLiteral("Main_Form.chkPositionOptions.Action"),

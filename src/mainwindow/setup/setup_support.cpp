@@ -16,6 +16,7 @@
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAbstractButton>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Setup_Screen {
@@ -77,6 +78,12 @@ void Set_Grid_Font(ListBox &grid, const QString &family, double size)
     grid.SetTextSize(Layout::Font_Points(size));
 }
 
+void Fit_Rows(ListBox &grid, int height, int rows)
+{
+    const int needed = grid.HeaderHeight() + rows * grid.RowHeight() + 2 * grid.frameWidth();
+    grid.resize(grid.width(), std::max(height, needed));
+}
+
 void Select_First_Row(ListBox &grid)
 {
     if (grid.ListCount() > 0)
@@ -113,13 +120,12 @@ bool Store_Row_Value(const QString &where, const QString &table, int64_t key, co
 
 namespace {
 
-// A grid's amount width as its screen measures it; kept while none does.
-template <class Grid>
-void Measure_Amounts(const QString &name, int64_t (Main_Form_Screens::*measure)(ListBox &))
+// A grid's amount width as its screen measures it; kept while none does (0).
+template <class Grid> void Measure_Amounts(const QString &name, int64_t (Main_Form_Screens::*measure)(Grid &))
 {
     auto &grid = Need<Grid>(name);
     const int64_t width = (Screens().*measure)(grid);
-    if (width >= 0)
+    if (width > 0)
         grid.intValueColWidth = width;
 }
 

@@ -51,6 +51,9 @@ void Set_Font(QWidget &control, const QString &family, double size, bool bold);
 // A grid's cell font at a record's point size (row heights are counted from
 // that size, as "text size + 4").
 void Set_Grid_Font(ListBox &grid, const QString &family, double size);
+// Gives a grid of a fixed number of rows its designed height, or the height
+// its heading and rows need when the interface font makes them taller.
+void Fit_Rows(ListBox &grid, int height, int rows);
 // Selects a grid's first row; a grid no league has filled has none.
 void Select_First_Row(ListBox &grid);
 

@@ -180,11 +180,21 @@ void btnReorderTeams_Action()
     Team_Grid().setFocus();
 }
 
-// The buttons' look: the interface font at 13 points, not bold, 108 by 26.
-void Team_Button_Open(QWidget &button)
+// The buttons' look: the interface font at 13 points, not bold, 108 by 26;
+// Add Team and Delete Team stand 103 apart, so those two are narrower than
+// that, or the one would cover the other's edge.
+void Team_Button_Open(QWidget &button, int width)
 {
     Set_Font(button, QStringLiteral("System"), 13, false);
-    button.resize(108, 26);
+    button.resize(width, 26);
+}
+
+// A caption wider than its label grows to the left, its right edge kept.
+void Fit_Right_Aligned(QWidget &label)
+{
+    const int wanted = label.sizeHint().width();
+    if (wanted > label.width())
+        label.setGeometry(label.x() + label.width() - wanted, label.y(), wanted, label.height());
 }
 
 } // namespace
@@ -276,6 +286,7 @@ void Add_Team_Handlers(Screen_Handlers &table)
                        }));
     table.emplace_back(QStringLiteral("Label9_Open"), Guarded_Void(QString(), [](Event &e) {
                            Set_Font(*e.Control, QStringLiteral("System"), 12);
+                           Fit_Right_Aligned(*e.Control);
                        }));
     table.emplace_back(QStringLiteral("txtLeagueBudget_Open"), Guarded_Void(QString(), [](Event &e) {
                            Set_Font(*e.Control, QStringLiteral("System"), 12);
@@ -283,12 +294,12 @@ void Add_Team_Handlers(Screen_Handlers &table)
     table.emplace_back(QStringLiteral("txtLeagueBudget_GotFocus"),
                        Guarded_Void(QString(), [](Event &) { Team_Grid().setFocus(); }));
     table.emplace_back(QStringLiteral("btnTeamCount_Open"),
-                       Guarded_Void(QString(), [](Event &e) { Team_Button_Open(*e.Control); }));
+                       Guarded_Void(QString(), [](Event &e) { Team_Button_Open(*e.Control, 100); }));
     table.emplace_back(QStringLiteral("btnTeamCount_Action"),
                        Guarded_Void(QStringLiteral("Main_Form.btnTeamCount.Action"),
                                     [](Event &e) { btnTeamCount_Action(e.Index); }));
     table.emplace_back(QStringLiteral("btnReorderTeams_Open"),
-                       Guarded_Void(QString(), [](Event &e) { Team_Button_Open(*e.Control); }));
+                       Guarded_Void(QString(), [](Event &e) { Team_Button_Open(*e.Control, 108); }));
     table.emplace_back(QStringLiteral("btnReorderTeams_Action"),
                        Guarded_Void(QString(), [](Event &) { btnReorderTeams_Action(); }));
 }
