@@ -22,6 +22,18 @@ void Reselect(const char *group, int64_t index)
         Set_Quietly(*member, true);
 }
 
+// Stores a group's choice once no league is loading; a refused store selects
+// the stored member again. True when the choice was stored.
+bool Store_Choice(const char *group, const char *column, int64_t stored, int64_t index)
+{
+    if (League().Initializing)
+        return false;
+    if (Global_Module::Save_League_Setting(QString::fromLatin1(column), index))
+        return true;
+    Reselect(group, stored);
+    return false;
+}
+
 void chkBidRound_Action(QAbstractButton &box)
 {
     LeagueClass &league = League();
@@ -40,12 +52,8 @@ void Display_Action(const char *group, const char *column, int64_t LeagueClass::
                     bool copyTiers)
 {
     LeagueClass &league = League();
-    if (league.Initializing)
+    if (!Store_Choice(group, column, league.*flag, index))
         return;
-    if (!Global_Module::Save_League_Setting(QString::fromLatin1(column), index)) {
-        Reselect(group, league.*flag);
-        return;
-    }
     league.*flag = index;
     league.Bid_Display_Format =
         Setup_Module::Get_Bid_Display_Format(league.Bid_Display_Dollars_Flag, league.Bid_Display_Cents_Flag);
@@ -61,12 +69,8 @@ void Display_Action(const char *group, const char *column, int64_t LeagueClass::
 void optBidMinimum_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (league.Initializing)
+    if (!Store_Choice("optBidMinimum", "Bid_Minimum_Flag", league.Bid_Minimum_Flag, index))
         return;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Bid_Minimum_Flag"), index)) {
-        Reselect("optBidMinimum", league.Bid_Minimum_Flag);
-        return;
-    }
     league.Bid_Minimum_Flag = index;
     league.Bid_Minimum = Setup_Module::Get_Bid_Minimum(index);
     Setup_Module::Set_Bid_Formats();
@@ -76,12 +80,8 @@ void optBidMinimum_Action(int64_t index)
 void optBidIncrement_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (league.Initializing)
+    if (!Store_Choice("optBidIncrement", "Bid_Increment_Flag", league.Bid_Increment_Flag, index))
         return;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Bid_Increment_Flag"), index)) {
-        Reselect("optBidIncrement", league.Bid_Increment_Flag);
-        return;
-    }
     league.Bid_Increment_Flag = index;
     league.Bid_Increment = Setup_Module::Get_Bid_Minimum(index);
     Setup_Module::Set_Bid_Formats();
@@ -104,12 +104,8 @@ int64_t Salary_Menu_Member(int64_t rows)
 void optSalaryMenu_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (league.Initializing)
+    if (!Store_Choice("optSalaryMenu", "Salary_Window", Salary_Menu_Member(league.Salary_Window), index))
         return;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Salary_Window"), index)) {
-        Reselect("optSalaryMenu", Salary_Menu_Member(league.Salary_Window));
-        return;
-    }
     league.Salary_Window = Setup_Module::Get_Salary_Factor(index);
     Setup_Module::Set_Bid_Formats();
     Measure_Roster_Amounts();

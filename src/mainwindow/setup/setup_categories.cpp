@@ -180,34 +180,24 @@ void Setup_Category_Grid(int64_t which)
 {
     Q_UNUSED(which); // the window's opening passes 0
     Handler_Guard::Run(QStringLiteral("Main_Form.Setup_Category_Grid"), [] {
-        struct Column {
-            const char *Heading;
-            int Alignment;
-        };
-        static const Column Columns[] = {
-            {" ", ListBox::AlignCenter},           {"Use", ListBox::AlignCenter},
-            {"Title", ListBox::AlignCenter},       {"Type", ListBox::AlignLeft},
-            {"Direction", ListBox::AlignCenter},   {"Format", ListBox::AlignRight},
-            {"Description", ListBox::AlignCenter},
-        };
+        static const int Alignments[] = {ListBox::AlignCenter, ListBox::AlignCenter, ListBox::AlignCenter,
+                                         ListBox::AlignLeft,   ListBox::AlignCenter, ListBox::AlignRight,
+                                         ListBox::AlignCenter};
         ListBoxPlus &grid = Category_Grid();
-        Set_Grid_Font(grid, QStringLiteral("Arial"), 12);
+        Set_Grid_Look(grid, {.Font = QStringLiteral("Arial"),
+                             .Size = 12,
+                             .Row_Height = 12 + 5,
+                             .Headings = {QStringLiteral(" "), QStringLiteral("Use"), QStringLiteral("Title"),
+                                          QStringLiteral("Type"), QStringLiteral("Direction"),
+                                          QStringLiteral("Format"), QStringLiteral("Description")},
+                             .Left = 1,
+                             .Right = 6,
+                             .Widths = QStringLiteral("30, 40, 70, 100, 80, 60, *"),
+                             .Grid_Lines = ListBox::LineNone,
+                             .Inactive = Colour(0x888888)});
         grid.resize(grid.width(), 324);
-        grid.AltColor = Colour(0xEEF2F6);
-        grid.FocusColor = Colour(0x1B84E5);
-        grid.InactiveColor = Colour(0x888888);
-        grid.SetHasHeader(true);
-        grid.SetDefaultRowHeight(12 + 5);
-        grid.SetGridLinesHorizontalStyle(ListBox::LineNone);
-        grid.SetGridLinesVerticalStyle(ListBox::LineNone);
-        grid.SetColumnCount(7);
-        grid.LeftVisibleColumn = 1;
-        grid.RightVisibleColumn = 6;
-        grid.SetColumnWidths(QStringLiteral("30, 40, 70, 100, 80, 60, *"));
         for (int c = 0; c < 7; ++c) {
-            grid.SetHeading(c, QString::fromLatin1(Columns[c].Heading));
-            grid.SetHeaderType(c, ListBox::HeaderNotSortable);
-            grid.SetColumnAlignment(c, Columns[c].Alignment);
+            grid.SetColumnAlignment(c, Alignments[c]);
             grid.ColumnDataType.at(size_t(c)) = c == Use_Column ? 9 : 0;
         }
         grid.SetColumnType(Use_Column, ListBox::TypeCheckBox);

@@ -172,27 +172,19 @@ void optDraftType_Action(int index)
 
 void Setup_Defaults_Grid()
 {
-    static const char *const headings[] = {"", "Slots", "Salary", "Status", "Contract"};
     ListBoxPlus &grid = Defaults_Grid();
-    Set_Grid_Font(grid, QStringLiteral("Arial"), 12);
-    grid.AltColor = Colour(0xEEF2F6);
-    grid.FocusColor = Colour(0x1B84E5);
-    grid.SetHasHeader(true);
-    grid.SetDefaultRowHeight(12 + 4);
-    grid.SetGridLinesHorizontalStyle(ListBox::LineDefault);
-    grid.SetGridLinesVerticalStyle(ListBox::LineDefault);
-    grid.SetColumnCount(5);
-    grid.LeftVisibleColumn = Salary_Column;
-    grid.RightVisibleColumn = Contract_Column;
-    grid.SetColumnWidths(QStringLiteral("0, 23%, 23%, 30%, *"));
+    Set_Grid_Look(grid, {.Font = QStringLiteral("Arial"),
+                         .Size = 12,
+                         .Row_Height = 12 + 4,
+                         .Headings = {QString(), QStringLiteral("Slots"), QStringLiteral("Salary"),
+                                      QStringLiteral("Status"), QStringLiteral("Contract")},
+                         .Left = Salary_Column,
+                         .Right = Contract_Column,
+                         .Widths = QStringLiteral("0, 23%, 23%, 30%, *")});
     Fit_Rows(grid, 66, 3);
     grid.Add_Rows(3);
-    for (int c = 0; c < 5; ++c) {
-        grid.SetHeading(c, QString::fromLatin1(headings[c]));
-        grid.SetHeaderType(c, ListBox::HeaderNotSortable);
-        if (c >= 1)
-            grid.SetColumnAlignment(c, ListBox::AlignCenter);
-    }
+    for (int c = 1; c <= Contract_Column; ++c)
+        grid.SetColumnAlignment(c, ListBox::AlignCenter);
     grid.SetListIndex(0);
     grid.xColumn = Salary_Column;
     grid.Refresh();

@@ -48,24 +48,21 @@ ListBoxPlus &Grid(const List_Grid &look)
 void Set_Up(ListBoxPlus &grid, const List_Grid &look)
 {
     grid.ValidEditChars = Edit_Keys() + look.Extra_Keys;
-    Set_Grid_Font(grid, QStringLiteral("Arial"), 13);
-    grid.SetBold(true);
-    grid.AltColor = Colour(0xEEF2F6);
-    grid.FocusColor = look.Focus;
     grid.Suppress_Page_Dn = true;
-    grid.SetHasHeader(true);
-    grid.SetDefaultRowHeight(13 + 4);
-    grid.SetColumnCount(3);
-    grid.LeftVisibleColumn = look.LeftColumn;
-    grid.RightVisibleColumn = 2;
-    grid.SetColumnWidths(QString::fromLatin1(look.Widths));
+    Set_Grid_Look(grid,
+                  {.Font = QStringLiteral("Arial"),
+                   .Size = 13,
+                   .Row_Height = 13 + 4,
+                   .Headings = {QString::fromLatin1(look.Headings[0]), QString::fromLatin1(look.Headings[1]),
+                                QString::fromLatin1(look.Headings[2])},
+                   .Left = look.LeftColumn,
+                   .Right = 2,
+                   .Widths = QString::fromLatin1(look.Widths),
+                   .Focus = look.Focus,
+                   .Bold = true});
     Fit_Rows(grid, look.Height, look.Rows);
     grid.DeleteAllRows();
     grid.Add_Rows(look.Rows);
-    for (int c = 0; c < 3; ++c) {
-        grid.SetHeading(c, QString::fromLatin1(look.Headings[c]));
-        grid.SetHeaderType(c, ListBox::HeaderNotSortable);
-    }
     grid.Refresh();
 }
 

@@ -206,31 +206,23 @@ void Widen_To_Caption(QWidget &box, int right)
 void Setup_Positions_Grid()
 {
     ListBoxPlus &grid = Positions_Grid();
-    Set_Grid_Font(grid, QStringLiteral("Arial"), 12);
+    Set_Grid_Look(grid, {.Font = QStringLiteral("Arial"),
+                         .Size = 12,
+                         .Row_Height = 12 + 5,
+                         .Headings = {QString(), QStringLiteral("Position"), QStringLiteral("Tag"),
+                                      QStringLiteral("Pos #")},
+                         .Left = 1,
+                         .Right = 3,
+                         .Widths = QStringLiteral("0, 55%, 25%, 20%"),
+                         .Inactive = Colour(0x888888)});
     Fit_Rows(grid, 307, 12);
-    grid.SetColumnWidths(QStringLiteral("0, 55%, 25%, 20%"));
-    grid.SetDefaultRowHeight(12 + 5);
-    grid.AltColor = Colour(0xEEF2F6);
-    grid.FocusColor = Colour(0x1B84E5);
-    grid.InactiveColor = Colour(0x888888);
-    grid.SetHasHeader(true);
-    grid.SetGridLinesHorizontalStyle(ListBox::LineDefault);
-    grid.SetGridLinesVerticalStyle(ListBox::LineDefault);
-    grid.SetColumnCount(4);
-    grid.LeftVisibleColumn = 1;
-    grid.RightVisibleColumn = 3;
-    for (int c = 0; c < 4; ++c)
-        grid.SetHeaderType(c, ListBox::HeaderNotSortable);
     grid.DeleteAllRows();
     grid.Add_Rows(12);
-    grid.SetHeading(1, QStringLiteral("Position"));
     grid.ColumnDataType.at(1) = 0;
     grid.SetColumnAlignment(1, ListBox::AlignLeft);
-    grid.SetHeading(Tag_Column, QStringLiteral("Tag"));
     grid.ColumnLimit.at(Tag_Column) = 3;
     grid.ColumnDataType.at(Tag_Column) = 7;
     grid.SetColumnAlignment(Tag_Column, ListBox::AlignCenter);
-    grid.SetHeading(3, QStringLiteral("Pos #"));
     grid.ColumnDataType.at(3) = 0;
     grid.SetColumnAlignment(3, ListBox::AlignRight);
     grid.Refresh();

@@ -7,6 +7,7 @@
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "controls/list_box_draft_cheat.h"
+#include "controls/list_box_plus.h"
 #include "controls/list_box_roster.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
@@ -76,6 +77,29 @@ void Set_Grid_Font(ListBox &grid, const QString &family, double size)
 {
     grid.SetTextFont(family);
     grid.SetTextSize(Layout::Font_Points(size));
+}
+
+void Set_Grid_Look(ListBoxPlus &grid, const Grid_Look &look)
+{
+    Set_Grid_Font(grid, look.Font, look.Size);
+    if (look.Bold)
+        grid.SetBold(true);
+    grid.SetDefaultRowHeight(look.Row_Height);
+    grid.AltColor = Colour(0xEEF2F6);
+    grid.FocusColor = look.Focus;
+    if (look.Inactive)
+        grid.InactiveColor = *look.Inactive;
+    grid.SetHasHeader(true);
+    grid.SetGridLinesHorizontalStyle(look.Grid_Lines);
+    grid.SetGridLinesVerticalStyle(look.Grid_Lines);
+    grid.SetColumnCount(int(look.Headings.size()));
+    grid.LeftVisibleColumn = look.Left;
+    grid.RightVisibleColumn = look.Right;
+    grid.SetColumnWidths(look.Widths);
+    for (int c = 0; c < grid.ColumnCount(); ++c) {
+        grid.SetHeading(c, look.Headings.at(c));
+        grid.SetHeaderType(c, ListBox::HeaderNotSortable);
+    }
 }
 
 void Fit_Rows(ListBox &grid, int height, int rows)

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/colour.h"
 #include "app/handler_guard.h"
 #include "mainwindow/layout/layout_events.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class LeagueClass;
 class ListBox;
@@ -51,6 +54,24 @@ void Set_Font(QWidget &control, const QString &family, double size, bool bold);
 // A grid's cell font at a record's point size (row heights are counted from
 // that size, as "text size + 4").
 void Set_Grid_Font(ListBox &grid, const QString &family, double size);
+// The look the editable grids of the screen share: font, row height, the
+// alternate and focus colours, a heading row that never sorts, the columns
+// with their headings and widths, and the columns the focus cell moves over.
+struct Grid_Look {
+    QString Font;
+    double Size = 12;
+    int Row_Height = 17;
+    QStringList Headings;
+    int64_t Left = 1;
+    int64_t Right = 1;
+    QString Widths;
+    int Grid_Lines = 0; // ListBox::LineDefault
+    std::optional<Colour> Inactive = std::nullopt;
+    Colour Focus{0x1B84E5};
+    bool Bold = false;
+};
+void Set_Grid_Look(ListBoxPlus &grid, const Grid_Look &look);
+
 // Gives a grid of a fixed number of rows its designed height, or the height
 // its heading and rows need when the interface font makes them taller.
 void Fit_Rows(ListBox &grid, int height, int rows);

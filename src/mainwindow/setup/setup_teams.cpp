@@ -202,37 +202,30 @@ void Fit_Right_Aligned(QWidget &label)
 void Setup_League_Team_Grid()
 {
     struct Column {
-        const char *Heading;
         int Alignment;
         int64_t DataType;
         int64_t Limit;
     };
     static const Column Columns[] = {
-        {" ", ListBox::AlignCenter, 0, 0},     {"Team Name", ListBox::AlignLeft, 7, 45},
-        {"Owner", ListBox::AlignLeft, 7, 35},  {"Short Name", ListBox::AlignCenter, 7, 10},
-        {"Budget", ListBox::AlignRight, 3, 6}, {"Me", ListBox::AlignCenter, 9, 0},
+        {ListBox::AlignCenter, 0, 0},  {ListBox::AlignLeft, 7, 45}, {ListBox::AlignLeft, 7, 35},
+        {ListBox::AlignCenter, 7, 10}, {ListBox::AlignRight, 3, 6}, {ListBox::AlignCenter, 9, 0},
     };
     ListBoxPlus &grid = Team_Grid();
-    Set_Grid_Font(grid, QStringLiteral("Arial"), 13);
-    grid.SetBold(true);
-    grid.SetDefaultRowHeight(13 + 4);
-    grid.AltColor = Colour(0xEEF2F6);
-    grid.FocusColor = Colour(0x1B84E5);
-    grid.InactiveColor = Colour(0x747474);
-    grid.SetHasHeader(true);
-    grid.SetGridLinesHorizontalStyle(ListBox::LineDefault);
-    grid.SetGridLinesVerticalStyle(ListBox::LineDefault);
-    grid.SetColumnCount(6);
-    grid.LeftVisibleColumn = 1;
-    grid.RightVisibleColumn = 5;
-    grid.SetColumnWidths(QStringLiteral("6%, 32.5%, 24%, 17%, 15%, *"));
-    for (int c = 0; c < 6; ++c) {
-        const Column &column = Columns[c];
-        grid.SetHeading(c, QString::fromLatin1(column.Heading));
-        grid.SetHeaderType(c, ListBox::HeaderNotSortable);
-        grid.ColumnDataType.at(size_t(c)) = column.DataType;
-        grid.ColumnLimit.at(size_t(c)) = column.Limit;
-        grid.SetColumnAlignment(c, column.Alignment);
+    Set_Grid_Look(grid,
+                  {.Font = QStringLiteral("Arial"),
+                   .Size = 13,
+                   .Row_Height = 13 + 4,
+                   .Headings = {QStringLiteral(" "), QStringLiteral("Team Name"), QStringLiteral("Owner"),
+                                QStringLiteral("Short Name"), QStringLiteral("Budget"), QStringLiteral("Me")},
+                   .Left = 1,
+                   .Right = Me_Column,
+                   .Widths = QStringLiteral("6%, 32.5%, 24%, 17%, 15%, *"),
+                   .Inactive = Colour(0x747474),
+                   .Bold = true});
+    for (int c = 0; c <= Me_Column; ++c) {
+        grid.ColumnDataType.at(size_t(c)) = Columns[c].DataType;
+        grid.ColumnLimit.at(size_t(c)) = Columns[c].Limit;
+        grid.SetColumnAlignment(c, Columns[c].Alignment);
     }
     grid.SetColumnAlignmentOffset(Budget_Column, -5);
     grid.SetColumnAlignmentOffset(Me_Column, 0);
