@@ -1,9 +1,6 @@
 #include "dialogs/database_integrity_window.h"
 
-#include "app/global_module.h"
-#include "app/variables_module.h"
-#include "data/db/database.h"
-#include "data/integrity_report.h"
+#include "data/database_integrity.h"
 #include "mainwindow/main_form.h"
 
 #include <QtWidgets/QPlainTextEdit>
@@ -42,8 +39,5 @@ Database_Integrity_Window::Database_Integrity_Window(QWidget *parent) : Modal_Di
 void Database_Integrity_Window::Event_Open()
 {
     move((Main_Form::Exists() ? Main_Form::Instance()->x() : 0) + 300, 200);
-    Db::Database *db = Variables_Module::BasketballDB.get();
-    text_->setPlainText(db && db->IsOpen()
-                            ? Database_Integrity::Report(*db, Global_Module::Current_Year)
-                            : QStringLiteral("Error in Query, could not perform one of the checks."));
+    text_->setPlainText(Setup_Module::Database_Integrity_Report());
 }

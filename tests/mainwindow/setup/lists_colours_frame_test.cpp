@@ -12,7 +12,9 @@
 #include "data/league_class.h"
 #include "mainwindow/layout/layout_controls.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,8 +188,7 @@ TEST_F(Colours_Page, SetStoresTheColourAndPutsItInForce)
     Click_Cell(*grid, 12, 3);
     Get<QPushButton>("btnSetColor").click();
     EXPECT_NE(Program_Settings().Tier_Colors[4], Colour(0xD6DAFB));
-    EXPECT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages().at(0).startsWith(QStringLiteral("Error: ")));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("DB Error in Setup_Module.Save_Single_Setting_Value")});
 }
 
 TEST_F(Colours_Page, ReopeningThePageShowsTheBackground)
@@ -256,6 +257,26 @@ TEST_F(Setup_Frame, ThePageShownIsNotPreparedAgain)
     Show_Page("ToolTeams");
     Show_Page("ToolNBAPool");
     EXPECT_FALSE(pool.CellCheck(0, 0));
+}
+
+// The league screen's "Check Database" shows the integrity report of the loaded league.
+TEST_F(Setup_Frame, CheckDatabaseShowsTheIntegrityReport)
+{
+    QString title;
+    QString report;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            report = modal->findChild<QPlainTextEdit *>(QStringLiteral("txtIntegrity"))->toPlainText();
+            modal->close();
+        }
+    });
+    auto &check = Get<QPushButton>("btnCorrectNames");
+    check.setEnabled(true);
+    check.click();
+    EXPECT_EQ(title, QStringLiteral(" Check Database Integrity"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Players:  6\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Settings Table Check:  1")));
 }
 
 TEST_F(Setup_Frame, TheBackdropTakesTheBackgroundColour)
