@@ -1,5 +1,6 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/league/league_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 
 #include <QtCore/QHash>
@@ -23,6 +24,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
+        League_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
     });
     return handlers.value(method);
