@@ -57,6 +57,8 @@ public:
     virtual std::optional<int64_t> Roster_Status(int64_t /*player*/) { return std::nullopt; }
     // The salary pop-up of a rostered player.
     virtual std::optional<float> Salary(int64_t /*player*/) { return std::nullopt; }
+    // The contract pop-up: a contract 1..10, its number in League_Info.Contracts.
+    virtual std::optional<int64_t> Contract() { return std::nullopt; }
     // The salary-and-contract pop-up.
     virtual std::optional<Salary_Contract> Salary_And_Contract(const Terms_Request &) { return std::nullopt; }
     // The category-goal dialog: the goal as typed (a percentage category's goal

@@ -156,4 +156,5 @@ public:
     // ----- The commissioner board, the one window that stays open beside the main window.
     virtual void Close_Commish_Window() {}
     virtual void Fill_Commish_Grid() {}
+    virtual void Setup_Commish_Grid() {}
 };

@@ -202,6 +202,9 @@ TEST(GridCommon, LeadingNumbersAndNumberPatterns)
         {-2, "0;(0)", "(2)"},
         {0, "0;-0;zero", "zero"},
         {1234567, "#,##0", "1,234,567"},
+        {260, "-90", "260"},
+        {0.5, "-990.00", "0.50"},
+        {-7, "-9990", "-7"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(List_Box_Common::Format_Number(c.Value, QString::fromLatin1(c.Pattern)),

@@ -64,6 +64,12 @@ std::optional<float> Scripted_Pickers::Salary(int64_t player)
     return Next(Salaries);
 }
 
+std::optional<int64_t> Scripted_Pickers::Contract()
+{
+    Asked << QStringLiteral("Contract");
+    return Next(Contracts);
+}
+
 std::optional<Dialogs::Salary_Contract>
 Scripted_Pickers::Salary_And_Contract(const Dialogs::Terms_Request &request)
 {
@@ -129,6 +135,7 @@ void Scripted_Pickers::Clear()
 {
     Statuses.clear();
     Salaries.clear();
+    Contracts.clear();
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();

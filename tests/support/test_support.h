@@ -59,6 +59,7 @@ class Scripted_Pickers final : public Dialogs::Pickers {
 public:
     std::optional<int64_t> Roster_Status(int64_t player) override;
     std::optional<float> Salary(int64_t player) override;
+    std::optional<int64_t> Contract() override;
     std::optional<Dialogs::Salary_Contract>
     Salary_And_Contract(const Dialogs::Terms_Request &request) override;
     std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
@@ -70,6 +71,7 @@ public:
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
+    std::deque<std::optional<int64_t>> Contracts;
     std::deque<std::optional<Dialogs::Salary_Contract>> Terms;
     std::deque<std::optional<double>> Goals;
     // Each fills the wizard's answers as the user would; the wizard is then

@@ -2,6 +2,7 @@
 
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -28,6 +29,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Editor_Screen::Handlers,
         League_Screen::Handlers,
         Value_Screen::Handlers,
+        Setup_Screen::Setup_Screen_Handlers,
     });
     return handlers.value(method);
 }
@@ -87,4 +89,71 @@ void Quellix_Screens::Show_Editor_Detail(int64_t player)
 void Quellix_Screens::Draw_Editor_Chart()
 {
     Editor_Screen::Draw_Editor_Chart();
+}
+
+// ------------------------------------------------------ the league settings screen
+
+void Quellix_Screens::Setup_NBA_Pool_Grid()
+{
+    Setup_Screen::Setup_NBA_Pool_Grid();
+}
+void Quellix_Screens::Setup_Positions_Grid()
+{
+    Setup_Screen::Setup_Positions_Grid();
+}
+void Quellix_Screens::Setup_Settings_Screen()
+{
+    Setup_Screen::Setup_Settings_Screen();
+}
+void Quellix_Screens::Setup_Contract_Grid()
+{
+    Setup_Screen::Setup_Contract_Grid();
+}
+void Quellix_Screens::Setup_Defaults_Grid()
+{
+    Setup_Screen::Setup_Defaults_Grid();
+}
+void Quellix_Screens::Setup_Category_Grid(int64_t which)
+{
+    Setup_Screen::Setup_Category_Grid(which);
+}
+void Quellix_Screens::Setup_League_Team_Grid()
+{
+    Setup_Screen::Setup_League_Team_Grid();
+}
+void Quellix_Screens::Fill_League_Team_Grid()
+{
+    Setup_Screen::Fill_League_Team_Grid();
+}
+void Quellix_Screens::Fill_Contract_Grid()
+{
+    Setup_Screen::Fill_Contract_Grid();
+}
+void Quellix_Screens::Fill_Flags_Grid()
+{
+    Setup_Screen::Fill_Flags_Grid();
+}
+void Quellix_Screens::Fill_Roster_Flags_Grid()
+{
+    Setup_Screen::Fill_Roster_Flags_Grid();
+}
+void Quellix_Screens::Fill_NBA_Pool_Grid()
+{
+    Setup_Screen::Fill_NBA_Pool_Grid();
+}
+void Quellix_Screens::Fill_Category_Grid(int64_t row)
+{
+    Setup_Screen::Fill_Category_Grid(row);
+}
+void Quellix_Screens::Fill_Positions_Grid()
+{
+    Setup_Screen::Fill_Positions_Grid();
+}
+void Quellix_Screens::Fill_Defaults_Grid()
+{
+    Setup_Screen::Fill_Defaults_Grid();
+}
+void Quellix_Screens::Fill_Color_Grid()
+{
+    Setup_Screen::Fill_Color_Grid();
 }

@@ -35,4 +35,22 @@ public:
     void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
     void Show_Editor_Detail(int64_t player) override;
     void Draw_Editor_Chart() override;
+
+    // The league settings screen.
+    void Setup_NBA_Pool_Grid() override;
+    void Setup_Positions_Grid() override;
+    void Setup_Settings_Screen() override;
+    void Setup_Contract_Grid() override;
+    void Setup_Defaults_Grid() override;
+    void Setup_Category_Grid(int64_t which) override;
+    void Setup_League_Team_Grid() override;
+    void Fill_League_Team_Grid() override;
+    void Fill_Contract_Grid() override;
+    void Fill_Flags_Grid() override;
+    void Fill_Roster_Flags_Grid() override;
+    void Fill_NBA_Pool_Grid() override;
+    void Fill_Category_Grid(int64_t row) override;
+    void Fill_Positions_Grid() override;
+    void Fill_Defaults_Grid() override;
+    void Fill_Color_Grid() override;
 };
