@@ -76,6 +76,7 @@ public:
     QUELLIX_RECORD(Show_Help_Window)
     QUELLIX_RECORD(Close_Commish_Window)
     QUELLIX_RECORD(Fill_Commish_Grid)
+    QUELLIX_RECORD(Update_Money_Grid)
 #undef QUELLIX_RECORD
 
     void Setup_Category_Grid(int64_t which) override;

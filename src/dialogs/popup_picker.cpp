@@ -1,0 +1,162 @@
+#include "dialogs/popup_picker.h"
+
+#include "app/message_service.h"
+#include "app/system_sources.h"
+#include "app/utility_functions.h"
+#include "app/variables_module.h"
+#include "controls/list_box.h"
+#include "controls/list_box_graphics.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+namespace {
+
+// The title strip: a fill, and an outline in the windows that have one.
+class Title_Canvas final : public QWidget {
+public:
+    Title_Canvas(QWidget *parent, bool outline) : QWidget(parent), outline_(outline) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Popup_Picker::Strip_Fill.ToQColor());
+        if (outline_) {
+            painter.setPen(Popup_Picker::Strip_Outline.ToQColor());
+            painter.drawRect(0, 0, width() - 1, height() - 1);
+        }
+    }
+
+private:
+    bool outline_;
+};
+
+} // namespace
+
+Popup_Picker::Popup_Picker(const QString &name, QPoint pointer, QSize layoutSize, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), name_(name), pointer_(pointer)
+{
+    setObjectName(name);
+    setModal(true);
+    resize(layoutSize);
+    screen_ = int(Utility_Functions::Get_Current_Screen(pointer.x(), pointer.y()));
+}
+
+void Popup_Picker::Open(const std::function<void()> &opening)
+{
+    try {
+        opening();
+    } catch (...) {
+        Messages::Error(name_ + QStringLiteral(".Open"));
+    }
+    setFixedSize(size());
+}
+
+void Popup_Picker::reject()
+{
+    // Escape presses nothing: the window's buttons and cells are its only ways out.
+}
+
+void Popup_Picker::done(int result)
+{
+    Variables_Module::EraseX = x();
+    Variables_Module::EraseY = y();
+    Variables_Module::EraseW = width();
+    Variables_Module::EraseH = height();
+    QDialog::done(result);
+}
+
+void Popup_Picker::Make_Title(int top, int height, bool outline, const QString &caption, bool centred)
+{
+    strip_ = new Title_Canvas(this, outline);
+    strip_->setObjectName(QStringLiteral("cnvTitle"));
+    strip_->setGeometry(4, top, width() - 8, height);
+    title_ = new QLabel(caption, strip_);
+    title_->setFont(ListBoxGraphics::Make_Font(QStringLiteral("System"), 12, true));
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText, White.ToQColor());
+    title_->setPalette(palette);
+    title_->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    title_->setGeometry(0, 0, strip_->width(), height);
+}
+
+ListBox *Popup_Picker::Make_Grid(const QString &name, const QString &font, int rowHeight)
+{
+    auto *grid = new ListBox(this);
+    grid->setObjectName(name);
+    grid->SetHasHeader(false);
+    grid->SetScrollBarVertical(false);
+    grid->SetScrollBarHorizontal(false);
+    grid->SetGridLinesHorizontalStyle(ListBox::LineNone);
+    grid->SetGridLinesVerticalStyle(ListBox::LineNone);
+    grid->SetUseFocusRing(false);
+    grid->SetTextFont(font);
+    grid->SetTextSize(12);
+    grid->SetDefaultRowHeight(rowHeight);
+    return grid;
+}
+
+QPushButton *Popup_Picker::Make_Button(const QString &name, const QString &caption, const QString &font,
+                                       int height)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFont(ListBoxGraphics::Make_Font(font, 12, false));
+    button->resize(button->width(), height);
+    return button;
+}
+
+void Popup_Picker::Place_At_Pointer(QSize test, int rightOffset, int leftGap, int extraRight)
+{
+    System_Sources::Screens &source = Ports::Get<System_Sources::Screens>();
+    const QRect bounds = source.Screen_Rects().value(screen_);
+    const QRect usable = source.Available_Rects().value(screen_, bounds);
+    const int x = pointer_.x();
+    const int y = pointer_.y();
+    const int left = bounds.left() + usable.width() - test.width() - extraRight < x
+                         ? x - test.width() - leftGap
+                         : x + rightOffset;
+    const int top = usable.height() < y + test.height() ? usable.height() - test.height() - 10 : y;
+    move(left, top);
+}
+
+void Popup_Picker::Centre(QWidget *control) const
+{
+    control->move(int((width() - control->width()) * 0.5), control->y());
+}
+
+void Popup_Picker::Track_Hover(ListBox &grid, Hold &hold, bool cellsOnly, bool exitClears)
+{
+    grid.Events.MouseEnter = [&grid] { grid.SetMouseCursor(Qt::PointingHandCursor); };
+    grid.Events.MouseExit = [&grid, &hold, exitClears] {
+        grid.SetMouseCursor(Qt::ArrowCursor);
+        if (!exitClears)
+            return;
+        hold = Hold{};
+        grid.InvalidateCell(-1, -1);
+    };
+    grid.Events.MouseMove = [&grid, &hold, cellsOnly](int x, int y) {
+        // A -1 in the pair repaints a whole row, a whole column or the grid.
+        if (cellsOnly)
+            grid.InvalidateCell(hold.Row, hold.Col);
+        hold = Hold{grid.RowFromXY(x, y), grid.ColumnFromXY(x, y)};
+        if (cellsOnly)
+            grid.InvalidateCell(hold.Row, hold.Col);
+        else
+            grid.InvalidateCell(-1, -1);
+    };
+    grid.Events.MouseDrag = [&grid, &hold](int x, int y) {
+        hold = Hold{grid.RowFromXY(x, y), grid.ColumnFromXY(x, y)};
+        grid.InvalidateCell(-1, -1);
+    };
+}
+
+bool Popup_Picker::Text_Colour(ListBoxGraphics &g, const Hold &hold, int row, int column)
+{
+    g.ForeColor = hold.Is(row, column) ? White : Black;
+    return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/dialog_port.h"
+
+// The program's pick-entry pop-ups behind the dialog port: each opens beside
+// the pointer (the keyboard pick entry beside the cheat sheet's cursor),
+// modally, and answers what the user chose, or nothing when he left it
+// without a choice. main() installs one.
+class Quellix_Pickers final : public Dialogs::Pickers {
+public:
+    std::optional<int64_t> Roster_Status(int64_t player) override;
+    std::optional<float> Salary(int64_t player) override;
+    std::optional<Dialogs::Salary_Contract>
+    Salary_And_Contract(const Dialogs::Terms_Request &request) override;
+    std::optional<int64_t> Owner(const QString &title) override;
+    bool Undraft(const QString &playerName) override;
+    std::optional<int64_t> Contract() override;
+    std::optional<int64_t> Pool() override;
+    void Player_Flags(int64_t player) override;
+    std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
+};
