@@ -158,7 +158,7 @@ void BM_BoardPurchase(benchmark::State &state)
         Main_Form *form = Main_Form::Instance();
         form->show();
         form->Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(3);
-        form->Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel")).SetValue(2);
+        form->Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel")).SetValue(1);
         ListBoxDraftValue &board = Draft_Screen::Board();
         Draft_Screen::Fill_Draft_Value_Grid(8, false);
         QApplication::processEvents();

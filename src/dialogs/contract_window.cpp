@@ -4,21 +4,11 @@
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <stdexcept>
-
-namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
-
-} // namespace
 
 Contract_Window::Contract_Window(QPoint pointer, QWidget *parent)
     : Popup_Picker(QStringLiteral("Contract_Window"), pointer, QSize(180, 184), parent)
@@ -40,22 +30,19 @@ Contract_Window::Contract_Window(QPoint pointer, QWidget *parent)
         grid_->InvalidateCell(-1, -1);
     };
     grid_->Events.CellBackgroundPaint = [this](ListBoxGraphics &g, int row, int column) {
-        g.ForeColor = Cell_Line;
-        g.DrawRect(0, 0, g.Width(), g.Height());
-        g.ForeColor = hold_.Is(row, column) ? Hover_Fill : White;
-        g.FillRect(2, 2, g.Width() - 4, g.Height() - 4);
+        Paint_Outlined_Cell(g, Cell_Line, hold_.Is(row, column) ? Hover_Fill : White);
         return true;
     };
     grid_->Events.CellTextPaint = [this](ListBoxGraphics &g, int row, int column, int, int) {
         return Text_Colour(g, hold_, row, column);
     };
     grid_->Events.CellClick = [this](int row, int column, int, int) {
-        League().Contract = row + 5 * column + 1;
+        Engine_Support::League().Contract = row + 5 * column + 1;
         done(Accepted);
         return true;
     };
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        League().Contract = -1;
+        Engine_Support::League().Contract = -1;
         done(Rejected);
     });
 
@@ -64,7 +51,7 @@ Contract_Window::Contract_Window(QPoint pointer, QWidget *parent)
 
 void Contract_Window::Event_Open()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     for (int r = 0; r < 5; ++r)
         grid_->AddRow(QStringList{league.Contracts.at(size_t(r + 1)), league.Contracts.at(size_t(r + 6))});
     grid_->SetColumnWidths(QStringLiteral("*,*"));

@@ -9,22 +9,17 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 #include "engine/roster_maintenance.h"
 
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 constexpr int Window_Width = 264;
 constexpr int Window_Height = 252;
@@ -56,7 +51,9 @@ QLabel *Label(QWidget *parent, const QString &name, const QString &text, const Q
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(ListBoxGraphics::Make_Font(QStringLiteral("System"), 12, true));
-    label->setGeometry(place);
+    // As wide as its text needs, never narrower than its place.
+    label->setGeometry(place.x(), place.y(), std::max(place.width(), label->sizeHint().width()),
+                       place.height());
     return label;
 }
 
@@ -126,7 +123,7 @@ void Draft_Player_Keyboard::Event_Open(const Placement &place)
     Variables_Module::EraseW = Window_Width;
     Variables_Module::EraseH = Window_Height;
 
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     for (int64_t team = 1; team <= league.Number_Teams; ++team)
         owner_->AddRow(league.Team_Short.at(size_t(team)));
     owner_->SetHeading(0, QStringLiteral("[  ]"));
@@ -161,6 +158,9 @@ void Draft_Player_Keyboard::Prefix_Search(ListBox &grid, const QString &text)
     for (int row = 0; row < grid.ListCount(); ++row) {
         if (grid.Cell(row, 0).startsWith(text, Qt::CaseInsensitive)) {
             grid.SetListIndex(row);
+            // The row found is brought into view.
+            if (row < grid.ScrollPosition() || row >= grid.ScrollPosition() + grid.VisibleRowCount())
+                grid.SetScrollPosition(row);
             return;
         }
     }
@@ -185,7 +185,7 @@ bool Draft_Player_Keyboard::Select_Owner_Grid_KeyDown(const QString &key)
             return true;
         strSearch = owner_->Cell(row, 0);
         owner_->SetHeading(0, Heading(Title_Case(strSearch)));
-        League().Selected_Team = row + 1;
+        Engine_Support::League().Selected_Team = row + 1;
         salary_->setFocus();
         return true;
     }
@@ -231,7 +231,7 @@ bool Draft_Player_Keyboard::Select_Salary_Grid_KeyDown(const QString &key)
         }
         return true;
     case ListBox::KeyReturn: {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         const int row = salary_->ListIndex();
         if (Is_Auction(league)) {
             const QString text = row >= 0 ? salary_->Cell(row, 0) : QString();

@@ -155,6 +155,45 @@ void Popup_Picker::Track_Hover(ListBox &grid, Hold &hold, bool cellsOnly, bool e
     };
 }
 
+void Popup_Picker::Paint_Framed_Cell(ListBoxGraphics &g, bool hovered, Colour fill, const Cell_Frame &frame)
+{
+    const int w = g.Width();
+    const int h = g.Height();
+    if (hovered) {
+        // The grid's plain white shows around the box.
+        g.ForeColor = White;
+        g.FillRect(0, 0, w, h);
+        g.ForeColor = Hover_Fill;
+        g.FillRect(frame.Left_Edge ? 3 : 2, 3, w - 4 - int(frame.Left_Edge) - int(frame.Right_Edge), h - 4);
+    } else {
+        g.ForeColor = fill;
+        g.FillRect(0, 0, w, h);
+    }
+    g.ForeColor = Cell_Line;
+    if (frame.Top)
+        g.DrawRect(0, 0, w, 2);
+    if (!frame.Sides)
+        return;
+    g.DrawLine(0, 1, 0, h);
+    g.DrawLine(w - 1, 1, w - 1, h);
+    if (frame.Left_Edge)
+        g.DrawLine(1, 1, 1, h);
+    if (frame.Right_Edge)
+        g.DrawLine(w - 2, 1, w - 2, h);
+}
+
+void Popup_Picker::Paint_Outlined_Cell(ListBoxGraphics &g, Colour outline, std::optional<Colour> fill)
+{
+    g.ForeColor = White;
+    g.FillRect(0, 0, g.Width(), g.Height());
+    g.ForeColor = outline;
+    g.DrawRect(0, 0, g.Width(), g.Height());
+    if (!fill)
+        return;
+    g.ForeColor = *fill;
+    g.FillRect(2, 2, g.Width() - 4, g.Height() - 4);
+}
+
 bool Popup_Picker::Text_Colour(ListBoxGraphics &g, const Hold &hold, int row, int column)
 {
     g.ForeColor = hold.Is(row, column) ? White : Black;

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtWidgets/QDialog>
 #include <functional>
+#include <optional>
 
 class ListBox;
 class ListBoxGraphics;
@@ -78,6 +79,22 @@ protected:
     void Track_Hover(ListBox &grid, Hold &hold, bool cellsOnly, bool exitClears = true);
     // The hover colours of a cell's text: white on the hovered cell.
     static bool Text_Colour(ListBoxGraphics &g, const Hold &hold, int row, int column);
+
+    // Where a cell of a framed grid stands: at the grid's left or right outer
+    // edge (whose line is two pixels wide), with lines down its sides, with
+    // the two-pixel band along its top.
+    struct Cell_Frame {
+        bool Left_Edge = false;
+        bool Right_Edge = false;
+        bool Sides = true;
+        bool Top = true;
+    };
+    // A cell of the framed grids (owner, salary, status): its fill, or the
+    // hover box within the frame when hovered, then the grey frame.
+    static void Paint_Framed_Cell(ListBoxGraphics &g, bool hovered, Colour fill, const Cell_Frame &frame);
+    // A cell of the outlined grids (contract, pool, salary and contract):
+    // white, a one-pixel outline, and the fill two pixels in, when there is one.
+    static void Paint_Outlined_Cell(ListBoxGraphics &g, Colour outline, std::optional<Colour> fill);
 
     QPoint Pointer() const { return pointer_; }
     int Screen() const { return screen_; }

@@ -15,19 +15,13 @@
 #include "dialogs/select_salary_window.h"
 #include "dialogs/select_status_window.h"
 #include "dialogs/undraft_player.h"
+#include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QCursor>
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 // Every showing is a window of its own, built from the shared state of that moment.
 template <class Window> bool Show()
@@ -42,20 +36,20 @@ std::optional<int64_t> Quellix_Pickers::Roster_Status(int64_t)
 {
     if (!Show<Select_Status_Window>())
         return std::nullopt;
-    return League().Selected_Status;
+    return Engine_Support::League().Selected_Status;
 }
 
 std::optional<float> Quellix_Pickers::Salary(int64_t)
 {
     if (!Show<Select_Salary_Window>())
         return std::nullopt;
-    return League().Selected_Salary;
+    return Engine_Support::League().Selected_Salary;
 }
 
 std::optional<Dialogs::Salary_Contract>
 Quellix_Pickers::Salary_And_Contract(const Dialogs::Terms_Request &request)
 {
-    LeagueClass &league = League();
+    LeagueClass &league = Engine_Support::League();
     league.Selected_Player = request.Player_Name;
     league.Selected_Salary = request.Current.Salary;
     league.Selected_Contract = request.Current.Contract;
@@ -66,10 +60,10 @@ Quellix_Pickers::Salary_And_Contract(const Dialogs::Terms_Request &request)
 
 std::optional<int64_t> Quellix_Pickers::Owner(const QString &title)
 {
-    League().Selected_Player = title;
+    Engine_Support::League().Selected_Player = title;
     if (!Show<Select_Owner_Window>())
         return std::nullopt;
-    return League().Selected_Team;
+    return Engine_Support::League().Selected_Team;
 }
 
 bool Quellix_Pickers::Undraft(const QString &playerName)
@@ -83,14 +77,14 @@ std::optional<int64_t> Quellix_Pickers::Contract()
 {
     if (!Show<Contract_Window>())
         return std::nullopt;
-    return League().Contract;
+    return Engine_Support::League().Contract;
 }
 
 std::optional<int64_t> Quellix_Pickers::Pool()
 {
     if (!Show<Select_Pool_Window>())
         return std::nullopt;
-    return League().Selected_Pool;
+    return Engine_Support::League().Selected_Pool;
 }
 
 void Quellix_Pickers::Player_Flags(int64_t player)
@@ -116,5 +110,6 @@ std::optional<Dialogs::Team_Salary> Quellix_Pickers::Keyboard_Pick()
     Draft_Player_Keyboard window(place);
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
-    return Dialogs::Team_Salary{League().Selected_Team, League().Selected_Salary};
+    return Dialogs::Team_Salary{Engine_Support::League().Selected_Team,
+                                Engine_Support::League().Selected_Salary};
 }

@@ -6,8 +6,9 @@
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
 #include "data/db/database.h"
-#include "data/db/sql_text.h"
 #include "data/reference_pictures.h"
+#include "engine/draft_board_queries.h"
+#include "engine/engine_support.h"
 #include "engine/player_flags.h"
 
 #include <QtWidgets/QLabel>
@@ -15,13 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-Db::Database &Connection()
-{
-    if (!Variables_Module::BasketballDB)
-        throw std::runtime_error("no player database");
-    return *Variables_Module::BasketballDB;
-}
 
 ProgramSettingsClass &Settings()
 {
@@ -105,7 +99,7 @@ void Select_Flag_Window::Flag_Grid_Open()
     grid_->SetColumnAlignmentOffset(1, -1);
     for (int r = 0; r < 10; ++r)
         grid_->AddRow(QStringList());
-    Db::Database &db = Connection();
+    Db::Database &db = Engine_Support::DB();
     // The flags' names, in the table's stored order; a short table leaves the rest unnamed.
     Db::RecordSet names = db.Query(QStringLiteral("SELECT * FROM System_Flag_Names"));
     names.MoveFirst();
@@ -116,17 +110,11 @@ void Select_Flag_Window::Flag_Grid_Open()
 
 bool Select_Flag_Window::Read_Player()
 {
-    Db::Database &db = Connection();
-    const Db::RecordSet player = db.Query(
-        QStringLiteral(
-            "SELECT PlayerIndex, PlayerName, System_Flags||IFNULL(League_Flags,'') as MyFlags FROM "
-            "(Players LEFT JOIN Rosters ON PlayerIndex = Rosters.Player_Index) LEFT JOIN League_Flags "
-            "ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
-        Sql_Text::Number(Settings().MasterIndex));
-    if (db.Error() || player.IsEmpty())
+    const auto player = Draft_Board_Queries::Read_Stored_Player(Settings().MasterIndex);
+    if (!player)
         return false;
-    Title_Label()->setText(player.Text(QStringLiteral("PlayerName")));
-    const QString flags = player.Text(QStringLiteral("MyFlags")).toUpper();
+    Title_Label()->setText(player->Name);
+    const QString flags = player->Flags.toUpper();
     for (int r = 0; r < 10; ++r)
         grid_->SetRowTag(r, flags.contains(Letter_Of(r)));
     grid_->InvalidateCell(-1, 0);

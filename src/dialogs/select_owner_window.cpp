@@ -5,6 +5,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 
@@ -13,13 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 // How the teams are laid out, by their number.
 struct Band {
@@ -108,7 +102,7 @@ Select_Owner_Window::Select_Owner_Window(QPoint pointer, QWidget *parent)
 
 void Select_Owner_Window::Event_Open()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     const int64_t teams = league.Number_Teams;
     const Band band = Band_Of(teams);
     if (band.Widths) {
@@ -161,43 +155,18 @@ void Select_Owner_Window::Event_Open()
 
 bool Select_Owner_Window::Owner_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column) const
 {
-    const int w = g.Width();
-    const int h = g.Height();
     const int columns = owner_->ColumnCount();
-    const bool nameColumn = column % 2 == 1;
-    const bool last = column == columns - 1;
-    const bool first = column == 1;
-    if (hold_.Is(row, column)) {
-        if (columns == 2) {
-            g.ForeColor = Hover_Fill;
-            g.FillRect(3, 3, w - 6, h - 4);
-        } else if (nameColumn) {
-            // The outer edges are two pixels wide, the inner ones one.
-            g.ForeColor = Hover_Fill;
-            g.FillRect(first ? 3 : 2, 3, w - (first || last ? 5 : 4), h - 4);
-        }
-    } else {
-        g.ForeColor = row >= 0 && row < owner_->ListCount() ? White : Cell_Line;
-        g.FillRect(0, 0, w, h);
-    }
-    g.ForeColor = Cell_Line;
-    g.DrawRect(0, 0, w, 2);
-    if (columns == 2) {
-        for (int x : {0, 1, w - 2, w - 1})
-            g.DrawLine(x, 1, x, h);
-    } else if ((columns == 4 || columns == 6) && nameColumn) {
-        g.DrawLine(0, 1, 0, h);
-        g.DrawLine(w - 1, 1, w - 1, h);
-        if (first)
-            g.DrawLine(1, 1, 1, h);
-        if (last)
-            g.DrawLine(w - 2, 1, w - 2, h);
-    }
+    const bool laidOut = columns == 2 || columns == 4 || columns == 6;
+    // A name column; the team numbers' columns are never seen.
+    const bool name = laidOut && (columns == 2 || column % 2 == 1);
+    const Cell_Frame frame{columns == 2 || column == 1, columns == 2 || column == columns - 1, name, true};
+    const bool exists = row >= 0 && row < owner_->ListCount();
+    Paint_Framed_Cell(g, name && hold_.Is(row, column), exists ? White : Cell_Line, frame);
     return true;
 }
 
 void Select_Owner_Window::Choose(int64_t team)
 {
-    League().Selected_Team = team;
+    Engine_Support::League().Selected_Team = team;
     done(team < 0 ? Rejected : Accepted);
 }

@@ -5,19 +5,13 @@
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
+#include "engine/engine_support.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 constexpr Colour Pool_Fill{0xE0E0E0};
 
@@ -36,10 +30,8 @@ Select_Pool_Window::Select_Pool_Window(QPoint pointer, QWidget *parent)
 
     Track_Hover(*grid_, hold_, true);
     grid_->Events.CellBackgroundPaint = [this](ListBoxGraphics &g, int row, int column) {
-        g.ForeColor = Cell_Outline;
-        g.DrawRect(0, 0, g.Width(), g.Height());
-        g.ForeColor = hold_.Is(row, column) ? Hover_Fill : (row == 0 && column == 0 ? Pool_Fill : White);
-        g.FillRect(2, 2, g.Width() - 4, g.Height() - 4);
+        const Colour fill = row == 0 && column == 0 ? Pool_Fill : White;
+        Paint_Outlined_Cell(g, Cell_Outline, hold_.Is(row, column) ? Hover_Fill : fill);
         return true;
     };
     grid_->Events.CellTextPaint = [this](ListBoxGraphics &g, int row, int column, int, int) {
@@ -52,7 +44,7 @@ Select_Pool_Window::Select_Pool_Window(QPoint pointer, QWidget *parent)
         const int column = grid_->ColumnFromXY(x, y);
         if (row < 0 || column < 0)
             return;
-        League().Selected_Pool = grid_->CellTag(row, column).toLongLong();
+        Engine_Support::League().Selected_Pool = grid_->CellTag(row, column).toLongLong();
         done(Accepted);
     };
     connect(cancel_, &QPushButton::clicked, this, [this] { done(Rejected); });

@@ -7,6 +7,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QLabel>
@@ -16,13 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 // Equal as single-precision values, allowing one unit in the last place.
 bool Same_Amount(float a, float b)
@@ -89,7 +83,8 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         // With no cell marked there is no amount to take.
         if (SalaryRow < 0 || SalaryCol < 0)
             return;
-        League().Selected_Salary = float(List_Box_Common::Val(salary_->Cell(SalaryRow, SalaryCol)));
+        Engine_Support::League().Selected_Salary =
+            float(List_Box_Common::Val(salary_->Cell(SalaryRow, SalaryCol)));
         salary_->InvalidateCell(-1, -1);
     };
 
@@ -111,7 +106,7 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         const int row = contract_->RowFromXY(x, y);
         if (row >= 0)
             ContractRow = row;
-        League().Selected_Contract = ContractRow + 1;
+        Engine_Support::League().Selected_Contract = ContractRow + 1;
         contract_->InvalidateCell(-1, -1);
     };
 
@@ -119,22 +114,22 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         // A field whose mask shows only its point holds no amount.
         const QString text = typed_->text().trimmed();
         if (text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            League().Selected_Salary = float(List_Box_Common::Val(text));
+            Engine_Support::League().Selected_Salary = float(List_Box_Common::Val(text));
         done(Accepted);
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        League().Selected_Salary = -1.0f;
-        League().Selected_Contract = -1;
+        Engine_Support::League().Selected_Salary = -1.0f;
+        Engine_Support::League().Selected_Contract = -1;
         done(Rejected);
     });
 
-    typed_->setInputMask(QStringLiteral("9") + League().Bid_Mask);
+    typed_->setInputMask(QStringLiteral("9") + Engine_Support::League().Bid_Mask);
     Open([this] { Event_Open(); });
 }
 
 void Select_Salary_Contract::Event_Open()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     Setup_Contract_Grid();
     try {
         Setup_Salary_Grid();
@@ -157,7 +152,7 @@ void Select_Salary_Contract::Event_Open()
 
 void Select_Salary_Contract::Setup_Contract_Grid()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     for (int i = 1; i <= 12; ++i) {
         contract_->AddRow(league.Contracts.at(size_t(i)));
         if (i == league.Selected_Contract)
@@ -169,7 +164,7 @@ void Select_Salary_Contract::Setup_Contract_Grid()
 
 void Select_Salary_Contract::Setup_Salary_Grid()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     for (int r = 0; r < 10; ++r) {
         salary_->AddRow(QStringList());
         for (int c = 0; c < 10; ++c) {
@@ -191,11 +186,7 @@ void Select_Salary_Contract::Setup_Salary_Grid()
 
 bool Select_Salary_Contract::Paint_Cell(ListBoxGraphics &g, bool marked, bool rowMarked) const
 {
-    g.ForeColor = Cell_Line;
-    g.DrawRect(0, 0, g.Width(), g.Height());
-    if (rowMarked) {
-        g.ForeColor = marked ? Hover_Fill : White;
-        g.FillRect(2, 2, g.Width() - 4, g.Height() - 4);
-    }
+    Paint_Outlined_Cell(g, Cell_Line,
+                        rowMarked ? std::optional<Colour>(marked ? Hover_Fill : White) : std::nullopt);
     return true;
 }

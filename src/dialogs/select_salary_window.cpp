@@ -5,22 +5,12 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <algorithm>
 #include <stdexcept>
-
-namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
-
-} // namespace
 
 Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
     : Popup_Picker(QStringLiteral("Select_Salary_Window"), pointer, QSize(282, 222), parent)
@@ -47,12 +37,12 @@ Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
         if (row < 0 || column < 0)
             return;
         // The amount as it is shown, read back from its text.
-        League().Selected_Salary = float(List_Box_Common::Val(grid_->Cell(row, column)));
+        Engine_Support::League().Selected_Salary = float(List_Box_Common::Val(grid_->Cell(row, column)));
         done(Accepted);
     };
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        League().Selected_Team = -1;
-        League().Selected_Salary = -1.0f;
+        Engine_Support::League().Selected_Team = -1;
+        Engine_Support::League().Selected_Salary = -1.0f;
         done(Rejected);
     });
 
@@ -61,7 +51,7 @@ Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
 
 void Select_Salary_Window::Event_Open()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     for (int64_t r = 0; r < league.Salary_Window; ++r) {
         grid_->AddRow(QStringList());
         for (int c = 0; c < 10; ++c) {
@@ -85,27 +75,8 @@ void Select_Salary_Window::Event_Open()
 
 bool Select_Salary_Window::Salary_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column) const
 {
-    const int w = g.Width();
-    const int h = g.Height();
-    if (hold_.Is(row, column)) {
-        g.ForeColor = Hover_Fill;
-        if (column == 0)
-            g.FillRect(3, 3, w - 5, h - 4);
-        else if (column == 9)
-            g.FillRect(2, 3, w - 5, h - 4);
-        else
-            g.FillRect(2, 3, w - 4, h - 4);
-    } else {
-        g.ForeColor = row >= 0 && row < grid_->ListCount() ? White : Cell_Line;
-        g.FillRect(0, 0, w, h);
-    }
-    g.ForeColor = Cell_Line;
-    g.DrawRect(0, 0, w, 2);
-    g.DrawLine(0, 1, 0, h);
-    g.DrawLine(w - 1, 1, w - 1, h);
-    if (column == 0)
-        g.DrawLine(1, 1, 1, h);
-    if (column == 9)
-        g.DrawLine(w - 2, 1, w - 2, h);
+    const bool exists = row >= 0 && row < grid_->ListCount();
+    Paint_Framed_Cell(g, hold_.Is(row, column), exists ? White : Cell_Line,
+                      Cell_Frame{column == 0, column == 9});
     return true;
 }

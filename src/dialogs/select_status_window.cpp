@@ -6,19 +6,13 @@
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <stdexcept>
 
 namespace {
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 // Statuses 1 to 4 run down the columns, 5 to 8 across the rows.
 int Status_Of(int row, int column)
@@ -54,11 +48,11 @@ Select_Status_Window::Select_Status_Window(QPoint pointer, QWidget *parent)
             grid_->InvalidateCell(-1, -1);
             return;
         }
-        League().Selected_Status = grid_->CellTag(row, column).toLongLong();
+        Engine_Support::League().Selected_Status = grid_->CellTag(row, column).toLongLong();
         done(Accepted);
     };
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        League().Selected_Status = 99;
+        Engine_Support::League().Selected_Status = 99;
         done(Rejected);
     });
 
@@ -107,24 +101,12 @@ void Select_Status_Window::Event_Open()
 
 bool Select_Status_Window::Status_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column) const
 {
-    const int w = g.Width();
-    const int h = g.Height();
-    if (hold_.Is(row, column)) {
-        g.ForeColor = Hover_Fill;
-        g.FillRect(3 - column, 3, w - 5, h - 4);
-    } else {
-        if (row >= 0 && row <= 3)
-            g.ForeColor =
-                Variables_Module::Program_Settings->Roster_Status.at(size_t(Status_Of(row, column)));
-        else
-            g.ForeColor = row == 4 ? White : Cell_Line;
-        g.FillRect(0, 0, w, h);
-    }
-    g.ForeColor = Cell_Line;
-    if (row >= 0 && row <= 4)
-        g.DrawRect(0, 0, w, 2);
-    g.DrawLine(0, 1, 0, h);
-    g.DrawLine(w - 1, 1, w - 1, h);
-    g.DrawLine(column == 0 ? 1 : w - 2, 1, column == 0 ? 1 : w - 2, h);
+    Colour fill = Cell_Line; // the strip below the last row
+    if (row >= 0 && row <= 3)
+        fill = Variables_Module::Program_Settings->Roster_Status.at(size_t(Status_Of(row, column)));
+    else if (row == 4)
+        fill = White;
+    Paint_Framed_Cell(g, hold_.Is(row, column), fill,
+                      Cell_Frame{column == 0, column == 1, true, row >= 0 && row <= 4});
     return true;
 }

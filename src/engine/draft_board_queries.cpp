@@ -161,6 +161,21 @@ QString Status_Letter(int64_t status)
     return Global_Module::Status_to_Flag.Value(status, QString());
 }
 
+std::optional<Stored_Player> Read_Stored_Player(int64_t player)
+{
+    Db::Database &db = DB();
+    const Db::RecordSet rs = db.Query(
+        QStringLiteral(
+            "SELECT PlayerIndex AS MyIndex, PlayerName, Status, System_Flags||IFNULL(League_Flags,'') AS "
+            "MyFlags FROM (Players LEFT JOIN Rosters ON PlayerIndex = Rosters.Player_Index) LEFT JOIN "
+            "League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
+        N(player));
+    if (db.Error() || rs.IsEmpty())
+        return std::nullopt;
+    return Stored_Player{rs.Text(QStringLiteral("PlayerName")), rs.Int(QStringLiteral("Status")),
+                         rs.Text(QStringLiteral("MyFlags"))};
+}
+
 QString Extra_Status_Letters()
 {
     const LeagueClass &league = League();

@@ -41,6 +41,16 @@ Display_Flags Make_Display_Flags(const QString &letters, const QString &maskAF, 
 // The status letter among a player's flags: "L" for status 1, "K" for 2 and 3,
 // "M" for 4, empty for the rest.
 QString Status_Letter(int64_t status);
+// A player's name, status and flags as the databases hold them: his flags
+// in the player database, then his flags of the open league.
+struct Stored_Player {
+    QString Name;
+    int64_t Status = 0;
+    QString Flags;
+};
+// Nothing when the player cannot be read; shows no message.
+std::optional<Stored_Player> Read_Stored_Player(int64_t player);
+
 // "KL" when the league shows the DL letters, then "M" when it shows the AAA one.
 QString Extra_Status_Letters();
 

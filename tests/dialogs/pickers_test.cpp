@@ -357,6 +357,11 @@ TEST_F(Salary_Contract_Picker, MarksThePlayersTermsAndTakesClicksAtOnce)
     EXPECT_EQ(window.ContractRow, 1);
     Release_On(window.Salary_Grid(), 3, 4);
     EXPECT_EQ(league.Selected_Salary, 34.0f);
+    // The marked cell on its colour; every other cell white inside its outline.
+    const QImage grid = Grid_Test::Grab(window.Salary_Grid());
+    EXPECT_EQ(Grid_Test::Cell_Colour(window.Salary_Grid(), grid, 3, 4), 0x7C7CAEu);
+    EXPECT_EQ(Grid_Test::Cell_Colour(window.Salary_Grid(), grid, 3, 5), 0xFFFFFFu);
+    EXPECT_EQ(Grid_Test::Cell_Colour(window.Salary_Grid(), grid, 6, 5), 0xFFFFFFu);
     Release_On(window.Contract_Select_Grid(), 2, 0);
     EXPECT_EQ(league.Selected_Contract, 3);
     EXPECT_TRUE(window.isVisible()) << "a click never closes it";

@@ -142,6 +142,8 @@ TEST_F(Board_Entry, ArrowsWalkTheColumnsOverHiddenOnes)
 TEST_F(Board_Entry, PageKeysMoveByAScreenfulAndStopAtTheEnds)
 {
     ListBoxDraftValue &board = Board();
+    board.resize(board.width(), board.HeaderHeight() + 10 * board.RowHeight() + 4);
+    QApplication::processEvents();
     const int n = int(board.GetNumberVisibleRows());
     ASSERT_GT(n, 2);
     ASSERT_GT(board.ListCount(), 2 * n);

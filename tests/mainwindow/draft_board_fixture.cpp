@@ -71,7 +71,7 @@ void Board_Fixture::SetUp()
     Main_Form *form = Main_Form::Instance();
     form->show();
     form->Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(3);
-    form->Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel")).SetValue(2);
+    form->Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel")).SetValue(1);
     QApplication::processEvents();
     screens.Take();
     Test_Support::Messages().Clear();

@@ -14,6 +14,7 @@
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
 #include "engine/draft_board_queries.h"
+#include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 
 #include <functional>
@@ -25,20 +26,6 @@ namespace Draft_Screen {
 namespace {
 
 using Draft_Board_Queries::Display_Flags;
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
-
-Db::Database &Connection()
-{
-    if (!Variables_Module::BasketballDB)
-        throw std::runtime_error("no player database");
-    return *Variables_Module::BasketballDB;
-}
 
 QString Team_Short(int64_t team)
 {
@@ -76,7 +63,8 @@ struct View {
 
 QString Money(const Db::RecordSet &r, const char *field)
 {
-    return List_Box_Common::Format_Number(r.Double(QLatin1String(field)), League().Bid_Display_Format);
+    return List_Box_Common::Format_Number(r.Double(QLatin1String(field)),
+                                          Engine_Support::League().Bid_Display_Format);
 }
 
 Cell_Text Number(const char *field, const char *pattern)
@@ -154,7 +142,7 @@ View All_View()
 View Stat_View()
 {
     using A = ListBox::Alignments;
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     View v{Shared_Columns(), Shared_Texts(), {}, 12};
     // Name to status, as the other views; status is 65 wide here.
     v.Columns.resize(5);
@@ -202,7 +190,7 @@ View Stat_View()
 void Fill(ListBoxDraftValue &board, const QString &statement, const View &view, bool keepSelection)
 {
     const int keep = keepSelection && board.ListIndex() >= 0 ? board.ListIndex() : 0;
-    Db::Database &db = Connection();
+    Db::Database &db = Engine_Support::DB();
     Db::RecordSet rs = db.Query(statement);
     if (db.Error())
         return;

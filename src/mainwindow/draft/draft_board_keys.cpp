@@ -173,6 +173,8 @@ void Flag_Step(ListBoxDraftValue &board, int row, int64_t player, int64_t flag)
     QString stored;
     if (flag == 0) {
         Global_Module::Player_Flags_Clear(player);
+        if (const auto now = Draft_Board_Queries::Read_Stored_Player(player))
+            stored = now->Flags;
     } else {
         auto &selected = Global_Module::Flags_Selected;
         const QString letter(QChar(char16_t(64 + flag)));

@@ -14,6 +14,7 @@
 #include "data/league_class.h"
 #include "engine/draft_board_queries.h"
 #include "engine/draft_module.h"
+#include "engine/engine_support.h"
 #include "engine/inflation.h"
 #include "engine/roster_maintenance.h"
 #include "mainwindow/main_form.h"
@@ -36,13 +37,6 @@ ProgramSettingsClass &Settings()
     if (!Variables_Module::Program_Settings)
         throw std::runtime_error("no program settings");
     return *Variables_Module::Program_Settings;
-}
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
 }
 
 Main_Form_Screens &Screens()
@@ -144,7 +138,7 @@ bool Draft_Value_Grid_MouseDown(ListBoxDraftValue &board, int x, int y)
             Settings().SalaryY = y;
             if (column < 0)
                 return y < header;
-            if (column == 0 && League().Draft_Grid_Type < 2)
+            if (column == 0 && Engine_Support::League().Draft_Grid_Type < 2)
                 return true;
             if (y < header) {
                 board.xColumn = column;
@@ -189,7 +183,7 @@ void Draft_Value_Grid_DoubleClick(ListBoxDraftValue &board, int x, int y)
 
 bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way)
 {
-    LeagueClass &league = League();
+    LeagueClass &league = Engine_Support::League();
     Dialogs::Pickers &pickers = Ports::Get<Dialogs::Pickers>();
     const int64_t player = board.RowTag(row).toLongLong();
     QWidget &repaint = way == Entry::Click ? static_cast<QWidget &>(board) : *Main_Form::Instance();
@@ -247,7 +241,7 @@ void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString 
         // The board is not refilled: the drafted row alone changes.
         {where,
          [&] {
-             if (League().Draft_Show_Drafted) {
+             if (Engine_Support::League().Draft_Show_Drafted) {
                  board.SetCellTag(draftedRow, 1, 2);
                  board.InvalidateCell(draftedRow, -1);
              } else {
@@ -272,7 +266,7 @@ void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString 
 void Draft_Selected_Player_Roster(int64_t player)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"), [&] {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         if (league.Selected_Team < 1)
             return;
         const int64_t slot =
@@ -301,7 +295,7 @@ void Draft_Selected_Player_Roster(int64_t player)
 
 int64_t Calc_Draft_Salary_Width(const ListBox &list)
 {
-    QString text = League().Bid_Display_Format;
+    QString text = Engine_Support::League().Bid_Display_Format;
     text.remove(QLatin1Char('\\'));
     text.replace(QLatin1Char('#'), QLatin1Char('0'));
     // A sign only counts while the amount is at most two digits wide.

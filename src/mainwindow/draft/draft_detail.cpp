@@ -11,6 +11,7 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "engine/draft_board_queries.h"
+#include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 
 #include <stdexcept>
@@ -18,13 +19,6 @@
 namespace Draft_Screen {
 
 namespace {
-
-Db::Database &Connection()
-{
-    if (!Variables_Module::BasketballDB)
-        throw std::runtime_error("no player database");
-    return *Variables_Module::BasketballDB;
-}
 
 QString Selected_Flags(int first, int last)
 {
@@ -46,7 +40,7 @@ void Show_Draft_Detail(int64_t player)
             settings.PositionStore.clear();
             return;
         }
-        Db::Database &db = Connection();
+        Db::Database &db = Engine_Support::DB();
         const Db::RecordSet row = db.Query(
             QStringLiteral("SELECT Position FROM Players WHERE PlayerIndex = ") + Sql_Text::Number(player));
         if (db.Error())
@@ -87,20 +81,14 @@ QString Get_Selected_GJ_Flags()
 void Draft_Update_Player_Flags(int64_t player)
 {
     try {
-        Db::Database &db = Connection();
-        const Db::RecordSet rs = db.Query(
-            QStringLiteral(
-                "SELECT PlayerIndex AS MyIndex, Status, System_Flags||IFNULL(League_Flags,'') AS "
-                "MyFlags FROM (Players LEFT JOIN Rosters ON PlayerIndex = Rosters.Player_Index) LEFT "
-                "JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
-            Sql_Text::Number(player));
-        if (db.Error() || rs.IsEmpty())
+        const auto stored = Draft_Board_Queries::Read_Stored_Player(player);
+        if (!stored)
             return;
         Main_Form *form = Main_Form::Instance();
         // The player's own status letter shows here whatever the league's switches say.
-        const QString status = Draft_Board_Queries::Status_Letter(rs.Int(QStringLiteral("Status")));
+        const QString status = Draft_Board_Queries::Status_Letter(stored->Status);
         const auto shown = Draft_Board_Queries::Make_Display_Flags(
-            rs.Text(QStringLiteral("MyFlags")) + status, form->FlagsMaskAF + status, form->FlagsMaskGJ);
+            stored->Flags + status, form->FlagsMaskAF + status, form->FlagsMaskGJ);
         ListBoxDraftCheat &grid = form->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
         for (int column = 5; column <= 50 && column < grid.ColumnCount(); column += 5) {
             for (int row = 0; row < grid.ListCount(); ++row) {
