@@ -12,6 +12,7 @@
 #include "data/nba_team_class.h"
 #include "engine/player_transfer_class.h"
 #include "app/program_settings_class.h"
+#include "io/kvz_import_resolve.h"
 
 namespace Shared_State {
 
@@ -137,6 +138,12 @@ void Reset_Value_Module()
     Points = SingleMatrix{1, 35};
 }
 
+void Reset_Import_Module()
+{
+    KVZ_Import::intRowImport = 0;
+    KVZ_Import::intRowResolve = 0;
+}
+
 } // namespace
 
 void Reset_All()
@@ -145,6 +152,7 @@ void Reset_All()
     Reset_Variables_Module();
     Reset_Reference_Tables();
     Reset_Value_Module();
+    Reset_Import_Module();
 }
 
 } // namespace Shared_State
