@@ -155,6 +155,20 @@ void Popup_Picker::Track_Hover(ListBox &grid, Hold &hold, bool cellsOnly, bool e
     };
 }
 
+void Popup_Picker::On_Release(ListBox &grid, std::function<void(int, int)> cell,
+                              std::function<void()> outside)
+{
+    grid.Events.MouseDown = [](int, int) { return true; };
+    grid.Events.MouseUp = [&grid, cell = std::move(cell), outside = std::move(outside)](int x, int y) {
+        const int row = grid.RowFromXY(x, y);
+        const int column = grid.ColumnFromXY(x, y);
+        if (row >= 0 && column >= 0)
+            cell(row, column);
+        else if (outside)
+            outside();
+    };
+}
+
 void Popup_Picker::Paint_Framed_Cell(ListBoxGraphics &g, bool hovered, Colour fill, const Cell_Frame &frame)
 {
     const int w = g.Width();

@@ -77,6 +77,10 @@ protected:
     // finger cursor over the grid, the whole grid repainted (or only the two
     // cells concerned when `cellsOnly`).
     void Track_Hover(ListBox &grid, Hold &hold, bool cellsOnly, bool exitClears = true);
+    // Presses on the grid do nothing; a release over a cell calls `cell` with
+    // its row and column, a release anywhere else calls `outside` when given.
+    static void On_Release(ListBox &grid, std::function<void(int, int)> cell,
+                           std::function<void()> outside = {});
     // The hover colours of a cell's text: white on the hovered cell.
     static bool Text_Colour(ListBoxGraphics &g, const Hold &hold, int row, int column);
 

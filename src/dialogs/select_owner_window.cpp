@@ -59,17 +59,13 @@ Select_Owner_Window::Select_Owner_Window(QPoint pointer, QWidget *parent)
     owner_->Events.CellTextPaint = [this](ListBoxGraphics &g, int row, int column, int, int) {
         return Text_Colour(g, hold_, row, column);
     };
-    owner_->Events.MouseDown = [](int, int) { return true; };
-    owner_->Events.MouseUp = [this](int x, int y) {
-        const int row = owner_->RowFromXY(x, y);
-        const int column = owner_->ColumnFromXY(x, y);
-        if (row < 0 || column < 0) {
-            Choose(-1);
-            return;
-        }
-        // The team's number stands in the hidden column to the left of its name.
-        Choose(int64_t(List_Box_Common::Val(owner_->Cell(row, column - column % 2))));
-    };
+    On_Release(
+        *owner_,
+        [this](int row, int column) {
+            // The team's number stands in the hidden column to the left of its name.
+            Choose(int64_t(List_Box_Common::Val(owner_->Cell(row, column - column % 2))));
+        },
+        [this] { Choose(-1); });
 
     next_->Events.MouseEnter = [this] {
         hold_ = Hold{};

@@ -38,15 +38,10 @@ Select_Pool_Window::Select_Pool_Window(QPoint pointer, QWidget *parent)
         g.Bold = row == 0;
         return Text_Colour(g, hold_, row, column);
     };
-    grid_->Events.MouseDown = [](int, int) { return true; };
-    grid_->Events.MouseUp = [this](int x, int y) {
-        const int row = grid_->RowFromXY(x, y);
-        const int column = grid_->ColumnFromXY(x, y);
-        if (row < 0 || column < 0)
-            return;
+    On_Release(*grid_, [this](int row, int column) {
         Engine_Support::League().Selected_Pool = grid_->CellTag(row, column).toLongLong();
         done(Accepted);
-    };
+    });
     connect(cancel_, &QPushButton::clicked, this, [this] { done(Rejected); });
 
     Open([this] { Event_Open(); });

@@ -30,16 +30,11 @@ Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
     grid_->Events.CellTextPaint = [this](ListBoxGraphics &g, int row, int column, int, int) {
         return Text_Colour(g, hold_, row, column);
     };
-    grid_->Events.MouseDown = [](int, int) { return true; };
-    grid_->Events.MouseUp = [this](int x, int y) {
-        const int row = grid_->RowFromXY(x, y);
-        const int column = grid_->ColumnFromXY(x, y);
-        if (row < 0 || column < 0)
-            return;
+    On_Release(*grid_, [this](int row, int column) {
         // The amount as it is shown, read back from its text.
         Engine_Support::League().Selected_Salary = float(List_Box_Common::Val(grid_->Cell(row, column)));
         done(Accepted);
-    };
+    });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Selected_Team = -1;
         Engine_Support::League().Selected_Salary = -1.0f;

@@ -38,19 +38,17 @@ Select_Status_Window::Select_Status_Window(QPoint pointer, QWidget *parent)
     grid_->Events.CellTextPaint = [this](ListBoxGraphics &g, int row, int column, int, int) {
         return Text_Colour(g, hold_, row, column);
     };
-    grid_->Events.MouseDown = [](int, int) { return true; };
-    grid_->Events.MouseUp = [this](int x, int y) {
-        const int row = grid_->RowFromXY(x, y);
-        const int column = grid_->ColumnFromXY(x, y);
-        if (row < 0 || column < 0) {
+    On_Release(
+        *grid_,
+        [this](int row, int column) {
+            Engine_Support::League().Selected_Status = grid_->CellTag(row, column).toLongLong();
+            done(Accepted);
+        },
+        [this] {
             grid_->SetMouseCursor(Qt::ArrowCursor);
             hold_ = Hold{};
             grid_->InvalidateCell(-1, -1);
-            return;
-        }
-        Engine_Support::League().Selected_Status = grid_->CellTag(row, column).toLongLong();
-        done(Accepted);
-    };
+        });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Selected_Status = 99;
         done(Rejected);
