@@ -77,6 +77,9 @@ public:
     virtual void Player_Notes(int64_t /*player*/) {}
     // A pick typed beside the cheat sheet's cursor.
     virtual std::optional<Team_Salary> Keyboard_Pick() { return std::nullopt; }
+    // The rename dialog, offering a league's name: the name typed, trimmed;
+    // empty when cancelled.
+    virtual QString Rename_League(const QString & /*name*/) { return QString(); }
 };
 
 } // namespace Dialogs

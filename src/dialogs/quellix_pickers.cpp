@@ -6,8 +6,10 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_draft_cheat.h"
 #include "data/league_class.h"
+#include "dialogs/add_league_form.h"
 #include "dialogs/contract_window.h"
 #include "dialogs/draft_player_keyboard.h"
+#include "dialogs/rename_league.h"
 #include "dialogs/select_flag_window.h"
 #include "dialogs/select_owner_window.h"
 #include "dialogs/select_pool_window.h"
@@ -112,4 +114,18 @@ std::optional<Dialogs::Team_Salary> Quellix_Pickers::Keyboard_Pick()
         return std::nullopt;
     return Dialogs::Team_Salary{Engine_Support::League().Selected_Team,
                                 Engine_Support::League().Selected_Salary};
+}
+
+// The wizard leaves its answers in New_League, as every opener reads them.
+bool Quellix_Pickers::New_League(NewLeagueClass &answers)
+{
+    Add_League_Form::Show_Modal();
+    answers = *Variables_Module::New_League;
+    return answers.Save_League;
+}
+
+QString Quellix_Pickers::Rename_League(const QString &name)
+{
+    ::Rename_League::Show_Modal(name);
+    return Variables_Module::New_League->League_Name;
 }

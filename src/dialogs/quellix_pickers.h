@@ -2,10 +2,12 @@
 
 #include "app/dialog_port.h"
 
-// The program's pick-entry pop-ups behind the dialog port: each opens beside
-// the pointer (the keyboard pick entry beside the cheat sheet's cursor),
-// modally, and answers what the user chose, or nothing when he left it
-// without a choice. main() installs one.
+// The program's modal pickers as the core and the screens reach them: one
+// implementation of Dialogs::Pickers, installed in main.cpp, that shows each
+// picker's dialog window. The pick-entry pop-ups open beside the pointer (the
+// keyboard pick entry beside the cheat sheet's cursor) and answer what the
+// user chose, or nothing when he left without a choice. A dialog added later
+// gets its override here.
 class Quellix_Pickers final : public Dialogs::Pickers {
 public:
     std::optional<int64_t> Roster_Status(int64_t player) override;
@@ -18,4 +20,6 @@ public:
     std::optional<int64_t> Pool() override;
     void Player_Flags(int64_t player) override;
     std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
+    bool New_League(NewLeagueClass &answers) override;
+    QString Rename_League(const QString &name) override;
 };

@@ -136,6 +136,16 @@ std::optional<Dialogs::Team_Salary> Scripted_Pickers::Keyboard_Pick()
     return Next(Keyboard_Picks);
 }
 
+QString Scripted_Pickers::Rename_League(const QString &name)
+{
+    Asked << QStringLiteral("Rename_League ") + name;
+    if (Renames.empty())
+        return QString();
+    const QString typed = Renames.front();
+    Renames.pop_front();
+    return typed;
+}
+
 void Scripted_Pickers::Clear()
 {
     Owners.clear();
@@ -149,6 +159,7 @@ void Scripted_Pickers::Clear()
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();
+    Renames.clear();
     Asked.clear();
     Terms_Asked.clear();
     Goals_Asked.clear();

@@ -70,6 +70,7 @@ public:
     void Player_Flags(int64_t player) override;
     void Player_Notes(int64_t player) override;
     std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
+    QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
@@ -85,6 +86,8 @@ public:
     std::deque<std::optional<Dialogs::Team_Salary>> Keyboard_Picks;
     // Runs while the flag picker is open, as the user's clicks would.
     std::function<void(int64_t player)> While_Flags_Open;
+    // The names typed in the rename dialog; with none queued it is cancelled.
+    std::deque<QString> Renames;
 
     QStringList Asked;
     std::vector<Dialogs::Terms_Request> Terms_Asked;
