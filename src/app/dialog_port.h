@@ -29,6 +29,13 @@ struct Terms_Request {
 };
 
 // What the category-goal dialog shows.
+// A pick entered at the keyboard: the team and the price, or the pick drafts'
+// confirmation ("OK" gives the league's average price of an active spot).
+struct Team_Salary {
+    int64_t Team = 0;
+    float Salary = 0.0f;
+};
+
 struct Goal_Request {
     int64_t Category = 0; // position 1..16 of the counted categories
     int64_t Cat_Index = 0;
@@ -55,7 +62,8 @@ public:
     // The roster-status pop-up of a rostered player: a status 0..10, or -1 to
     // take him off the roster.
     virtual std::optional<int64_t> Roster_Status(int64_t /*player*/) { return std::nullopt; }
-    // The salary pop-up of a rostered player.
+    // The salary pop-up: one of the league's bid amounts, for the player being
+    // drafted or a rostered one.
     virtual std::optional<float> Salary(int64_t /*player*/) { return std::nullopt; }
     // The contract pop-up: a contract 1..10, its number in League_Info.Contracts.
     virtual std::optional<int64_t> Contract() { return std::nullopt; }
@@ -72,6 +80,21 @@ public:
     virtual void Edit_Player_Text(Player_Text /*which*/, int64_t /*player*/) {}
     // The player detail's hand menu at the pointer: 0 "L", 1 "R", 2 "S".
     virtual std::optional<int64_t> Hand() { return std::nullopt; }
+
+    // The team that makes a pick, titled with the player's name: a team
+    // number, or 0 for a place that names no team.
+    virtual std::optional<int64_t> Owner(const QString & /*title*/) { return std::nullopt; }
+    // The confirmation that a drafted player leaves his team: true to undraft.
+    virtual bool Undraft(const QString & /*playerName*/) { return false; }
+    // The draft board's NBA team filter: a team 1..30, 33 East, 34 West,
+    // 37 the league's pool, 51 every NBA team.
+    virtual std::optional<int64_t> Pool() { return std::nullopt; }
+    // The player's ten flags, each switched and stored as it is clicked.
+    virtual void Player_Flags(int64_t /*player*/) {}
+    // The notes editor of a player (his own notes, saved on request).
+    virtual void Player_Notes(int64_t /*player*/) {}
+    // A pick typed beside the cheat sheet's cursor.
+    virtual std::optional<Team_Salary> Keyboard_Pick() { return std::nullopt; }
     // The rename dialog, offering a league's name: the name typed, trimmed;
     // empty when cancelled.
     virtual QString Rename_League(const QString & /*name*/) { return QString(); }

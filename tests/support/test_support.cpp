@@ -121,6 +121,46 @@ std::optional<int64_t> Scripted_Pickers::Hand()
     return Next(Hands);
 }
 
+std::optional<int64_t> Scripted_Pickers::Owner(const QString &title)
+{
+    Asked << QStringLiteral("Owner ") + title;
+    return Next(Owners);
+}
+
+bool Scripted_Pickers::Undraft(const QString &playerName)
+{
+    Asked << QStringLiteral("Undraft ") + playerName;
+    if (Undrafts.empty())
+        return false;
+    const bool answer = Undrafts.front();
+    Undrafts.pop_front();
+    return answer;
+}
+
+std::optional<int64_t> Scripted_Pickers::Pool()
+{
+    Asked << QStringLiteral("Pool");
+    return Next(Pools);
+}
+
+void Scripted_Pickers::Player_Flags(int64_t player)
+{
+    Asked << QStringLiteral("Player_Flags %1").arg(player);
+    if (While_Flags_Open)
+        While_Flags_Open(player);
+}
+
+void Scripted_Pickers::Player_Notes(int64_t player)
+{
+    Asked << QStringLiteral("Player_Notes %1").arg(player);
+}
+
+std::optional<Dialogs::Team_Salary> Scripted_Pickers::Keyboard_Pick()
+{
+    Asked << QStringLiteral("Keyboard_Pick");
+    return Next(Keyboard_Picks);
+}
+
 QString Scripted_Pickers::Rename_League(const QString &name)
 {
     Asked << QStringLiteral("Rename_League ") + name;
@@ -133,9 +173,14 @@ QString Scripted_Pickers::Rename_League(const QString &name)
 
 void Scripted_Pickers::Clear()
 {
+    Owners.clear();
+    Undrafts.clear();
+    Contracts.clear();
+    Pools.clear();
+    Keyboard_Picks.clear();
+    While_Flags_Open = nullptr;
     Statuses.clear();
     Salaries.clear();
-    Contracts.clear();
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();

@@ -1,5 +1,6 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/setup/setup_screen.h"
@@ -26,6 +27,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
+        Draft_Screen::Handlers,
         Editor_Screen::Handlers,
         League_Screen::Handlers,
         Value_Screen::Handlers,
@@ -156,4 +158,36 @@ void Quellix_Screens::Fill_Defaults_Grid()
 void Quellix_Screens::Fill_Color_Grid()
 {
     Setup_Screen::Fill_Color_Grid();
+}
+
+// ----------------------------------------------------------------- draft screen
+
+void Quellix_Screens::Fill_Draft_Value_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_Value_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Fill_Draft_Stat_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_Stat_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Fill_Draft_All_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_All_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Show_Draft_Detail(int64_t player)
+{
+    Draft_Screen::Show_Draft_Detail(player);
+}
+
+void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
+{
+    Draft_Screen::Draft_Selected_Player_Roster(player);
+}
+
+int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
+{
+    return Draft_Screen::Calc_Draft_Salary_Width(list);
 }

@@ -53,4 +53,12 @@ public:
     void Fill_Positions_Grid() override;
     void Fill_Defaults_Grid() override;
     void Fill_Color_Grid() override;
+
+    // The draft screen.
+    void Fill_Draft_Value_Grid(int64_t sort, bool keepSelection) override;
+    void Fill_Draft_Stat_Grid(int64_t sort, bool keepSelection) override;
+    void Fill_Draft_All_Grid(int64_t sort, bool keepSelection) override;
+    void Show_Draft_Detail(int64_t player) override;
+    void Draft_Selected_Player_Roster(int64_t player) override;
+    int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 };
