@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/import/import_screen.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -20,6 +22,23 @@ QHash<QString, Layout::Handler> Collect(std::initializer_list<Table_Source> sour
 Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
-    static const QHash<QString, Layout::Handler> handlers = Collect({});
+    static const QHash<QString, Layout::Handler> handlers = Collect({
+        Import_Screen::Handlers,
+    });
     return handlers.value(method);
+}
+
+void Quellix_Screens::Setup_Import_Screen()
+{
+    Import_Screen::Setup_Import_Screen();
+}
+
+void Quellix_Screens::Fill_Projections_List()
+{
+    Import_Screen::Fill_Projections_List();
+}
+
+void Quellix_Screens::Fill_NoImport_Grid()
+{
+    Import_Screen::Fill_NoImport_Grid();
 }

@@ -20,4 +20,9 @@ using Screen_Handlers = std::vector<std::pair<QString, Layout::Handler>>;
 class Quellix_Screens final : public Main_Form_Screens {
 public:
     Layout::Handler Handler(const QString &method) override;
+
+    // The import screen.
+    void Setup_Import_Screen() override;
+    void Fill_Projections_List() override;
+    void Fill_NoImport_Grid() override;
 };
