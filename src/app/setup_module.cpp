@@ -5,6 +5,7 @@
 #include "app/secret_store.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
+#include "data/league_database.h"
 #include "engine/value_module.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
@@ -110,7 +111,8 @@ void Check_Folder_Structure()
         }
         const QString leagues = QDir(home).filePath(QStringLiteral("Leagues"));
         ensure(leagues);
-        if (!QFileInfo::exists(QDir(leagues).filePath(Sample_League_Name)))
+        // A user's "SAMPLE.rsd" is the sample league too: no second one beside it.
+        if (!League_File_Exists(League_Name_Of_File(Sample_League_Name)))
             Copy_Factory_File(Sample_League_Name, leagues);
         for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
             ensure(QDir(home).filePath(QString::fromLatin1(name)));
@@ -330,9 +332,19 @@ QString SetAsideDamagedFile(const QString &path)
     return aside;
 }
 
-void RestrictToOwner(const QString &path)
+// Takes every right of others away from the file and returns the rights it
+// had. The owner's own are kept: a read-only file is never made writable.
+QFileDevice::Permissions RestrictToOwner(const QString &path)
 {
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The file's own mode: the "user" rights say what this account may do
+    // (everything, for an administrator), and setting them would set the
+    // owner's.
+    const QFileDevice::Permissions before =
+        QFileInfo(path).permissions() &
+        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    QFile::setPermissions(
+        path, before & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    return before;
 }
 
 // The PIN is a secret: the keyring holds it when one answers; otherwise it stays
@@ -342,8 +354,10 @@ void ApplySecretPin(Settings &settings, Db::Database &db, const QString &path)
     if (const auto stored = Secret_Store::Read(QStringLiteral("Pin")); stored && !stored->isEmpty()) {
         settings.Pin = *stored;
     } else if (!settings.Pin.isEmpty() && Secret_Store::Write(QStringLiteral("Pin"), settings.Pin)) {
-        db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'"));
-        return;
+        // Once in the keyring it leaves the file; while it cannot, the file
+        // stays its owner's only.
+        if (db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'")))
+            return;
     }
     if (!settings.Pin.isEmpty())
         RestrictToOwner(path);
@@ -442,11 +456,17 @@ void Read_Settings_File()
     }
 }
 
-void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
+namespace {
+
+// Save_Single_Setting_Value's work: true when the value was stored, or when
+// the key has no row (a key is never added here) or the value a kind that is
+// not stored. A failure is shown here.
+bool Store_Setting(const QString &key, const SettingValue &value)
 {
     using Kind = SettingValue::Kind;
+    const QString where = QStringLiteral("Setup_Module.Save_Single_Setting_Value");
     if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
-        return;
+        return true;
     try {
         Db::Database *db = Global_Module::SettingsDB.get();
         if (!db)
@@ -457,10 +477,10 @@ void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
             if (value.kind() == Kind::Other)
                 throw std::runtime_error("settings query failed");
             Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
-            return;
+            return false;
         }
         if (!rowId.isValid())
-            return; // a key without a row is never added here
+            return true;
         QVariant stored;
         switch (value.kind()) {
         case Kind::Integer:
@@ -476,10 +496,24 @@ void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
             stored = value.value();
             break;
         }
-        db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"), {stored, rowId});
+        // A settings file that cannot be written (read-only, full disk) is said so.
+        if (!db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"),
+                         {stored, rowId})) {
+            Messages::DB_Error(where);
+            return false;
+        }
+        return true;
     } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Save_Single_Setting_Value"));
+        Messages::Error(where);
+        return false;
     }
+}
+
+} // namespace
+
+void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
+{
+    Store_Setting(key, value);
 }
 
 void Save_Secret_Setting(const QString &key, const QString &value)
@@ -489,9 +523,16 @@ void Save_Secret_Setting(const QString &key, const QString &value)
         Save_Single_Setting_Value(key, QString());
         return;
     }
-    Save_Single_Setting_Value(key, trimmed);
-    if (!trimmed.isEmpty())
-        RestrictToOwner(Settings_Database_Path());
+    if (trimmed.isEmpty()) {
+        Save_Single_Setting_Value(key, trimmed);
+        return;
+    }
+    // The secret goes into the file only once others cannot read it; a save
+    // that fails leaves the file's mode as it was.
+    const QString path = Settings_Database_Path();
+    const QFileDevice::Permissions before = RestrictToOwner(path);
+    if (!Store_Setting(key, trimmed))
+        QFile::setPermissions(path, before);
 }
 
 namespace {

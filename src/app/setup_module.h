@@ -83,12 +83,16 @@ private:
     QVariant value_;
 };
 
+// Stores one key's value in its row of AllSettings (a key without a row is not
+// added). A refused write, such as into a read-only settings file, is shown as
+// "DB Error in Setup_Module.Save_Single_Setting_Value".
 void Save_Single_Setting_Value(const QString &key, const SettingValue &value);
 void Save_All_Settings();
 
 // The secret settings (the backup account's PIN, the archive password) go to
 // the desktop keyring; without one they fall back to the settings database,
-// whose file is then made readable by its owner only.
+// whose file is then made readable by its owner only. A save that fails
+// leaves the file's mode as it was.
 void Save_Secret_Setting(const QString &key, const QString &value);
 
 void Check_Settings_Range();

@@ -5,6 +5,7 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "data/league_load.h"
+#include "data/league_rows.h"
 #include "data/league_schema.h"
 #include "engine/value_param_class.h"
 #include "data/db/database.h"
@@ -12,6 +13,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <cmath>
+#include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace Setup_Module {
@@ -23,10 +27,31 @@ const QString Reserved_League_Name = QStringLiteral("zazividevo20");
 namespace {
 
 constexpr int64_t Max_Counted_Categories = ValueParamClass::Max_Categories;
+// Teams are numbered 1 to 30; a team's slots are numbered 7 to 99.
+constexpr int64_t Max_Teams = 30;
+constexpr int64_t Max_Team_Slots = 99 - 6;
+
+const QString Read_Only_Text =
+    QStringLiteral(": its file is read-only. Make the file writable, then load the league again.");
+const QString Damaged_Text =
+    QStringLiteral(": its file is damaged. Restore the league from a backup. The file was left unchanged.");
 
 void Refuse_League(const QString &text)
 {
     Messages::Show(text, QStringLiteral(" Cannot Load League"), Messages::Icon::Caution);
+}
+
+bool Is_Busy(int code)
+{
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The lock a writer takes (BEGIN IMMEDIATE), without waiting for another
+// program to let it go; false when it cannot be had.
+bool Take_Write_Lock(Db::Database &db)
+{
+    db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+    return db.Begin(true);
 }
 
 } // namespace
@@ -63,15 +88,22 @@ QString League_File_Path(const QString &name)
     if (!Is_Valid_League_File_Name(name))
         return QString();
     const QDir folder(Leagues_Folder());
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &entry : entries) {
-        if (League_Name_Of_File(entry).compare(name, Qt::CaseInsensitive) == 0)
-            return folder.filePath(entry);
-    }
     const QString path = folder.filePath(name + League_File_Suffix);
     // The name has no separator, but make sure the result still lies in the folder.
     if (QFileInfo(path).absolutePath() != QFileInfo(folder.absolutePath()).absoluteFilePath())
         return QString();
+    // The file of exactly that name wins; then one whose name differs only in
+    // the ending's letter case; then any whose name matches case-blind. So two
+    // files that differ only in letter case are each reached by their own name.
+    if (QFileInfo(path).isFile())
+        return path;
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const Qt::CaseSensitivity match : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QString &entry : entries) {
+            if (League_Name_Of_File(entry).compare(name, match) == 0)
+                return folder.filePath(entry);
+        }
+    }
     return path;
 }
 
@@ -86,12 +118,82 @@ bool League_File_In_Use(const QString &path)
     Db::Database probe;
     if (!probe.Open(path, Db::Database::Mode::ReadWrite))
         return false;
-    probe.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-    if (!probe.Begin(true))
-        return probe.ErrorCode() == 5 || probe.ErrorCode() == 6; // busy or locked
+    if (!Take_Write_Lock(probe))
+        return Is_Busy(probe.ErrorCode());
     probe.Rollback();
     return false;
 }
+
+namespace {
+
+// Why a league file cannot be used, told from SQLite's answer.
+QString Trouble_Text(int code)
+{
+    if (Is_Busy(code))
+        return QStringLiteral(": its file is in use by another program. Close that program, then load the "
+                              "league again.");
+    if (code == SQLITE_NOTADB)
+        return QStringLiteral(": its file is not a league database. The file was left unchanged.");
+    if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
+        return Read_Only_Text;
+    return Damaged_Text;
+}
+
+// The reads of the check, on a connection that holds the file's write lock.
+// Empty when the file passes; otherwise the message that says what is wrong.
+QString League_File_Trouble(Db::Database &check, const QString &league)
+{
+    QStringList tables;
+    Db::RecordSet rows = check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (check.Error())
+        return league + Trouble_Text(check.ErrorCode());
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        tables << rows.Text(0);
+    for (const QString &table : League_Table_Names()) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return league + QStringLiteral(": its file is not a league database (it has no table ") + table +
+                   QStringLiteral("). The file was left unchanged.");
+    }
+    const QString verdict = check.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+    if (check.Error() || verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        return check.Error() ? league + Trouble_Text(check.ErrorCode()) : league + Damaged_Text;
+
+    const QVariant counted =
+        check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1"));
+    if (check.Error())
+        return league + QStringLiteral(": its categories cannot be read. The file was left unchanged.");
+    if (counted.toLongLong() > Max_Counted_Categories)
+        return Category_Limit_Text(counted.toLongLong());
+
+    // The rows the load reads: the first Settings row and the first twelve positions.
+    const std::optional<double> teams =
+        League_Rows::Number(check.Scalar(QStringLiteral("SELECT Number_Teams FROM Settings LIMIT 1")));
+    if (teams && !(*teams >= 1.0 && *teams < double(Max_Teams + 1)))
+        return league + QStringLiteral(": its settings name ") + QString::number(*teams) +
+               QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
+               QStringLiteral(" teams. The file was left unchanged.");
+    Db::RecordSet counts = check.Query(QStringLiteral("SELECT Count FROM Positions LIMIT 12"));
+    if (check.Error())
+        return league + QStringLiteral(": its roster positions cannot be read. The file was left unchanged.");
+    double slots = 0.0;
+    for (counts.MoveFirst(); !counts.AtEnd(); counts.MoveNext()) {
+        const std::optional<double> count = League_Rows::Number(counts.Value(0));
+        if (!count)
+            continue;
+        if (!(*count >= 0.0 && *count < double(Max_Team_Slots + 1)))
+            return league + QStringLiteral(": its roster position ") +
+                   QString::number(counts.Position() + 1) + QStringLiteral(" counts ") +
+                   QString::number(*count) + QStringLiteral(" slots. The file was left unchanged.");
+        slots += std::trunc(*count);
+    }
+    if (slots > double(Max_Team_Slots))
+        return league + QStringLiteral(": its roster positions hold ") + QString::number(slots) +
+               QStringLiteral(" slots a team; a team has at most ") + QString::number(Max_Team_Slots) +
+               QStringLiteral(". The file was left unchanged.");
+    return QString();
+}
+
+} // namespace
 
 bool Check_League_File(const QString &name, const QString &path)
 {
@@ -101,46 +203,30 @@ bool Check_League_File(const QString &name, const QString &path)
         Refuse_League(league + QStringLiteral(" could not be found in the Leagues folder."));
         return false;
     }
-    Db::Database check;
-    QStringList tables;
-    if (check.Open(path, Db::Database::Mode::ReadOnly)) {
-        Db::RecordSet rows =
-            check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-        for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
-            tables << rows.Text(0);
-    }
-    if (!check.IsOpen() || check.Error()) {
-        Refuse_League(league +
-                      QStringLiteral(": its file is not a league database. The file was left unchanged."));
-        return false;
-    }
-    for (const QString &table : League_Table_Names()) {
-        if (!tables.contains(table, Qt::CaseInsensitive)) {
-            Refuse_League(league + QStringLiteral(": its file is not a league database (it has no table ") +
-                          table + QStringLiteral("). The file was left unchanged."));
-            return false;
-        }
-    }
     // The owner's write bit counts too: a file marked read-only stays so even
     // for an account that could write it anyway.
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
-        Refuse_League(league +
-                      QStringLiteral(": its file is read-only. Make the file writable, then load the "
-                                     "league again."));
+        Refuse_League(league + Read_Only_Text);
         return false;
     }
-    const int64_t counted =
-        check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1")).toLongLong();
-    if (check.Error()) {
-        Refuse_League(league +
-                      QStringLiteral(": its categories cannot be read. The file was left unchanged."));
-        return false;
-    }
-    if (counted > Max_Counted_Categories) {
-        Refuse_League(Category_Limit_Text(counted));
-        return false;
-    }
-    return true;
+    // Opened for writing, so that SQLite finishes or undoes what a crash left
+    // in the file's journal before anything is read; and under the write lock,
+    // which another program writing the file holds. Nothing is written.
+    Db::Database check;
+    QString trouble;
+    if (!check.Open(path, Db::Database::Mode::ReadWrite))
+        trouble = league + Trouble_Text(check.ErrorCode());
+    else if (check.IsReadOnly())
+        trouble = league + Read_Only_Text;
+    else if (!Take_Write_Lock(check))
+        trouble = league + Trouble_Text(check.ErrorCode());
+    else
+        trouble = League_File_Trouble(check, league);
+    check.Rollback();
+    if (trouble.isEmpty())
+        return true;
+    Refuse_League(trouble);
+    return false;
 }
 
 bool Setup_Databases(const QString &name)
@@ -163,8 +249,10 @@ bool Setup_Databases(const QString &name)
             QCoreApplication::quit();
             return false;
         }
-        connection->Execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        if (connection->Error())
+        // Every commit reaches the disk before it counts as done: a pick
+        // survives a crash or a power cut.
+        if (!connection->Execute(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+            !connection->Execute(QStringLiteral("PRAGMA main.synchronous = FULL")))
             Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
         connection->Execute(QStringLiteral("PRAGMA cache_size = 20000"));
         if (connection->Error())

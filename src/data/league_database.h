@@ -21,9 +21,11 @@ bool Is_Valid_League_File_Name(const QString &name);
 // The league name of a folder entry: the name trimmed at both ends, without
 // its ".rsd" ending (any letter case); empty when the entry is no league file.
 QString League_Name_Of_File(const QString &fileName);
-// The file of a league: the entry of the "Leagues" folder whose league name
-// matches case-blind (its real name on disk), otherwise <Leagues>/<name>.rsd.
-// Empty when the name cannot name a file inside that folder.
+// The file of a league: <Leagues>/<name>.rsd when that file exists; else the
+// entry of the "Leagues" folder whose league name is the name, then one whose
+// league name matches case-blind (its real name on disk); otherwise
+// <Leagues>/<name>.rsd. Empty when the name cannot name a file inside that
+// folder.
 QString League_File_Path(const QString &name);
 // True when a league file of that name (case-blind) lies in the "Leagues" folder.
 bool League_File_Exists(const QString &name);
@@ -32,9 +34,14 @@ bool League_File_Exists(const QString &name);
 // write transaction cannot begin.
 bool League_File_In_Use(const QString &path);
 
-// Checks a league's file before it is attached: an SQLite database holding the
-// seventeen league tables, writable, counting at most 16 categories. Otherwise
-// shows a message saying what is wrong and returns false. Never writes the file.
+// Checks a league's file before it is attached. The file is opened for
+// writing first, so that a file left by a crash is recovered by SQLite. It
+// must be writable, not held by another program, an SQLite database holding
+// the seventeen league tables that passes SQLite's quick check, count at most
+// 16 categories, 1 to 30 teams and at most 93 slots a team. Otherwise shows a
+// message saying what is wrong (in use, not a league, damaged, read-only, a
+// value out of range) and returns false. Writes nothing but what the recovery
+// of a crashed file writes.
 bool Check_League_File(const QString &name, const QString &path);
 
 // Replaces the shared connection with a fresh one on the player database and

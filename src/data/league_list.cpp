@@ -42,7 +42,10 @@ int64_t Fill_League_List_Grid()
         window.Show_League_List(QStringList(), -1);
         return 0;
     }
+    // The row in use is the row of the league's own file, which the league's
+    // name finds as the load found it.
     const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+    const QString fileInUse = inUse.isEmpty() ? QString() : QFileInfo(League_File_Path(inUse)).fileName();
     const QFileInfoList entries = Folder_Entries(folder);
     QStringList names;
     int64_t rowInUse = -1;
@@ -50,7 +53,7 @@ int64_t Fill_League_List_Grid()
         const QString name = League_Name_Of_File(entry.fileName());
         if (name.isEmpty() || !entry.isFile())
             continue;
-        if (rowInUse < 0 && !inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0)
+        if (!fileInUse.isEmpty() && entry.fileName() == fileInUse)
             rowInUse = names.size();
         names << name;
     }
@@ -92,13 +95,15 @@ void Delete_Selected_League(const QString &name)
             Fill_League_List_Grid();
             return;
         }
+        // Files are compared, not names: of two files whose names differ only
+        // in letter case, the one not in use can be deleted.
         const QString inUse =
             Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
-        if (!inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0) {
+        const QString path = League_File_Path(name);
+        if (!inUse.isEmpty() && path == League_File_Path(inUse)) {
             Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
             return;
         }
-        const QString path = League_File_Path(name);
         if (!path.isEmpty() && QFileInfo(path).isFile()) {
             if (League_File_In_Use(path)) {
                 Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));

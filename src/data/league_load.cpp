@@ -354,11 +354,15 @@ std::vector<League_Load_Step> League_Load_Steps()
         // Last, so that a league refused by any step above keeps its file as it was.
         {QStringLiteral("Journal_Mode"),
          [](League_Load &) {
+             // The league file is written like the player database: in WAL,
+             // each commit on the disk before it counts as done.
              Db::Database &db = Shared_Connection();
              const QString mode =
                  db.Scalar(QStringLiteral("PRAGMA ") + League_Schema + QStringLiteral(".journal_mode = WAL"))
                      .toString();
-             if (db.Error() || mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+             if (db.Error() || mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 ||
+                 !db.Execute(QStringLiteral("PRAGMA ") + League_Schema +
+                             QStringLiteral(".synchronous = FULL"))) {
                  Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
                  return false;
              }

@@ -57,11 +57,14 @@ struct League_Load_Step {
     std::function<bool(League_Load &)> Run;
 };
 
-// The core steps of a league load in their order: check the league's file;
+// The core steps of a league load in their order: check the league's file
+// (Check_League_File: it recovers a file left by a crash, and refuses one in
+// use, damaged, read-only, not a league, or out of range);
 // build the shared connection with the file attached as "LeagueDB"; mark the
 // always-pooled players; tell the user when the current season still holds
 // the shipped statistics; load the settings (Setup_League); put the league
-// file in WAL journal mode, last, so that a refused file is never written.
+// file in WAL journal mode with synchronous FULL, last, so that a refused file
+// is never written.
 std::vector<League_Load_Step> League_Load_Steps();
 
 // Loads a league all or nothing. It starts by unloading the league in use (a

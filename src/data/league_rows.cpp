@@ -19,6 +19,16 @@ QVariant Value_Of(const Db::RecordSet &rows, const QString &column)
 
 double Number_Of(const QVariant &value)
 {
+    const std::optional<double> number = Number(value);
+    if (!number)
+        throw Retype_Error("value is not a number");
+    return *number;
+}
+
+} // namespace
+
+std::optional<double> Number(const QVariant &value)
+{
     switch (value.typeId()) {
     case QMetaType::LongLong:
     case QMetaType::Int:
@@ -28,16 +38,12 @@ double Number_Of(const QVariant &value)
     case QMetaType::QString: {
         bool ok = false;
         const double number = value.toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw Retype_Error("text is not a number");
-        return number;
+        return ok ? std::optional<double>(number) : std::nullopt;
     }
     default:
-        throw Retype_Error("value is not a number");
+        return std::nullopt;
     }
 }
-
-} // namespace
 
 Db::RecordSet Query(Db::Database &db, const QString &sql)
 {
@@ -53,7 +59,11 @@ int64_t Int(const Db::RecordSet &rows, const QString &column)
     const QVariant value = Value_Of(rows, column);
     if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
         return value.toLongLong();
-    return int64_t(Number_Of(value));
+    // A stored number no whole number can hold cannot be this value.
+    const double number = Number_Of(value);
+    if (!(number > -9.2e18 && number < 9.2e18))
+        throw Retype_Error("number out of range");
+    return int64_t(number);
 }
 
 double Real(const Db::RecordSet &rows, const QString &column)

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // Strict reading of league rows for the league load: a value of the wrong kind
@@ -30,5 +31,9 @@ double Real(const Db::RecordSet &rows, const QString &column);
 QString Text(const Db::RecordSet &rows, const QString &column);
 // A yes/no column: 0 is false, anything else true.
 bool Flag(const Db::RecordSet &rows, const QString &column);
+
+// A stored value as Int and Real read a number; nothing for a value that is no
+// number (NULL, a text that is none, a blob).
+std::optional<double> Number(const QVariant &value);
 
 } // namespace League_Rows

@@ -7,7 +7,9 @@
 #include "engine/roster_rows.h"
 #include "data/league_class.h"
 
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 using Engine_Support::DB;
 using Engine_Support::League;
@@ -22,26 +24,23 @@ namespace {
 // Slots a team can hold; above them lies the range of players waiting for a slot.
 constexpr int64_t Last_Real_Slot = 99;
 
-// Slots taken on one team. Waiting slots above 99 are marked too, so the table
-// grows with the highest slot stored rather than stopping at a fixed size.
+// Slots taken on one team. Only the slots a team can hold are kept: the search
+// never looks beyond them, so a waiting player (100 and up) or a stored number
+// that no roster holds is passed over, and no stored number sizes anything.
 class Taken_Slots {
 public:
     void Mark(int64_t slot)
     {
-        if (slot < 0)
-            return;
-        if (size_t(slot) >= taken_.size())
-            taken_.resize(size_t(slot) + 1, false);
-        taken_[size_t(slot)] = true;
+        if (slot >= 0 && slot <= Last_Real_Slot)
+            taken_[size_t(slot)] = true;
     }
-    bool Is_Taken(int64_t slot) const
-    {
-        return slot >= 0 && size_t(slot) < taken_.size() && taken_[size_t(slot)];
-    }
+    bool Is_Taken(int64_t slot) const { return slot >= 0 && slot <= Last_Real_Slot && taken_[size_t(slot)]; }
 
     // First free slot from first to last (both included), walking up or down; -1 for none.
     int64_t Search(int64_t first, int64_t last, bool ascending) const
     {
+        first = std::max<int64_t>(first, 0);
+        last = std::min(last, Last_Real_Slot);
         if (ascending) {
             for (int64_t s = first; s <= last; ++s) {
                 if (!Is_Taken(s))
@@ -57,7 +56,7 @@ public:
     }
 
 private:
-    std::vector<bool> taken_ = std::vector<bool>(121, false);
+    std::array<bool, Last_Real_Slot + 1> taken_{};
 };
 
 bool Is_Code(const QString &code, const char *name)
@@ -194,6 +193,8 @@ Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
         Db::Database &db = DB();
         if (player <= 0)
             return Outcome::Not_Found;
+        if (!std::isfinite(salary))
+            return Outcome::Failed;
         const std::optional<int64_t> row =
             Engine_Support::First_Roster_Row(db, QStringLiteral("Player_Index"), player);
         if (!row)
@@ -254,12 +255,16 @@ int64_t Get_Default_Contract(int64_t slot)
     }
 }
 
-void Reset_Draft_Pick(int64_t player)
+Outcome Reset_Draft_Pick(int64_t player)
 {
     try {
-        DB_Functions::Empty_Player_Pick(DB(), player);
+        const Outcome outcome = DB_Functions::Empty_Player_Pick(DB(), player);
+        if (outcome == Outcome::Failed)
+            Messages::DB_Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
+        return outcome;
     } catch (...) {
         Messages::Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
+        return Outcome::Failed;
     }
 }
 
@@ -278,7 +283,21 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             Messages::Show(Team_Full_Text);
             return false;
         }
-        if (!Is_Team_Slot(league, slot)) {
+        // Nothing is written that the file could not give back as it was meant:
+        // a slot outside the team, a price or an inflation that is no number.
+        if (!Is_Team_Slot(league, slot) || !std::isfinite(league.Selected_Salary) ||
+            !std::isfinite(league.Inflation_Total)) {
+            Messages::Error(where);
+            return false;
+        }
+        // A pick names a player of the player database.
+        const QVariant known =
+            db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE PlayerIndex = ?"), {qint64(player)});
+        if (db.Error()) {
+            Messages::DB_Error(where);
+            return false;
+        }
+        if (known.toLongLong() == 0) {
             Messages::Error(where);
             return false;
         }

@@ -22,7 +22,8 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player);
 // open pick when overall is 0). A player already on that team only gets his
 // status and salary updated. Moving a player from another team empties his old
 // pick in the same transaction. False, with the league file unchanged, when the
-// pick cannot be made.
+// pick cannot be made: no league loaded, a player the player database does not
+// hold, a slot the team does not have, a salary that is no finite number.
 bool Draft_Player(int64_t player, int64_t slot, int64_t overall);
 
 // Owner of the first pick holding the player; 0 when none.
@@ -31,15 +32,18 @@ int64_t Find_Player_In_Rosters(int64_t player);
 // the team has no open pick.
 int64_t Get_Players_New_Overall(int64_t team, int64_t round);
 // Sets the roster status and salary of the player's pick. Shows nothing but a
-// failure escaping its own handler; Not_Found when the player holds no pick.
+// failure escaping its own handler; Not_Found when the player holds no pick,
+// Failed (nothing written) for a salary that is no finite number.
 Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary);
 
 // Roster status rules of the three roster phases.
 int64_t Get_New_Roster_Status(int64_t slot, int64_t status);
 int64_t Get_Default_Contract(int64_t slot);
 
-// Empties the drafting columns of the pick that holds the player.
-void Reset_Draft_Pick(int64_t player);
+// Empties the drafting columns of the pick that holds the player. Shows
+// "DB Error in Draft_Module.Reset_Draft_Pick" when the pick cannot be
+// emptied; Not_Found when the player holds no pick.
+Outcome Reset_Draft_Pick(int64_t player);
 
 // The draft screen's choices for the shared SQL filters.
 int64_t Calculate_Draft_Grid_Pool();

@@ -126,16 +126,22 @@ bool Check_Picks_Last_Row_Trade()
     }
 }
 
-void Toggle_Skip_Pick(int64_t overall)
+Outcome Toggle_Skip_Pick(int64_t overall)
 {
     Db::Database &db = DB();
     const Db::RecordSet rs = db.Query(QStringLiteral("SELECT MyRowID, Skip FROM Rosters WHERE Overall = ") +
                                       N(overall) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
-    if (db.Error() || rs.IsEmpty())
-        return;
+    if (db.Error())
+        return Outcome::Failed;
+    if (rs.IsEmpty())
+        return Outcome::Not_Found;
     const int64_t skip = rs.Int(QStringLiteral("Skip")) == 0 ? 1 : 0;
-    db.Execute(QStringLiteral("UPDATE Rosters SET Skip = ") + N(skip) + QStringLiteral(" WHERE MyRowID = ") +
-               N(rs.Int(QStringLiteral("MyRowID"))));
+    if (!db.Execute(QStringLiteral("UPDATE Rosters SET Skip = ") + N(skip) +
+                    QStringLiteral(" WHERE MyRowID = ") + N(rs.Int(QStringLiteral("MyRowID"))))) {
+        Messages::DB_Error(QStringLiteral("Global_Module.Toggle_Skip_Pick"));
+        return Outcome::Failed;
+    }
+    return Outcome::Done;
 }
 
 } // namespace Global_Module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <cstdint>
 
 // Small operations on the league's pick table Rosters that several screens
@@ -15,8 +17,11 @@ void Get_Snake_Row_Info();
 bool Check_Picks_Last_Row_Player();
 // True when the picks from New_Pick.Lower to Higher are one per team, owners 1..Number_Teams.
 bool Check_Picks_Last_Row_Trade();
-// Flips the skip mark of the pick with this overall number.
-void Toggle_Skip_Pick(int64_t overall);
+// Flips the skip mark of the pick with this overall number. A refused write
+// shows "DB Error in Global_Module.Toggle_Skip_Pick"; a refused read shows
+// nothing (Failed), and no such pick is Not_Found. Without a connection or a
+// loaded league the failure passes to the caller, whose handler reports it.
+Outcome Toggle_Skip_Pick(int64_t overall);
 
 // Renumbers the teams to the new draft order in Variables_Module::e (element k:
 // the new number of the team numbered k now), in one transaction.

@@ -69,6 +69,8 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
     if (db.Error() || row.IsEmpty())
         return QString();
 
+    // A refused write is said; the flags then read back are those stored.
+    bool written = true;
     const Flag_Kind kind = Kind_Of(letter);
     if (kind == Flag_Kind::System || kind == Flag_Kind::System_With_Partner) {
         const QString flags = row.Text(QStringLiteral("System_Flags"));
@@ -76,26 +78,31 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
         if (kind == Flag_Kind::System_With_Partner && !flags.contains(letter))
             value =
                 Remove_Flag(value, letter == QLatin1String("G") ? QStringLiteral("H") : QStringLiteral("G"));
-        db.Execute(QStringLiteral("UPDATE Players SET System_Flags = ? WHERE PlayerIndex = ?"),
-                   {value, qint64(player)});
+        written = db.Execute(QStringLiteral("UPDATE Players SET System_Flags = ? WHERE PlayerIndex = ?"),
+                             {value, qint64(player)});
     } else if (kind == Flag_Kind::League) {
         const Db::RecordSet league =
             db.Query(QStringLiteral("SELECT * FROM League_Flags WHERE Player_Index = ") + N(player) +
                      QStringLiteral(" ORDER BY MyRowID ASC"));
-        if (!db.Error()) {
-            if (league.IsEmpty()) {
+        if (db.Error()) {
+            written = false;
+        } else if (league.IsEmpty()) {
+            written =
                 db.Insert(QStringLiteral("League_Flags"), {{QStringLiteral("Player_Index"), qint64(player)},
                                                            {QStringLiteral("League_Flags"), letter}});
-            } else {
-                const QString value = Changed(league.Text(QStringLiteral("League_Flags")), letter, toggle);
-                if (!value.isEmpty())
+        } else {
+            const QString value = Changed(league.Text(QStringLiteral("League_Flags")), letter, toggle);
+            if (!value.isEmpty())
+                written =
                     db.Execute(QStringLiteral("UPDATE League_Flags SET League_Flags = ? WHERE MyRowID = ?"),
                                {value, qint64(league.Int(QStringLiteral("MyRowID")))});
-                else
+            else
+                written =
                     db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
-            }
         }
     }
+    if (!written)
+        Messages::DB_Error(QStringLiteral("Global_Module.Player_Flags_Change"));
 
     const Db::RecordSet result = db.Query(
         QStringLiteral(
@@ -107,22 +114,27 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
     return result.Text(QStringLiteral("MyFlags"));
 }
 
-void Player_Flags_Clear(int64_t player)
+bool Player_Flags_Clear(int64_t player)
 {
     try {
         if (player <= 0)
-            return;
+            return true;
         Db::Database &db = DB();
-        const bool ok = Db::In_Transaction(db, [&] {
-            return db.Execute(QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") +
-                              N(player)) &&
-                   db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
-        });
-        if (!ok)
-            Messages::Show(QStringLiteral("Error Clearing Player Flags."));
+        // The flags lie in two files, and a commit over two files in WAL is not
+        // one: each file is cleared by a statement of its own, both even when
+        // one fails. An interruption between them leaves both files sound, and
+        // clearing again finishes the work.
+        const bool system = db.Execute(
+            QStringLiteral("UPDATE Players SET System_Flags = '' WHERE PlayerIndex = ") + N(player));
+        const bool league =
+            db.Execute(QStringLiteral("DELETE FROM League_Flags WHERE Player_Index = ") + N(player));
+        if (system && league)
+            return true;
+        Messages::Show(QStringLiteral("Error Clearing Player Flags."));
     } catch (...) {
         Messages::Error(QStringLiteral("Global_Module.Player_Flags_Clear"));
     }
+    return false;
 }
 
 } // namespace Global_Module

@@ -34,31 +34,39 @@ void Clear_Drafting_Flags()
     l.Selected_Position.clear();
 }
 
-void Clear_League_Rosters(int64_t first, int64_t last)
+namespace {
+
+// Runs one of the clearing statements; a refused one is shown as "DB Error in
+// <where>", any other failure as "Error in <where>".
+bool Clear_Entries(const QString &condition, const QString &where)
 {
     try {
-        DB().Execute(Empty_Entries + Slot_Range(first, last));
+        if (DB().Execute(Empty_Entries + condition))
+            return true;
+        Messages::DB_Error(where);
     } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Rosters"));
+        Messages::Error(where);
     }
+    return false;
 }
 
-void Clear_League_Except_Keepers(int64_t first, int64_t last)
+} // namespace
+
+bool Clear_League_Rosters(int64_t first, int64_t last)
 {
-    try {
-        DB().Execute(Empty_Entries + Slot_Range(first, last) + QStringLiteral(" AND Keeper <> 1"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Except_Keepers"));
-    }
+    return Clear_Entries(Slot_Range(first, last), QStringLiteral("Utility_Functions.Clear_League_Rosters"));
 }
 
-void Clear_League_Unfreeze()
+bool Clear_League_Except_Keepers(int64_t first, int64_t last)
 {
-    try {
-        DB().Execute(Empty_Entries + QStringLiteral("Keeper = 0"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));
-    }
+    return Clear_Entries(Slot_Range(first, last) + QStringLiteral(" AND Keeper <> 1"),
+                         QStringLiteral("Utility_Functions.Clear_League_Except_Keepers"));
+}
+
+bool Clear_League_Unfreeze()
+{
+    return Clear_Entries(QStringLiteral("Keeper = 0"),
+                         QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));
 }
 
 void Fix_Roster_Duplication()

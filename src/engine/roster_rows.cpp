@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 using Engine_Support::DB;
 using Engine_Support::First_Roster_Row;
@@ -26,6 +27,40 @@ bool Is_Editable_Column(const QString &column)
     static const QStringList columns = {QStringLiteral("Keeper"), QStringLiteral("Flag"),
                                         QStringLiteral("Salary"), QStringLiteral("Contract")};
     return columns.contains(column);
+}
+
+// A pick's money figures: a value that is no finite number is never stored.
+bool All_Finite(std::initializer_list<float> values)
+{
+    for (const float v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// Shows "DB Error in <where>" when the write failed and passes the outcome on.
+Outcome Reported(Outcome outcome, const QString &where)
+{
+    if (outcome == Outcome::Failed)
+        Messages::DB_Error(where);
+    return outcome;
+}
+
+// Writes the player columns into the first pick numbered `overall`.
+Outcome Write_Pick(Db::Database &db, int64_t overall, const QString &columns, const QVariantList &values)
+{
+    const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
+    if (!row)
+        return Outcome::Failed;
+    if (*row == 0)
+        return Outcome::Not_Found;
+    QVariantList params = values;
+    params << qint64(*row);
+    return db.Execute(QStringLiteral("UPDATE Rosters SET ") + columns + QStringLiteral(" WHERE MyRowID = ?"),
+                      params)
+               ? Outcome::Done
+               : Outcome::Failed;
 }
 
 } // namespace
@@ -76,24 +111,20 @@ double Leading_Number(const QString &text)
 
 Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record)
 {
+    if (!All_Finite({record.Salary, record.Inflation, record.ActualValue}))
+        return Outcome::Failed;
     if (record.Pick < 0) {
         const Db::RecordSet rs = database.Query(QStringLiteral("SELECT MAX(Pick) AS High_Pick FROM Rosters"));
         if (database.Error())
             return Outcome::Failed;
         record.Pick = rs.Int(QStringLiteral("High_Pick")) + 1;
     }
-    const std::optional<int64_t> row = First_Roster_Row(database, QStringLiteral("Overall"), record.Overall);
-    if (!row)
-        return Outcome::Failed;
-    if (*row == 0)
-        return Outcome::Not_Found;
-    const bool ok = database.Execute(
-        QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Salary = ?, Keeper = ?, Contract = ?, "
-                       "Pick = ?, Inflation = ?, ActualValue = ?, Flag = 0, Skip = 0 WHERE MyRowID = ?"),
-        {qint64(record.Index), qint64(record.Slot), double(record.Salary), qint64(record.Keeper),
-         qint64(record.Contract), qint64(record.Pick), double(record.Inflation), double(record.ActualValue),
-         qint64(*row)});
-    return ok ? Outcome::Done : Outcome::Failed;
+    return Write_Pick(database, record.Overall,
+                      QStringLiteral("Player_Index = ?, Slot = ?, Salary = ?, Keeper = ?, Contract = ?, "
+                                     "Pick = ?, Inflation = ?, ActualValue = ?, Flag = 0, Skip = 0"),
+                      {qint64(record.Index), qint64(record.Slot), double(record.Salary),
+                       qint64(record.Keeper), qint64(record.Contract), qint64(record.Pick),
+                       double(record.Inflation), double(record.ActualValue)});
 }
 
 Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
@@ -114,42 +145,53 @@ Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
     return ok ? Outcome::Done : Outcome::Failed;
 }
 
-void Add_To_Roster_Table(Db::Database &database)
+Outcome Add_To_Roster_Table(Db::Database &database)
 {
+    const QString where = QStringLiteral("DB_Functions.Add_To_Roster_Table");
     try {
         if (!database.IsOpen())
             throw Engine_Support::Missing_Object("no database connection");
-        Write_Transfer_Record(database, Record(0));
+        PlayerTransferClass &record = Record(0);
+        if (!All_Finite({record.Salary, record.Inflation, record.ActualValue})) {
+            Messages::Error(where);
+            return Outcome::Failed;
+        }
+        return Reported(Write_Transfer_Record(database, record), where);
     } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Add_To_Roster_Table"));
+        Messages::Error(where);
+        return Outcome::Failed;
     }
 }
 
-void Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
-                        float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
+Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
+                           float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
 {
+    const QString where = QStringLiteral("DB_Functions.Change_Roster_File");
     try {
         Db::Database &db = DB();
-        const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
-        if (!row || *row == 0)
-            return;
-        db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
-                                  "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, Flag = ?, Skip = 0 "
-                                  "WHERE MyRowID = ?"),
-                   {qint64(playerIndex), qint64(slot), qint64(keeper), qint64(contract), qint64(pick),
-                    double(salary), double(inflation), double(actualValue), qint64(flag), qint64(*row)});
+        if (!All_Finite({salary, inflation, actualValue})) {
+            Messages::Error(where);
+            return Outcome::Failed;
+        }
+        return Reported(
+            Write_Pick(db, overall,
+                       QStringLiteral("Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                                      "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, "
+                                      "Flag = ?, Skip = 0"),
+                       {qint64(playerIndex), qint64(slot), qint64(keeper), qint64(contract), qint64(pick),
+                        double(salary), double(inflation), double(actualValue), qint64(flag)}),
+            where);
     } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Change_Roster_File"));
+        Messages::Error(where);
+        return Outcome::Failed;
     }
 }
 
 Outcome Delete_Player_Roster_File(int64_t playerIndex)
 {
     try {
-        const Outcome outcome = Empty_Player_Pick(DB(), playerIndex);
-        if (outcome == Outcome::Failed)
-            Messages::DB_Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-        return outcome;
+        return Reported(Empty_Player_Pick(DB(), playerIndex),
+                        QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
         return Outcome::Failed;
@@ -201,22 +243,26 @@ void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
     }
 }
 
-void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
+Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
 {
+    const QString where = QStringLiteral("DB_Functions.Roster_Update_Player_Record");
     try {
         const PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
-        const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Overall"), overall);
-        if (!row || *row == 0)
-            return;
-        db.Execute(
-            QStringLiteral("UPDATE Rosters SET Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
-                           "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, Flag = ?, Skip = 0 "
-                           "WHERE MyRowID = ?"),
-            {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract), qint64(r.Pick),
-             double(r.Salary), double(r.Inflation), qint64(r.Flag), qint64(*row)});
+        if (!All_Finite({r.Salary, r.Inflation})) {
+            Messages::Error(where);
+            return Outcome::Failed;
+        }
+        return Reported(Write_Pick(db, overall,
+                                   QStringLiteral("Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                                                  "Pick = ?, Salary = ?, Inflation = ?, ActualValue = 0.0, "
+                                                  "Flag = ?, Skip = 0"),
+                                   {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract),
+                                    qint64(r.Pick), double(r.Salary), double(r.Inflation), qint64(r.Flag)}),
+                        where);
     } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Roster_Update_Player_Record"));
+        Messages::Error(where);
+        return Outcome::Failed;
     }
 }
 

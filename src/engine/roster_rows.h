@@ -12,18 +12,26 @@
 // matches several rows only the first (lowest MyRowID) is read or changed.
 namespace DB_Functions {
 
+// The writers below show their own message and return their outcome: "DB
+// Error in DB_Functions.<routine>" when the statement fails, "Error in …" for
+// a money figure that is no finite number (nothing is written then) or any
+// other failure, and nothing for Not_Found (no pick of that number or player).
+
 // Writes Player_Info(0) into the pick whose Overall is Player_Info(0).Overall,
 // on the given connection. A negative Pick is first replaced by the next entry
 // number of the draft.
-void Add_To_Roster_Table(Db::Database &database);
-void Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
-                        float salary, float inflation, float actualValue, int64_t flag, int64_t overall);
+Outcome Add_To_Roster_Table(Db::Database &database);
+// Writes the player columns into the first pick numbered `overall`.
+Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
+                           float salary, float inflation, float actualValue, int64_t flag, int64_t overall);
 // Undraft: empties the pick that holds the player; its roster flag stays.
 // Shows "DB Error in …" itself when the pick cannot be emptied.
 Outcome Delete_Player_Roster_File(int64_t playerIndex);
 // Reads the pick that holds the player into Player_Info(which); player 0 empties the record.
 void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex);
-void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall);
+// Writes Player_Info(which) into the first pick numbered `overall`, with the
+// given slot and status.
+Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall);
 // Sets one of the columns "Keeper", "Flag", "Salary" or "Contract" of the player's
 // pick to the number the text begins with (0 when it begins with none). Shows
 // "DB Error in …" itself when the column is not one of the four or the write
@@ -31,7 +39,8 @@ void Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, in
 Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value);
 
 // The forms the engine composes into its own transactions: they show nothing
-// and tell the caller what happened.
+// and tell the caller what happened. A record whose money figures are not all
+// finite is not written (Failed).
 Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record);
 Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex);
 

@@ -52,7 +52,10 @@ QString Initial_Percents_Statement(float threshold, int64_t year);
 
 // ---------------------------------------------------------------- category measures
 // The expressions handed to these routines are program texts or category
-// formulas that Check_Category_Expression has passed. A database error gives 0.
+// formulas that Check_Category_Expression has passed. A database error gives 0
+// without a message, any other failure "Error in Value_Module.<routine>" and
+// 0. The valuation passes use their forms that tell a refused query from a
+// figure (value_module_internal.h).
 double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
                       const QString &Table_Prefix, int64_t Base_Depth, int64_t Sort_Direction);
 double Calc_Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year, const QString &Pool_Filter,

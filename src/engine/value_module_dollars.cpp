@@ -70,7 +70,9 @@ double Get_SAS_STR_Factor(int64_t setting, float power)
     }
 }
 
-double Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year)
+namespace Detail {
+
+std::optional<double> Pool_Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year)
 {
     try {
         Db::Database *db = Connection();
@@ -83,12 +85,25 @@ double Base_Percent(const QString &filter, int64_t n, const QString &table, int6
             QStringLiteral("SELECT Value FROM ") + name + QStringLiteral(" INNER JOIN Players ON ") + name +
             QStringLiteral(".StatIndex = Players.PlayerIndex WHERE FGA > 0 AND ") + filter +
             QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC LIMIT 0, ") + Sql_Text::Number(n));
-        if (db->Error() || rs.IsEmpty())
+        if (db->Error())
+            return std::nullopt;
+        if (rs.IsEmpty())
             return 0.0;
         rs.MoveLast();
         return rs.Double(QStringLiteral("Value")) - 0.000001;
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Base_Percent"));
+        throw Db::Failure_Shown();
+    }
+}
+
+} // namespace Detail
+
+double Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year)
+{
+    try {
+        return Detail::Pool_Base_Percent(filter, n, table, year).value_or(0.0);
+    } catch (const Db::Failure_Shown &) {
         return 0.0;
     }
 }
@@ -179,11 +194,12 @@ bool Calculate_Regular_Values(int64_t year)
         const int64_t n = Get_Number_Players();
         const QString table = Season_Table(year);
         return Db::Run_In_Transaction(*db, where, [&] {
-            const double base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
-            if (db->Error())
+            const std::optional<double> base =
+                Detail::Pool_Base_Percent(pool, n, Sql_Text::Season_Stem, year);
+            if (!base)
                 return false;
-            Base_Category[0] = base;
-            Bottom_Stat_Percent[0][s] = float(base);
+            Base_Category[0] = *base;
+            Bottom_Stat_Percent[0][s] = float(*base);
             return db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
                                Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
                    Finish_Conversion(*db, year, pool, n);
@@ -304,12 +320,13 @@ bool Calculate_Scarcity_Values(int64_t year)
             // A group without pool players (status 4 to 7, outside the NBA, no
             // basketball position) is measured against the whole pool's base.
             if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
-                const double pool_base = Base_Percent(pool, n, Sql_Text::Season_Stem, year);
-                if (db->Error())
+                const std::optional<double> pool_base =
+                    Detail::Pool_Base_Percent(pool, n, Sql_Text::Season_Stem, year);
+                if (!pool_base)
                     return false;
                 for (size_t g = 1; g <= 4; ++g) {
                     if (!has_level[g])
-                        level[g] = float(pool_base + 0.000001);
+                        level[g] = float(*pool_base + 0.000001);
                 }
             }
             for (size_t g = 1; g <= 4; ++g) {

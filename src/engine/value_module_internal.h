@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Value_Module::Detail {
 
@@ -34,6 +35,30 @@ bool Check_Categories(int64_t year, const std::function<bool(int64_t, int64_t)> 
 // The percent-of-statistic and z-score passes divide by a category's Denom for
 // ratio categories (type 2) and for counted categories that point upward.
 bool Ratio_Uses_Denominator(int64_t type, int64_t direction);
+
+// The category measures for the passes (value_module_measures.cpp and
+// Base_Percent), under the error contract: the figure, or nothing when the
+// query was refused, which they do not show (the pass reports its own "DB
+// Error in …" as its unit is rolled back). Any other failure shows "Error in
+// Value_Module.<routine of that name>" and throws Db::Failure_Shown, which
+// ends the pass's unit quietly. The routines of Value_Module's header give 0
+// for no figure and are left for callers outside a pass.
+std::optional<double> Stat_Base(const QString &expression, int64_t year, const QString &pool,
+                                const QString &prefix, int64_t depth, int64_t direction);
+std::optional<double> Stat_Base_Qualitative(int64_t category, int64_t year, const QString &pool,
+                                            const QString &prefix, int64_t offset);
+std::optional<double> Stat_Percentile(const QString &expression, int64_t year, const QString &pool,
+                                      const QString &prefix, int64_t percentile, int64_t direction);
+std::optional<double> Total_Above_Base(const QString &prefix, const QString &expression, int64_t year,
+                                       const QString &pool, float base);
+std::optional<double> Stat_Mean(const QString &expression, int64_t year, const QString &pool,
+                                const QString &prefix, double base);
+std::optional<double> Stat_Stdev(const QString &expression, int64_t year, const QString &pool,
+                                 const QString &prefix, int64_t n, double base, double mean);
+std::optional<double> Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString &pool,
+                                             const QString &prefix, int64_t n, double threshold,
+                                             double reference);
+std::optional<double> Pool_Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year);
 
 // Everything a writing pass needs before it starts: the shared objects, a season
 // of the five and an open connection. Shows "Error in <where>" when missing.

@@ -1,5 +1,7 @@
 // Measures of one category over one season's pool: bases, percentiles, totals,
-// means and spreads. Each is one or two queries; none writes anything.
+// means and spreads. Each is one or two queries; none writes anything. The
+// passes take them in the form that tells a refused query from a figure
+// (Detail); the routines of those names give 0 for both.
 #include "engine/value_module.h"
 
 #include "app/message_service.h"
@@ -7,6 +9,7 @@
 #include "engine/value_module_internal.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Value_Module {
@@ -38,16 +41,41 @@ QString Ratio(int64_t category)
            BCAT->Denom.at(size_t(category)).Sql() + QStringLiteral("))");
 }
 
-// The one column of the last row of a query; 0 on a database error or no row.
-double Last_Value(Db::Database &db, const QString &sql, const QString &column)
+// The one column of the last row of a query; 0 when there is no row, nothing
+// when the query was refused.
+std::optional<double> Last_Value(Db::Database &db, const QString &sql, const QString &column)
 {
     Db::RecordSet rs = db.Query(sql);
-    if (db.Error() || rs.IsEmpty())
+    if (db.Error())
+        return std::nullopt;
+    if (rs.IsEmpty())
         return 0.0;
     rs.MoveLast();
     if (!rs.HasColumn(column))
         throw std::runtime_error("missing column");
     return rs.Double(column);
+}
+
+// A measure for a pass: any failure but a refused query shows "Error in
+// <where>" and ends the pass's unit quietly.
+template <typename Work> std::optional<double> Measured(const QString &where, Work work)
+{
+    try {
+        return work();
+    } catch (...) {
+        Messages::Error(where);
+        throw Db::Failure_Shown();
+    }
+}
+
+// The routines' own answer: 0 for no figure.
+template <typename Measure> double Or_Zero(Measure measure)
+{
+    try {
+        return measure().value_or(0.0);
+    } catch (const Db::Failure_Shown &) {
+        return 0.0;
+    }
 }
 
 // Sum of squared distances over n - 1, the rostered count less one; a count of
@@ -62,10 +90,13 @@ double Spread(double sum_of_squares, int64_t n)
 
 } // namespace
 
-double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
-                      const QString &Table_Prefix, int64_t Base_Depth, int64_t Sort_Direction)
+namespace Detail {
+
+std::optional<double> Stat_Base(const QString &Stat_Expression, int64_t Season_Year,
+                                const QString &Pool_Filter, const QString &Table_Prefix, int64_t Base_Depth,
+                                int64_t Sort_Direction)
 {
-    try {
+    return Measured(QStringLiteral("Value_Module.Calc_Stat_Base"), [&]() -> std::optional<double> {
         Db::Database &db = Checked_Connection(Table_Prefix);
         if (Base_Depth <= 0)
             return 0.0;
@@ -78,41 +109,64 @@ double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const
                               QStringLiteral(" > -1 AND Status IN (0,1,2,3) ORDER BY ") + stat + order +
                               QStringLiteral(" LIMIT 0, ") + Sql_Text::Number(Base_Depth),
                           QStringLiteral("Base_Stat"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base"));
-        return 0.0;
-    }
+    });
 }
+
+} // namespace Detail
+
+double Calc_Stat_Base(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
+                      const QString &Table_Prefix, int64_t Base_Depth, int64_t Sort_Direction)
+{
+    return Or_Zero([&] {
+        return Detail::Stat_Base(Stat_Expression, Season_Year, Pool_Filter, Table_Prefix, Base_Depth,
+                                 Sort_Direction);
+    });
+}
+
+namespace Detail {
+
+std::optional<double> Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year,
+                                            const QString &Pool_Filter, const QString &Table_Prefix,
+                                            int64_t Row_Offset)
+{
+    return Measured(
+        QStringLiteral("Value_Module.Calc_Stat_Base_Qualitative"), [&]() -> std::optional<double> {
+            Db::Database &db = Checked_Connection(Table_Prefix);
+            if (!BCAT)
+                throw std::runtime_error("no categories");
+            const QString ratio = Ratio(Category_Index);
+            const QString order = BCAT->Direction.at(size_t(Category_Index)) == -1 ? QStringLiteral(" ASC")
+                                                                                   : QStringLiteral(" DESC");
+            return Last_Value(db,
+                              QStringLiteral("SELECT ") + ratio + QStringLiteral(" As Base_Stat ") +
+                                  Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE (") +
+                                  BCAT->Denom.at(size_t(Category_Index)).Sql() +
+                                  QStringLiteral(") > 0 AND ") + Pool_Filter + QStringLiteral(" AND ") +
+                                  ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") +
+                                  ratio + order + QStringLiteral(" LIMIT ") +
+                                  Sql_Text::Number(std::max<int64_t>(Row_Offset, 0)) + QStringLiteral(", 1"),
+                              QStringLiteral("Base_Stat"));
+        });
+}
+
+} // namespace Detail
 
 double Calc_Stat_Base_Qualitative(int64_t Category_Index, int64_t Season_Year, const QString &Pool_Filter,
                                   const QString &Table_Prefix, int64_t Row_Offset)
 {
-    try {
-        Db::Database &db = Checked_Connection(Table_Prefix);
-        if (!BCAT)
-            throw std::runtime_error("no categories");
-        const QString ratio = Ratio(Category_Index);
-        const QString order = BCAT->Direction.at(size_t(Category_Index)) == -1 ? QStringLiteral(" ASC")
-                                                                               : QStringLiteral(" DESC");
-        return Last_Value(db,
-                          QStringLiteral("SELECT ") + ratio + QStringLiteral(" As Base_Stat ") +
-                              Join(Table_Prefix, Season_Year) + QStringLiteral("WHERE (") +
-                              BCAT->Denom.at(size_t(Category_Index)).Sql() + QStringLiteral(") > 0 AND ") +
-                              Pool_Filter + QStringLiteral(" AND ") + ratio +
-                              QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) ORDER BY ") + ratio +
-                              order + QStringLiteral(" LIMIT ") +
-                              Sql_Text::Number(std::max<int64_t>(Row_Offset, 0)) + QStringLiteral(", 1"),
-                          QStringLiteral("Base_Stat"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Base_Qualitative"));
-        return 0.0;
-    }
+    return Or_Zero([&] {
+        return Detail::Stat_Base_Qualitative(Category_Index, Season_Year, Pool_Filter, Table_Prefix,
+                                             Row_Offset);
+    });
 }
 
-double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
-                            const QString &Table_Prefix, int64_t Percentile, int64_t Sort_Direction)
+namespace Detail {
+
+std::optional<double> Stat_Percentile(const QString &Stat_Expression, int64_t Season_Year,
+                                      const QString &Pool_Filter, const QString &Table_Prefix,
+                                      int64_t Percentile, int64_t Sort_Direction)
 {
-    try {
+    return Measured(QStringLiteral("Value_Module.Calculate_Percentile"), [&]() -> std::optional<double> {
         Db::Database &db = Checked_Connection(Table_Prefix);
         const QString stat = QStringLiteral("(") + Stat_Expression + QStringLiteral(")");
         const QString where =
@@ -120,7 +174,7 @@ double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year,
         const QVariant count = db.Scalar(QStringLiteral("SELECT Count(*) as MyCount ") +
                                          Join(Table_Prefix, Season_Year) + where);
         if (db.Error())
-            return 0.0;
+            return std::nullopt;
         const int64_t k = int64_t(std::floor(double(count.toLongLong() * Percentile) * 0.01));
         // Fewer players than make one percentile step take the first in order.
         const int64_t offset = std::max<int64_t>(k - 1, 0);
@@ -131,27 +185,45 @@ double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year,
                               order + QStringLiteral("LIMIT ") + Sql_Text::Number(offset) +
                               QStringLiteral(" , 1"),
                           QStringLiteral("Median_Stat"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Percentile"));
-        return 0.0;
-    }
+    });
 }
+
+} // namespace Detail
+
+double Calculate_Percentile(const QString &Stat_Expression, int64_t Season_Year, const QString &Pool_Filter,
+                            const QString &Table_Prefix, int64_t Percentile, int64_t Sort_Direction)
+{
+    return Or_Zero([&] {
+        return Detail::Stat_Percentile(Stat_Expression, Season_Year, Pool_Filter, Table_Prefix, Percentile,
+                                       Sort_Direction);
+    });
+}
+
+namespace Detail {
+
+std::optional<double> Total_Above_Base(const QString &Table_Prefix, const QString &Stat_Expression,
+                                       int64_t Season_Year, const QString &Pool_Filter, float Base_Value)
+{
+    return Measured(
+        QStringLiteral("Value_Module.Calculate_Total_Above_Base"), [&]() -> std::optional<double> {
+            Db::Database &db = Checked_Connection(Table_Prefix);
+            return Last_Value(db,
+                              QStringLiteral("SELECT SUM(") + Stat_Expression +
+                                  QStringLiteral(") as Stat_Total ") + Join(Table_Prefix, Season_Year) +
+                                  QStringLiteral("WHERE Value >= ") + Sql_Text::Number(Base_Value) +
+                                  QStringLiteral(" AND ") + Pool_Filter,
+                              QStringLiteral("Stat_Total"));
+        });
+}
+
+} // namespace Detail
 
 float Calculate_Total_Above_Base(const QString &Table_Prefix, const QString &Stat_Expression,
                                  int64_t Season_Year, const QString &Pool_Filter, float Base_Value)
 {
-    try {
-        Db::Database &db = Checked_Connection(Table_Prefix);
-        return float(Last_Value(db,
-                                QStringLiteral("SELECT SUM(") + Stat_Expression +
-                                    QStringLiteral(") as Stat_Total ") + Join(Table_Prefix, Season_Year) +
-                                    QStringLiteral("WHERE Value >= ") + Sql_Text::Number(Base_Value) +
-                                    QStringLiteral(" AND ") + Pool_Filter,
-                                QStringLiteral("Stat_Total")));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Total_Above_Base"));
-        return 0.0f;
-    }
+    return float(Or_Zero([&] {
+        return Detail::Total_Above_Base(Table_Prefix, Stat_Expression, Season_Year, Pool_Filter, Base_Value);
+    }));
 }
 
 // ============================================================ mean and spread
@@ -167,10 +239,12 @@ QString Counted_Sample(const QString &stat, const QString &pool, const QString &
 
 } // namespace
 
-double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
-                      int64_t, int64_t, double base)
+namespace Detail {
+
+std::optional<double> Stat_Mean(const QString &expression, int64_t year, const QString &pool,
+                                const QString &prefix, double base)
 {
-    try {
+    return Measured(QStringLiteral("Value_Module.Calc_Stat_Mean"), [&]() -> std::optional<double> {
         Db::Database &db = Checked_Connection(prefix);
         const QString stat = QStringLiteral("(") + expression + QStringLiteral(")");
         const QString five = QStringLiteral("(") + QString::number(std::isfinite(base) ? base : 0.0, 'f', 5) +
@@ -179,55 +253,80 @@ double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &po
                           QStringLiteral("SELECT AVG") + stat + QStringLiteral(" As Base_AVG ") +
                               Join(prefix, year) + Counted_Sample(stat, pool, five),
                           QStringLiteral("Base_AVG"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Mean"));
-        return 0.0;
-    }
+    });
 }
 
-double Calc_Stat_Stdev(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
-                       int64_t n, int64_t, double base, double mean)
+} // namespace Detail
+
+double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
+                      int64_t, int64_t, double base)
 {
-    try {
+    return Or_Zero([&] { return Detail::Stat_Mean(expression, year, pool, prefix, base); });
+}
+
+namespace Detail {
+
+std::optional<double> Stat_Stdev(const QString &expression, int64_t year, const QString &pool,
+                                 const QString &prefix, int64_t n, double base, double mean)
+{
+    return Measured(QStringLiteral("Value_Module.Calc_Stat_Stdev"), [&]() -> std::optional<double> {
         Db::Database &db = Checked_Connection(prefix);
         const QString stat = QStringLiteral("(") + expression + QStringLiteral(")");
         const QString distance =
             QStringLiteral("(") + stat + QStringLiteral(" - ") + Sql_Text::Number(mean) + QStringLiteral(")");
-        const double sum = Last_Value(db,
-                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
-                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
-                                          Counted_Sample(stat, pool, Sql_Text::Number(base)),
-                                      QStringLiteral("Stat_Total"));
-        return db.Error() ? 0.0 : Spread(sum, n);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Stdev"));
-        return 0.0;
-    }
+        const std::optional<double> sum =
+            Last_Value(db,
+                       QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") + distance +
+                           QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                           Counted_Sample(stat, pool, Sql_Text::Number(base)),
+                       QStringLiteral("Stat_Total"));
+        return sum ? std::optional<double>(Spread(*sum, n)) : std::nullopt;
+    });
 }
+
+} // namespace Detail
+
+double Calc_Stat_Stdev(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
+                       int64_t n, int64_t, double base, double mean)
+{
+    return Or_Zero([&] { return Detail::Stat_Stdev(expression, year, pool, prefix, n, base, mean); });
+}
+
+namespace Detail {
+
+std::optional<double> Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString &pool,
+                                             const QString &prefix, int64_t n, double threshold,
+                                             double reference)
+{
+    return Measured(
+        QStringLiteral("Value_Module.Calc_Stat_Stdev_Qualitative"), [&]() -> std::optional<double> {
+            Db::Database &db = Checked_Connection(prefix);
+            if (!BCAT)
+                throw std::runtime_error("no categories");
+            const QString ratio = Ratio(category);
+            const QString distance = QStringLiteral("(") + ratio + QStringLiteral(" - ") +
+                                     Sql_Text::Number(reference) + QStringLiteral(")");
+            const std::optional<double> sum =
+                Last_Value(db,
+                           QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") + distance +
+                               QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
+                               QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)).Sql() +
+                               QStringLiteral(") > 0 AND ") + pool + QStringLiteral(" AND ") + ratio +
+                               QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") + ratio +
+                               QStringLiteral(" > ") + Sql_Text::Number(threshold),
+                           QStringLiteral("Stat_Total"));
+            return sum ? std::optional<double>(Spread(*sum, n)) : std::nullopt;
+        });
+}
+
+} // namespace Detail
 
 double Calc_Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString &pool, const QString &prefix,
                                    int64_t n, double threshold, double reference)
 {
-    try {
-        Db::Database &db = Checked_Connection(prefix);
-        if (!BCAT)
-            throw std::runtime_error("no categories");
-        const QString ratio = Ratio(category);
-        const QString distance = QStringLiteral("(") + ratio + QStringLiteral(" - ") +
-                                 Sql_Text::Number(reference) + QStringLiteral(")");
-        const double sum = Last_Value(db,
-                                      QStringLiteral("SELECT SUM(") + distance + QStringLiteral(" * ") +
-                                          distance + QStringLiteral(") As Stat_Total ") + Join(prefix, year) +
-                                          QStringLiteral("WHERE (") + BCAT->Denom.at(size_t(category)).Sql() +
-                                          QStringLiteral(") > 0 AND ") + pool + QStringLiteral(" AND ") +
-                                          ratio + QStringLiteral(" > 0.000001 AND Status IN (0,1,2,3) AND ") +
-                                          ratio + QStringLiteral(" > ") + Sql_Text::Number(threshold),
-                                      QStringLiteral("Stat_Total"));
-        return db.Error() ? 0.0 : Spread(sum, n);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Stat_Stdev_Qualitative"));
-        return 0.0;
-    }
+    return Or_Zero([&] {
+        return Detail::Stat_Stdev_Qualitative(category, year, pool, prefix, n, threshold, reference);
+    });
 }
 
 } // namespace Value_Module

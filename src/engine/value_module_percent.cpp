@@ -178,12 +178,20 @@ bool Calc_Raw_PVM(int64_t year)
                 const int64_t type = BCAT->Type[i];
                 const int64_t direction = BCAT->Direction[i];
                 if (type == 1 && direction == 1) {
-                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, direction);
-                } else if (type == 1 && direction == -1) {
-                    threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
-                    if (db.Error())
+                    const std::optional<double> base =
+                        Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, direction);
+                    if (!base)
                         return false;
-                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, -1);
+                    BCAT->Base[s][i] = *base;
+                } else if (type == 1 && direction == -1) {
+                    const std::optional<double> attempts =
+                        Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
+                    const std::optional<double> base =
+                        attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, -1) : std::nullopt;
+                    if (!base)
+                        return false;
+                    threshold = *attempts;
+                    BCAT->Base[s][i] = *base;
                 } else if (type == 2) {
                     // Value holds this category's ratios while it is measured.
                     if (!db.Execute(QStringLiteral("UPDATE ") + table +
@@ -191,20 +199,21 @@ bool Calc_Raw_PVM(int64_t year)
                                     QStringLiteral(") * 1.0 / (") + BCAT->Denom[i].Sql() +
                                     QStringLiteral("), 0.0)")))
                         return false;
-                    BCAT->Base[s][i] =
-                        Calculate_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
-                    if (db.Error())
+                    const std::optional<double> base =
+                        Stat_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
+                    if (!base)
                         return false;
-                    const float base = float(BCAT->Base[s][i]);
-                    BCAT->Numer_Total[i] =
-                        Calculate_Total_Above_Base(prefix, BCAT->Numer[i].Sql(), year, pool, base);
-                    if (db.Error())
+                    BCAT->Base[s][i] = *base;
+                    const std::optional<double> numer =
+                        Total_Above_Base(prefix, BCAT->Numer[i].Sql(), year, pool, float(*base));
+                    const std::optional<double> denom =
+                        numer ? Total_Above_Base(prefix, BCAT->Denom[i].Sql(), year, pool, float(*base))
+                              : std::nullopt;
+                    if (!denom)
                         return false;
-                    BCAT->Denom_Total[i] =
-                        Calculate_Total_Above_Base(prefix, BCAT->Denom[i].Sql(), year, pool, base);
+                    BCAT->Numer_Total[i] = float(*numer);
+                    BCAT->Denom_Total[i] = float(*denom);
                 }
-                if (db.Error())
-                    return false;
             }
             if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
                 throw Db::Failure_Shown();

@@ -84,13 +84,16 @@ bool Calc_Raw_SGP(int64_t year)
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
-                    threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-                    if (db.Error())
-                        return false;
+                    const std::optional<double> attempts =
+                        Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
                     // The pool's largest figure: the player who does worst scores 0.
-                    BCAT->Base[s][i] = Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, 9999, -1);
-                    if (db.Error())
+                    const std::optional<double> base =
+                        attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, 9999, -1)
+                                 : std::nullopt;
+                    if (!base)
                         return false;
+                    threshold = *attempts;
+                    BCAT->Base[s][i] = *base;
                 } else if (BCAT->Type[i] == 2) {
                     BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
                     BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
@@ -216,46 +219,47 @@ bool Calc_Raw_Z_Score(int64_t year)
         const int64_t threshold_offset = int64_t(double(n) * 1.25);
         Work_Figures_Guard figures;
         const bool kept = Db::Run_In_Transaction(db, where, [&] {
-            const double threshold = Calc_Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-            if (db.Error())
+            const std::optional<double> threshold =
+                Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+            if (!threshold)
                 return false;
             Attempts_Bases attempts{};
             for (int i = 1; i <= Active_Categories(); ++i) {
                 const int64_t type = BCAT->Type[i];
                 const int64_t direction = BCAT->Direction[i];
                 if (type == 1 && direction == 1) {
-                    const double base =
-                        Calc_Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction);
-                    if (db.Error())
+                    const QString stat = BCAT->Numer[i].Sql();
+                    const std::optional<double> base = Stat_Base(stat, year, pool, Prefix, n, direction);
+                    const std::optional<double> mean =
+                        base ? Stat_Mean(stat, year, pool, Prefix, *base) : std::nullopt;
+                    const std::optional<double> spread =
+                        mean ? Stat_Stdev(stat, year, pool, Prefix, n, *base, *mean) : std::nullopt;
+                    if (!spread)
                         return false;
-                    BCAT->Base[s][i] = base;
-                    const double mean =
-                        Calc_Stat_Mean(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction, base);
-                    if (db.Error())
-                        return false;
-                    BCAT->Z_Mean[s][i] = mean;
-                    BCAT->Z_Stdev[i] =
-                        Calc_Stat_Stdev(BCAT->Numer[i].Sql(), year, pool, Prefix, n, direction, base, mean);
+                    BCAT->Base[s][i] = *base;
+                    BCAT->Z_Mean[s][i] = *mean;
+                    BCAT->Z_Stdev[i] = *spread;
                 } else if (type == 1 && direction == -1) {
-                    if (!Measure_Inverse_Category(db, i, s, year, pool, n, threshold))
+                    if (!Measure_Inverse_Category(db, i, s, year, pool, n, *threshold))
                         return false;
                 } else if (type == 2) {
-                    attempts[size_t(i)] = Calc_Stat_Base(BCAT->Denom[i].Sql(), year, pool, Prefix, n, 1);
-                    if (db.Error())
+                    const std::optional<double> tries =
+                        Stat_Base(BCAT->Denom[i].Sql(), year, pool, Prefix, n, 1);
+                    const std::optional<double> cut =
+                        tries ? Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset) : std::nullopt;
+                    const std::optional<double> reference =
+                        cut ? Stat_Base_Qualitative(i, year, pool, Prefix, n) : std::nullopt;
+                    const std::optional<double> spread =
+                        reference ? Stat_Stdev_Qualitative(i, year, pool, Prefix, n, *cut, *reference)
+                                  : std::nullopt;
+                    if (!spread)
                         return false;
-                    const double cut = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset);
-                    if (db.Error())
-                        return false;
-                    const double reference = Calc_Stat_Base_Qualitative(i, year, pool, Prefix, n);
-                    if (db.Error())
-                        return false;
-                    BCAT->Z_Mean[s][i] = reference;
-                    BCAT->Z_Stdev[i] = Calc_Stat_Stdev_Qualitative(i, year, pool, Prefix, n, cut, reference);
+                    attempts[size_t(i)] = *tries;
+                    BCAT->Z_Mean[s][i] = *reference;
+                    BCAT->Z_Stdev[i] = *spread;
                 }
-                if (db.Error())
-                    return false;
             }
-            if (!Calculate_Initial_Z_Scores(threshold, year, attempts))
+            if (!Calculate_Initial_Z_Scores(*threshold, year, attempts))
                 throw Db::Failure_Shown();
             return true;
         });

@@ -307,6 +307,36 @@ TEST_F(SettingsTest, InitializeSettingsGivesTheRunTimeValues)
     EXPECT_EQ(S().Status_Tags[0], QString());
 }
 
+TEST_F(SettingsTest, ARefusedSettingsWriteIsSaidAndLeavesTheFileAndItsModeAsTheyWere)
+{
+    Setup_Module::Read_Settings_File();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions mode = QFile::permissions(path);
+    const QVariant left = StoredValue(QStringLiteral("AppLeft"));
+    const QVariant pin = StoredValue(QStringLiteral("Pin"));
+    ASSERT_TRUE(Global_Module::SettingsDB->Execute(
+        QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON AllSettings BEGIN SELECT RAISE(ABORT, "
+                       "'read-only'); END")));
+
+    Save_Single_Setting_Value(QStringLiteral("AppLeft"), int64_t(77));
+    Setup_Module::Save_Secret_Setting(QStringLiteral("Pin"), QStringLiteral("4321"));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(2, QStringLiteral("DB Error in Setup_Module.Save_Single_Setting_Value")));
+    EXPECT_EQ(StoredValue(QStringLiteral("AppLeft")), left);
+    EXPECT_EQ(StoredValue(QStringLiteral("Pin")), pin);
+    EXPECT_EQ(QFile::permissions(path), mode) << "a failed save changes no mode";
+}
+
+TEST_F(SettingsTest, APinSaveNeverMakesAReadOnlySettingsFileWritable)
+{
+    Setup_Module::Read_Settings_File();
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    Setup_Module::Save_Secret_Setting(QStringLiteral("Pin"), QStringLiteral("4321"));
+    EXPECT_FALSE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(SettingsTest, PinWithoutKeyringMakesTheSettingsFileOwnerOnly)
 {
     Setup_Module::Read_Settings_File();

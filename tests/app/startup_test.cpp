@@ -79,6 +79,21 @@ TEST_F(FolderTest, ExistingFilesAreNeverReplacedAndMissingOnesComeBack)
     EXPECT_EQ(s.readAll(), QByteArray("old"));
 }
 
+TEST_F(FolderTest, NoFactorySampleLeagueBesideOneOfThatNameInOtherLetters)
+{
+    Setup_Module::Check_Folder_Structure();
+    const QDir leagues(Setup_Module::Leagues_Folder());
+    ASSERT_TRUE(QFile::rename(leagues.filePath(QStringLiteral("Sample.rsd")),
+                              leagues.filePath(QStringLiteral("SAMPLE.RSD"))));
+    Setup_Module::Check_Folder_Structure();
+    EXPECT_EQ(leagues.entryList(QDir::Files), QStringList{QStringLiteral("SAMPLE.RSD")});
+
+    ASSERT_TRUE(QFile::remove(leagues.filePath(QStringLiteral("SAMPLE.RSD"))));
+    Setup_Module::Check_Folder_Structure();
+    EXPECT_EQ(leagues.entryList(QDir::Files), QStringList{QStringLiteral("Sample.rsd")})
+        << "with no file of that name the factory copy comes back";
+}
+
 TEST(StartupTest, InitializeApplicationCreatesTheSharedObjects)
 {
     Setup_Module::Initialize_Application();

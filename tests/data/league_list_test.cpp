@@ -119,6 +119,42 @@ TEST_F(LeagueListTest, DeletingTheSelectedLeague)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(LeagueListTest, FilesWhoseNamesDifferOnlyInLetterCaseAreEachReachedByTheirOwnName)
+{
+    Clear_Folder();
+    ASSERT_TRUE(QFile::rename(Make_League(QStringLiteral("Four")), In_Leagues("Keeper.rsd")));
+    ASSERT_TRUE(
+        QFile::rename(Make_League(QStringLiteral("Six"), [](NewLeagueClass &l) { l.Number_Teams = 6; }),
+                      In_Leagues("KEEPER.RSD")));
+    ASSERT_TRUE(QFile::rename(Make_League(QStringLiteral("Cup")), In_Leagues("CUP.rsd")));
+    const struct {
+        const char *Name;
+        const char *File;
+    } paths[] = {
+        {"Keeper", "Keeper.rsd"}, // the exact file name
+        {"KEEPER", "KEEPER.RSD"}, // the league's name, its ending in other letters
+        {"cup", "CUP.rsd"},       // only a case-blind match
+        {"Nothing", "Nothing.rsd"},
+    };
+    for (const auto &p : paths)
+        EXPECT_EQ(Setup_Module::League_File_Path(QString::fromLatin1(p.Name)), In_Leagues(p.File)) << p.Name;
+
+    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("KEEPER")));
+    EXPECT_EQ(Global_Module::League_Info->Number_Teams, 6);
+    Setup_Module::Fill_League_List_Grid();
+    ASSERT_GE(list().Row_In_Use, 0);
+    EXPECT_EQ(list().Rows[list().Row_In_Use], QStringLiteral("KEEPER")) << "the row of the file in use";
+
+    // Deleting the other one deletes it alone; the one in use stays.
+    Setup_Module::Delete_Selected_League(QStringLiteral("Keeper"));
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(In_Leagues("Keeper.rsd")));
+    EXPECT_TRUE(QFileInfo::exists(In_Leagues("KEEPER.RSD")));
+    Setup_Module::Delete_Selected_League(QStringLiteral("KEEPER"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("League is loaded, cannot delete now.")});
+    EXPECT_TRUE(QFileInfo::exists(In_Leagues("KEEPER.RSD")));
+}
+
 TEST_F(LeagueListTest, NamesThatWouldLeaveTheFolderNameNoFile)
 {
     for (const char *bad : {"", " ", ".", "..", "../Database/Dazuzaderi21", "a/b", "a\\b", "tab\there"}) {

@@ -3,9 +3,11 @@
 #include "app/variables_module.h"
 #include "data/league_database.h"
 #include "data/league_load.h"
+#include "engine/draft_module.h"
 #include "engine/roster_rows.h"
 #include "engine/value_module.h"
 #include "league_test_support.h"
+#include "support/child_process.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
 #include "app/program_settings_class.h"
@@ -13,6 +15,8 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +42,64 @@ QStringList Attached_Files(Db::Database &db)
 }
 
 class LeagueLoadTest : public League_Fixture {};
+
+// The child: opens the league file it is given in rollback-journal mode, as a
+// league not loaded since its creation is, and begins a write large enough to
+// reach the file itself; then says "writing" and waits to be killed, leaving a
+// hot journal beside a half-written file.
+int Write_Until_Killed(const QStringList &arguments)
+{
+    Db::Database db;
+    const bool writing = db.Open(arguments.value(0)) &&
+                         db.Execute(QStringLiteral("PRAGMA journal_mode = DELETE")) &&
+                         db.Execute(QStringLiteral("PRAGMA cache_size = 10")) && db.Begin(true) &&
+                         db.Execute(QStringLiteral("UPDATE Rosters SET Salary = 99")) &&
+                         db.Execute(QStringLiteral("CREATE TABLE Scratch (Filler BLOB)")) &&
+                         db.Execute(QStringLiteral(
+                             "INSERT INTO Scratch WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 3000) SELECT randomblob(1000) FROM n"));
+    if (!writing)
+        return 3;
+    Test_Support::Tell_Parent(QStringLiteral("writing"));
+    for (;;)
+        QThread::sleep(1);
+}
+
+const Test_Support::Child_Registration writer("writer", Write_Until_Killed);
+
+TEST_F(LeagueLoadTest, AFileLeftByACrashMidWriteIsRecoveredAndAFileBeingWrittenIsInUse)
+{
+    const QString path = Make_League(QStringLiteral("Crashed"));
+    QProcess child;
+    child.start(Test_Support::Test_Program(),
+                Test_Support::Child_Arguments(QStringLiteral("writer"), {path}));
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains("writing\n") && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("writing\n")) << child.readAllStandardError().toStdString();
+
+    // While another program writes it, the file is not used.
+    EXPECT_FALSE(Setup_Module::Open_League(QStringLiteral("Crashed")));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("its file is in use by another program")))
+        << Messages()[0].toStdString();
+    EXPECT_FALSE(Setup_Module::League_Loaded());
+
+    child.kill();
+    child.waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "the crash left a hot journal";
+    Test_Support::Messages().Clear();
+    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("Crashed")))
+        << Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Salary = 99")).toInt(), 0)
+        << "the unfinished write was undone";
+    EXPECT_FALSE(Shared().TableExists(QStringLiteral("Scratch"), QStringLiteral("LeagueDB")));
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA LeagueDB.integrity_check")).toString(),
+              QStringLiteral("ok"));
+}
 
 TEST_F(LeagueLoadTest, LoadsAFixtureLeagueIntoTheLeagueObjectAndTheControls)
 {
@@ -225,10 +287,27 @@ TEST_F(LeagueLoadTest, TheConnectionOpensWithoutALeagueFileButNotWithoutThePlaye
     EXPECT_FALSE(Shared().IsOpen());
 }
 
+// Overwrites one page in the middle of a database file with noise.
+void Damage_Page(const QString &path, qint64 page)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_GT(f.size(), (page + 1) * 4096);
+    ASSERT_TRUE(f.seek(page * 4096));
+    f.write(QByteArray(4096, '\x5a'));
+}
+
 TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagueStaysLoaded)
 {
     Open(QStringLiteral("Good"));
     const QString folder = Setup_Module::Leagues_Folder();
+    std::unique_ptr<Db::Database> holder; // another program writing a file
+    auto copy_of_good = [this](const QString &path, const char *change) {
+        ASSERT_TRUE(QFile::copy(Setup_Module::League_File_Path(QStringLiteral("Good")), path));
+        if (change) {
+            ASSERT_TRUE(Look_At(path)->Execute(QString::fromLatin1(change)));
+        }
+    };
     struct Case {
         const char *Name;
         std::function<void(const QString &path)> Make;
@@ -269,6 +348,39 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
                  "UPDATE Stat_Categories SET Numer = 'length(randomblob(300000000))' WHERE CatIndex = 1"));
          },
          "has a formula that cannot be used: \"length(randomblob(300000000))\""},
+        {"Damaged",
+         [&](const QString &path) {
+             copy_of_good(path, nullptr);
+             Damage_Page(path, 8);
+         },
+         "its file is damaged"},
+        {"Written Elsewhere",
+         [&](const QString &path) {
+             copy_of_good(path, nullptr);
+             holder = Look_At(path);
+             ASSERT_TRUE(holder->Begin(true));
+         },
+         "its file is in use by another program"},
+        {"Too Many Teams",
+         [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET Number_Teams = 31"); },
+         "its settings name 31 teams; a league has 1 to 30 teams"},
+        {"No Teams", [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET Number_Teams = 0"); },
+         "its settings name 0 teams"},
+        {"Huge Position",
+         [&](const QString &path) {
+             copy_of_good(path, "UPDATE Positions SET Count = 30000000000 WHERE MyIndex = 11");
+         },
+         "its roster position 11 counts 3e+10 slots"},
+        {"Negative Position",
+         [&](const QString &path) {
+             copy_of_good(path, "UPDATE Positions SET Count = -1 WHERE MyIndex = 2");
+         },
+         "its roster position 2 counts -1 slots"},
+        {"Too Many Slots",
+         [&](const QString &path) {
+             copy_of_good(path, "UPDATE Positions SET Count = 82 WHERE MyIndex = 11");
+         },
+         "its roster positions hold 94 slots a team; a team has at most 93"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -284,6 +396,17 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
         EXPECT_FALSE(Setup_Module::League_Loaded()) << "the league in use was unloaded first";
         EXPECT_TRUE(Global_Module::League_Info->League_Name.isEmpty());
         EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
+
+        // The next pick finds no league: nothing is written anywhere.
+        const QByteArray good = File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good")));
+        Global_Module::League_Info->Selected_Team = 1;
+        Global_Module::League_Info->Selected_Salary = 5.0f;
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Draft_Module::Draft_Player(1, 7, 0));
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Draft_Module.Draft_Player")});
+        EXPECT_EQ(File_Hash(path), before);
+        EXPECT_EQ(File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good"))), good);
+        holder.reset();
         Load(QStringLiteral("Good"));
     }
 }
@@ -343,8 +466,12 @@ TEST_F(LeagueLoadTest, AFailureAtAnyStepLeavesNoLeagueNothingAttachedAndTheFileA
     EXPECT_TRUE(Setup_Module::League_Loaded());
     EXPECT_FLOAT_EQ(Global_Module::League_Info->Inflation_Total, 1.0f) << "a load starts it at 1";
     EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Target.rsd")});
+    // Both files in WAL, each commit on the disk before it counts as done.
     EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA LeagueDB.journal_mode")).toString(),
               QStringLiteral("wal"));
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA main.journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA LeagueDB.synchronous")).toInt(), 2);
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA main.synchronous")).toInt(), 2);
 }
 
 TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)

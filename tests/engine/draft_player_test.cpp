@@ -8,6 +8,8 @@
 #include "data/league_class.h"
 #include "data/db/database.h"
 
+#include <limits>
+
 namespace Engine_Test {
 namespace {
 
@@ -153,6 +155,7 @@ struct Refusal {
     int64_t Slot; // 0 asks the slot search
     int64_t Overall;
     const char *Message;
+    float Salary = 10.0f;
 };
 
 TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
@@ -185,6 +188,17 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
              t.Place(7, 5, 7);
          },
          7, 7, 0, "Error in Draft_Module.Draft_Player"},
+        {"player id the player database does not hold", nullptr, 999, 7, 0,
+         "Error in Draft_Module.Draft_Player"},
+        {"salary +inf", nullptr, 7, 7, 0, "Error in Draft_Module.Draft_Player",
+         std::numeric_limits<float>::infinity()},
+        {"salary NaN", nullptr, 7, 7, 0, "Error in Draft_Module.Draft_Player",
+         std::numeric_limits<float>::quiet_NaN()},
+        {"salary +inf for a player already on the team", [](Draft_Player_Test &t) { t.Place(7, 2, 7); }, 7, 7,
+         0, "Error in Draft_Module.Draft_Player", std::numeric_limits<float>::infinity()},
+        {"inflation that is no number",
+         [](Draft_Player_Test &t) { t.League().Inflation_Total = std::numeric_limits<float>::quiet_NaN(); },
+         7, 7, 0, "Error in Draft_Module.Draft_Player"},
     };
     for (const Refusal &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -192,7 +206,7 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
         if (c.Prepare)
             c.Prepare(*this);
         const QStringList before = Dump();
-        Select(2, 10.0f);
+        Select(2, c.Salary);
         const int64_t slot = c.Slot == -2 ? 0 : c.Slot;
         Test_Support::Messages().Clear();
         EXPECT_FALSE(Draft_Module::Draft_Player(c.Player, slot, c.Overall));

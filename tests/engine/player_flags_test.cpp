@@ -111,9 +111,48 @@ TEST_F(Player_Flags, ClearingAllFlags)
     League(2, QStringLiteral("J"));
     ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral(
         "CREATE TRIGGER LeagueDB.Keep BEFORE DELETE ON League_Flags BEGIN SELECT RAISE(ABORT, 'no'); END")));
-    Global_Module::Player_Flags_Clear(2);
+    EXPECT_FALSE(Global_Module::Player_Flags_Clear(2));
     EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error Clearing Player Flags.")));
-    EXPECT_EQ(Stored_System(2), QStringLiteral("BG")) << "both statements or neither";
+    // The two files commit apart: what one kept stays, both stay sound, and
+    // clearing again finishes the work.
+    EXPECT_EQ(Stored_System(2), QString());
+    EXPECT_EQ(Stored_League(2), QStringList{QStringLiteral("J")});
+    ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral("DROP TRIGGER LeagueDB.Keep")));
+    Test_Support::Messages().Clear();
+    EXPECT_TRUE(Global_Module::Player_Flags_Clear(2));
+    EXPECT_EQ(Stored_System(2), QString());
+    EXPECT_TRUE(Stored_League(2).isEmpty());
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+TEST_F(Player_Flags, ARefusedFlagWriteIsSaidAndTheStoredFlagsComeBack)
+{
+    System(1, QStringLiteral("A"));
+    League(1, QStringLiteral("I"));
+    struct Case {
+        const char *Letter;
+        const char *Schema; // of the file whose write is refused
+        const char *Refused;
+    };
+    const Case cases[] = {
+        {"B", "main", "UPDATE ON Players"},
+        {"J", "LeagueDB", "UPDATE ON League_Flags"},
+        {"I", "LeagueDB", "DELETE ON League_Flags"},
+    };
+    auto *db = Variables_Module::BasketballDB.get();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Letter);
+        const QString trigger = QString::fromLatin1(c.Schema) + QStringLiteral(".Refuse");
+        ASSERT_TRUE(db->Execute(QStringLiteral("CREATE TRIGGER ") + trigger + QStringLiteral(" BEFORE ") +
+                                QString::fromLatin1(c.Refused) +
+                                QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'no'); END")));
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Global_Module::Player_Flags_Change(1, QString::fromLatin1(c.Letter), true),
+                  QStringLiteral("AI"));
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList(QStringLiteral("DB Error in Global_Module.Player_Flags_Change")));
+        ASSERT_TRUE(db->Execute(QStringLiteral("DROP TRIGGER ") + trigger));
+    }
 }
 
 } // namespace

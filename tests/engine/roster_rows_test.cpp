@@ -3,12 +3,15 @@
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "engine/draft_module.h"
+#include "engine/pick_table.h"
 #include "engine/roster_maintenance.h"
 #include "engine/roster_rows.h"
 #include "support/test_support.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
 #include "engine/player_transfer_class.h"
+
+#include <limits>
 
 namespace Engine_Test {
 namespace {
@@ -155,10 +158,13 @@ TEST_F(Roster_Rows, WritersReportARefusedWriteAsTheirContractSaysAndReturnTheOut
          nullptr},
         {"Delete_Player_Roster_File", [] { return DB_Functions::Delete_Player_Roster_File(5); },
          "DB Error in DB_Functions.Delete_Player_Roster_File"},
+        {"Reset_Draft_Pick", [] { return Draft_Module::Reset_Draft_Pick(5); },
+         "DB Error in Draft_Module.Reset_Draft_Pick"},
     };
-    Place(5, 2, 9, 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Routine);
+        if (Rows_Of_Player(5).empty())
+            Place(5, 2, 9, 1);
         Exec(QStringLiteral(
             "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Rosters BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         const QStringList before = Dump();
@@ -176,6 +182,80 @@ TEST_F(Roster_Rows, WritersReportARefusedWriteAsTheirContractSaysAndReturnTheOut
     for (const Case &c : cases)
         EXPECT_EQ(c.Run(), Outcome::Not_Found) << c.Routine;
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+// The writers of a pick by its overall number: a refused write is said, a
+// number no pick has is not, and a money figure that is no number is never
+// stored.
+TEST_F(Roster_Rows, PickWritersReportARefusedWriteAndStoreNoFigureThatIsNoNumber)
+{
+    struct Case {
+        const char *Routine;
+        std::function<Outcome(int64_t overall, float salary)> Run;
+        const char *Refused; // shown for a refused write
+        const char *Money;   // shown for a salary that is no number; nullptr: no salary
+    };
+    auto record = [this](size_t k, float salary) -> PlayerTransferClass & {
+        PlayerTransferClass &r = Record(k);
+        r = PlayerTransferClass();
+        r.Index = 5;
+        r.Slot = 9;
+        r.Keeper = 2;
+        r.Pick = 4;
+        r.Salary = salary;
+        return r;
+    };
+    const Case cases[] = {
+        {"Add_To_Roster_Table",
+         [&](int64_t overall, float salary) {
+             record(0, salary).Overall = overall;
+             return DB_Functions::Add_To_Roster_Table(*Variables_Module::BasketballDB);
+         },
+         "DB Error in DB_Functions.Add_To_Roster_Table", "Error in DB_Functions.Add_To_Roster_Table"},
+        {"Change_Roster_File",
+         [](int64_t overall, float salary) {
+             return DB_Functions::Change_Roster_File(5, 9, 2, 1, 4, salary, 0.0f, 0.0f, 0, overall);
+         },
+         "DB Error in DB_Functions.Change_Roster_File", "Error in DB_Functions.Change_Roster_File"},
+        {"Roster_Update_Player_Record",
+         [&](int64_t overall, float salary) {
+             record(1, salary);
+             return DB_Functions::Roster_Update_Player_Record(1, 9, 2, overall);
+         },
+         "DB Error in DB_Functions.Roster_Update_Player_Record",
+         "Error in DB_Functions.Roster_Update_Player_Record"},
+        {"Toggle_Skip_Pick", [](int64_t overall, float) { return Global_Module::Toggle_Skip_Pick(overall); },
+         "DB Error in Global_Module.Toggle_Skip_Pick", nullptr},
+    };
+    auto &messages = Test_Support::Messages();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Routine);
+        const QStringList before = Dump();
+        Exec(QStringLiteral(
+            "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Rosters BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        messages.Clear();
+        EXPECT_EQ(c.Run(30, 3.0f), Outcome::Failed);
+        EXPECT_EQ(messages.Texts, QStringList{QString::fromLatin1(c.Refused)});
+        Exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        EXPECT_EQ(Dump(), before);
+
+        messages.Clear();
+        EXPECT_EQ(c.Run(999, 3.0f), Outcome::Not_Found);
+        EXPECT_TRUE(messages.Texts.isEmpty());
+        if (c.Money) {
+            for (const float salary :
+                 {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                  std::numeric_limits<float>::quiet_NaN()}) {
+                messages.Clear();
+                EXPECT_EQ(c.Run(30, salary), Outcome::Failed);
+                EXPECT_EQ(messages.Texts, QStringList{QString::fromLatin1(c.Money)});
+            }
+        }
+        EXPECT_EQ(Dump(), before);
+        EXPECT_EQ(c.Run(30, 3.0f), Outcome::Done);
+        EXPECT_NE(Dump(), before);
+        Rebuild(Standard_Layout);
+    }
 }
 
 TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
@@ -292,6 +372,41 @@ TEST_F(Roster_Maintenance, ClearingRosterEntries)
     EXPECT_EQ(Dump(), before) << "an empty range clears nothing";
     Utility_Functions::Clear_League_Rosters(l.Roster_Start[0], l.Roster_End[9]);
     EXPECT_TRUE(on_rosters().empty());
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+TEST_F(Roster_Maintenance, ARefusedClearIsSaidAndChangesNothing)
+{
+    const LeagueClass &l = *Global_Module::League_Info;
+    struct Case {
+        const char *Routine;
+        std::function<bool()> Run;
+    };
+    const Case cases[] = {
+        {"Clear_League_Rosters",
+         [&] { return Utility_Functions::Clear_League_Rosters(l.Roster_Start[0], l.Roster_End[9]); }},
+        {"Clear_League_Except_Keepers",
+         [&] { return Utility_Functions::Clear_League_Except_Keepers(l.Roster_Start[0], l.Roster_End[9]); }},
+        {"Clear_League_Unfreeze", [] { return Utility_Functions::Clear_League_Unfreeze(); }},
+    };
+    Place(1, 1, 9, 2);
+    Place(2, 1, 17, 0);
+    Exec(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Rosters BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QStringList before = Dump();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Routine);
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(c.Run());
+        EXPECT_EQ(
+            Test_Support::Messages().Texts,
+            QStringList{QStringLiteral("DB Error in Utility_Functions.") + QString::fromLatin1(c.Routine)});
+        EXPECT_EQ(Dump(), before);
+    }
+    Exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+    Test_Support::Messages().Clear();
+    for (const Case &c : cases)
+        EXPECT_TRUE(c.Run()) << c.Routine;
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 

@@ -176,6 +176,10 @@ TEST_F(Roster_Slot_Search, StandardLayout)
         {"CT", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18}, 17, "bench slots in ascending order"},
         {"PG", {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, -1, "team full"},
         {"PG", {101}, 7, "a waiting player's slot counts as taken, nothing more"},
+        // Stored numbers no roster holds are passed over; none sizes anything
+        // (3e10 once made each search take seconds and gigabytes).
+        {"PG", {30000000000, 7}, 8, "a huge stored slot"},
+        {"PG", {-5, 3}, 7, "slots below the first one"},
     };
     for (const Search_Case &c : cases) {
         SCOPED_TRACE(std::string(c.Position) + ": " + c.Why);

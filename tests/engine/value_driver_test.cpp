@@ -252,6 +252,43 @@ TEST_F(DriverTest, AFailedRawPassLeavesTheSeasonAsItWas)
     EXPECT_EQ(Values(), before) << "no conversion of last run's dollars";
 }
 
+// A measure whose query is refused ends its pass: one "DB Error" for the pass,
+// and no figure of 0 taken for a measured one.
+TEST_F(DriverTest, ARefusedMeasureEndsThePassWithItsOwnMessage)
+{
+    struct Case {
+        int64_t Method;
+        int Category;
+        bool Denominator; // the formula refused is the category's Denom
+        const char *Pass;
+    };
+    const Case cases[] = {
+        {1, 3, false, "Calc_Raw_SGP"},     // the base of a category where less is better
+        {8, 1, false, "Calc_Raw_Z_Score"}, // base, mean and spread of a counted category
+        {8, 2, true, "Calc_Raw_Z_Score"},  // the attempts base of a ratio category
+        {0, 2, true, "Calc_Raw_PVM"},      // the totals above the base of a ratio category
+    };
+    Season();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Pass);
+        Categories();
+        League().Valuation_Method = c.Method;
+        Calculate_Player_Values(2021);
+        const auto before = Values();
+        const auto base = Cat().Base;
+        // A column of the season schema that this season's table lacks.
+        (c.Denominator ? Cat().Denom : Cat().Numer)[size_t(c.Category)] =
+            Test_Support::Formula(QStringLiteral("DBL2"));
+        Texts().clear();
+        Calculate_Player_Values(2021);
+        EXPECT_EQ(Texts().value(0),
+                  QStringLiteral("DB Error in Value_Module.") + QString::fromLatin1(c.Pass));
+        EXPECT_EQ(Values(), before);
+        EXPECT_EQ(Cat().Base, base) << "the work figures stay as the last whole pass left them";
+        EXPECT_FALSE(Db().InTransaction());
+    }
+}
+
 TEST_F(DriverTest, ARefusedStatementRollsThePassBack)
 {
     // A season table without RAW: the last statement of the pass fails.

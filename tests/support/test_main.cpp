@@ -1,6 +1,8 @@
 // Test program entry: a Qt application on the offscreen platform, a private
 // data folder, no keyring, the recording message service and the scripted
-// pickers, and the shared state put back after every test.
+// pickers, and the shared state put back after every test. Started with
+// "--child <name>" it runs that routine of a test instead (child_process.h).
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 #include <QtCore/QTemporaryDir>
@@ -33,6 +35,8 @@ int main(int argc, char **argv)
     TestApplication app(argc, argv);
     Ports::Registration<Messages::Service> messages(Test_Support::Messages());
     Ports::Registration<Dialogs::Pickers> pickers(Test_Support::Pickers());
+    if (const std::optional<int> result = Test_Support::Run_Child(argc, argv))
+        return *result;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Reset_After_Each_Test);
     return RUN_ALL_TESTS();

@@ -11,6 +11,8 @@
 //   loaded_league.h  a league loaded by the league load, on a small player database
 //                    made with the one Players schema (Player_Database)
 //   formula.h        category formulas made by the one formula check
+//   child_process.h  work run in a process of its own (the test program started
+//                    again), for tests that kill it midway
 // Any other port a test needs answered (League_Controls, Engine_View, ...) is
 // installed with a Ports::Registration held by the test or its fixture.
 

@@ -602,6 +602,11 @@ bool Database::TableExists(const QString &table, const QString &schema)
     return v.toLongLong() > 0;
 }
 
+bool Database::IsReadOnly(const QString &schema) const
+{
+    return db_ && sqlite3_db_readonly(db_, schema.toUtf8().constData()) == 1;
+}
+
 QStringList Database::TableColumns(const QString &table)
 {
     QStringList names;

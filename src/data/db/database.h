@@ -159,6 +159,9 @@ public:
     int64_t LastInsertRowId() const;
     int Changes() const;
     bool TableExists(const QString &table, const QString &schema = QStringLiteral("main"));
+    // True when the connection can only read that database (a file SQLite could
+    // not open for writing), false when it can write it or it is not there.
+    bool IsReadOnly(const QString &schema = QStringLiteral("main")) const;
     QStringList TableColumns(const QString &table);
 
     sqlite3 *Handle() const { return db_; }
