@@ -6,6 +6,8 @@
 #include <QtCore/QSaveFile>
 #include <curl/curl.h>
 
+Https_Client::Https_Client() : Https_Client(Options()) {}
+
 Https_Client::Https_Client(Options options) : options_(std::move(options))
 {
     Curl_Support::Global_Init();

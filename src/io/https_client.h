@@ -19,7 +19,8 @@ public:
         QString CA_File;
     };
 
-    explicit Https_Client(Options options = {});
+    Https_Client();
+    explicit Https_Client(Options options);
     ~Https_Client();
     Https_Client(const Https_Client &) = delete;
     Https_Client &operator=(const Https_Client &) = delete;

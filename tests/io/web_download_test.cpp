@@ -31,7 +31,7 @@ TEST(FindStampTest, TakesTheTenCharactersEndingThreeBeforeTheFirstMention)
         // Too near the start (positions 1 to 13), or missing.
         {"Projections.zip", ""},
         {"1234567890Projections", ""},
-        {"1234567890abcProjections", ""},
+        {"234567890abcProjections", ""},
         {"<html>no archive here</html>", ""},
         {"", ""},
         // Stamps that would name a file elsewhere, or no plain name at all.
