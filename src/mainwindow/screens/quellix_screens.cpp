@@ -1,6 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
 #include "mainwindow/import/import_screen.h"
+#include "mainwindow/league/league_screen.h"
 
 #include <QtCore/QHash>
 
@@ -24,6 +25,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Import_Screen::Handlers,
+        League_Screen::Handlers,
     });
     return handlers.value(method);
 }
