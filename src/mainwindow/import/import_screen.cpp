@@ -1,6 +1,5 @@
 #include "mainwindow/import/import_screen.h"
 
-#include "app/handler_guard.h"
 #include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
@@ -49,22 +48,6 @@ QProgressBar &Progress_Bar()
 Layout::TextArea &Message_Area()
 {
     return Form().Need<Layout::TextArea>(QStringLiteral("txtImportMsg"));
-}
-
-Layout::Handler Method(const QString &where, std::function<void(Layout::Event &)> method)
-{
-    return [where, method = std::move(method)](Layout::Event &e) {
-        Handler_Guard::Run(where, [&] { method(e); });
-        return false;
-    };
-}
-
-Layout::Handler Answer(const QString &where, std::function<bool(Layout::Event &)> answer)
-{
-    return [where, answer = std::move(answer)](Layout::Event &e) {
-        return Handler_Guard::Run(
-            where, [&] { return answer(e); }, false);
-    };
 }
 
 bool Striped_Background(Layout::Event &e)

@@ -31,12 +31,9 @@ TBCanvas &Toolbar();
 QProgressBar &Progress_Bar();
 Layout::TextArea &Message_Area();
 
-// A window method as a handler. A failure that escapes it is reported once: as
-// "Error in <where>" when where names the routine, else as the unhandled-error
-// message. A Method lets the event go on (the handler answers false); an
-// Answer says whether it dealt with the event.
-Layout::Handler Method(const QString &where, std::function<void(Layout::Event &)> method);
-Layout::Handler Answer(const QString &where, std::function<bool(Layout::Event &)> answer);
+// The screen's handlers are the window's methods (Layout::Method, Layout::Answer).
+using Layout::Answer;
+using Layout::Method;
 
 // The grids' rows white and &cE8EFF7 in turn from row 0; below the last row
 // nothing. A selected row keeps the list's own highlight.
