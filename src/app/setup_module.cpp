@@ -675,6 +675,10 @@ void Initialize_Settings()
         s.Projections_Server = Installation_Setting(QStringLiteral("ProjectionsServer"));
         s.Projections_User = Installation_Secret(QStringLiteral("ProjectionsUser"));
         s.Projections_Password = Installation_Secret(QStringLiteral("ProjectionsPassword"));
+        s.Projections_Web_Folder = Installation_Setting(QStringLiteral("ProjectionsWebFolder"));
+        s.Old_Projections_Server = Installation_Setting(QStringLiteral("OldProjectionsServer"));
+        s.Old_Projections_User = Installation_Secret(QStringLiteral("OldProjectionsUser"));
+        s.Old_Projections_Password = Installation_Secret(QStringLiteral("OldProjectionsPassword"));
         s.DisplayLock = true;
         s.Season_Flag = Global_Module::Current_Year;
         s.Owner_Flag = 0;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
+#include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -29,6 +30,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Draft_Screen::Handlers,
         Editor_Screen::Handlers,
+        Import_Screen::Handlers,
         League_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
@@ -190,4 +192,21 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+// ---------------------------------------------------------------- import screen
+
+void Quellix_Screens::Setup_Import_Screen()
+{
+    Import_Screen::Setup_Import_Screen();
+}
+
+void Quellix_Screens::Fill_Projections_List()
+{
+    Import_Screen::Fill_Projections_List();
+}
+
+void Quellix_Screens::Fill_NoImport_Grid()
+{
+    Import_Screen::Fill_NoImport_Grid();
 }

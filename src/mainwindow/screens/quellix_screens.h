@@ -61,4 +61,9 @@ public:
     void Show_Draft_Detail(int64_t player) override;
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
+
+    // The import screen.
+    void Setup_Import_Screen() override;
+    void Fill_Projections_List() override;
+    void Fill_NoImport_Grid() override;
 };
