@@ -11,15 +11,10 @@
 // its largest bid. Only the refresh itself is timed.
 // Counters: the median, 90th percentile and largest time of one pick, and
 // the mean time of each step per pick.
-#include "app/app.h"
-#include "app/global_module.h"
-#include "app/message_service.h"
-#include "app/setup_module.h"
-#include "app/system_sources.h"
-#include "app/variables_module.h"
-#include "data/league_load.h"
-#include "data/setup_tables.h"
-#include "data/shipped_statistics.h"
+#include "sample_league.h"
+
+#include "data/db/database.h"
+#include "data/league_class.h"
 #include "engine/budget.h"
 #include "engine/draft_module.h"
 #include "engine/inflation.h"
@@ -27,8 +22,6 @@
 #include "engine/sql_filters.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
-#include "data/league_class.h"
-#include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -53,29 +46,6 @@ constexpr size_t Step_Count = 7;
 const char *const Step_Names[Step_Count] = {"draft_ms", "inflation_ms", "inflated_ms", "budget_ms",
                                             "needs_ms", "totals_ms",    "standings_ms"};
 
-class CountingMessages final : public Messages::Service {
-public:
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        // The load tells the user that the factory season still awaits its
-        // import: expected of the factory files, and no part of a pick.
-        if (text == Setup_Module::Imported_Status_Notice(Season))
-            return;
-        ++Count;
-        Last = text;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &question) override
-    {
-        ++Count;
-        Last = question.Message;
-        std::fprintf(stderr, "question: %s\n", qPrintable(question.Message));
-        return Messages::AnswerCancel;
-    }
-    int Count = 0;
-    QString Last;
-};
-
 struct Purchase {
     int64_t player = 0;
     QString position;
@@ -83,38 +53,15 @@ struct Purchase {
     float salary = 0.0f;
 };
 
-// No screen here: the scale factor of a plain display.
-class Plain_Display final : public System_Sources::Screens {
-public:
-    double Scale_Factor() override { return 1.0; }
-};
-
 // The sample league opened from fresh factory copies in a private data folder.
 class SampleLeague {
 public:
-    SampleLeague() : previous_(qgetenv("QUELLIX_DATA_DIR"))
-    {
-        qputenv("QUELLIX_DATA_DIR", dir_.path().toUtf8());
-        App::Run_Opening_Sequence(App::Startup_Steps());
-    }
-    ~SampleLeague()
-    {
-        Variables_Module::BasketballDB.reset();
-        Global_Module::SettingsDB.reset();
-        Global_Module::Norvesk_Home_Folder.clear();
-        qputenv("QUELLIX_DATA_DIR", previous_);
-    }
-
     // Empty when the league is open and valued, else what went wrong.
     QString Open(int64_t inflationMethod)
     {
-        const QString player_file = Setup_Module::Player_Database_Path();
-        const QString league_file =
-            QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
-        if (!QFileInfo::exists(player_file) || !QFileInfo::exists(league_file))
-            return QStringLiteral("the factory files are missing from the resources folder");
-        if (!Setup_Module::Open_League(QFileInfo(league_file).completeBaseName()))
-            return QStringLiteral("the sample league did not open");
+        const QString failure = files_.Open();
+        if (!failure.isEmpty())
+            return failure;
         LeagueClass &league = *Global_Module::League_Info;
         league.Inflation_Method = inflationMethod;
         Value_Module::Calculate_Player_Values(Season);
@@ -212,10 +159,7 @@ private:
         lap(6);
     }
 
-    Plain_Display display_;
-    Ports::Registration<System_Sources::Screens> displayInstalled_{display_};
-    QTemporaryDir dir_;
-    QByteArray previous_;
+    Bench::Sample_League files_;
     std::mt19937 random_{156};
     std::uniform_real_distribution<double> markup_{0.9, 1.1};
 };
@@ -229,7 +173,7 @@ double Percentile(std::vector<double> times, double share)
 // Argument: the league's inflation method (0 classic, 1 improved classic).
 void BM_PickRefresh(benchmark::State &state)
 {
-    CountingMessages messages;
+    Bench::Counting_Messages messages(Season);
     std::string error; // outlives the run: the library may keep the pointer
     Ports::Registration<Messages::Service> installed(messages);
     {

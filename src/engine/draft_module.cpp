@@ -13,7 +13,6 @@
 
 using Engine_Support::DB;
 using Engine_Support::League;
-using Engine_Support::N;
 
 namespace Draft_Module {
 
@@ -83,16 +82,18 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
         const LeagueClass &league = League();
 
         // A player already placed on the team keeps his slot.
-        const Db::RecordSet own = db.Query(QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ") +
-                                           N(team) + QStringLiteral(" AND Player_Index = ") + N(player));
+        const Db::RecordSet own =
+            db.Query(QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ? AND Player_Index = ?"),
+                     {qint64(team), qint64(player)});
         if (!db.Error()) {
             const int64_t slot = own.Int(QStringLiteral("Slot"));
             if (slot >= 7 && slot <= Last_Real_Slot)
                 return slot;
         }
 
-        Db::RecordSet held = db.Query(QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ") + N(team) +
-                                      QStringLiteral(" AND Slot > 0 ORDER BY Slot ASC"));
+        Db::RecordSet held = db.Query(
+            QStringLiteral("SELECT Slot FROM Rosters WHERE Owner = ? AND Slot > 0 ORDER BY Slot ASC"),
+            {qint64(team)});
         if (db.Error()) {
             Messages::Show(QStringLiteral("Error in Find_Roster_Slot Function"));
             return -1;
@@ -147,8 +148,9 @@ int64_t Find_Player_In_Rosters(int64_t player)
         if (player <= 0)
             return 0;
         Db::Database &db = DB();
-        const Db::RecordSet rs = db.Query(QStringLiteral("SELECT Owner FROM Rosters WHERE Player_Index = ") +
-                                          N(player) + QStringLiteral(" ORDER BY MyRowID ASC"));
+        const Db::RecordSet rs =
+            db.Query(QStringLiteral("SELECT Owner FROM Rosters WHERE Player_Index = ? ORDER BY MyRowID ASC"),
+                     {qint64(player)});
         if (db.Error())
             return 0;
         return rs.Int(QStringLiteral("Owner"));
@@ -163,16 +165,19 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
     try {
         Db::Database &db = DB();
         if (round > 0) {
-            const Db::RecordSet rs = db.Query(
-                QStringLiteral("SELECT Player_Index, Overall, Skip FROM Rosters WHERE Round = ") + N(round) +
-                QStringLiteral(" AND Owner = ") + N(team) + QStringLiteral(" ORDER BY Overall ASC"));
+            const Db::RecordSet rs =
+                db.Query(QStringLiteral(
+                             "SELECT Player_Index, Overall, Skip FROM Rosters WHERE Round = ? AND Owner = ? "
+                             "ORDER BY Overall ASC"),
+                         {qint64(round), qint64(team)});
             if (!db.Error() && !rs.IsEmpty() && rs.Int(QStringLiteral("Player_Index")) == 0)
                 return rs.Int(QStringLiteral("Overall"));
         }
         Db::RecordSet open = db.Query(
             QStringLiteral(
-                "SELECT Player_Index, Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ") +
-            N(team) + QStringLiteral(" ORDER BY Overall ASC"));
+                "SELECT Player_Index, Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ? "
+                "ORDER BY Overall ASC"),
+            {qint64(team)});
         int64_t skipped = 0;
         for (open.MoveFirst(); !open.AtEnd(); open.MoveNext()) {
             if (open.Int(QStringLiteral("Skip")) == 0)
@@ -320,7 +325,7 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             return false;
         }
         const Db::RecordSet pick =
-            db.Query(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = ") + N(target));
+            db.Query(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = ?"), {qint64(target)});
         if (db.Error()) {
             Messages::DB_Error(where);
             return false;
@@ -332,8 +337,8 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             return false;
         }
         if (owner != 0) {
-            const QVariant count =
-                db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ") + N(player));
+            const QVariant count = db.Scalar(
+                QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ?"), {qint64(player)});
             if (db.Error()) {
                 Messages::DB_Error(where);
                 return false;

@@ -54,9 +54,9 @@ std::optional<int64_t> First_Roster_Row(Db::Database &db, const QString &column,
 {
     if (!Db::Database::IsIdentifier(column))
         throw std::invalid_argument("column name");
-    const Db::RecordSet rs =
-        db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column + QStringLiteral(" = ") +
-                 N(value) + QStringLiteral(" ORDER BY MyRowID ASC LIMIT 1"));
+    const Db::RecordSet rs = db.Query(QStringLiteral("SELECT MyRowID FROM Rosters WHERE ") + column +
+                                          QStringLiteral(" = ? ORDER BY MyRowID ASC LIMIT 1"),
+                                      {qint64(value)});
     if (db.Error())
         return std::nullopt;
     return rs.IsEmpty() ? 0 : rs.Int(QStringLiteral("MyRowID"));

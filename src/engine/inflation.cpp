@@ -215,14 +215,15 @@ void Calculate_Inflated_Values(int64_t season)
         const float factor = League().Inflation_Total;
         const QString table = Season_Table(season);
         Db::Database &db = Connection();
-        // Both updates or neither: a half-done pass would leave some players
-        // inflated by the old factor and others not at all.
-        Db::Run_In_Transaction(db, QStringLiteral("Value_Module.Calculate_Inflated_Values"), [&] {
-            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = Value")) &&
-                   db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") +
-                              Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
-                              QStringLiteral(" * Value WHERE Value > 0.0"));
-        });
+        // One pass over the rows, and only the rows whose inflated value
+        // changes are written: after a pick that left the factor as it was,
+        // nothing is.
+        const QString inflated = QStringLiteral("(CASE WHEN Value > 0.0 THEN ") +
+                                 Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
+                                 QStringLiteral(" * Value ELSE Value END)");
+        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") + inflated +
+                        QStringLiteral(" WHERE Inflated IS NOT ") + inflated))
+            Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     }

@@ -11,6 +11,7 @@
 #include "data/league_class.h"
 #include "app/program_settings_class.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace Value_Module {
@@ -69,24 +70,105 @@ QString Owner_Column()
                                                                : QStringLiteral("Owner");
 }
 
+// The sums of the counted players, from the select list to the roster
+// condition; the caller adds the owner it wants or the grouping.
+QString Stat_Value_Statement(const LeagueClass &league, const QString &owner)
+{
+    const QString table = Season_Table(Global_Module::Current_Year);
+    const QString columns = Category_Columns(
+        league, [](const QString &e) -> QString { return QStringLiteral("Sum(") + e + QStringLiteral(")"); });
+    return QStringLiteral("SELECT ") + owner +
+           QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") + columns +
+           QStringLiteral("FROM (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
+                          "INNER JOIN ") +
+           table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
+           QStringLiteral(".StatIndex WHERE Keeper IN ") + Get_Value_Group();
+}
+
+// Every team's row of Query_Stat_Value_Recordset in one grouped query, with
+// the row of each team that has counted players; with the query refused no
+// team has one, as each team's own query would be refused. Nothing when the
+// statement cannot be built: each team's own query then reports that.
+struct Team_Rows {
+    Db::RecordSet sums;
+    std::map<int64_t, int> row;
+};
+
+std::optional<Team_Rows> Stat_Value_Rows(const LeagueClass &league)
+{
+    Team_Rows rows;
+    QString sql;
+    try {
+        const QString owner = Owner_Column();
+        sql = Stat_Value_Statement(league, owner) + QStringLiteral(" GROUP BY ") + owner;
+    } catch (...) {
+        return std::nullopt;
+    }
+    std::optional<Db::RecordSet> rs = Select(sql);
+    if (!rs)
+        return rows;
+    rows.sums = std::move(*rs);
+    for (rows.sums.MoveFirst(); !rows.sums.AtEnd(); rows.sums.MoveNext()) {
+        if (!rows.sums.IsNull(QStringLiteral("MyOwner")))
+            rows.row.emplace(rows.sums.Int(QStringLiteral("MyOwner")), rows.sums.Position());
+    }
+    return rows;
+}
+
+// The team's row of the table from the sums at the cursor of `row`; zeros
+// when it is null (a team without counted players).
+void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
+{
+    try {
+        const LeagueClass &league = League();
+        const ValueParamClass &bcat = Categories();
+        table.At(team, 0) = 0.0f;
+        for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
+            float total = 0.0f;
+            if (row && bcat.Type.at(size_t(c)) == 1) {
+                total = float(row->Double(Numer_Column(c)));
+            } else if (row && bcat.Type.at(size_t(c)) == 2) {
+                const double numerator = row->Double(Numer_Column(c));
+                const double denominator = row->Double(Denom_Column(c));
+                total = denominator > Smallest_Denominator ? float(numerator / denominator) : 0.0f;
+            }
+            table.At(team, c) = total;
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Value_Module.Load_Team_Stats"));
+    }
+}
+
 } // namespace
 
 void Get_League_Totals()
 {
     try {
         LeagueClass &league = League();
+        std::optional<Team_Rows> rows = Stat_Value_Rows(league);
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
-            const std::optional<Db::RecordSet> rs = Query_Stat_Value_Recordset(t);
-            // A team without counted players is told by its empty sums, not by
-            // the size of any figure: a large negative value total still loads.
-            const bool hasPlayers = Query_Recordset_Total(rs, QStringLiteral("Value_Total")).has_value();
-            Load_Team_Stats(t, rs, Team_Stats, hasPlayers);
+            // The team's sums, or nothing for a team without counted players:
+            // that is told by its empty sums, not by the size of any figure,
+            // so a large negative value total still loads.
+            std::optional<Db::RecordSet> own;
+            const Db::RecordSet *sums = nullptr;
+            if (!rows) {
+                own = Query_Stat_Value_Recordset(t);
+                if (Query_Recordset_Total(own, QStringLiteral("Value_Total"))) {
+                    own->MoveFirst();
+                    sums = &*own;
+                }
+            } else if (const auto row = rows->row.find(t); row != rows->row.end()) {
+                rows->sums.MoveTo(row->second);
+                sums = &rows->sums;
+            }
+            Store_Team_Row(t, sums, Team_Stats);
             float &points = league.Team_FPTS.at(Team_Index(t));
             points = 0.0f;
-            if (league.Valuation_Method == 5) {
-                const std::optional<double> total = Query_Recordset_Total(rs, QStringLiteral("Points_Total"));
-                if (total && *total > 0.0)
-                    points = float(double(points) + *total);
+            if (league.Valuation_Method == 5 && sums) {
+                const double total = sums->Double(QStringLiteral("Points_Total"));
+                if (total > 0.0)
+                    points = float(double(points) + total);
             }
         }
     } catch (...) {
@@ -97,21 +179,9 @@ void Get_League_Totals()
 std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
 {
     try {
-        const LeagueClass &league = League();
-        const QString table = Season_Table(Global_Module::Current_Year);
         const QString owner = Owner_Column();
-        const QString columns = Category_Columns(league, [](const QString &e) -> QString {
-            return QStringLiteral("Sum(") + e + QStringLiteral(")");
-        });
-        return Select(
-            QStringLiteral("SELECT ") + owner +
-            QStringLiteral(" AS MyOwner, Sum(Value) AS Value_Total, Sum(Points) AS Points_Total, ") +
-            columns +
-            QStringLiteral("FROM (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
-                           "INNER JOIN ") +
-            table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
-            QStringLiteral(".StatIndex WHERE Keeper IN ") + Get_Value_Group() + QStringLiteral(" AND ") +
-            owner + QStringLiteral(" = ") + Sql_Text::Number(team));
+        return Select(Stat_Value_Statement(League(), owner) + QStringLiteral(" AND ") + owner +
+                      QStringLiteral(" = ") + Sql_Text::Number(team));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"));
         return std::nullopt;
@@ -139,27 +209,9 @@ std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &
 void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table,
                      bool hasPlayers)
 {
-    try {
-        const LeagueClass &league = League();
-        const ValueParamClass &bcat = Categories();
-        table.At(team, 0) = 0.0f;
-        Db::RecordSet row = rs ? *rs : Db::RecordSet();
-        row.MoveFirst();
-        hasPlayers = hasPlayers && !row.AtEnd();
-        for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
-            float total = 0.0f;
-            if (hasPlayers && bcat.Type.at(size_t(c)) == 1) {
-                total = float(row.Double(Numer_Column(c)));
-            } else if (hasPlayers && bcat.Type.at(size_t(c)) == 2) {
-                const double numerator = row.Double(Numer_Column(c));
-                const double denominator = row.Double(Denom_Column(c));
-                total = denominator > Smallest_Denominator ? float(numerator / denominator) : 0.0f;
-            }
-            table.At(team, c) = total;
-        }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Load_Team_Stats"));
-    }
+    Db::RecordSet row = rs ? *rs : Db::RecordSet();
+    row.MoveFirst();
+    Store_Team_Row(team, hasPlayers && !row.AtEnd() ? &row : nullptr, table);
 }
 
 std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)

@@ -12,6 +12,7 @@
 #include "data/db/database.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace Value_Module {
@@ -190,6 +191,12 @@ void Fantasy_Points(int64_t year)
 void Calculate_Player_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Player_Values");
+    // The steps' own units become parts of this one, so the season is written
+    // with one commit. A step that fails still undoes only its own part and
+    // reports it, as it would on its own; what the others wrote is kept.
+    std::optional<Db::Transaction> season;
+    if (Db::Database *db = Detail::Connection())
+        season.emplace(*db);
     try {
         if (!Detail::Pass_Ready(year, where))
             return;
@@ -223,6 +230,11 @@ void Calculate_Player_Values(int64_t year)
     } catch (...) {
         Messages::Error(where);
     }
+    // A failure that made SQLite end the whole transaction has left nothing
+    // to commit; that step has said so.
+    if (season && season->Started() && Detail::Connection() && Detail::Connection()->InTransaction() &&
+        !season->Commit())
+        Messages::DB_Error(where);
 }
 
 bool Update_Rankings(int64_t year)
@@ -236,32 +248,23 @@ bool Update_Rankings(int64_t year)
         }
         const QString table = Detail::Season_Table(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
+        // The pool numbered in one statement, not one update a player, and
+        // only the ranks that change written. StatIndex as the second key
+        // keeps the order of equal values the same from one run to the next.
+        const QString ranked = QStringLiteral("SELECT StatIndex AS Ranked_Index, ROW_NUMBER() OVER (ORDER BY "
+                                              "Value DESC, StatIndex) AS Place FROM Players INNER JOIN ") +
+                               table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
+                               QStringLiteral(".StatIndex WHERE ") + pool;
         return Db::Run_In_Transaction(*db, where, [&] {
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
-                return false;
-            // StatIndex as the second key keeps the order of equal values the same
-            // from one run to the next.
-            Db::Statement list = db->Prepare(
-                QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
-                QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
-                pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
-            Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
-                                               QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
-            if (!list.IsValid() || !update.IsValid())
-                return false;
-            std::vector<int64_t> order;
-            while (list.Step())
-                order.push_back(list.Int(0));
-            if (db->Error())
-                return false;
-            int64_t rank = 0;
-            for (const int64_t index : order) {
-                update.Reset();
-                update.Bind(1, qint64(++rank)).Bind(2, qint64(index));
-                if (!update.Execute())
-                    return false;
-            }
-            return true;
+            return db->Execute(QStringLiteral("UPDATE ") + table +
+                               QStringLiteral(" SET RANK = 999 WHERE RANK IS NOT 999 AND StatIndex NOT IN "
+                                              "(SELECT Ranked_Index FROM (") +
+                               ranked + QStringLiteral("))")) &&
+                   db->Execute(QStringLiteral("UPDATE ") + table +
+                               QStringLiteral(" SET RANK = Ranked.Place FROM (") + ranked +
+                               QStringLiteral(") AS Ranked WHERE ") + table +
+                               QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
+                               QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
     } catch (...) {
         Messages::Error(where);

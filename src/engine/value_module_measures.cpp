@@ -45,15 +45,27 @@ QString Ratio(int64_t category)
 // when the query was refused.
 std::optional<double> Last_Value(Db::Database &db, const QString &sql, const QString &column)
 {
-    Db::RecordSet rs = db.Query(sql);
+    // Stepped through rather than read in full: only the last row is kept.
+    Db::Statement st = db.Prepare(sql);
+    if (!st.IsValid())
+        return std::nullopt;
+    bool any = false;
+    int index = -1;
+    double last = 0.0;
+    while (st.Step()) {
+        if (!any)
+            index = st.ColumnIndex(column);
+        any = true;
+        if (index >= 0)
+            last = st.Double(index);
+    }
     if (db.Error())
         return std::nullopt;
-    if (rs.IsEmpty())
+    if (!any)
         return 0.0;
-    rs.MoveLast();
-    if (!rs.HasColumn(column))
+    if (index < 0)
         throw std::runtime_error("missing column");
-    return rs.Double(column);
+    return last;
 }
 
 // A measure for a pass: any failure but a refused query shows "Error in

@@ -2,6 +2,7 @@
 #include "data/db/sql_text.h"
 #include "support/test_support.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,13 @@ protected:
         ASSERT_TRUE(db.Open(dir.filePath(QStringLiteral("main.rsd")), Db::Database::Mode::ReadWriteCreate));
         ASSERT_TRUE(db.Execute(QStringLiteral(
             "CREATE TABLE T (MyRowID INTEGER PRIMARY KEY, Name TEXT, N INTEGER DEFAULT 7, R REAL)")));
+    }
+    // A second database file holding one table made by `script`; false when
+    // it could not be written.
+    bool Write_File(const QString &path, const QString &script)
+    {
+        Db::Database other;
+        return other.Open(path, Db::Database::Mode::ReadWriteCreate) && other.Execute(script);
     }
     QTemporaryDir dir;
     Db::Database db;
@@ -141,12 +149,8 @@ TEST_F(DatabaseTest, RollbackKeepsTheErrorOfTheFailedStatement)
 TEST_F(DatabaseTest, AttachTakesAnyPathAsABoundParameter)
 {
     const QString other = dir.filePath(QStringLiteral("it's a \"league\" ü.rsd"));
-    {
-        Db::Database league;
-        ASSERT_TRUE(league.Open(other, Db::Database::Mode::ReadWriteCreate));
-        ASSERT_TRUE(league.Execute(QStringLiteral("CREATE TABLE Settings (League TEXT)")));
-        ASSERT_TRUE(league.Execute(QStringLiteral("INSERT INTO Settings VALUES ('x')")));
-    }
+    ASSERT_TRUE(Write_File(
+        other, QStringLiteral("CREATE TABLE Settings (League TEXT); INSERT INTO Settings VALUES ('x')")));
     ASSERT_TRUE(db.Attach(other, QStringLiteral("LeagueDB")));
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT League FROM Settings")).toString(), QStringLiteral("x"));
     EXPECT_TRUE(db.TableExists(QStringLiteral("Settings"), QStringLiteral("LeagueDB")));
@@ -174,6 +178,71 @@ TEST_F(DatabaseTest, RecordSetWalksRowsInOrder)
     EXPECT_EQ(seen, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     rs.MoveLast();
     EXPECT_EQ(rs.Int(QStringLiteral("N")), 30);
+}
+
+// The connection keeps prepared statements for reuse: a kept one must behave
+// as a fresh one would, whatever happened since it was last used.
+TEST_F(DatabaseTest, KeptStatementsBehaveAsFreshOnes)
+{
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO T (Name, N) VALUES (?, ?)"),
+                               {QString::number(i), i * 10}));
+    const QString byN = QStringLiteral("SELECT Name FROM T WHERE N >= ? ORDER BY N");
+    {
+        // Left after its first row: the next user starts from the top, unbound.
+        Db::Statement first = db.Prepare(byN);
+        first.Bind(1, 20);
+        ASSERT_TRUE(first.Step());
+        EXPECT_EQ(first.Text(0), QStringLiteral("2"));
+        // The same text while the first is still held: a statement of its own.
+        Db::Statement second = db.Prepare(byN);
+        second.Bind(1, 30);
+        ASSERT_TRUE(second.Step());
+        EXPECT_EQ(second.Text(0), QStringLiteral("3"));
+        ASSERT_TRUE(first.Step());
+        EXPECT_EQ(first.Text(0), QStringLiteral("3"));
+    }
+    Db::Statement again = db.Prepare(byN);
+    EXPECT_FALSE(again.Step()) << "no binding carried over: N >= NULL matches nothing";
+
+    // The table the kept statement reads changes shape.
+    const QString all = QStringLiteral("SELECT * FROM T ORDER BY MyRowID");
+    EXPECT_EQ(db.Query(all).Columns().size(), 4);
+    ASSERT_TRUE(db.Execute(QStringLiteral("DROP TABLE T")));
+    EXPECT_TRUE(db.Query(all).IsEmpty());
+    EXPECT_TRUE(db.Error()) << "a kept statement of a dropped table fails as a new one would";
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE T (MyRowID INTEGER PRIMARY KEY, Other TEXT)")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO T (Other) VALUES ('x')")));
+    const Db::RecordSet reshaped = db.Query(all);
+    EXPECT_EQ(reshaped.Columns(), QStringList({QStringLiteral("MyRowID"), QStringLiteral("Other")}));
+    EXPECT_EQ(reshaped.Text(QStringLiteral("Other")), QStringLiteral("x"));
+
+    // A script still runs every statement it holds.
+    ASSERT_TRUE(
+        db.Execute(QStringLiteral("INSERT INTO T (Other) VALUES ('y'); INSERT INTO T (Other) VALUES ('z')")));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 3);
+    EXPECT_TRUE(db.Execute(QStringLiteral("  ")));
+}
+
+TEST_F(DatabaseTest, KeptStatementsLetTheLeagueGoAndOutliveTheirConnection)
+{
+    const QString other = dir.filePath(QStringLiteral("league.rsd"));
+    ASSERT_TRUE(Write_File(
+        other, QStringLiteral("CREATE TABLE Rosters (Owner INTEGER); INSERT INTO Rosters VALUES (4)")));
+    ASSERT_TRUE(db.Attach(other, QStringLiteral("LeagueDB")));
+    const QString owners = QStringLiteral("SELECT Owner FROM Rosters");
+    EXPECT_EQ(db.Scalar(owners).toInt(), 4);
+    ASSERT_TRUE(db.Detach(QStringLiteral("LeagueDB"))) << "kept statements hold no lock on the league";
+    ASSERT_TRUE(QFile::rename(other, other + QStringLiteral(".old")));
+    EXPECT_FALSE(db.Scalar(owners).isValid());
+    EXPECT_TRUE(db.Error());
+
+    Db::Statement held = db.Prepare(QStringLiteral("SELECT COUNT(*) FROM T"));
+    ASSERT_TRUE(held.IsValid());
+    db.Close();
+    ASSERT_TRUE(db.Open(dir.filePath(QStringLiteral("main.rsd"))));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 0);
+    // `held` ends here, after the connection it came from was closed.
 }
 
 struct NumberCase {

@@ -272,6 +272,37 @@ TEST_F(InflationTest, DispatcherRunsTheStoredMethodAndLockedRateIsAPercentage)
     }
 }
 
+// Inflated values are written after every pick: only the rows whose figure
+// changes are, and none when the factor stayed as it was.
+TEST_F(InflationTest, InflatedValuesWriteOnlyWhatChanges)
+{
+    League league;
+    ASSERT_TRUE(
+        league.Db().Execute(QStringLiteral("CREATE TABLE bstats2020 (StatIndex INTEGER PRIMARY KEY, Value "
+                                           "REAL, Inflated REAL)")));
+    ASSERT_TRUE(league.Db().Execute(
+        QStringLiteral("INSERT INTO bstats2020 VALUES (1, 20, 0), (2, 0, 5), (3, NULL, 7), (4, -3, -3)")));
+    auto inflated = [&](int row) {
+        return league.Db().Scalar(QStringLiteral("SELECT Inflated FROM bstats2020 WHERE StatIndex = ?"),
+                                  {row});
+    };
+    Info().Inflation_Total = 1.5f;
+    Value_Module::Calculate_Inflated_Values(2020);
+    EXPECT_EQ(league.Db().Changes(), 3) << "the row already holding its value is left alone";
+    EXPECT_DOUBLE_EQ(inflated(1).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(inflated(2).toDouble(), 0.0);
+    EXPECT_TRUE(inflated(3).isNull()) << "no value, no inflated value";
+    EXPECT_DOUBLE_EQ(inflated(4).toDouble(), -3.0);
+
+    Value_Module::Calculate_Inflated_Values(2020);
+    EXPECT_EQ(league.Db().Changes(), 0);
+    Info().Inflation_Total = 1.25f;
+    Value_Module::Calculate_Inflated_Values(2020);
+    EXPECT_EQ(league.Db().Changes(), 1);
+    EXPECT_DOUBLE_EQ(inflated(1).toDouble(), 25.0);
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
 TEST_F(InflationTest, NewLeagueObjectStartsWithoutInflation)
 {
     EXPECT_FLOAT_EQ(LeagueClass().Inflation_Total, 1.0f);

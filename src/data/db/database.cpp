@@ -4,9 +4,140 @@
 
 #include <sqlite3.h>
 
+#include <QtCore/QHash>
+
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 namespace Db {
+
+// ---------------------------------------------------------------- statement cache
+
+// Each open connection keeps the statements it prepared for reuse: the draft
+// and valuation routines run the same few dozen texts again and again, and
+// parsing them anew cost more than running them. A statement is taken out of
+// the cache while a Statement holds it and goes back, reset, when that
+// Statement ends; the connection's cache is emptied when it closes. A
+// statement of a connection closed meanwhile is finalised.
+namespace {
+
+constexpr int Statement_Cache_Size = 128;
+
+struct Cached_Statement {
+    sqlite3_stmt *stmt = nullptr;
+    uint64_t lastUse = 0;
+};
+
+struct Statement_Cache {
+    QHash<QByteArray, Cached_Statement> statements;
+    uint64_t uses = 0;
+};
+
+std::mutex cacheLock;
+
+std::unordered_map<sqlite3 *, Statement_Cache> &Caches()
+{
+    static std::unordered_map<sqlite3 *, Statement_Cache> caches;
+    return caches;
+}
+
+sqlite3_stmt *Take_Cached(sqlite3 *db, const QByteArray &sql)
+{
+    const std::lock_guard<std::mutex> lock(cacheLock);
+    const auto cache = Caches().find(db);
+    if (cache == Caches().end())
+        return nullptr;
+    const auto cached = cache->second.statements.find(sql);
+    if (cached == cache->second.statements.end())
+        return nullptr;
+    sqlite3_stmt *stmt = cached->stmt;
+    cache->second.statements.erase(cached);
+    // A statement this connection's own schema change has outdated is
+    // prepared anew, so that its columns are known before its first step.
+    if (sqlite3_expired(stmt)) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return stmt;
+}
+
+// Back into its connection's cache, or finalised when the connection is gone
+// or the cache holds that text already.
+void Release_Statement(sqlite3_stmt *stmt)
+{
+    if (!stmt)
+        return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    const char *text = sqlite3_sql(stmt);
+    {
+        const std::lock_guard<std::mutex> lock(cacheLock);
+        const auto cache = Caches().find(sqlite3_db_handle(stmt));
+        if (text && cache != Caches().end()) {
+            const QByteArray sql(text);
+            QHash<QByteArray, Cached_Statement> &statements = cache->second.statements;
+            if (!statements.contains(sql)) {
+                if (statements.size() >= Statement_Cache_Size) {
+                    auto oldest = statements.begin();
+                    for (auto it = statements.begin(); it != statements.end(); ++it) {
+                        if (it->lastUse < oldest->lastUse)
+                            oldest = it;
+                    }
+                    sqlite3_finalize(oldest->stmt);
+                    statements.erase(oldest);
+                }
+                statements.insert(sql, Cached_Statement{stmt, ++cache->second.uses});
+                return;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+}
+
+void Open_Cache(sqlite3 *db)
+{
+    const std::lock_guard<std::mutex> lock(cacheLock);
+    Caches()[db];
+}
+
+void Close_Cache(sqlite3 *db)
+{
+    const std::lock_guard<std::mutex> lock(cacheLock);
+    const auto cache = Caches().find(db);
+    if (cache == Caches().end())
+        return;
+    for (const Cached_Statement &cached : std::as_const(cache->second.statements))
+        sqlite3_finalize(cached.stmt);
+    Caches().erase(cache);
+}
+
+// Every statement that sorts or tests against a list of values works in a
+// scratch table of its own, whose page cache SQLite by default starts with a
+// block of pages at once; the C library hands such a block back to the system
+// as soon as the statement ends, so each run paid for fresh pages and a flush
+// of every processor's address cache. Pages are taken one at a time instead.
+// Set once, before SQLite starts up (when it already has, the call is refused
+// and nothing changes).
+void Configure_Sqlite()
+{
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+    (void)configured;
+}
+
+// True when SQL text is left after the first statement.
+bool Has_More(const QByteArray &sql, const char *tail)
+{
+    if (!tail)
+        return false;
+    for (const char *c = tail; c < sql.constData() + sql.size(); ++c) {
+        if (!QChar::isSpace(uchar(*c)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- Statement
 
@@ -19,8 +150,7 @@ Statement::Statement(Statement &&other) noexcept : db_(other.db_), stmt_(other.s
 Statement &Statement::operator=(Statement &&other) noexcept
 {
     if (this != &other) {
-        if (stmt_)
-            sqlite3_finalize(stmt_);
+        Release_Statement(stmt_);
         db_ = other.db_;
         stmt_ = other.stmt_;
         other.db_ = nullptr;
@@ -31,8 +161,7 @@ Statement &Statement::operator=(Statement &&other) noexcept
 
 Statement::~Statement()
 {
-    if (stmt_)
-        sqlite3_finalize(stmt_);
+    Release_Statement(stmt_);
 }
 
 Statement &Statement::Bind(int index, const QVariant &value)
@@ -305,6 +434,7 @@ bool Database::Open(const QString &path, Mode mode)
         flags |= SQLITE_OPEN_CREATE;
     else if (mode == Mode::ReadOnly)
         flags = SQLITE_OPEN_READONLY;
+    Configure_Sqlite();
     sqlite3 *handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -316,6 +446,7 @@ bool Database::Open(const QString &path, Mode mode)
         return false;
     }
     db_ = handle;
+    Open_Cache(db_);
     path_ = path;
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_extended_result_codes(db_, 0);
@@ -326,6 +457,7 @@ bool Database::Open(const QString &path, Mode mode)
 void Database::Close()
 {
     if (db_) {
+        Close_Cache(db_);
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
@@ -371,14 +503,16 @@ Statement Database::Prepare(const QString &sql)
         SetError(SQLITE_MISUSE, QStringLiteral("database not open"));
         return Statement();
     }
-    sqlite3_stmt *stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
-    const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        SetError(rc);
-        if (stmt)
-            sqlite3_finalize(stmt);
-        return Statement();
+    sqlite3_stmt *stmt = Take_Cached(db_, utf8);
+    if (!stmt) {
+        const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            SetError(rc);
+            if (stmt)
+                sqlite3_finalize(stmt);
+            return Statement();
+        }
     }
     ClearError();
     return Statement(this, stmt);
@@ -390,8 +524,28 @@ bool Database::Execute(const QString &sql)
         SetError(SQLITE_MISUSE, QStringLiteral("database not open"));
         return false;
     }
+    const QByteArray utf8 = sql.toUtf8();
+    // One statement runs as a prepared (and kept) statement; a script of
+    // several, or text without any statement, through sqlite3_exec.
+    sqlite3_stmt *stmt = Take_Cached(db_, utf8);
+    if (!stmt) {
+        const char *tail = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, &tail);
+        if (rc != SQLITE_OK) {
+            SetError(rc);
+            if (stmt)
+                sqlite3_finalize(stmt);
+            return false;
+        }
+        if (stmt && Has_More(utf8, tail)) {
+            sqlite3_finalize(stmt);
+            stmt = nullptr;
+        }
+    }
+    if (stmt)
+        return Statement(this, stmt).Execute();
     char *err = nullptr;
-    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const int rc = sqlite3_exec(db_, utf8.constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
         SetError(rc, err ? QString::fromUtf8(err) : QString::fromUtf8(sqlite3_errstr(rc)));
         sqlite3_free(err);
@@ -442,10 +596,14 @@ RecordSet Database::Query(const QString &sql, const QVariantList &params)
     st.BindAll(params);
     if (Error())
         return rs;
+    // The columns are named after the first step: a kept statement whose
+    // tables changed shape is prepared again by that step, and "SELECT *"
+    // then names the columns the table has now.
+    bool row_ready = st.Step();
     const int n = st.ColumnCount();
     for (int i = 0; i < n; ++i)
         rs.columns_ << st.ColumnName(i);
-    while (st.Step()) {
+    for (; row_ready; row_ready = st.Step()) {
         QVector<QVariant> row(n);
         for (int i = 0; i < n; ++i)
             row[i] = st.Value(i);
