@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/sql_filters.h"
 #include "engine/roster_money.h"
@@ -74,7 +75,7 @@ QString Owner_Column()
 void Get_League_Totals()
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
             const std::optional<Db::RecordSet> rs = Query_Stat_Value_Recordset(t);
             // A team without counted players is told by its empty sums, not by
@@ -97,8 +98,8 @@ void Get_League_Totals()
 std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
 {
     try {
-        const LeagueClass &league = League();
-        const QString table = Season_Table(Global_Module::Current_Year);
+        const LeagueClass &league = Engine_Support::League();
+        const QString table = Sql_Text::Season_Table(Global_Module::Current_Year);
         const QString owner = Owner_Column();
         const QString columns = Category_Columns(league, [](const QString &e) -> QString {
             return QStringLiteral("Sum(") + e + QStringLiteral(")");
@@ -140,7 +141,7 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
                      bool hasPlayers)
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const ValueParamClass &bcat = Categories();
         table.At(team, 0) = 0.0f;
         Db::RecordSet row = rs ? *rs : Db::RecordSet();
@@ -165,9 +166,9 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
 std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const int64_t year = Global_Module::Current_Year;
-        const QString table = Season_Table(year);
+        const QString table = Sql_Text::Season_Table(year);
         const QString valueGroup = Get_Value_Group();
         // Half a bid increment below the minimum bid: a player worth that much
         // could still go for the minimum.

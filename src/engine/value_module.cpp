@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/category_expression.h"
 #include "engine/inflation.h"
@@ -32,21 +33,10 @@ QString Fixed(double value)
     return QStringLiteral("(") + QString::number(value, 'f', 10) + QStringLiteral(")");
 }
 
-QString Season_Table(int64_t year)
-{
-    return Sql_Text::Season_Table(year);
-}
-
 int Season_Slot(int64_t year)
 {
     const int64_t s = year - Global_Module::Current_Year + 4;
     return (s >= 0 && s < ValueParamClass::Seasons) ? int(s) : -1;
-}
-
-Db::Database *Connection()
-{
-    Db::Database *db = Variables_Module::BasketballDB.get();
-    return (db && db->IsOpen()) ? db : nullptr;
 }
 
 int Active_Categories()
@@ -59,12 +49,15 @@ int Active_Categories()
 
 bool Pass_Ready(int64_t year, const QString &where)
 {
-    if (!BCAT || !Global_Module::League_Info || !Connection() || Season_Slot(year) < 0 ||
-        Active_Categories() < 0 || !Connection()->TableExists(Season_Table(year))) {
-        Messages::Error(where);
-        return false;
+    try {
+        if (BCAT && Global_Module::League_Info && Season_Slot(year) >= 0 && Active_Categories() >= 0 &&
+            Setup_Module::Shared_Connection().TableExists(Sql_Text::Season_Table(year)))
+            return true;
+    } catch (const std::runtime_error &) {
+        // no connection: told below like every other missing object
     }
-    return true;
+    Messages::Error(where);
+    return false;
 }
 
 QString Value_Term(const QString &term)
@@ -77,6 +70,28 @@ QString Sum_Of_Terms(const QString &head, const QStringList &terms)
     if (terms.isEmpty())
         return head + QStringLiteral("0)");
     return head + terms.join(QStringLiteral(" + ")) + QStringLiteral(" + 0)");
+}
+
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
+
+QString Value_Statement(int64_t year, const std::function<QString(const Category_Term_Input &)> &term)
+{
+    const int s = Season_Slot(year);
+    const int n = Active_Categories();
+    if (s < 0 || n < 0 || !BCAT)
+        throw std::runtime_error("no season or categories");
+    QStringList terms;
+    for (int i = 1; i <= n; ++i) {
+        const QString t =
+            term(Category_Term_Input{s, i, Paren(BCAT->Numer[i].Sql()), Paren(BCAT->Denom[i].Sql())});
+        if (!t.isEmpty())
+            terms << Value_Term(t);
+    }
+    return Sum_Of_Terms(
+        QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) + QStringLiteral(" SET Value = ("), terms);
 }
 
 Work_Figures_Guard::Work_Figures_Guard()
@@ -229,30 +244,30 @@ bool Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
     try {
-        Db::Database *db = Detail::Connection();
-        if (!db || Detail::Season_Slot(year) < 0) {
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (Detail::Season_Slot(year) < 0) {
             Messages::Error(where);
             return false;
         }
-        const QString table = Detail::Season_Table(year);
+        const QString table = Sql_Text::Season_Table(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        return Db::Run_In_Transaction(*db, where, [&] {
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
+        return Db::Run_In_Transaction(db, where, [&] {
+            if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RANK = 999")))
                 return false;
             // StatIndex as the second key keeps the order of equal values the same
             // from one run to the next.
-            Db::Statement list = db->Prepare(
+            Db::Statement list = db.Prepare(
                 QStringLiteral("SELECT StatIndex, Value, Rank FROM Players INNER JOIN ") + table +
                 QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
                 pool + QStringLiteral(" ORDER BY Value DESC, StatIndex"));
-            Db::Statement update = db->Prepare(QStringLiteral("UPDATE ") + table +
-                                               QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
+            Db::Statement update = db.Prepare(QStringLiteral("UPDATE ") + table +
+                                              QStringLiteral(" SET RANK = ? WHERE StatIndex = ?"));
             if (!list.IsValid() || !update.IsValid())
                 return false;
             std::vector<int64_t> order;
             while (list.Step())
                 order.push_back(list.Int(0));
-            if (db->Error())
+            if (db.Error())
                 return false;
             int64_t rank = 0;
             for (const int64_t index : order) {
