@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/message_service.h"
 #include "dialogs/message_box_service.h"
+#include "dialogs/quellix_pickers.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/quellix_application.h"
 #include "mainwindow/screens/quellix_screens.h"
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QuellixApplication application(argc, argv);
     MessageBoxService messages;
     Ports::Registration<Messages::Service> messagesInstalled(messages);
+    Quellix_Pickers pickers;
+    Ports::Registration<Dialogs::Pickers> pickersInstalled(pickers);
     App::Open();
     // The screens answer the window's calls and handlers from its first control on.
     Quellix_Screens screens;

@@ -52,6 +52,9 @@ public:
     virtual std::optional<double> Category_Goal(const Goal_Request &) { return std::nullopt; }
     // The new-league wizard: true with the answers filled in, false when cancelled.
     virtual bool New_League(NewLeagueClass & /*answers*/) { return false; }
+    // The rename dialog, offering a league's name: the name typed, trimmed;
+    // empty when cancelled.
+    virtual QString Rename_League(const QString & /*name*/) { return QString(); }
 };
 
 } // namespace Dialogs

@@ -298,10 +298,6 @@ bool Setup_LP_List()
     }
 }
 
-namespace {
-
-// Leaves no league loaded: the league file detached, a fresh League_Info and
-// fresh category parameters, and nothing derived from a league kept.
 void Unload_League()
 {
     if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen()) {
@@ -322,8 +318,6 @@ void Unload_League()
     Global_Module::EditorColStatWidths.clear();
     Global_Module::EditorColPlayerWidths.clear();
 }
-
-} // namespace
 
 std::vector<League_Load_Step> League_Load_Steps()
 {

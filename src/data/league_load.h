@@ -79,6 +79,9 @@ std::vector<League_Load_Step> League_Load_Steps();
 bool Load_League(const QString &name, const std::vector<League_Load_Step> &steps);
 // Load_League with the core steps.
 bool Open_League(const QString &name);
+// Leaves no league loaded: the league file detached, a fresh League_Info and
+// fresh category parameters, and nothing derived from a league kept.
+void Unload_League();
 // True while a league is loaded whole.
 bool League_Loaded();
 

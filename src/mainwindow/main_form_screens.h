@@ -5,6 +5,9 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class ListBoxDraftCheat;
+class ListBoxRoster;
+
 // The screens of the main window as the window reaches them: their set-ups, run
 // once by the window's opening, the fill and refresh routines that the toolbar
 // commands run, the dialogs the toolbar opens, and the handlers of their
@@ -48,6 +51,48 @@ public:
     virtual void Setup_Draft_Filter_Grid() {}
     virtual void Setup_Draft_Detail_Grid() {}
     virtual void Setup_Category_Grid(int64_t which) { Q_UNUSED(which); }
+
+    // ----- A league load (the league screen's load sequence), in its order:
+    // the screens' grids set up and filled for the league just loaded.
+    virtual void Setup_Draft_Needs_Grid() {}
+    virtual void Setup_Draft_Log_Grid() {}
+    virtual void Setup_Draft_Budget_Grid() {}
+    virtual void Setup_Target_Grid() {}
+    virtual void Setup_Roster_Grid() {}
+    virtual void Setup_Picks_Grid() {}
+    virtual void Setup_League_Team_Grid() {}
+    virtual void Setup_League_Stats_Grid() {}
+    virtual void Setup_League_Standings_Grid() {}
+    virtual void Setup_League_Money_Grid() {}
+    virtual void Fill_Contract_Grid() {}
+    virtual void Fill_Flags_Grid() {}
+    virtual void Fill_Roster_Flags_Grid() {}
+    virtual void Fill_NBA_Pool_Grid() {}
+    virtual void Fill_Category_Grid(int64_t row) { Q_UNUSED(row); }
+    virtual void Fill_Positions_Grid() {}
+    virtual void Fill_Defaults_Grid() {}
+    virtual void Fill_Color_Grid() {}
+    virtual void Load_EditorScopeBar_Owners() {}
+    // Widths in points of the widest salary text of the grid; 0 unknown.
+    virtual int64_t Calc_Draft_Salary_Width(ListBoxDraftCheat &grid)
+    {
+        Q_UNUSED(grid);
+        return 0;
+    }
+    virtual int64_t Calc_Roster_Salary_Width(ListBoxRoster &grid)
+    {
+        Q_UNUSED(grid);
+        return 0;
+    }
+    // Fills the player editor's grid with a season's statistics; direction -1
+    // ascending, else descending.
+    virtual void Run_Stats_SQL(int64_t direction, int64_t year)
+    {
+        Q_UNUSED(direction);
+        Q_UNUSED(year);
+    }
+    virtual void Show_Editor_Detail(int64_t player) { Q_UNUSED(player); }
+    virtual void Draw_Editor_Chart() {}
 
     // ----- Window resizing.
     virtual void Display_Editor_Recalc_Mins() {}

@@ -70,6 +70,33 @@ void Recording_Screens::Create_Print_Report(int64_t kind)
     Call(QStringLiteral("Create_Print_Report(%1)").arg(kind));
 }
 
+void Recording_Screens::Fill_Category_Grid(int64_t row)
+{
+    Call(QStringLiteral("Fill_Category_Grid(%1)").arg(row));
+}
+
+int64_t Recording_Screens::Calc_Draft_Salary_Width(ListBoxDraftCheat &)
+{
+    Call(QStringLiteral("Calc_Draft_Salary_Width"));
+    return Salary_Width;
+}
+
+int64_t Recording_Screens::Calc_Roster_Salary_Width(ListBoxRoster &)
+{
+    Call(QStringLiteral("Calc_Roster_Salary_Width"));
+    return Salary_Width;
+}
+
+void Recording_Screens::Run_Stats_SQL(int64_t direction, int64_t year)
+{
+    Call(QStringLiteral("Run_Stats_SQL(%1,%2)").arg(direction).arg(year));
+}
+
+void Recording_Screens::Show_Editor_Detail(int64_t player)
+{
+    Call(QStringLiteral("Show_Editor_Detail(%1)").arg(player));
+}
+
 QStringList Recording_Screens::Take()
 {
     QStringList calls;

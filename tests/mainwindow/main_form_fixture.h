@@ -76,6 +76,25 @@ public:
     QUELLIX_RECORD(Show_Help_Window)
     QUELLIX_RECORD(Close_Commish_Window)
     QUELLIX_RECORD(Fill_Commish_Grid)
+    QUELLIX_RECORD(Setup_Draft_Needs_Grid)
+    QUELLIX_RECORD(Setup_Draft_Log_Grid)
+    QUELLIX_RECORD(Setup_Draft_Budget_Grid)
+    QUELLIX_RECORD(Setup_Target_Grid)
+    QUELLIX_RECORD(Setup_Roster_Grid)
+    QUELLIX_RECORD(Setup_Picks_Grid)
+    QUELLIX_RECORD(Setup_League_Team_Grid)
+    QUELLIX_RECORD(Setup_League_Stats_Grid)
+    QUELLIX_RECORD(Setup_League_Standings_Grid)
+    QUELLIX_RECORD(Setup_League_Money_Grid)
+    QUELLIX_RECORD(Fill_Contract_Grid)
+    QUELLIX_RECORD(Fill_Flags_Grid)
+    QUELLIX_RECORD(Fill_Roster_Flags_Grid)
+    QUELLIX_RECORD(Fill_NBA_Pool_Grid)
+    QUELLIX_RECORD(Fill_Positions_Grid)
+    QUELLIX_RECORD(Fill_Defaults_Grid)
+    QUELLIX_RECORD(Fill_Color_Grid)
+    QUELLIX_RECORD(Load_EditorScopeBar_Owners)
+    QUELLIX_RECORD(Draw_Editor_Chart)
 #undef QUELLIX_RECORD
 
     void Setup_Category_Grid(int64_t which) override;
@@ -87,6 +106,13 @@ public:
     void Fill_Draft_All_Grid(int64_t sort, bool keep) override;
     void Show_Draft_Detail(int64_t player) override;
     void Create_Print_Report(int64_t kind) override;
+    void Fill_Category_Grid(int64_t row) override;
+    int64_t Calc_Draft_Salary_Width(ListBoxDraftCheat &grid) override;
+    int64_t Calc_Roster_Salary_Width(ListBoxRoster &grid) override;
+    void Run_Stats_SQL(int64_t direction, int64_t year) override;
+    void Show_Editor_Detail(int64_t player) override;
+    // What the two salary widths answer.
+    int64_t Salary_Width = 0;
 
     // The calls made since the last Take, and forgets them.
     QStringList Take();

@@ -90,6 +90,16 @@ bool Scripted_Pickers::New_League(NewLeagueClass &answers)
     return answers.Save_League;
 }
 
+QString Scripted_Pickers::Rename_League(const QString &name)
+{
+    Asked << QStringLiteral("Rename_League ") + name;
+    if (Renames.empty())
+        return QString();
+    const QString typed = Renames.front();
+    Renames.pop_front();
+    return typed;
+}
+
 void Scripted_Pickers::Clear()
 {
     Statuses.clear();
@@ -97,6 +107,7 @@ void Scripted_Pickers::Clear()
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();
+    Renames.clear();
     Asked.clear();
     Terms_Asked.clear();
     Goals_Asked.clear();

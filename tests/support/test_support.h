@@ -63,6 +63,7 @@ public:
     Salary_And_Contract(const Dialogs::Terms_Request &request) override;
     std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
     bool New_League(NewLeagueClass &answers) override;
+    QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
@@ -71,6 +72,8 @@ public:
     // Each fills the wizard's answers as the user would; the wizard is then
     // finished (true) when the answers ask for the league to be saved.
     std::deque<std::function<void(NewLeagueClass &)>> New_Leagues;
+    // The names typed in the rename dialog; with none queued it is cancelled.
+    std::deque<QString> Renames;
 
     QStringList Asked;
     std::vector<Dialogs::Terms_Request> Terms_Asked;

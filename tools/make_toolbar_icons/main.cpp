@@ -58,6 +58,12 @@ const Single Singles[] = {
     {"cleanup", "cleanup", Pictograms::Mark::None},
 };
 
+// Small pictures of one size each, by the size in their names.
+const Single Sized[] = {
+    {"ok16", "ok", Pictograms::Mark::None},
+    {"ok32", "ok", Pictograms::Mark::None},
+};
+
 bool Write(const QDir &folder, const QString &file, const QString &stem, int size, Pictograms::Mark mark)
 {
     if (!Pictograms::Has(stem)) {
@@ -102,6 +108,12 @@ int main(int argc, char **argv)
             ok = Write(folder, name + QString::number(size) + QStringLiteral(".png"),
                        QString::fromLatin1(single.Stem), size, single.Mark) &&
                  ok;
+    }
+    for (const Single &sized : Sized) {
+        const QString name = QString::fromLatin1(sized.Name);
+        ok = Write(folder, name + QStringLiteral(".png"), QString::fromLatin1(sized.Stem),
+                   name.right(2).toInt(), sized.Mark) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

@@ -302,6 +302,14 @@ const QHash<QString, Drawing> &Drawings()
              Shape(p, Rect(26, 32, 12, 12), Red);
              Shape(p, Rect(40, 32, 12, 12), Green);
          }},
+        // A check mark on a green disc: the mark of the league in use.
+        {QStringLiteral("ok"),
+         [](Painter &p) {
+             Shape(p, Circle(32, 32, 28), Green);
+             p.setPen(QPen(Paper, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolyline(QPolygonF({QPointF(18, 33), QPointF(28, 44), QPointF(47, 21)}));
+         }},
         {QStringLiteral("safe"),
          [](Painter &p) {
              Shape(p, Rect(6, 8, 52, 48, 4), Grey);

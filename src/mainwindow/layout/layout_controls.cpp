@@ -5,6 +5,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
@@ -456,6 +459,7 @@ void PagePanel::SetValue(int page)
     value_ = shown;
     for (int p = 0; p < PanelCount(); ++p)
         pages_[size_t(p)]->setVisible(p == value_);
+    Page_Changed();
     if (Change)
         Change();
 }
@@ -463,6 +467,61 @@ void PagePanel::SetValue(int page)
 QWidget *PagePanel::Page(int page) const
 {
     return (page >= 0 && page < PanelCount()) ? pages_[size_t(page)] : nullptr;
+}
+
+// ------------------------------------------------------------------- TabPanel
+
+TabPanel::TabPanel(QWidget *parent) : PagePanel(parent), tabs_(new QTabBar(this))
+{
+    tabs_->setObjectName(QStringLiteral("Tabs"));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab >= 0)
+            SetValue(tab);
+    });
+}
+
+void TabPanel::SetCaptions(const QStringList &captions)
+{
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
+    for (const QString &caption : captions)
+        tabs_->addTab(caption);
+    tabs_->resize(tabs_->sizeHint());
+    Page_Changed();
+}
+
+void TabPanel::Page_Changed()
+{
+    // Pages made after the tabs would lie over them.
+    tabs_->raise();
+    if (Value() >= 0 && Value() < tabs_->count())
+        tabs_->setCurrentIndex(Value());
+}
+
+void TabPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, tabs_->height() - 1, 0, 0);
+    frame.tabBarSize = tabs_->size();
+    frame.shape = QTabBar::RoundedNorth;
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+}
+
+void TabPanel::resizeEvent(QResizeEvent *event)
+{
+    PagePanel::resizeEvent(event);
+    tabs_->resize(std::min(width(), tabs_->sizeHint().width()), tabs_->sizeHint().height());
+}
+
+void TabPanel::showEvent(QShowEvent *event)
+{
+    PagePanel::showEvent(event);
+    Page_Changed();
 }
 
 BKS_ShortsViewer::BKS_ShortsViewer(QWidget *parent) : Canvas(parent) {}

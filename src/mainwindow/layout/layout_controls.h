@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QTabBar;
 class QTextEdit;
 
 // The framework's control kinds as the layout records know them, on Qt. They
@@ -272,9 +273,37 @@ public:
     // Raised after the page shown has changed.
     std::function<void()> Change;
 
+protected:
+    // The page shown has changed, before Change is raised.
+    virtual void Page_Changed() {}
+
 private:
     std::vector<QWidget *> pages_;
     int value_ = -1;
+};
+
+// A page panel whose pages are chosen by a row of tabs across its top, one tab
+// per page. The pages fill the whole panel, as a page panel's do, so controls
+// on them keep the places their records give them; the tabs lie over the
+// pages' top edge, and the pages below them are framed.
+class TabPanel : public PagePanel {
+    Q_OBJECT
+
+public:
+    explicit TabPanel(QWidget *parent = nullptr);
+
+    // The tabs' captions, page by page.
+    void SetCaptions(const QStringList &captions);
+    QTabBar *Tabs() const { return tabs_; }
+
+protected:
+    void Page_Changed() override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTabBar *tabs_;
 };
 
 // The report kit's preview as the layout places it; the reports give it its work.

@@ -1,5 +1,6 @@
 #include "mainwindow/layout/layout_events.h"
 
+#include "app/handler_guard.h"
 #include "controls/colourwheel/color_wheel.h"
 #include "controls/list_box.h"
 #include "controls/list_box_header.h"
@@ -520,6 +521,22 @@ bool Opens_Itself(Kind kind)
 }
 
 } // namespace
+
+Handler Method(const QString &where, std::function<void(Event &)> method)
+{
+    return [where, method = std::move(method)](Event &e) {
+        Handler_Guard::Run(where, [&] { method(e); });
+        return false;
+    };
+}
+
+Handler Answer(const QString &where, std::function<bool(Event &)> answer)
+{
+    return [where, answer = std::move(answer)](Event &e) {
+        return Handler_Guard::Run(
+            where, [&] { return answer(e); }, false);
+    };
+}
 
 void Bind_Event(QWidget *control, Kind kind, const QString &event, int index, const Handler &handler)
 {

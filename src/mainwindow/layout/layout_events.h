@@ -48,6 +48,13 @@ struct Event {
 // result ignore the answer.
 using Handler = std::function<bool(Event &)>;
 
+// A window's method as a handler. A failure that escapes it is reported once
+// (Handler_Guard): as "Error in <where>" when where names the routine, else as
+// the unhandled-error message. A Method lets the event go on (the handler
+// answers false); an Answer says whether it dealt with the event.
+Handler Method(const QString &where, std::function<void(Event &)> method);
+Handler Answer(const QString &where, std::function<bool(Event &)> answer);
+
 // Binds handler to the named event of a control of that kind. An event the kind
 // does not have fails (Layout::Failure); an empty handler binds nothing.
 void Bind_Event(QWidget *control, Kind kind, const QString &event, int index, const Handler &handler);

@@ -56,8 +56,9 @@ QString Kind_Name(Kind kind)
                                         "StatusBar",
                                         "ColorWheel",
                                         "ccNotes",
-                                        "BKS_ShortsViewer"};
-    static_assert(sizeof(names) / sizeof(names[0]) == size_t(Kind::BKS_ShortsViewer) + 1);
+                                        "BKS_ShortsViewer",
+                                        "TabPanel"};
+    static_assert(sizeof(names) / sizeof(names[0]) == size_t(Kind::TabPanel) + 1);
     return QString::fromLatin1(names[size_t(kind)]);
 }
 
@@ -130,6 +131,8 @@ QWidget *Create_Of_Kind(Kind kind, QWidget *parent)
         return new ccNotes(parent);
     case Kind::BKS_ShortsViewer:
         return new BKS_ShortsViewer(parent);
+    case Kind::TabPanel:
+        return new TabPanel(parent);
     }
     return nullptr;
 }
@@ -191,6 +194,7 @@ QString Baseline(Kind kind)
                 R"( ValidTextChars="ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz _-'")");
         break;
     case Kind::PagePanel:
+    case Kind::TabPanel:
         baseline = QStringLiteral("PanelCount=5; SelectedPanelIndex=0");
         break;
     case Kind::PushButton:

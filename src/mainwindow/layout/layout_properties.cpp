@@ -718,6 +718,8 @@ void Apply_Caption(QWidget *control, Kind kind, const QString &caption)
         a->SetText(caption);
     else if (auto *lb = qobject_cast<ListBox *>(control))
         lb->SetInitialValue(caption);
+    else if (auto *tabs = qobject_cast<TabPanel *>(control))
+        tabs->SetCaptions(caption.split(QLatin1Char('\t')));
     else if (!caption.isEmpty())
         throw Failure(QStringLiteral("%1 has no caption").arg(Kind_Name(kind)));
 }

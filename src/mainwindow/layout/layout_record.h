@@ -45,6 +45,7 @@ enum class Kind {
     ColorWheel,
     ccNotes,
     BKS_ShortsViewer,
+    TabPanel,
 };
 
 QString Kind_Name(Kind kind);

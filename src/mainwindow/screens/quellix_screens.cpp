@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/league/league_screen.h"
+
 #include <QtCore/QHash>
 
 namespace {
@@ -20,6 +22,8 @@ QHash<QString, Layout::Handler> Collect(std::initializer_list<Table_Source> sour
 Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
-    static const QHash<QString, Layout::Handler> handlers = Collect({});
+    static const QHash<QString, Layout::Handler> handlers = Collect({
+        League_Screen::Handlers,
+    });
     return handlers.value(method);
 }
