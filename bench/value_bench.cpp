@@ -7,6 +7,8 @@
 // synthetic database of the same shape is written to a temporary folder: about
 // 550 players a season with realistic season totals. The league is built in
 // code: 12 teams, 10 active places, a nine-category set.
+#include "counting_messages.h"
+
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
@@ -29,18 +31,6 @@ namespace {
 
 constexpr int64_t Current_Year = 2021;
 constexpr int Players_Per_Season = 550;
-
-// Counts the messages instead of showing them: a benchmark run must show none.
-class Counting_Messages final : public Messages::Service {
-public:
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        ++Count;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &) override { return Messages::AnswerCancel; }
-    int Count = 0;
-};
 
 Counting_Messages messages;
 

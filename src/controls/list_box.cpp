@@ -1715,8 +1715,9 @@ void ListBox::EndEdit(bool commit)
     const int row = editRow_;
     const int column = editColumn_;
     const bool rowExists = row >= 0 && row < ListCount();
+    editedText_ = editor_->Text();
     if (commit && rowExists)
-        Cell_For_Write(row, column).text = editor_->Text();
+        Cell_For_Write(row, column).text = editedText_;
     if (editor_->hasFocus())
         setFocus(Qt::OtherFocusReason);
     editor_->hide();

@@ -270,6 +270,9 @@ public:
     bool IsEditing() const { return editor_ != nullptr; }
     // Ends an open edit: the text is kept (commit) or the cell keeps its old text.
     void EndEdit(bool commit);
+    // The edit field's text as typed, of the edit whose end is being reported
+    // (CellAction), before the column's format changed the cell.
+    QString EditedText() const { return editedText_; }
 
     // ----- The event under way -----
     // Modifiers and Qt key of the key event being handled, so that a handler can
@@ -465,6 +468,7 @@ private:
     int editRow_ = -1;
     int editColumn_ = -1;
     QString editOriginal_;
+    QString editedText_;
     bool endingEdit_ = false;
 
     bool opened_ = false;

@@ -43,14 +43,6 @@ template <typename Each> void For_Rows(Db::RecordSet &rows, int64_t count, Each 
         each(size_t(i));
 }
 
-QString Sas_Label(int64_t factor)
-{
-    QString label = QStringLiteral("Factor:  ");
-    if (factor != 0)
-        label += (factor > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(qAbs(factor));
-    return label;
-}
-
 void Load_Defaults(Db::Database &db, LeagueClass &league)
 {
     Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Defaults"));
@@ -199,13 +191,6 @@ void Load_Tiers(Db::Database &db, LeagueClass &league)
         Copy_Tiers(9);
 }
 
-void Load_Fudge_Factors(Db::Database &db, LeagueClass &league)
-{
-    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Fudge_Factor"));
-    std::fill(league.Fudge_Factor.begin() + 1, league.Fudge_Factor.end(), 0);
-    For_Rows(rows, 5, [&](size_t i) { league.Fudge_Factor[i] = Int(rows, Name("Fudge")); });
-}
-
 void Load_Positions(Db::Database &db, LeagueClass &league)
 {
     Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Positions"));
@@ -244,6 +229,26 @@ void Load_Flag_Names(Db::Database &db, Shown &shown)
 
 } // namespace
 
+QString Sas_Label(int64_t factor)
+{
+    QString label = QStringLiteral("Factor:  ");
+    if (factor != 0)
+        label += (factor > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(qAbs(factor));
+    return label;
+}
+
+void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors)
+{
+    // By MyIndex, not by the order of the rows: a table that lacks a row would
+    // otherwise hand the next position's factor to this one.
+    Db::RecordSet rows = League_Rows::Query(
+        db, QStringLiteral("SELECT MyIndex, Fudge FROM Fudge_Factor WHERE MyIndex BETWEEN 1 AND 5"));
+    std::array<int64_t, 6> read{0, 100, 100, 100, 100, 100};
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        read[size_t(Int(rows, Name("MyIndex")))] = Int(rows, Name("Fudge"));
+    factors = read;
+}
+
 bool Setup_League(League_Controls::League_Settings *shownTo)
 {
     try {
@@ -257,7 +262,7 @@ bool Setup_League(League_Controls::League_Settings *shownTo)
         Load_Settings(db, league, shown);
         Load_Teams(db, league);
         Load_Tiers(db, league);
-        Load_Fudge_Factors(db, league);
+        Read_Fudge_Factors(db, league.Fudge_Factor);
         Load_Positions(db, league);
         Global_Module::g_League_String = Build_NBA_String();
         league.Budget = Get_League_Budget(league.Number_Teams);

@@ -3,10 +3,15 @@
 #include "data/league_controls.h"
 
 #include <QtCore/QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <vector>
+
+namespace Db {
+class Database;
+}
 
 // Loading a league: its always-pooled players, its stored settings into
 // Global_Module::League_Info, and its counted categories into Value_Module::BCAT.
@@ -39,6 +44,16 @@ bool Setup_LP_List();
 // their new values (the league load then unloads the league). True when the
 // whole of it ran.
 bool Setup_League(League_Controls::League_Settings *shown = nullptr);
+
+// The caption of the spread factor (-40 to 40) beside its slider: "Factor:  "
+// alone for 0, else followed by the sign, a blank and the digits ("Factor:  + 7").
+QString Sas_Label(int64_t factor);
+
+// The position factors of the league's Fudge_Factor rows 1 to 5 (by MyIndex),
+// in percent, into elements 1 to 5 of factors; a missing row counts as 100, no
+// change. Reads strictly, as the league load does (League_Rows): a failure
+// passes to the caller and leaves factors as they were.
+void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors);
 
 // Copies the counted rows of Stat_Categories into BCAT positions 1..n in
 // CatIndex order, each formula checked against the current season table's

@@ -22,39 +22,45 @@ const QStringList &Switch_Columns()
         QStringLiteral("Draft_Alpha_Sort"),        QStringLiteral("Draft_Show_DL_Flags"),
         QStringLiteral("Draft_Show_AAA_Flags"),    QStringLiteral("Extra_Integer_1"),
         QStringLiteral("Roster_Show_AAA_Flags"),   QStringLiteral("Roster_Show_Positions"),
-        QStringLiteral("Roster_Grid_Spacing"),     QStringLiteral("Roster_Show_DL_Flags")};
+        QStringLiteral("Roster_Grid_Spacing"),     QStringLiteral("Roster_Show_DL_Flags"),
+        QStringLiteral("Position_Scarcity_Flag")};
     return names;
 }
 
 const QStringList &Integer_Columns()
 {
-    static const QStringList names = {QStringLiteral("Trade1"), QStringLiteral("Trade2")};
+    static const QStringList names = {
+        QStringLiteral("Trade1"),           QStringLiteral("Trade2"),
+        QStringLiteral("Valuation_Method"), QStringLiteral("SAS_Factor"),
+        QStringLiteral("Inflation_Method"), QStringLiteral("Inflation_Lock_Rate")};
     return names;
 }
 
-void Save(const QStringList &allowed, const QString &name, int64_t value)
+bool Save(const QStringList &allowed, const QString &name, int64_t value)
 {
     const QString where = QStringLiteral("Global_Module.Save_League_Setting");
     try {
         Db::Database &db = Engine_Support::DB();
-        if (!allowed.contains(name) || !db.Execute(QStringLiteral("UPDATE Settings SET ") + name +
-                                                   QStringLiteral(" = ") + Engine_Support::N(value)))
-            Messages::DB_Error(where);
+        if (allowed.contains(name) && db.Execute(QStringLiteral("UPDATE Settings SET ") + name +
+                                                 QStringLiteral(" = ") + Engine_Support::N(value)))
+            return true;
+        Messages::DB_Error(where);
     } catch (...) {
         Messages::Error(where);
     }
+    return false;
 }
 
 } // namespace
 
-void Save_League_Setting(const QString &name, bool on)
+bool Save_League_Setting(const QString &name, bool on)
 {
-    Save(Switch_Columns(), name, on ? 1 : 0);
+    return Save(Switch_Columns(), name, on ? 1 : 0);
 }
 
-void Save_League_Setting(const QString &name, int64_t value)
+bool Save_League_Setting(const QString &name, int64_t value)
 {
-    Save(Integer_Columns(), name, value);
+    return Save(Integer_Columns(), name, value);
 }
 
 } // namespace Global_Module

@@ -5,6 +5,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetrics>
 
 namespace {
@@ -16,10 +17,29 @@ bool Row_Exists(const ListBox *lb, int64_t row)
 
 } // namespace
 
+void Main_Form_League_Controls::Select_Member(Main_Form &form, const QString &array, int64_t index,
+                                              bool quiet)
+{
+    for (int member : form.Controls().Indexes(array)) {
+        auto *radio = form.Get<Layout::RadioButton>(array, member);
+        const bool on = member == index;
+        if (!radio || radio->isChecked() == on)
+            continue;
+        const QSignalBlocker blocker(quiet ? radio : nullptr);
+        if (on) {
+            radio->setChecked(true);
+        } else {
+            // An exclusive group keeps its checked member on; let go of it for a moment.
+            radio->setAutoExclusive(false);
+            radio->setChecked(false);
+            radio->setAutoExclusive(true);
+        }
+    }
+}
+
 void Main_Form_League_Controls::Select_Option(const char *array, int64_t index)
 {
-    if (auto *radio = form_.Get<Layout::RadioButton>(QString::fromLatin1(array), int(index)))
-        radio->setChecked(true);
+    Select_Member(form_, QString::fromLatin1(array), index);
 }
 
 void Main_Form_League_Controls::Set_Check(const QString &name, int index, bool value)

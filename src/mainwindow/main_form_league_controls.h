@@ -18,6 +18,11 @@ public:
     int64_t Money_Text_Width(Money_Grid grid, const QString &text) override;
     void Show_Draft_Cheat_Column_Widths(const QString &widths) override;
 
+    // Turns on the member of a radio-button array with that index; when the
+    // array has no such member (a stored option no button stands for), none of
+    // its members is on. Quiet, the members raise no Action for it.
+    static void Select_Member(Main_Form &form, const QString &array, int64_t index, bool quiet = false);
+
 private:
     void Select_Option(const char *array, int64_t index);
     // A check box of an array, or the single one of that name for index -1.

@@ -1,6 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
 
@@ -24,6 +25,34 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         League_Screen::Handlers,
+        Value_Screen::Handlers,
     });
     return handlers.value(method);
+}
+
+// ------------------------------------------------------------------ value screen
+
+void Quellix_Screens::Setup_Fudge_Grid()
+{
+    Value_Screen::Setup_Fudge_Grid();
+}
+
+void Quellix_Screens::Fill_Fudge_Grid()
+{
+    Value_Screen::Fill_Fudge_Grid();
+}
+
+void Quellix_Screens::Fill_Category_Value_Grid()
+{
+    Value_Screen::Fill_Category_Value_Grid();
+}
+
+void Quellix_Screens::Draw_Value_Chart()
+{
+    Value_Screen::Draw_Value_Chart();
+}
+
+void Quellix_Screens::Budget_Allocation_Checker()
+{
+    Value_Screen::Budget_Allocation_Checker();
 }

@@ -20,4 +20,11 @@ using Screen_Handlers = std::vector<std::pair<QString, Layout::Handler>>;
 class Quellix_Screens final : public Main_Form_Screens {
 public:
     Layout::Handler Handler(const QString &method) override;
+
+    // The value screen.
+    void Setup_Fudge_Grid() override;
+    void Fill_Fudge_Grid() override;
+    void Fill_Category_Value_Grid() override;
+    void Draw_Value_Chart() override;
+    void Budget_Allocation_Checker() override;
 };
