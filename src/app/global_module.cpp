@@ -5,11 +5,14 @@
 #include "engine/new_pick_class.h"
 #include "engine/player_transfer_class.h"
 
+#include <QtCore/QTimer>
+
 namespace Global_Module {
 
 int64_t Current_Year = 0;
 QString Norvesk_Home_Folder;
 std::unique_ptr<Db::Database> SettingsDB;
+std::unique_ptr<QTimer> FTP_Timer;
 
 std::unique_ptr<LeagueClass> League_Info;
 std::unique_ptr<NewPickClass> New_Pick;

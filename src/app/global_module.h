@@ -19,6 +19,7 @@ class LeagueClass;
 class NewPickClass;
 class NBATeamClass;
 class PlayerTransferClass;
+class QTimer;
 
 // Shared state of the program: the season, the data folder, the league-wide
 // shared objects, the reference tables and the selections of the screens.
@@ -30,6 +31,8 @@ namespace Global_Module {
 extern int64_t Current_Year;
 extern QString Norvesk_Home_Folder;
 extern std::unique_ptr<Db::Database> SettingsDB;
+// The timer that watches the one background transfer (Backup_Module::t) while it runs.
+extern std::unique_ptr<QTimer> FTP_Timer;
 
 // Shared objects.
 extern std::unique_ptr<LeagueClass> League_Info;

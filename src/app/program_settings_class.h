@@ -88,6 +88,15 @@ public:
     QString Projections_Password;
     QString Projections_Server;
     QString Projections_User;
+    // The HTTPS address of the projections web folder, ending in a slash, which
+    // the alternative downloads read; set at start-up like Projections_Server.
+    QString Projections_Web_Folder;
+    // The older projections account: the address of its folder ("ftp://host/dir")
+    // and its login, set at start-up like Projections_Server; the user name and
+    // the password are secrets.
+    QString Old_Projections_Password;
+    QString Old_Projections_Server;
+    QString Old_Projections_User;
     QString Report_DIR;
     int64_t Roster_Add_AAA = 0;
     int64_t Roster_Add_DB = 0;

@@ -458,15 +458,15 @@ void Read_Settings_File()
 
 namespace {
 
-// Save_Single_Setting_Value's work: true when the value was stored, or when
-// the key has no row (a key is never added here) or the value a kind that is
-// not stored. A failure is shown here.
-bool Store_Setting(const QString &key, const SettingValue &value)
+// Save_Single_Setting_Value's work: Done when the value was stored, or is of
+// a kind that is not stored; Not_Found when the key has no row (a key is
+// never added here). A failure is shown here.
+Outcome Store_Setting(const QString &key, const SettingValue &value)
 {
     using Kind = SettingValue::Kind;
     const QString where = QStringLiteral("Setup_Module.Save_Single_Setting_Value");
     if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
-        return true;
+        return Outcome::Done;
     try {
         Db::Database *db = Global_Module::SettingsDB.get();
         if (!db)
@@ -477,10 +477,10 @@ bool Store_Setting(const QString &key, const SettingValue &value)
             if (value.kind() == Kind::Other)
                 throw std::runtime_error("settings query failed");
             Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
-            return false;
+            return Outcome::Failed;
         }
         if (!rowId.isValid())
-            return true;
+            return Outcome::Not_Found;
         QVariant stored;
         switch (value.kind()) {
         case Kind::Integer:
@@ -500,20 +500,20 @@ bool Store_Setting(const QString &key, const SettingValue &value)
         if (!db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"),
                          {stored, rowId})) {
             Messages::DB_Error(where);
-            return false;
+            return Outcome::Failed;
         }
-        return true;
+        return Outcome::Done;
     } catch (...) {
         Messages::Error(where);
-        return false;
+        return Outcome::Failed;
     }
 }
 
 } // namespace
 
-void Save_Single_Setting_Value(const QString &key, const SettingValue &value)
+Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value)
 {
-    Store_Setting(key, value);
+    return Store_Setting(key, value);
 }
 
 void Save_Secret_Setting(const QString &key, const QString &value)
@@ -531,7 +531,7 @@ void Save_Secret_Setting(const QString &key, const QString &value)
     // that fails leaves the file's mode as it was.
     const QString path = Settings_Database_Path();
     const QFileDevice::Permissions before = RestrictToOwner(path);
-    if (!Store_Setting(key, trimmed))
+    if (Store_Setting(key, trimmed) == Outcome::Failed)
         QFile::setPermissions(path, before);
 }
 
@@ -675,6 +675,10 @@ void Initialize_Settings()
         s.Projections_Server = Installation_Setting(QStringLiteral("ProjectionsServer"));
         s.Projections_User = Installation_Secret(QStringLiteral("ProjectionsUser"));
         s.Projections_Password = Installation_Secret(QStringLiteral("ProjectionsPassword"));
+        s.Projections_Web_Folder = Installation_Setting(QStringLiteral("ProjectionsWebFolder"));
+        s.Old_Projections_Server = Installation_Setting(QStringLiteral("OldProjectionsServer"));
+        s.Old_Projections_User = Installation_Secret(QStringLiteral("OldProjectionsUser"));
+        s.Old_Projections_Password = Installation_Secret(QStringLiteral("OldProjectionsPassword"));
         s.DisplayLock = true;
         s.Season_Flag = Global_Module::Current_Year;
         s.Owner_Flag = 0;

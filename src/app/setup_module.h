@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
+#include "app/outcome.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -84,9 +85,10 @@ private:
 };
 
 // Stores one key's value in its row of AllSettings (a key without a row is not
-// added). A refused write, such as into a read-only settings file, is shown as
-// "DB Error in Setup_Module.Save_Single_Setting_Value".
-void Save_Single_Setting_Value(const QString &key, const SettingValue &value);
+// added: Not_Found, showing nothing). A refused write, such as into a
+// read-only settings file, is shown as "DB Error in
+// Setup_Module.Save_Single_Setting_Value" (Failed).
+Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value);
 void Save_All_Settings();
 
 // The secret settings (the backup account's PIN, the archive password) go to

@@ -12,7 +12,10 @@
 #include "data/nba_team_class.h"
 #include "engine/player_transfer_class.h"
 #include "app/program_settings_class.h"
+#include "io/backup_module.h"
 #include "io/kvz_import_resolve.h"
+
+#include <QtCore/QTimer>
 
 namespace Shared_State {
 
@@ -34,6 +37,7 @@ void Reset_Global_Module()
     using namespace Global_Module;
     // Connections first: nothing may write through them while the rest goes.
     Fresh(SettingsDB);
+    Fresh(FTP_Timer);
     Fresh(Current_Year);
     Fresh(Norvesk_Home_Folder);
     Fresh(League_Info);
@@ -148,6 +152,8 @@ void Reset_Import_Module()
 
 void Reset_All()
 {
+    // A background transfer writes its file and reads the timer: it ends first.
+    Backup_Module::Stop_Background_Transfer();
     Reset_Global_Module();
     Reset_Variables_Module();
     Reset_Reference_Tables();

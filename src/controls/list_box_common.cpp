@@ -9,9 +9,11 @@ namespace List_Box_Common {
 
 namespace {
 
+// "9" is an optional digit place like "#": the league's money formats
+// ("-990.00") are written with it.
 bool Is_Placeholder(QChar c)
 {
-    return c == QLatin1Char('0') || c == QLatin1Char('#');
+    return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('9');
 }
 
 } // namespace
@@ -180,7 +182,8 @@ QString Format_Number(double value, const QString &pattern)
     const QString intPicture = point >= 0 ? body.left(point) : body;
     const QString fracPicture = point >= 0 ? body.mid(point + 1) : QString();
     const int minInt = int(intPicture.count(QLatin1Char('0')));
-    const int maxFrac = int(fracPicture.count(QLatin1Char('0')) + fracPicture.count(QLatin1Char('#')));
+    const int maxFrac = int(fracPicture.count(QLatin1Char('0')) + fracPicture.count(QLatin1Char('#')) +
+                            fracPicture.count(QLatin1Char('9')));
     int minFrac = 0;
     for (QChar c : fracPicture) {
         if (c != QLatin1Char('0'))

@@ -55,7 +55,7 @@ void Clear_Player_Header(ListBox &list, int column, const QString &caption, QStr
 // Appends count rows with empty cells; 0 or less adds nothing.
 void Add_Rows(ListBox &list, int64_t count);
 
-// A number written by a format pattern: "0" and "#" digit places, "," digit
+// A number written by a format pattern: "0" and "#" (or "9") digit places, "," digit
 // grouping, "." the decimal point, "%" scales by 100, other characters are
 // copied; "positive;negative;zero" sections. An empty pattern writes the
 // number plainly. C locale.

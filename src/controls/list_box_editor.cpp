@@ -99,7 +99,7 @@ ListBoxEditor::Derived ListBoxEditor::Derive_Stats(const Grid_Queries::Season_To
     return result;
 }
 
-void ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
+bool ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
 {
     try {
         Db::Database *db = Variables_Module::BasketballDB.get();
@@ -110,11 +110,11 @@ void ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
         const int64_t key = RowTag(int(row)).toLongLong(&isNumber);
         // A row without a player key selects nothing, as a failed statement would.
         if (!isNumber)
-            return;
+            return true;
         Grid_Queries::Season_Totals totals;
         const Outcome read = Grid_Queries::Read_Season_Totals(*db, season, key, totals);
         if (read == Outcome::Failed)
-            return;
+            return false;
         if (read == Outcome::Not_Found)
             throw std::runtime_error("no season row for the player");
 
@@ -140,9 +140,12 @@ void ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
         SetCell(r, Col_BPG, One_Decimal(s.BPG));
         SetCell(r, Col_TPG, One_Decimal(s.TPG));
         SetCell(r, Col_FPG, One_Decimal(s.FPG));
-        if (!Grid_Queries::Store_Derived_Stats(*db, season, key, s))
-            Messages::DB_Error(QStringLiteral("ListBoxEditor.Post_Process_Stats"));
+        if (Grid_Queries::Store_Derived_Stats(*db, season, key, s))
+            return true;
+        Messages::DB_Error(QStringLiteral("ListBoxEditor.Post_Process_Stats"));
+        return false;
     } catch (...) {
         Messages::Error(QStringLiteral("ListBoxEditor.Post_Process_Stats"));
+        return false;
     }
 }

@@ -32,8 +32,10 @@ public:
     void Update_R12_Column(int64_t row, int64_t value);
     // Recomputes the derived statistics of the row's player after the edit of
     // the statistic in column, shows them and stores them in the season table
-    // of Season_Flag. A database error on the read ends it silently.
-    void Post_Process_Stats(int64_t row, int64_t column);
+    // of Season_Flag. A database error on the read ends it silently. True when
+    // the values were stored (or the row holds no player); false after a
+    // failure, so that the caller can undo the edit they belong to.
+    bool Post_Process_Stats(int64_t row, int64_t column);
 
     struct Derived {
         Grid_Queries::Derived_Stats Stats;

@@ -130,25 +130,33 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
             const std::optional<Dialogs::Salary_Contract> terms =
                 Ask(Roster_Events.Select_Salary_Contract, request);
             Repaint_Erased_Area(window());
-            if (terms && terms->Salary > -0.1f && terms->Contract >= 1) {
+            // A salary is kept even when no contract was chosen, and a contract
+            // without a new salary; the row keeps what was not chosen.
+            const bool newSalary = terms && terms->Salary > -0.1f;
+            const bool newContract = terms && terms->Contract >= 1;
+            if (newSalary || newContract) {
+                const float salary = newSalary ? terms->Salary : float(current.Salary);
+                const int64_t contract = newContract ? terms->Contract : current.Contract;
                 // The salary and the contract are one change: a refused write
                 // (which shows its own message) keeps neither, and nothing is
                 // shown as changed.
                 const bool written =
                     Db::Run_In_Transaction(db, QStringLiteral("ListBoxRoster.PerformRosterAction"), [&] {
-                        for (const auto &[field, value] :
-                             {std::pair(QStringLiteral("Salary"), Decimal_Text(terms->Salary)),
-                              std::pair(QStringLiteral("Contract"), QString::number(terms->Contract))})
-                            if (DB_Functions::Roster_Update_Table(DragIndexStart, field, value) ==
-                                Outcome::Failed)
-                                throw Db::Failure_Shown();
+                        if (newSalary &&
+                            DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Salary"),
+                                                              Decimal_Text(salary)) == Outcome::Failed)
+                            throw Db::Failure_Shown();
+                        if (newContract &&
+                            DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Contract"),
+                                                              QString::number(contract)) == Outcome::Failed)
+                            throw Db::Failure_Shown();
                         return true;
                     });
                 if (!written)
                     return false;
                 SetCell(r, c - 1,
-                        List_Box_Common::Format_Number(terms->Salary, league.Bid_Format) +
-                            league.Contracts.at(size_t(terms->Contract)));
+                        List_Box_Common::Format_Number(salary, league.Bid_Format) +
+                            league.Contracts.at(size_t(contract)));
                 InvalidateCell(int(MyRow), int(MyCol));
                 Refresh();
                 Refresh_After_Change();

@@ -187,4 +187,32 @@ QImage Status_Icon(const QString &name, int scale)
     return Picture_Once(File_Name(name, scale), [&] { return Draw_Status_Icon(name, scale); });
 }
 
+QString Tick_Name(int side)
+{
+    return side == 16 || side == 32 ? QStringLiteral("ok%1.png").arg(side) : QString();
+}
+
+QImage Draw_Tick(int side)
+{
+    if (Tick_Name(side).isEmpty())
+        return QImage();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / 16.0, side / 16.0);
+    p.setPen(QPen(QColor(0x1E, 0x8C, 0x2A), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    p.end();
+    return image;
+}
+
+QImage Tick(int side)
+{
+    const QString name = Tick_Name(side);
+    if (name.isEmpty())
+        return QImage();
+    return Picture_Once(name, [side] { return Draw_Tick(side); });
+}
+
 } // namespace Reference_Pictures

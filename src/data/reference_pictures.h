@@ -27,9 +27,16 @@ QString File_Name(const QString &name, int scale);
 QImage Draw_Team_Logo(int64_t teamIndex, int scale);
 QImage Draw_Status_Icon(const QString &name, int scale);
 
+// The tick of a set flag, "ok16.png" or "ok32.png" (side 16 or 32 pixels):
+// a green check mark. Null for another side.
+QString Tick_Name(int side);
+QImage Draw_Tick(int side);
+
 // A picture of the resources folder at scale 1 or 2: read once from its file
 // and kept for the run; drawn when the file cannot be read.
 QImage Team_Logo(int64_t teamIndex, int scale);
 QImage Status_Icon(const QString &name, int scale);
+// The tick picture of that side, read once from its file (drawn when unreadable).
+QImage Tick(int side);
 
 } // namespace Reference_Pictures

@@ -12,27 +12,51 @@ namespace {
 // The names are spliced into the statement, so they come from these lists only.
 const QStringList &Switch_Columns()
 {
-    static const QStringList names = {
-        QStringLiteral("Draft_Log_Toggle"),        QStringLiteral("Draft_Show_12_Man"),
-        QStringLiteral("Draft_Show_FA"),           QStringLiteral("Draft_Show_DL"),
-        QStringLiteral("Draft_Show_AAA"),          QStringLiteral("Draft_Show_Tiers"),
-        QStringLiteral("Draft_Show_NBA"),          QStringLiteral("Draft_Show_Mult_Pos"),
-        QStringLiteral("Draft_Show_Flag_Hotkeys"), QStringLiteral("Draft_Show_Drafted"),
-        QStringLiteral("Draft_After_Pick"),        QStringLiteral("Draft_Allow_Keyboard"),
-        QStringLiteral("Draft_Alpha_Sort"),        QStringLiteral("Draft_Show_DL_Flags"),
-        QStringLiteral("Draft_Show_AAA_Flags"),    QStringLiteral("Extra_Integer_1"),
-        QStringLiteral("Roster_Show_AAA_Flags"),   QStringLiteral("Roster_Show_Positions"),
-        QStringLiteral("Roster_Grid_Spacing"),     QStringLiteral("Roster_Show_DL_Flags"),
-        QStringLiteral("Position_Scarcity_Flag")};
+    static const QStringList names = {QStringLiteral("Draft_Log_Toggle"),
+                                      QStringLiteral("Draft_Show_12_Man"),
+                                      QStringLiteral("Draft_Show_FA"),
+                                      QStringLiteral("Draft_Show_DL"),
+                                      QStringLiteral("Draft_Show_AAA"),
+                                      QStringLiteral("Draft_Show_Tiers"),
+                                      QStringLiteral("Draft_Show_NBA"),
+                                      QStringLiteral("Draft_Show_Mult_Pos"),
+                                      QStringLiteral("Draft_Show_Flag_Hotkeys"),
+                                      QStringLiteral("Draft_Show_Drafted"),
+                                      QStringLiteral("Draft_After_Pick"),
+                                      QStringLiteral("Draft_Allow_Keyboard"),
+                                      QStringLiteral("Draft_Alpha_Sort"),
+                                      QStringLiteral("Draft_Show_DL_Flags"),
+                                      QStringLiteral("Draft_Show_AAA_Flags"),
+                                      QStringLiteral("Extra_Integer_1"),
+                                      QStringLiteral("Roster_Show_AAA_Flags"),
+                                      QStringLiteral("Roster_Show_Positions"),
+                                      QStringLiteral("Roster_Grid_Spacing"),
+                                      QStringLiteral("Roster_Show_DL_Flags"),
+                                      QStringLiteral("Position_Scarcity_Flag"),
+                                      QStringLiteral("Use_IPOS"),
+                                      QStringLiteral("Use_XPOS1"),
+                                      QStringLiteral("Use_XPOS2"),
+                                      QStringLiteral("Use_XPOS3"),
+                                      QStringLiteral("Use_XPOS4"),
+                                      QStringLiteral("Bid_Increment_Round")};
     return names;
 }
 
 const QStringList &Integer_Columns()
 {
-    static const QStringList names = {
-        QStringLiteral("Trade1"),           QStringLiteral("Trade2"),
-        QStringLiteral("Valuation_Method"), QStringLiteral("SAS_Factor"),
-        QStringLiteral("Inflation_Method"), QStringLiteral("Inflation_Lock_Rate")};
+    static const QStringList names = {QStringLiteral("Trade1"),
+                                      QStringLiteral("Trade2"),
+                                      QStringLiteral("Valuation_Method"),
+                                      QStringLiteral("SAS_Factor"),
+                                      QStringLiteral("Inflation_Method"),
+                                      QStringLiteral("Inflation_Lock_Rate"),
+                                      QStringLiteral("Target_Team"),
+                                      QStringLiteral("Draft_Type"),
+                                      QStringLiteral("Bid_Minimum_Flag"),
+                                      QStringLiteral("Bid_Increment_Flag"),
+                                      QStringLiteral("Bid_Display_Dollars_Flag"),
+                                      QStringLiteral("Bid_Display_Cents_Flag"),
+                                      QStringLiteral("Salary_Window")};
     return names;
 }
 

@@ -27,6 +27,8 @@ QString Prefix_Pattern(const QString &text)
     return escaped + QLatin1Char('%');
 }
 
+} // namespace
+
 QString Team_Code(int64_t team)
 {
     if (team < 0 || team >= int64_t(Global_Module::NBA_Teams.size()) ||
@@ -34,8 +36,6 @@ QString Team_Code(int64_t team)
         return QString();
     return Global_Module::NBA_Teams[size_t(team)]->City_Short;
 }
-
-} // namespace
 
 std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll)
 {

@@ -20,6 +20,10 @@ extern int64_t intRowImport;
 extern int64_t intRowResolve;
 constexpr int64_t New_Player_Choice = 9999;
 
+// The short name (City_Short) of an NBA team index ("ATL", "FA" for 31);
+// empty for an index that names no team.
+QString Team_Code(int64_t team);
+
 // One player offered for resolving a row.
 struct Candidate {
     int64_t PlayerIndex = 0;

@@ -1,43 +1,18 @@
 #include "io/my_ftp2.h"
 
+#include "io/curl_support.h"
+
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <algorithm>
 #include <cctype>
 #include <curl/curl.h>
-#include <mutex>
 
 namespace {
 
-constexpr qsizetype Max_Listing_Bytes = 4 << 20; // a listing beyond this is refused
-
-void Global_Init()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-// Takes what a request does not keep: libcurl hands the answers to SIZE and
-// REST to the header and the data callbacks, whose defaults print them.
-size_t Discard(char *, size_t size, size_t count, void *)
-{
-    return size * count;
-}
-
-size_t Append_Listing(char *data, size_t size, size_t count, void *user)
-{
-    auto *listing = static_cast<QByteArray *>(user);
-    const size_t bytes = size * count;
-    if (listing->size() + qsizetype(bytes) > Max_Listing_Bytes)
-        return 0; // aborts the transfer
-    listing->append(data, qsizetype(bytes));
-    return bytes;
-}
-
 struct Download {
-    QSaveFile *Out = nullptr;
+    Curl_Support::Counted_File File;
     curl_off_t Expected = -1; // from the server's SIZE answer; -1 unknown
-    curl_off_t Received = 0;
     int Shown = -1;
     const std::function<void(int)> *Percent_Done = nullptr;
 
@@ -49,16 +24,6 @@ struct Download {
         }
     }
 };
-
-size_t Write_Download(char *data, size_t size, size_t count, void *user)
-{
-    auto *download = static_cast<Download *>(user);
-    const size_t bytes = size * count;
-    if (download->Out->write(data, qint64(bytes)) != qint64(bytes))
-        return 0;
-    download->Received += curl_off_t(bytes);
-    return bytes;
-}
 
 int Download_Progress(void *user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
 {
@@ -73,7 +38,7 @@ int Download_Progress(void *user, curl_off_t total, curl_off_t now, curl_off_t, 
 
 MyFtp2::MyFtp2()
 {
-    Global_Init();
+    Curl_Support::Global_Init();
 }
 
 MyFtp2::~MyFtp2()
@@ -102,7 +67,7 @@ bool MyFtp2::Perform()
     // progress, and no pointer into the finished request's local state.
     curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Discard);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, nullptr);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, nullptr);
@@ -122,8 +87,8 @@ MyFtp2::Connect_Result MyFtp2::Connect()
     const QByteArray password = Password.toUtf8();
     curl_easy_setopt(curl_, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, Discard);
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, Curl_Support::Discard);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Discard);
     curl_easy_setopt(curl_, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl_, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(curl_, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
@@ -148,17 +113,17 @@ std::optional<QStringList> MyFtp2::Dir_Names()
 {
     if (!curl_)
         return std::nullopt;
-    QByteArray listing;
+    Curl_Support::Collected listing;
     const QByteArray url = Url();
     curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Append_Listing);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Collect);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &listing);
     const bool listed = Perform();
     if (!listed)
         return std::nullopt;
     QStringList names;
-    for (QByteArray line : listing.split('\n')) {
+    for (QByteArray line : listing.Data.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
         if (!line.isEmpty())
@@ -187,16 +152,16 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
         lastCode_ = CURLE_WRITE_ERROR;
         return false;
     }
-    download.Out = &out;
+    download.File.Out = &out;
     download.Show(0);
-    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Write_Download);
-    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Write_File);
+    curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &download.File);
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Download_Progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &download);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
     const bool received = Perform();
 
-    const bool complete = received && (download.Expected < 0 || download.Received == download.Expected);
+    const bool complete = received && (download.Expected < 0 || download.File.Received == download.Expected);
     if (!complete || !out.commit()) {
         out.cancelWriting();
         if (lastCode_ == CURLE_OK)

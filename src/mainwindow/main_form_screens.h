@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class ListBox;
 class ListBoxDraftCheat;
 class ListBoxRoster;
 
@@ -129,6 +130,16 @@ public:
         Q_UNUSED(keepSelection);
     }
     virtual void Show_Draft_Detail(int64_t player) { Q_UNUSED(player); }
+    // The draft screen's money bars, after the inflation calculation.
+    virtual void Update_Money_Grid() {}
+    // The rosters screen's pick: player, team, position and salary in League_Info.
+    virtual void Draft_Selected_Player_Roster(int64_t player) { Q_UNUSED(player); }
+    // Width of the widest salary of the league's bid display format in the list's font.
+    virtual int64_t Calc_Draft_Salary_Width(const ListBox &list)
+    {
+        Q_UNUSED(list);
+        return 0;
+    }
     virtual void Fill_Draft_Target_Grid() {}
     virtual void Fill_Picks_Grid() {}
     virtual void Update_Picks_Option() {}
@@ -156,4 +167,5 @@ public:
     // ----- The commissioner board, the one window that stays open beside the main window.
     virtual void Close_Commish_Window() {}
     virtual void Fill_Commish_Grid() {}
+    virtual void Setup_Commish_Grid() {}
 };

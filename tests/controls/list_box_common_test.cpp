@@ -196,6 +196,15 @@ TEST(GridCommon, NumberPatterns)
         {-2, "0;(0)", "(2)"},
         {0, "0;-0;zero", "zero"},
         {1234567, "#,##0", "1,234,567"},
+        {260, "-90", "260"},
+        {0.5, "-990.00", "0.50"},
+        {-7, "-9990", "-7"},
+
+        // The bid formats' optional digits.
+        {15, "-90", "15"},
+        {0, "-990.00", "0.00"},
+        {7.5, "-990.00", "7.50"},
+        {-3, "-90", "-3"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(List_Box_Common::Format_Number(c.Value, QString::fromLatin1(c.Pattern)),

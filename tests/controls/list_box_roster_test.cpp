@@ -226,11 +226,21 @@ TEST_F(ListBoxRosterTest, SalaryAndContractPicker)
     EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$15C3"));
     EXPECT_TRUE(Log.isEmpty());
 
-    // A salary without a contract writes nothing.
+    // A salary without a contract is stored; the contract stays.
     ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER temp.refuse")));
     Pickers().Terms = {Dialogs::Salary_Contract{9.0f, 0}};
     Press_Money();
-    EXPECT_EQ(Stored("Salary"), QStringLiteral("15"));
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("9"));
+    EXPECT_EQ(Stored("Contract"), QStringLiteral("3"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$9C3"));
+    EXPECT_EQ(Log, QStringList{QStringLiteral("roster changed")});
+
+    // Cancel (no answer) and a cancelled salary with no contract write nothing.
+    Log.clear();
+    Pickers().Terms = {std::nullopt, Dialogs::Salary_Contract{-1.0f, 0}};
+    Press_Money();
+    Press_Money();
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("9"));
     EXPECT_TRUE(Log.isEmpty());
 }
 

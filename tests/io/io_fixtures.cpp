@@ -3,11 +3,13 @@
 #include "io/zip_reader.h"
 #include "io/zip_writer.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <xlsxwriter.h>
 
 namespace Io_Fixtures {
@@ -66,33 +68,139 @@ bool Replace_Entry(const QString &from, const QString &to, const QString &name, 
 const QString Ftp_Server::User = QStringLiteral("quellix");
 const QString Ftp_Server::Password = QStringLiteral("test-only-password");
 
-Ftp_Server::Ftp_Server(const QString &folder, bool stall)
+namespace {
+
+// Starts a server script of this folder and reads the port it prints once it listens.
+int Start_Server(QProcess &process, const QString &script, const QStringList &arguments, QString &error)
 {
-    const QString script =
-        QDir(QStringLiteral(QUELLIX_IO_TEST_DIR)).filePath(QStringLiteral("ftp_server.py"));
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(Python(), {script, folder, User, Password,
-                              stall ? QStringLiteral("stall") : QStringLiteral("serve")});
-    if (!process_.waitForStarted(10000)) {
-        error_ = QStringLiteral("python3 did not start: ") + process_.errorString();
-        return;
+    const QString path = QDir(QStringLiteral(QUELLIX_IO_TEST_DIR)).filePath(script);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(Python(), QStringList{path} + arguments);
+    if (!process.waitForStarted(10000)) {
+        error = QStringLiteral("python3 did not start: ") + process.errorString();
+        return 0;
     }
-    // The server prints its port once it listens.
     const QDeadlineTimer deadline(10000);
-    while (!process_.canReadLine() && process_.state() == QProcess::Running && !deadline.hasExpired())
-        process_.waitForReadyRead(200);
-    port_ = process_.canReadLine() ? process_.readLine().trimmed().toInt() : 0;
-    if (port_ == 0)
-        error_ = QStringLiteral("the pyftpdlib server did not start: ") +
-                 QString::fromUtf8(process_.readAllStandardError());
+    while (!process.canReadLine() && process.state() == QProcess::Running && !deadline.hasExpired())
+        process.waitForReadyRead(200);
+    const int port = process.canReadLine() ? process.readLine().trimmed().toInt() : 0;
+    if (port == 0)
+        error =
+            script + QStringLiteral(" did not start: ") + QString::fromUtf8(process.readAllStandardError());
+    return port;
+}
+
+void Stop_Server(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+Ftp_Server::Ftp_Server(const QString &folder, bool stall)
+    : Ftp_Server(folder, stall ? Mode::Stall : Mode::Serve)
+{
+}
+
+Ftp_Server::Ftp_Server(const QString &folder, Mode mode)
+{
+    const QString modes[] = {QStringLiteral("serve"), QStringLiteral("stall"), QStringLiteral("cut")};
+    port_ = Start_Server(process_, QStringLiteral("ftp_server.py"),
+                         {folder, User, Password, modes[int(mode)]}, error_);
 }
 
 Ftp_Server::~Ftp_Server()
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
+    Stop_Server(process_);
+}
+
+namespace {
+
+// Runs openssl in folder; empty on success, else what it said.
+QString Openssl(const QString &folder, const QStringList &arguments)
+{
+    QProcess openssl;
+    openssl.setWorkingDirectory(folder);
+    openssl.start(QStringLiteral("openssl"), arguments);
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0)
+        return QStringLiteral("openssl ") + arguments.value(0) + QStringLiteral(" failed: ") +
+               QString::fromUtf8(openssl.readAllStandardError()) + openssl.errorString();
+    return QString();
+}
+
+const QStringList Ec_Key{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+
+// A key and a certificate signed by the authority for the names of `alternative`.
+QString Sign(const QString &folder, const QString &stem, const QString &alternative)
+{
+    QFile extensions(QDir(folder).filePath(stem + QStringLiteral(".ext")));
+    if (!extensions.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + extensions.fileName();
+    extensions.write("basicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\nsubjectAltName=" +
+                     alternative.toLatin1() + "\n");
+    extensions.close();
+    QString error = Openssl(folder, QStringList{QStringLiteral("req")} + Ec_Key +
+                                        QStringList{QStringLiteral("-keyout"), stem + QStringLiteral(".key"),
+                                                    QStringLiteral("-out"), stem + QStringLiteral(".csr"),
+                                                    QStringLiteral("-subj"), QStringLiteral("/CN=") + stem});
+    if (error.isEmpty())
+        error = Openssl(folder,
+                        {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                         stem + QStringLiteral(".csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                         QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-set_serial"),
+                         QString::number(QDateTime::currentMSecsSinceEpoch()), QStringLiteral("-days"),
+                         QStringLiteral("2"), QStringLiteral("-extfile"), stem + QStringLiteral(".ext"),
+                         QStringLiteral("-out"), stem + QStringLiteral(".pem")});
+    return error;
+}
+
+Test_Certificates Make_Certificates(const QString &folder)
+{
+    Test_Certificates made;
+    const QDir dir(folder);
+    made.CA = dir.filePath(QStringLiteral("ca.pem"));
+    made.Server_Certificate = dir.filePath(QStringLiteral("server.pem"));
+    made.Server_Key = dir.filePath(QStringLiteral("server.key"));
+    made.Other_Host_Certificate = dir.filePath(QStringLiteral("other.pem"));
+    made.Other_Host_Key = dir.filePath(QStringLiteral("other.key"));
+    made.Error = Openssl(
+        folder,
+        QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + Ec_Key +
+            QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                        QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=Quellix Test CA"),
+                        QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                        QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
+    if (made.Error.isEmpty())
+        made.Error = Sign(folder, QStringLiteral("server"), QStringLiteral("IP:127.0.0.1,DNS:localhost"));
+    if (made.Error.isEmpty())
+        made.Error = Sign(folder, QStringLiteral("other"), QStringLiteral("DNS:elsewhere.invalid"));
+    return made;
+}
+
+} // namespace
+
+const Test_Certificates &Test_Certificates::Get()
+{
+    // Made once for the program, in a folder that lives as long as it does.
+    static QTemporaryDir folder;
+    static const Test_Certificates made = Make_Certificates(folder.path());
+    return made;
+}
+
+Https_Server::Https_Server(const QString &folder, const QString &certificate, const QString &key)
+{
+    port_ = Start_Server(process_, QStringLiteral("https_server.py"), {folder, certificate, key}, error_);
+}
+
+Https_Server::~Https_Server()
+{
+    Stop_Server(process_);
 }
 
 } // namespace Io_Fixtures

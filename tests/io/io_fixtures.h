@@ -32,14 +32,49 @@ QString Write_Xls(const QString &path, const QString &script);
 bool Replace_Entry(const QString &from, const QString &to, const QString &name, const QByteArray &data);
 
 // A pyftpdlib server serving `folder` to one account; stopped when destroyed.
+// A stalling server sends the first bytes of a download and then nothing; a
+// cutting one sends half a file and reports the transfer complete.
 class Ftp_Server {
 public:
     static const QString User;
     static const QString Password;
+    enum class Mode { Serve, Stall, Cut };
 
     explicit Ftp_Server(const QString &folder, bool stall = false);
+    Ftp_Server(const QString &folder, Mode mode);
     ~Ftp_Server();
     // The port it listens on, or 0 with Error() telling why it did not start.
+    int Port() const { return port_; }
+    QString Error() const { return error_; }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+    QString error_;
+};
+
+// Certificates made by openssl once for the test program: a certificate
+// authority of its own, a server certificate it signs for 127.0.0.1 and
+// localhost, and one it signs for another host only. Error() tells why they
+// could not be made.
+struct Test_Certificates {
+    QString CA;
+    QString Server_Certificate;
+    QString Server_Key;
+    QString Other_Host_Certificate;
+    QString Other_Host_Key;
+    QString Error;
+
+    static const Test_Certificates &Get();
+};
+
+// A python3 HTTPS server (http.server with ssl) serving `folder` on
+// 127.0.0.1 with the certificate and key given; stopped when destroyed. A file
+// whose name begins with "cut" is announced whole and sent half.
+class Https_Server {
+public:
+    Https_Server(const QString &folder, const QString &certificate, const QString &key);
+    ~Https_Server();
     int Port() const { return port_; }
     QString Error() const { return error_; }
 

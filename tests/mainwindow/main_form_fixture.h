@@ -76,6 +76,7 @@ public:
     QUELLIX_RECORD(Show_Help_Window)
     QUELLIX_RECORD(Close_Commish_Window)
     QUELLIX_RECORD(Fill_Commish_Grid)
+    QUELLIX_RECORD(Update_Money_Grid)
     QUELLIX_RECORD(Setup_Draft_Needs_Grid)
     QUELLIX_RECORD(Setup_Draft_Log_Grid)
     QUELLIX_RECORD(Setup_Draft_Budget_Grid)

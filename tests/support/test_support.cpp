@@ -64,6 +64,12 @@ std::optional<float> Scripted_Pickers::Salary(int64_t player)
     return Next(Salaries);
 }
 
+std::optional<int64_t> Scripted_Pickers::Contract()
+{
+    Asked << QStringLiteral("Contract");
+    return Next(Contracts);
+}
+
 std::optional<Dialogs::Salary_Contract>
 Scripted_Pickers::Salary_And_Contract(const Dialogs::Terms_Request &request)
 {
@@ -90,6 +96,71 @@ bool Scripted_Pickers::New_League(NewLeagueClass &answers)
     return answers.Save_League;
 }
 
+std::optional<Dialogs::New_Player_Answers> Scripted_Pickers::New_Player()
+{
+    Asked << QStringLiteral("New_Player");
+    if (New_Players.empty() || !New_Players.front()) {
+        if (!New_Players.empty())
+            New_Players.pop_front();
+        return std::nullopt;
+    }
+    const Dialogs::New_Player_Answers answer = *New_Players.front();
+    New_Players.pop_front();
+    return answer;
+}
+
+void Scripted_Pickers::Edit_Player_Text(Dialogs::Player_Text which, int64_t player)
+{
+    const char *names[] = {"Notes", "News", "Expert"};
+    Asked << QStringLiteral("Edit_Player_Text %1 %2").arg(QLatin1String(names[int(which)])).arg(player);
+}
+
+std::optional<int64_t> Scripted_Pickers::Hand()
+{
+    Asked << QStringLiteral("Hand");
+    return Next(Hands);
+}
+
+std::optional<int64_t> Scripted_Pickers::Owner(const QString &title)
+{
+    Asked << QStringLiteral("Owner ") + title;
+    return Next(Owners);
+}
+
+bool Scripted_Pickers::Undraft(const QString &playerName)
+{
+    Asked << QStringLiteral("Undraft ") + playerName;
+    if (Undrafts.empty())
+        return false;
+    const bool answer = Undrafts.front();
+    Undrafts.pop_front();
+    return answer;
+}
+
+std::optional<int64_t> Scripted_Pickers::Pool()
+{
+    Asked << QStringLiteral("Pool");
+    return Next(Pools);
+}
+
+void Scripted_Pickers::Player_Flags(int64_t player)
+{
+    Asked << QStringLiteral("Player_Flags %1").arg(player);
+    if (While_Flags_Open)
+        While_Flags_Open(player);
+}
+
+void Scripted_Pickers::Player_Notes(int64_t player)
+{
+    Asked << QStringLiteral("Player_Notes %1").arg(player);
+}
+
+std::optional<Dialogs::Team_Salary> Scripted_Pickers::Keyboard_Pick()
+{
+    Asked << QStringLiteral("Keyboard_Pick");
+    return Next(Keyboard_Picks);
+}
+
 QString Scripted_Pickers::Rename_League(const QString &name)
 {
     Asked << QStringLiteral("Rename_League ") + name;
@@ -102,11 +173,19 @@ QString Scripted_Pickers::Rename_League(const QString &name)
 
 void Scripted_Pickers::Clear()
 {
+    Owners.clear();
+    Undrafts.clear();
+    Contracts.clear();
+    Pools.clear();
+    Keyboard_Picks.clear();
+    While_Flags_Open = nullptr;
     Statuses.clear();
     Salaries.clear();
     Terms.clear();
     Goals.clear();
     New_Leagues.clear();
+    New_Players.clear();
+    Hands.clear();
     Renames.clear();
     Asked.clear();
     Terms_Asked.clear();

@@ -54,24 +54,43 @@ RecordingMessages &Messages();
 // Answers the modal pickers (Dialogs::Pickers) as RecordingMessages answers
 // questions: each picker takes the next answer queued for it, and a picker
 // with nothing queued is closed without a choice. Asked records each opening,
-// as "<picker> <player or category>".
+// as "<picker> <player, category or title>".
 class Scripted_Pickers final : public Dialogs::Pickers {
 public:
     std::optional<int64_t> Roster_Status(int64_t player) override;
     std::optional<float> Salary(int64_t player) override;
+    std::optional<int64_t> Contract() override;
     std::optional<Dialogs::Salary_Contract>
     Salary_And_Contract(const Dialogs::Terms_Request &request) override;
     std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
     bool New_League(NewLeagueClass &answers) override;
+    std::optional<Dialogs::New_Player_Answers> New_Player() override;
+    void Edit_Player_Text(Dialogs::Player_Text which, int64_t player) override;
+    std::optional<int64_t> Hand() override;
+    std::optional<int64_t> Owner(const QString &title) override;
+    bool Undraft(const QString &playerName) override;
+    std::optional<int64_t> Pool() override;
+    void Player_Flags(int64_t player) override;
+    void Player_Notes(int64_t player) override;
+    std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
     QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
+    std::deque<std::optional<int64_t>> Contracts;
     std::deque<std::optional<Dialogs::Salary_Contract>> Terms;
     std::deque<std::optional<double>> Goals;
     // Each fills the wizard's answers as the user would; the wizard is then
     // finished (true) when the answers ask for the league to be saved.
     std::deque<std::function<void(NewLeagueClass &)>> New_Leagues;
+    std::deque<std::optional<Dialogs::New_Player_Answers>> New_Players;
+    std::deque<std::optional<int64_t>> Hands;
+    std::deque<std::optional<int64_t>> Owners;
+    std::deque<bool> Undrafts; // nothing queued: Cancel
+    std::deque<std::optional<int64_t>> Pools;
+    std::deque<std::optional<Dialogs::Team_Salary>> Keyboard_Picks;
+    // Runs while the flag picker is open, as the user's clicks would.
+    std::function<void(int64_t player)> While_Flags_Open;
     // The names typed in the rename dialog; with none queued it is cancelled.
     std::deque<QString> Renames;
 

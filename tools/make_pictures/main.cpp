@@ -1,5 +1,6 @@
 // Writes the team logos and the flag status icons into the resources folder,
-// each at normal and at double resolution ("ATL.png", "ATL@2x.png").
+// each at normal and at double resolution ("ATL.png", "ATL@2x.png"), and the
+// two tick pictures of a set flag ("ok16.png", "ok32.png").
 //   make_pictures --out <resources folder>
 #include "data/reference_pictures.h"
 
@@ -52,5 +53,7 @@ int main(int argc, char **argv)
                       Reference_Pictures::File_Name(icon, scale)) &&
                  ok;
     }
+    for (int side : {16, 32})
+        ok = Save(Reference_Pictures::Draw_Tick(side), dir, Reference_Pictures::Tick_Name(side)) && ok;
     return ok ? 0 : 1;
 }

@@ -117,6 +117,10 @@ void WindowSplitter::Move_Attached(int64_t delta)
         if (!c)
             continue;
         QRect r = c->geometry();
+        if (!a.Resize) {
+            c->move(Divides_Left_Right() ? r.topLeft() + QPoint(d, 0) : r.topLeft() + QPoint(0, d));
+            continue;
+        }
         if (Divides_Left_Right()) {
             if (a.Before)
                 r.setWidth(std::max(0, r.width() + d));
@@ -134,10 +138,20 @@ void WindowSplitter::Move_Attached(int64_t delta)
 
 void WindowSplitter::AddControl(QWidget *control, bool before)
 {
+    Attach(control, before, true);
+}
+
+void WindowSplitter::AddControlNoResize(QWidget *control, bool before)
+{
+    Attach(control, before, false);
+}
+
+void WindowSplitter::Attach(QWidget *control, bool before, bool resize)
+{
     if (!control)
         return;
     RemoveControl(control);
-    attached_.push_back({control, before});
+    attached_.push_back({control, before, resize});
 }
 
 void WindowSplitter::RemoveControl(QWidget *control)

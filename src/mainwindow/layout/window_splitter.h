@@ -50,6 +50,8 @@ public:
 
     // Attaches a control before or after the bar; attaching it again moves it to that side.
     void AddControl(QWidget *control, bool before);
+    // Attaches a control that the bar moves by its own displacement, keeping its size.
+    void AddControlNoResize(QWidget *control, bool before);
     void RemoveControl(QWidget *control);
     std::vector<QWidget *> Controls(bool before) const;
 
@@ -76,6 +78,7 @@ private:
     struct Attached {
         QPointer<QWidget> Control;
         bool Before;
+        bool Resize = true;
     };
     // Window coordinates of the parent's near and far edges along the bar's axis.
     int64_t Parent_Near() const;
@@ -83,6 +86,7 @@ private:
     int64_t Thickness() const;
     int64_t Window_Coordinate(const QPoint &local) const;
     int64_t Clamp_To_Parent(int64_t position) const;
+    void Attach(QWidget *control, bool before, bool resize);
     // Moves the bar alone by delta along its axis.
     void Move_Bar(int64_t delta);
     // Moves the attached controls' edges by delta.

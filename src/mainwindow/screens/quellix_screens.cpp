@@ -1,6 +1,10 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/draft/draft_screen.h"
+#include "mainwindow/editor/editor_screen.h"
+#include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -24,8 +28,12 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
 {
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
+        Draft_Screen::Handlers,
+        Editor_Screen::Handlers,
+        Import_Screen::Handlers,
         League_Screen::Handlers,
         Value_Screen::Handlers,
+        Setup_Screen::Setup_Screen_Handlers,
     });
     return handlers.value(method);
 }
@@ -55,4 +63,150 @@ void Quellix_Screens::Draw_Value_Chart()
 void Quellix_Screens::Budget_Allocation_Checker()
 {
     Value_Screen::Budget_Allocation_Checker();
+}
+
+void Quellix_Screens::Setup_Editor_Screen()
+{
+    Editor_Screen::Setup_Editor_Screen();
+}
+
+void Quellix_Screens::Display_Editor_Recalc_Mins()
+{
+    Editor_Screen::Display_Editor_Recalc_Mins();
+}
+
+void Quellix_Screens::Load_EditorScopeBar_Owners()
+{
+    Editor_Screen::Load_EditorScopeBar_Owners();
+}
+
+void Quellix_Screens::Run_Stats_SQL(int64_t direction, int64_t teamSeason)
+{
+    Editor_Screen::Run_Stats_SQL(direction, teamSeason);
+}
+
+void Quellix_Screens::Show_Editor_Detail(int64_t player)
+{
+    Editor_Screen::Show_Editor_Detail(player);
+}
+
+void Quellix_Screens::Draw_Editor_Chart()
+{
+    Editor_Screen::Draw_Editor_Chart();
+}
+
+// ------------------------------------------------------ the league settings screen
+
+void Quellix_Screens::Setup_NBA_Pool_Grid()
+{
+    Setup_Screen::Setup_NBA_Pool_Grid();
+}
+void Quellix_Screens::Setup_Positions_Grid()
+{
+    Setup_Screen::Setup_Positions_Grid();
+}
+void Quellix_Screens::Setup_Settings_Screen()
+{
+    Setup_Screen::Setup_Settings_Screen();
+}
+void Quellix_Screens::Setup_Contract_Grid()
+{
+    Setup_Screen::Setup_Contract_Grid();
+}
+void Quellix_Screens::Setup_Defaults_Grid()
+{
+    Setup_Screen::Setup_Defaults_Grid();
+}
+void Quellix_Screens::Setup_Category_Grid(int64_t which)
+{
+    Setup_Screen::Setup_Category_Grid(which);
+}
+void Quellix_Screens::Setup_League_Team_Grid()
+{
+    Setup_Screen::Setup_League_Team_Grid();
+}
+void Quellix_Screens::Fill_League_Team_Grid()
+{
+    Setup_Screen::Fill_League_Team_Grid();
+}
+void Quellix_Screens::Fill_Contract_Grid()
+{
+    Setup_Screen::Fill_Contract_Grid();
+}
+void Quellix_Screens::Fill_Flags_Grid()
+{
+    Setup_Screen::Fill_Flags_Grid();
+}
+void Quellix_Screens::Fill_Roster_Flags_Grid()
+{
+    Setup_Screen::Fill_Roster_Flags_Grid();
+}
+void Quellix_Screens::Fill_NBA_Pool_Grid()
+{
+    Setup_Screen::Fill_NBA_Pool_Grid();
+}
+void Quellix_Screens::Fill_Category_Grid(int64_t row)
+{
+    Setup_Screen::Fill_Category_Grid(row);
+}
+void Quellix_Screens::Fill_Positions_Grid()
+{
+    Setup_Screen::Fill_Positions_Grid();
+}
+void Quellix_Screens::Fill_Defaults_Grid()
+{
+    Setup_Screen::Fill_Defaults_Grid();
+}
+void Quellix_Screens::Fill_Color_Grid()
+{
+    Setup_Screen::Fill_Color_Grid();
+}
+
+// ----------------------------------------------------------------- draft screen
+
+void Quellix_Screens::Fill_Draft_Value_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_Value_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Fill_Draft_Stat_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_Stat_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Fill_Draft_All_Grid(int64_t sort, bool keepSelection)
+{
+    Draft_Screen::Fill_Draft_All_Grid(sort, keepSelection);
+}
+
+void Quellix_Screens::Show_Draft_Detail(int64_t player)
+{
+    Draft_Screen::Show_Draft_Detail(player);
+}
+
+void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
+{
+    Draft_Screen::Draft_Selected_Player_Roster(player);
+}
+
+int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
+{
+    return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+// ---------------------------------------------------------------- import screen
+
+void Quellix_Screens::Setup_Import_Screen()
+{
+    Import_Screen::Setup_Import_Screen();
+}
+
+void Quellix_Screens::Fill_Projections_List()
+{
+    Import_Screen::Fill_Projections_List();
+}
+
+void Quellix_Screens::Fill_NoImport_Grid()
+{
+    Import_Screen::Fill_NoImport_Grid();
 }

@@ -27,4 +27,43 @@ public:
     void Fill_Category_Value_Grid() override;
     void Draw_Value_Chart() override;
     void Budget_Allocation_Checker() override;
+
+    // The player editor.
+    void Setup_Editor_Screen() override;
+    void Display_Editor_Recalc_Mins() override;
+    void Load_EditorScopeBar_Owners() override;
+    void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
+    void Show_Editor_Detail(int64_t player) override;
+    void Draw_Editor_Chart() override;
+
+    // The league settings screen.
+    void Setup_NBA_Pool_Grid() override;
+    void Setup_Positions_Grid() override;
+    void Setup_Settings_Screen() override;
+    void Setup_Contract_Grid() override;
+    void Setup_Defaults_Grid() override;
+    void Setup_Category_Grid(int64_t which) override;
+    void Setup_League_Team_Grid() override;
+    void Fill_League_Team_Grid() override;
+    void Fill_Contract_Grid() override;
+    void Fill_Flags_Grid() override;
+    void Fill_Roster_Flags_Grid() override;
+    void Fill_NBA_Pool_Grid() override;
+    void Fill_Category_Grid(int64_t row) override;
+    void Fill_Positions_Grid() override;
+    void Fill_Defaults_Grid() override;
+    void Fill_Color_Grid() override;
+
+    // The draft screen.
+    void Fill_Draft_Value_Grid(int64_t sort, bool keepSelection) override;
+    void Fill_Draft_Stat_Grid(int64_t sort, bool keepSelection) override;
+    void Fill_Draft_All_Grid(int64_t sort, bool keepSelection) override;
+    void Show_Draft_Detail(int64_t player) override;
+    void Draft_Selected_Player_Roster(int64_t player) override;
+    int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
+
+    // The import screen.
+    void Setup_Import_Screen() override;
+    void Fill_Projections_List() override;
+    void Fill_NoImport_Grid() override;
 };

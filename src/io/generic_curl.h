@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMutex>
+#include <QtCore/QString>
+#include <QtCore/QThread>
+#include <atomic>
+#include <memory>
+
+class QSaveFile;
+
+// One libcurl transfer in the form the background transfers take: its options
+// are set on the interface thread, then it runs at once (Perform) or, into a
+// file opened beforehand (CreateMTOutputFile), on a worker (PerformMT). The
+// result codes are libcurl's (0 success, 67 login denied, 78 remote file not
+// found, ...). ftp, ftps and https addresses are allowed; an FTP server that
+// offers TLS is used through it, and on every secured connection the server's
+// certificate and host name are checked unless the options say otherwise.
+// Nothing the transfer keeps or reports contains the password.
+class GenericCURL {
+public:
+    GenericCURL();
+    ~GenericCURL();
+    GenericCURL(const GenericCURL &) = delete;
+    GenericCURL &operator=(const GenericCURL &) = delete;
+
+    QString OptionURL;
+    QString OptionUsername;
+    QString OptionPassword;
+    // There is no verbose or debug output: it would carry the login.
+    bool CollectOutputData = false;
+    bool OptionSSLVerifyPeer = true;
+    bool OptionSSLVerifyHost = true;
+    bool OptionDirListOnly = false; // bare names of a folder's entries, one a line
+    long OptionConnectionTimeout = 20;
+    long OptionTimeOut = 0;  // seconds for the whole transfer; 0 none
+    long Stall_Seconds = 30; // a transfer that moves no byte for this long fails
+
+    // Runs the transfer here and returns its result code; with CollectOutputData
+    // what it received is kept in OutputData (4 MB at most).
+    int Perform();
+    QByteArray OutputData() const { return output_; }
+
+    // Opens the file a threaded transfer writes to: a temporary file beside
+    // path, which CloseMTOutputFile puts in place. False when it cannot be made.
+    bool CreateMTOutputFile(const QString &path);
+    // Runs the transfer into the output file; called from the worker. An FTP
+    // download asks for the file's size first, so that a transfer cut off
+    // part way is a failure (18) even when the server reports it complete.
+    int PerformMT();
+    // Closes the output file: after a transfer that succeeded it replaces the
+    // target; after any other ending (failed, aborted, never run) the partial
+    // file is deleted and the target stays as it was. True when the target is
+    // the whole file.
+    bool CloseMTOutputFile();
+    // Asks a running transfer to stop; it then ends with code 42 (aborted).
+    void Abort() { abort_ = true; }
+
+    // What the transfer's events keep: the bytes so far, then how it ended.
+    QString ProgressMessage() const;
+
+private:
+    friend struct GenericCURL_Callbacks;
+    void *Make_Handle();
+    void Keep_Message(const QString &text);
+
+    QByteArray output_;
+    std::unique_ptr<QSaveFile> out_;
+    int result_ = -1; // of PerformMT; -1 not run
+    std::atomic<bool> abort_{false};
+    mutable QMutex messageLock_;
+    QString message_;
+};
+
+// A worker that runs one transfer: run() calls PerformMT on d, stores the code
+// in error and then sets done, in that order, so that whoever sees done also
+// sees the code.
+class GenericThread : public QThread {
+public:
+    // A worker still running when it goes (the program closes) stops its transfer first.
+    ~GenericThread() override;
+
+    std::shared_ptr<GenericCURL> d;
+    std::atomic<bool> done{false};
+    std::atomic<int> error{0};
+
+protected:
+    void run() override;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "mainwindow/screens/quellix_screens.h"
+
+#include <QtCore/QString>
+#include <cstdint>
+
+class ListBox;
+class ListBoxDraftValue;
+class ListBoxGraphics;
+class QWidget;
+
+// The draft screen: its player board (value, top-500 and statistics views),
+// the pick and purchase entry with the refresh that follows every pick, and the
+// few routines of the screen's frame that the entry relies on.
+namespace Draft_Screen {
+
+// The handlers of the draft screen's controls, by window method name.
+Screen_Handlers Handlers();
+
+// The player board of the main window.
+ListBoxDraftValue &Board();
+
+// ------------------------------------------------------------- board views
+// Each rebuilds the board from one statement; keep selection keeps the
+// selected row number. A failed statement leaves the board as it was.
+void Fill_Draft_Value_Grid(int64_t sortKey, bool keepSelection);
+void Fill_Draft_All_Grid(int64_t sortKey, bool keepSelection);
+// The statistics view orders by name or value; its sort column is ignored.
+void Fill_Draft_Stat_Grid(int64_t sortColumn, bool keepSelection);
+
+// ------------------------------------------------------------- pick entry
+// The way a pick is entered on the board: a contextual click (the pop-ups'
+// area is repainted on the board) or a double-click (on the window).
+enum class Entry { Click, Double_Click };
+
+// THE pick entry of the player board: the owner picker for the player of
+// `row`, the slot search, the price (the slot's default, or the salary picker
+// when that default asks for one), the draft, then Refresh_After_Pick. Ends
+// quietly on a cancel, with "Team is full, no open roster spot" when the team
+// has no free slot, and with the failing routine's own message otherwise.
+// True when the player was drafted.
+bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way);
+
+// The fixed refresh after a pick: needs, draft log, targets, inflation and
+// inflated values, the drafted row marked or removed and the next player
+// shown, money bars, status bar and the open commissioner board. Every step
+// runs even when one before it fails; each failure is reported once, under
+// the name of the routine that failed (`where` for the board's own steps).
+void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString &where);
+
+// The rosters screen's counterpart of the entry: the player, team, position
+// and salary come from League_Info as the add-player dialog left them.
+void Draft_Selected_Player_Roster(int64_t player);
+
+// Width of the widest salary of the league's bid display format in the
+// list's font, as the cheat sheet's value columns are sized.
+int64_t Calc_Draft_Salary_Width(const ListBox &list);
+
+// ------------------------------------------------------------- shared parts
+// Repaints the part of the widget that the pop-up which closed last covered
+// (Variables_Module::EraseX .. EraseH, in screen coordinates).
+void Repaint_Erased_Area(QWidget &target);
+// Makes the player the screen's current one (MasterIndex) and keeps his
+// positions for the slot search (PositionStore); below 1 clears both.
+void Show_Draft_Detail(int64_t player);
+// The short name the owner picker shows: the text before the first blank at
+// or after the first comma (before the first blank when there is no comma).
+QString Get_Selected_PlayerName(const QString &name);
+// The letters A-F and G-J switched on in the flag selection, in order.
+QString Get_Selected_AF_Flags();
+QString Get_Selected_GJ_Flags();
+// Rewrites the flags cells of the player's entries in the cheat grid from the
+// database.
+void Draft_Update_Player_Flags(int64_t player);
+
+// ------------------------------------------------------------- handlers
+void Draft_Value_Grid_Open(ListBoxDraftValue &board);
+bool Draft_Value_Grid_MouseDown(ListBoxDraftValue &board, int x, int y);
+void Draft_Value_Grid_DoubleClick(ListBoxDraftValue &board, int x, int y);
+bool Draft_Value_Grid_CompareRows(const ListBoxDraftValue &board, int row1, int row2, int column,
+                                  int &result);
+bool Draft_Value_Grid_CellBackgroundPaint(ListBoxDraftValue &board, ListBoxGraphics &g, int row, int column);
+bool Draft_Value_Grid_CellTextPaint(ListBoxDraftValue &board, ListBoxGraphics &g, int row, int column, int x,
+                                    int y);
+bool Draft_Value_Grid_KeyDown(ListBoxDraftValue &board, const QString &key);
+void Draft_Value_Grid_KeyUp(ListBoxDraftValue &board, const QString &key);
+bool Draft_Value_Grid_CellClick(ListBoxDraftValue &board, int row, int column);
+void Draft_Value_Grid_GotFocus(ListBoxDraftValue &board);
+void Draft_Value_Grid_MouseMove(ListBoxDraftValue &board, int x, int y);
+
+} // namespace Draft_Screen
