@@ -55,9 +55,6 @@ void Clear_Player_Header(ListBox &list, int column, const QString &caption, QStr
 // Appends count rows with empty cells; 0 or less adds nothing.
 void Add_Rows(ListBox &list, int64_t count);
 
-// The number at the start of a text, in the C locale; 0 when there is none
-// ("12abc" is 12, "-3.5x" is -3.5, ".5" is 0.5, "" is 0).
-double Val(const QString &text);
 // A number written by a format pattern: "0" and "#" (or "9") digit places, "," digit
 // grouping, "." the decimal point, "%" scales by 100, other characters are
 // copied; "positive;negative;zero" sections. An empty pattern writes the

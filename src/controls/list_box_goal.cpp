@@ -2,8 +2,8 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
-#include "app/variables_module.h"
 #include "data/grid_queries.h"
+#include "data/league_database.h"
 #include "engine/value_module.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
@@ -108,12 +108,12 @@ void ListBoxGoal::Edit_Stat_Goal(int64_t category)
         const std::optional<double> typed = Goal_Events.Category_Goal(request);
         if (typed && *typed > 0.0000001) {
             const double goal = Is_Percentage_Category(request.Cat_Index) ? *typed * 0.01 : *typed;
-            bcat.Target.at(k) = goal;
-            Db::Database *db = Variables_Module::BasketballDB.get();
-            if (!db)
-                throw std::runtime_error("no database");
-            if (Grid_Queries::Store_Category_Target(*db, request.Cat_Index, goal) != Outcome::Done)
+            // The valuation takes the goal only once the league file holds it,
+            // so the two never disagree after a refused write.
+            if (Grid_Queries::Store_Category_Target(Setup_Module::Shared_Connection(), request.Cat_Index,
+                                                    goal) != Outcome::Done)
                 throw std::runtime_error("category goal not stored");
+            bcat.Target.at(k) = goal;
         }
     } catch (...) {
         Messages::Error(QStringLiteral("ListBoxGoal.Edit_Stat_Goal"));

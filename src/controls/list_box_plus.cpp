@@ -1,5 +1,7 @@
 #include "controls/list_box_plus.h"
 
+#include "data/db/sql_text.h"
+
 #include <QtGui/QPalette>
 
 namespace {
@@ -199,9 +201,9 @@ void ListBoxPlus::CellLostFocus(int, int)
         const int64_t type = ColumnDataType.at(size_t(column));
         const QString text = ActiveTextControl()->Text();
         if (type >= 1 && type <= 4)
-            SetCell(
-                row, column,
-                List_Box_Common::Format_Number(List_Box_Common::Val(text), ColumnFormat.at(size_t(column))));
+            SetCell(row, column,
+                    List_Box_Common::Format_Number(Sql_Text::Leading_Number(text),
+                                                   ColumnFormat.at(size_t(column))));
         else if ((type >= 6 && type <= 8) || type == 10)
             SetCell(row, column, text.trimmed());
     }

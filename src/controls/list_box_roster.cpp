@@ -5,6 +5,7 @@
 #include "app/variables_module.h"
 #include "data/grid_queries.h"
 #include "engine/budget.h"
+#include "engine/engine_support.h"
 #include "engine/inflation.h"
 #include "engine/roster_rows.h"
 #include "data/league_class.h"
@@ -17,13 +18,6 @@ namespace {
 QString Decimal_Text(float value)
 {
     return QString::number(double(value));
-}
-
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league object");
-    return *Global_Module::League_Info;
 }
 
 } // namespace
@@ -73,7 +67,7 @@ template <typename Picker, typename... Args> auto Ask(const Picker &picker, Args
 bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t column)
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         const int r = int(row);
         const int c = int(column);
         const int64_t left = WidthActual(0) + (MyCol / 2 - 1) * WidthActual(2);
@@ -127,11 +121,9 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
         }
 
         if (league.Roster_Salary_Option == 4) {
-            Db::Database *db = Variables_Module::BasketballDB.get();
-            if (!db)
-                throw std::runtime_error("no player database");
+            Db::Database &db = Engine_Support::DB();
             Grid_Queries::Roster_Salary_Contract current;
-            if (Grid_Queries::Read_Roster_Salary_Contract(*db, DragIndexStart, current) == Outcome::Failed)
+            if (Grid_Queries::Read_Roster_Salary_Contract(db, DragIndexStart, current) == Outcome::Failed)
                 throw std::runtime_error("roster row could not be read");
             const Dialogs::Terms_Request request{
                 DragIndexStart, current.PlayerName, {float(current.Salary), current.Contract}};
@@ -145,14 +137,22 @@ bool ListBoxRoster::PerformRosterAction(int64_t x, int64_t, int64_t row, int64_t
             if (newSalary || newContract) {
                 const float salary = newSalary ? terms->Salary : float(current.Salary);
                 const int64_t contract = newContract ? terms->Contract : current.Contract;
-                // Each write reports its own failure; the contract is not written
-                // over a salary that was refused, nor shown as changed.
-                if ((newSalary &&
-                     DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Salary"),
-                                                       Decimal_Text(salary)) == Outcome::Failed) ||
-                    (newContract &&
-                     DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Contract"),
-                                                       QString::number(contract)) == Outcome::Failed))
+                // The salary and the contract are one change: a refused write
+                // (which shows its own message) keeps neither, and nothing is
+                // shown as changed.
+                const bool written =
+                    Db::Run_In_Transaction(db, QStringLiteral("ListBoxRoster.PerformRosterAction"), [&] {
+                        if (newSalary &&
+                            DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Salary"),
+                                                              Decimal_Text(salary)) == Outcome::Failed)
+                            throw Db::Failure_Shown();
+                        if (newContract &&
+                            DB_Functions::Roster_Update_Table(DragIndexStart, QStringLiteral("Contract"),
+                                                              QString::number(contract)) == Outcome::Failed)
+                            throw Db::Failure_Shown();
+                        return true;
+                    });
+                if (!written)
                     return false;
                 SetCell(r, c - 1,
                         List_Box_Common::Format_Number(salary, league.Bid_Format) +

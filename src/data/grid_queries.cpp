@@ -4,18 +4,9 @@
 
 namespace Grid_Queries {
 
-namespace {
-
-QString Season_Table(int64_t season)
-{
-    return Sql_Text::Season_Table(season);
-}
-
-} // namespace
-
 Outcome Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals)
 {
-    Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM ") + Season_Table(season) +
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM ") + Sql_Text::Season_Table(season) +
                                     QStringLiteral(" WHERE StatIndex = ?"),
                                 {QVariant::fromValue<qint64>(statIndex)});
     if (db.Error())
@@ -55,7 +46,7 @@ bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, co
         {QStringLiteral("BPG"), s.BPG},    {QStringLiteral("TPG"), s.TPG},
         {QStringLiteral("FPG"), s.FPG},
     };
-    return db.Update(Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex));
+    return db.Update(Sql_Text::Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex));
 }
 
 Outcome Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row)

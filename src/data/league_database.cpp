@@ -58,7 +58,7 @@ bool Take_Write_Lock(Db::Database &db)
 
 Db::Database &Shared_Connection()
 {
-    if (!Variables_Module::BasketballDB)
+    if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
         throw std::runtime_error("no shared connection");
     return *Variables_Module::BasketballDB;
 }

@@ -12,7 +12,9 @@ extern const QString League_Schema;        // "LeagueDB"
 extern const QString League_File_Suffix;   // ".rsd"
 extern const QString Reserved_League_Name; // compared case-blind
 
-// The shared connection; throws std::runtime_error while there is none.
+// The shared connection, the one way to it: throws std::runtime_error while
+// there is none or it is not open, which the calling routine reports under its
+// own name.
 Db::Database &Shared_Connection();
 
 // True when the name can name a file directly inside the "Leagues" folder: not

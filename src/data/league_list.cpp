@@ -26,6 +26,27 @@ QFileInfoList Folder_Entries(const QString &folder)
                                       QDir::Name | QDir::IgnoreCase);
 }
 
+// The league files among the folder's entries, in the folder's order, into
+// `names`. False when an entry the listing named can no longer be read (it went
+// away meanwhile, or it is a link to nothing): the names found before it stay.
+bool Collect_League_Names(const QFileInfoList &entries, QStringList &names, const QString &fileInUse,
+                          int64_t *rowInUse)
+{
+    for (const QFileInfo &entry : entries) {
+        const QString name = League_Name_Of_File(entry.fileName());
+        if (name.isEmpty())
+            continue;
+        if (!QFileInfo::exists(entry.absoluteFilePath()))
+            return false;
+        if (!entry.isFile())
+            continue;
+        if (rowInUse && !fileInUse.isEmpty() && entry.fileName() == fileInUse)
+            *rowInUse = names.size();
+        names << name;
+    }
+    return true;
+}
+
 void Refuse_Creation(const QString &text)
 {
     Variables_Module::New_League->Save_League = false;
@@ -46,16 +67,14 @@ int64_t Fill_League_List_Grid()
     // name finds as the load found it.
     const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
     const QString fileInUse = inUse.isEmpty() ? QString() : QFileInfo(League_File_Path(inUse)).fileName();
-    const QFileInfoList entries = Folder_Entries(folder);
     QStringList names;
     int64_t rowInUse = -1;
-    for (const QFileInfo &entry : entries) {
-        const QString name = League_Name_Of_File(entry.fileName());
-        if (name.isEmpty() || !entry.isFile())
-            continue;
-        if (!fileInUse.isEmpty() && entry.fileName() == fileInUse)
-            rowInUse = names.size();
-        names << name;
+    const QFileInfoList entries = Folder_Entries(folder);
+    const bool readable = QFileInfo(folder).isReadable();
+    if (!readable || !Collect_League_Names(entries, names, fileInUse, &rowInUse)) {
+        window.Show_League_List(names, rowInUse);
+        Messages::Show(QStringLiteral("File not Found"));
+        return 0;
     }
     window.Show_League_List(names, rowInUse);
     return entries.size();
@@ -69,12 +88,13 @@ int64_t Fill_Convert_List_Grid()
     if (!Global_Module::Norvesk_Home_Folder.isEmpty() && season.cdUp()) {
         const QString folder =
             season.filePath(QString::number(Global_Module::Current_Year - 1) + QStringLiteral("/Leagues"));
-        if (QFileInfo(folder).isDir()) {
-            for (const QFileInfo &entry : Folder_Entries(folder)) {
-                const QString name = League_Name_Of_File(entry.fileName());
-                if (!name.isEmpty() && entry.isFile())
-                    names << name;
-            }
+        // No folder of last season is no league to convert, and no failure.
+        const QFileInfo info(folder);
+        if (info.isDir() && (!info.isReadable() ||
+                             !Collect_League_Names(Folder_Entries(folder), names, QString(), nullptr))) {
+            window.Show_Convert_List(names);
+            Messages::Show(QStringLiteral("No Leagues Found"));
+            return 0;
         }
     }
     window.Show_Convert_List(names);

@@ -173,12 +173,10 @@ std::vector<Table_Step> Dictionary_Steps()
              const auto &rows = NBA_Team_Rows();
              for (size_t i = 1; i < rows.size(); ++i)
                  list.emplace_back(T(rows[i].City_Short), int64_t(i));
-             // The other codes in use for the same teams. "CHO" is the statistics
-             // sites' code for Charlotte, found in the season totals we ship.
+             // The other codes in common use for the same teams.
              const std::pair<const char *, int64_t> aliases[] = {
-                 {"CHR", 3},  {"CHO", 3},  {"MIL", 9},  {"BRK", 10}, {"BRO", 10},
-                 {"NY", 11},  {"WSH", 15}, {"GS", 18},  {"NO", 24},  {"NOP", 24},
-                 {"OKC", 25}, {"PHX", 26}, {"SAN", 29}, {"SA", 29},  {"UTA", 30}};
+                 {"CHR", 3}, {"MIL", 9},  {"BRK", 10}, {"BRO", 10}, {"NY", 11},  {"WSH", 15}, {"GS", 18},
+                 {"NO", 24}, {"NOP", 24}, {"OKC", 25}, {"PHX", 26}, {"SAN", 29}, {"SA", 29},  {"UTA", 30}};
              for (const auto &alias : aliases)
                  list.emplace_back(T(alias.first), alias.second);
              NBA_Index = Names::Of(list);

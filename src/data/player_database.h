@@ -16,9 +16,6 @@ extern const char *const Players_Schema;
 // (RANK at 999).
 extern const char *const Season_Columns;
 
-// "bstats" followed by the season's year.
-QString Season_Table(int64_t season);
-
 // Creates Players, the statistics tables of the seasons first..last and
 // System_Flag_Names on the connection, in one unit. False when any fails.
 bool Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason);

@@ -10,14 +10,6 @@
 
 namespace {
 
-// Season tables are named by the year; the year is the program's own number.
-QString Season_Table(int64_t year)
-{
-    if (year < 1900 || year > 9999)
-        throw std::out_of_range("season year");
-    return Sql_Text::Season_Table(year);
-}
-
 } // namespace
 
 namespace Setup_Module {
@@ -35,9 +27,9 @@ void Check_Imported_Status()
 {
     try {
         Db::Database &db = Shared_Connection();
-        Db::RecordSet rows =
-            db.Query(QStringLiteral("SELECT FGA FROM ") + Season_Table(Global_Module::Current_Year) +
-                     QStringLiteral(" WHERE StatIndex = ") + Sql_Text::Number(Shipped_Sentinel_StatIndex));
+        Db::RecordSet rows = db.Query(
+            QStringLiteral("SELECT FGA FROM ") + Sql_Text::Season_Table(Global_Module::Current_Year) +
+            QStringLiteral(" WHERE StatIndex = ") + Sql_Text::Number(Shipped_Sentinel_StatIndex));
         if (db.Error() || rows.IsEmpty())
             return;
         rows.MoveFirst();
@@ -64,8 +56,8 @@ bool Setup_Shipping_Database()
     const QString where = QStringLiteral("Service_Module.Setup_Shipping_Database");
     try {
         Db::Database &db = Setup_Module::Shared_Connection();
-        const QString current = Season_Table(Global_Module::Current_Year);
-        const QString prior = Season_Table(Global_Module::Current_Year - 1);
+        const QString current = Sql_Text::Season_Table(Global_Module::Current_Year);
+        const QString prior = Sql_Text::Season_Table(Global_Module::Current_Year - 1);
         // Rows are paired by StatIndex, so a player who has a row in only one
         // season leaves every other pair in place.
         QStringList sets;

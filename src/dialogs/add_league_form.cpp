@@ -7,6 +7,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_plus.h"
 #include "data/league_class.h"
+#include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "dialogs/league_name_field.h"
 #include "mainwindow/layout/layout_controls.h"
@@ -336,7 +337,7 @@ bool Add_League_Form::Setup_New_League()
             answers.Number_Positions[size_t(m)] = 0;
 
         answers.Team_Budget =
-            float(List_Box_Common::Val(Need<QLineEdit>(QStringLiteral("txtBudget")).text()));
+            float(Sql_Text::Leading_Number(Need<QLineEdit>(QStringLiteral("txtBudget")).text()));
         const auto chosen = [this](const char *set, int index) {
             return Need<QRadioButton>(QString::fromLatin1(set), index).isChecked();
         };
@@ -357,7 +358,7 @@ bool Add_League_Form::Setup_New_League()
         if (grid.ListCount() < 12)
             throw std::out_of_range("the positions grid lacks a position");
         for (int m = 1; m <= 12; ++m) {
-            const auto count = int64_t(List_Box_Common::Val(grid.Cell(m - 1, 1)));
+            const auto count = int64_t(Sql_Text::Leading_Number(grid.Cell(m - 1, 1)));
             answers.Number_Positions[size_t(m)] = count;
             if (m <= 10)
                 answers.Number_Active += count;

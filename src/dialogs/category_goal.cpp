@@ -1,6 +1,7 @@
 #include "dialogs/category_goal.h"
 
 #include "controls/list_box_common.h"
+#include "data/db/sql_text.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
@@ -122,7 +123,7 @@ Category_Goal::Category_Goal(const Dialogs::Goal_Request &request, QWidget *pare
 
 void Category_Goal::btnOK_Action(int index)
 {
-    answer_ = index == 0 ? Cancelled : double(float(List_Box_Common::Val(goal_->text())));
+    answer_ = index == 0 ? Cancelled : double(float(Sql_Text::Leading_Number(goal_->text())));
     if (index == 0)
         reject();
     else

@@ -8,6 +8,7 @@
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "engine/new_pick_class.h"
@@ -239,7 +240,7 @@ bool Draft_Player_Keyboard::Select_Salary_Grid_KeyDown(const QString &key)
                 league.Selected_Salary = -1.0f;
                 return true;
             }
-            league.Selected_Salary = float(List_Box_Common::Val(text));
+            league.Selected_Salary = float(Sql_Text::Leading_Number(text));
             done(Accepted);
         } else if (row == 0) {
             // The league's money shared out over every team's active spots;

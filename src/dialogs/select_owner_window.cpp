@@ -4,6 +4,7 @@
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "engine/new_pick_class.h"
@@ -63,7 +64,7 @@ Select_Owner_Window::Select_Owner_Window(QPoint pointer, QWidget *parent)
         *owner_,
         [this](int row, int column) {
             // The team's number stands in the hidden column to the left of its name.
-            Choose(int64_t(List_Box_Common::Val(owner_->Cell(row, column - column % 2))));
+            Choose(int64_t(Sql_Text::Leading_Number(owner_->Cell(row, column - column % 2))));
         },
         [this] { Choose(-1); });
 

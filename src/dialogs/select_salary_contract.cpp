@@ -6,6 +6,7 @@
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 
@@ -84,7 +85,7 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         if (SalaryRow < 0 || SalaryCol < 0)
             return;
         Engine_Support::League().Selected_Salary =
-            float(List_Box_Common::Val(salary_->Cell(SalaryRow, SalaryCol)));
+            float(Sql_Text::Leading_Number(salary_->Cell(SalaryRow, SalaryCol)));
         salary_->InvalidateCell(-1, -1);
     };
 
@@ -114,7 +115,7 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         // A field whose mask shows only its point holds no amount.
         const QString text = typed_->text().trimmed();
         if (text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            Engine_Support::League().Selected_Salary = float(List_Box_Common::Val(text));
+            Engine_Support::League().Selected_Salary = float(Sql_Text::Leading_Number(text));
         done(Accepted);
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {

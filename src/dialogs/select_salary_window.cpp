@@ -4,6 +4,7 @@
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 
@@ -32,7 +33,7 @@ Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
     };
     On_Release(*grid_, [this](int row, int column) {
         // The amount as it is shown, read back from its text.
-        Engine_Support::League().Selected_Salary = float(List_Box_Common::Val(grid_->Cell(row, column)));
+        Engine_Support::League().Selected_Salary = float(Sql_Text::Leading_Number(grid_->Cell(row, column)));
         done(Accepted);
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {

@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/calculations.h"
+#include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
 
@@ -53,7 +54,7 @@ void Spread_Money(LeagueClass &league, size_t t, int64_t needed)
 int64_t Number_Players_Needed()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         int64_t needed = league.Roster_Size_Active;
         if (league.Roster_Position_Budget.at(11))
             needed += league.Bench_Team;
@@ -69,7 +70,7 @@ int64_t Number_Players_Needed()
 void Get_Budget_Info()
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         const int64_t needed = Number_Players_Needed();
         const int64_t teams = league.Number_Teams;
         for (int64_t i = 1; i <= teams; ++i) {
@@ -120,7 +121,7 @@ void Get_Budget_Info()
 void Get_Draft_Needs_Info()
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         const int64_t needed = Number_Players_Needed();
         const int64_t teams = league.Number_Teams;
         for (int64_t i = 1; i <= teams; ++i) {

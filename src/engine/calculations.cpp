@@ -1,9 +1,9 @@
 #include "engine/calculations.h"
 
 #include "app/message_service.h"
+#include "data/db/sql_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -42,30 +42,6 @@ float Calculate_ETV(float salary, float value, float money, float inflation)
 
 // ------------------------------------------------------------ regression worksheet
 
-double Leading_Number(const QString &text)
-{
-    const QByteArray s = text.trimmed().toLatin1();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    const qsizetype start = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-        ++i;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-            ++i;
-    }
-    double value = 0.0;
-    const auto res = std::from_chars(s.constData() + start, s.constData() + i, value);
-    if (res.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return negative ? -value : value;
-}
-
 float Linear_Fit(const std::vector<float> &x, const std::vector<float> &y, int64_t first, int64_t last)
 {
     if (first < 0 || last < first || size_t(last) >= x.size() || size_t(last) >= y.size())
@@ -100,12 +76,12 @@ float Regression_Analysis(const std::vector<Worksheet_Row> &rows, int64_t which,
         std::vector<float> bottom(n);
         bool every_bottom = true;
         for (size_t r = 0; r < n; ++r) {
-            top[r] = float(Leading_Number(rows[r].Top_Stat));
+            top[r] = float(Sql_Text::Leading_Number(rows[r].Top_Stat));
             const QString b = rows[r].Bottom_Stat.trimmed();
             if (b.isEmpty())
                 every_bottom = false;
             else
-                bottom[r] = float(Leading_Number(b));
+                bottom[r] = float(Sql_Text::Leading_Number(b));
         }
         if (which == 1) {
             std::vector<float> y = top;

@@ -45,7 +45,5 @@ SGP_Params Calculate_SGP_Params(const std::vector<Worksheet_Row> &rows, int64_t 
 // A figure as the worksheet shows it: a whole number without a point, else up
 // to five decimals; empty when it could not be computed.
 QString SGP_Param_Text(float value);
-// The leading decimal number of a text (C locale), 0 when it starts with none.
-double Leading_Number(const QString &text);
 
 } // namespace Calculations

@@ -5,6 +5,7 @@
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
+#include "data/league_database.h"
 #include "engine/new_pick_class.h"
 #include "engine/player_transfer_class.h"
 
@@ -12,13 +13,11 @@ namespace Engine_Support {
 
 Db::Database &DB()
 {
-    if (!Variables_Module::BasketballDB || !Variables_Module::BasketballDB->IsOpen())
-        throw Missing_Object("no database connection");
     // A refused or half-done load leaves no league: nothing may be read from or
     // written into a file that is not (or no longer) the loaded league's.
     if (!Global_Module::League_Info || !Global_Module::League_Info->Loaded)
         throw Missing_Object("no league loaded");
-    return *Variables_Module::BasketballDB;
+    return Setup_Module::Shared_Connection();
 }
 
 LeagueClass &League()

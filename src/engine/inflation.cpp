@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
 #include "data/league_class.h"
@@ -28,7 +29,7 @@ double Round_Half_Up(double x, double scale)
 void Calculate_Inflation(int64_t /*season*/)
 {
     const int64_t year = Global_Module::Current_Year;
-    switch (League().Inflation_Method) {
+    switch (Engine_Support::League().Inflation_Method) {
     case 0:
         Calculate_Inflation_Old(year);
         break;
@@ -48,8 +49,8 @@ void Calculate_Inflation(int64_t /*season*/)
 void Calculate_Inflation_Old(int64_t season)
 {
     try {
-        LeagueClass &league = League();
-        const QString table = Season_Table(season);
+        LeagueClass &league = Engine_Support::League();
+        const QString table = Sql_Text::Season_Table(season);
         const QString salaryGroup = Get_Salary_Group();
         const QString valueGroup = Get_Value_Group();
         const QString from = QStringLiteral(" FROM ") + table +
@@ -102,8 +103,8 @@ void Calculate_Inflation_Old(int64_t season)
 void Calculate_Inflation_Improved(int64_t season)
 {
     try {
-        LeagueClass &league = League();
-        const QString table = Season_Table(season);
+        LeagueClass &league = Engine_Support::League();
+        const QString table = Sql_Text::Season_Table(season);
         const int64_t teams = league.Number_Teams;
         std::array<bool, 31> openActive{};
         std::array<bool, 31> openBench{};
@@ -202,7 +203,7 @@ void Calculate_Inflation_Improved(int64_t season)
 void Calculate_Inflation_Locked(int64_t /*season*/)
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         league.Inflation_Total = float(1.0 + double(league.Inflation_Lock_Rate) * 0.01);
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflation_Locked"));
@@ -212,9 +213,9 @@ void Calculate_Inflation_Locked(int64_t /*season*/)
 void Calculate_Inflated_Values(int64_t season)
 {
     try {
-        const float factor = League().Inflation_Total;
-        const QString table = Season_Table(season);
-        Db::Database &db = Connection();
+        const float factor = Engine_Support::League().Inflation_Total;
+        const QString table = Sql_Text::Season_Table(season);
+        Db::Database &db = Engine_Support::DB();
         // One pass over the rows, and only the rows whose inflated value
         // changes are written: after a pick that left the factor as it was,
         // nothing is.

@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/sql_filters.h"
 #include "engine/roster_money.h"
@@ -74,7 +75,7 @@ QString Owner_Column()
 // condition; the caller adds the owner it wants or the grouping.
 QString Stat_Value_Statement(const LeagueClass &league, const QString &owner)
 {
-    const QString table = Season_Table(Global_Module::Current_Year);
+    const QString table = Sql_Text::Season_Table(Global_Module::Current_Year);
     const QString columns = Category_Columns(
         league, [](const QString &e) -> QString { return QStringLiteral("Sum(") + e + QStringLiteral(")"); });
     return QStringLiteral("SELECT ") + owner +
@@ -120,7 +121,7 @@ std::optional<Team_Rows> Stat_Value_Rows(const LeagueClass &league)
 void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const ValueParamClass &bcat = Categories();
         table.At(team, 0) = 0.0f;
         for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
@@ -144,7 +145,7 @@ void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
 void Get_League_Totals()
 {
     try {
-        LeagueClass &league = League();
+        LeagueClass &league = Engine_Support::League();
         std::optional<Team_Rows> rows = Stat_Value_Rows(league);
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
             // The team's sums, or nothing for a team without counted players:
@@ -180,8 +181,8 @@ std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
 {
     try {
         const QString owner = Owner_Column();
-        return Select(Stat_Value_Statement(League(), owner) + QStringLiteral(" AND ") + owner +
-                      QStringLiteral(" = ") + Sql_Text::Number(team));
+        return Select(Stat_Value_Statement(Engine_Support::League(), owner) + QStringLiteral(" AND ") +
+                      owner + QStringLiteral(" = ") + Sql_Text::Number(team));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"));
         return std::nullopt;
@@ -217,9 +218,9 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
 std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const int64_t year = Global_Module::Current_Year;
-        const QString table = Season_Table(year);
+        const QString table = Sql_Text::Season_Table(year);
         const QString valueGroup = Get_Value_Group();
         // Half a bid increment below the minimum bid: a player worth that much
         // could still go for the minimum.

@@ -9,37 +9,13 @@
 
 namespace Money_Support {
 
-LeagueClass &League()
-{
-    return Engine_Support::League();
-}
-
-Db::Database &Connection()
-{
-    return Engine_Support::DB();
-}
-
 std::optional<Db::RecordSet> Select(const QString &sql)
 {
-    Db::Database &db = Connection();
+    Db::Database &db = Engine_Support::DB();
     Db::RecordSet rs = db.Query(sql);
     if (db.Error())
         return std::nullopt;
     return rs;
-}
-
-QString Season_Table(int64_t season)
-{
-    return Season_Table(Sql_Text::Season_Stem, season);
-}
-
-QString Season_Table(const QString &stem, int64_t season)
-{
-    const QString table = stem + QString::number(season);
-    // The name is spliced into SQL text: it must stay a plain identifier.
-    if (!Db::Database::IsIdentifier(table))
-        throw std::invalid_argument("season table name");
-    return table;
 }
 
 size_t Team_Index(int64_t team)

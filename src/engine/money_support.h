@@ -13,16 +13,9 @@ class LeagueClass;
 
 namespace Money_Support {
 
-LeagueClass &League();
-Db::Database &Connection();
-
 // Runs a select on the shared connection. No record set when the database
 // rejects the statement (the connection's error flag tells).
 std::optional<Db::RecordSet> Select(const QString &sql);
-
-// The statistics table of a season, "bstats" followed by the year.
-QString Season_Table(int64_t season);
-QString Season_Table(const QString &stem, int64_t season);
 
 // Index of a team in the per-team arrays; throws past their bounds (0 to 30).
 size_t Team_Index(int64_t team);

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "data/league_class.h"
 
@@ -13,7 +14,7 @@ using namespace Money_Support;
 QString Get_Salary_Group()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         QString group = QStringLiteral("(1,2");
         if (league.Roster_Position_Budget.at(11))
             group += QStringLiteral(",5");
@@ -28,7 +29,7 @@ QString Get_Salary_Group()
 
 QString Get_Value_Group()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     QString group = QStringLiteral("(1,2,4,8");
     if (league.Roster_Position_Totals.at(11))
         group += QStringLiteral(",5,6");
@@ -60,7 +61,7 @@ std::optional<Db::RecordSet> Season_Sum(const QString &routine, const QString &s
                                         bool salaryGroup)
 {
     try {
-        const QString table = Season_Table(stem, Global_Module::Current_Year);
+        const QString table = Sql_Text::Season_Table(stem, Global_Module::Current_Year);
         const QString group = salaryGroup ? Get_Salary_Group() : Get_Value_Group();
         return Select(QStringLiteral("SELECT Owner as MyOwner, ") + sum + QStringLiteral(" FROM ") + table +
                       QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Keeper IN ") +

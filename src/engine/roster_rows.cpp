@@ -1,9 +1,9 @@
 #include "engine/roster_rows.h"
 
 #include "app/message_service.h"
+#include "data/db/sql_text.h"
 #include "engine/engine_support.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 
@@ -15,11 +15,6 @@ using Engine_Support::Record;
 namespace DB_Functions {
 
 namespace {
-
-bool Is_Digit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 // The columns of a rostered player that single-column edits may change.
 bool Is_Editable_Column(const QString &column)
@@ -64,50 +59,6 @@ Outcome Write_Pick(Db::Database &db, int64_t overall, const QString &columns, co
 }
 
 } // namespace
-
-double Leading_Number(const QString &text)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text[i].isSpace())
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        ++i;
-    qsizetype digits = 0;
-    while (i < n && Is_Digit(text[i])) {
-        ++i;
-        ++digits;
-    }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && Is_Digit(text[i])) {
-            ++i;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return 0.0;
-    // An exponent counts only when digits follow it.
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        qsizetype j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
-            ++j;
-        if (j < n && Is_Digit(text[j])) {
-            while (j < n && Is_Digit(text[j]))
-                ++j;
-            i = j;
-        }
-    }
-    QByteArray number = text.mid(start, i - start).toLatin1();
-    if (number.startsWith('+'))
-        number.remove(0, 1);
-    double value = 0.0;
-    const auto res = std::from_chars(number.constData(), number.constData() + number.size(), value);
-    if (res.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
-}
 
 Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record)
 {
@@ -285,7 +236,7 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
         // Integer affinity stores a whole number as an integer.
         if (!row || !db.Execute(QStringLiteral("UPDATE Rosters SET ") + column +
                                     QStringLiteral(" = ? WHERE MyRowID = ?"),
-                                {Leading_Number(value), qint64(*row)})) {
+                                {Sql_Text::Leading_Number(value), qint64(*row)})) {
             Messages::DB_Error(where);
             return Outcome::Failed;
         }

@@ -44,9 +44,6 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
 Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record);
 Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex);
 
-// The number a text begins with, read in the C locale; 0 when it begins with none.
-double Leading_Number(const QString &text);
-
 } // namespace DB_Functions
 
 namespace Global_Module {

@@ -2,6 +2,7 @@
 
 #include "app/message_service.h"
 #include "app/variables_module.h"
+#include "engine/engine_support.h"
 #include "engine/league_totals.h"
 #include "engine/money_support.h"
 #include "engine/value_module.h"
@@ -71,7 +72,7 @@ float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descen
 void Calc_Roto_Standings()
 {
     try {
-        const LeagueClass &league = Money_Support::League();
+        const LeagueClass &league = Engine_Support::League();
         if (!BCAT)
             throw std::runtime_error("no category parameters");
         const ValueParamClass &bcat = *BCAT;

@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/category_expression.h"
 #include "engine/inflation.h"
@@ -33,21 +34,10 @@ QString Fixed(double value)
     return QStringLiteral("(") + QString::number(value, 'f', 10) + QStringLiteral(")");
 }
 
-QString Season_Table(int64_t year)
-{
-    return Sql_Text::Season_Table(year);
-}
-
 int Season_Slot(int64_t year)
 {
     const int64_t s = year - Global_Module::Current_Year + 4;
     return (s >= 0 && s < ValueParamClass::Seasons) ? int(s) : -1;
-}
-
-Db::Database *Connection()
-{
-    Db::Database *db = Variables_Module::BasketballDB.get();
-    return (db && db->IsOpen()) ? db : nullptr;
 }
 
 int Active_Categories()
@@ -60,12 +50,15 @@ int Active_Categories()
 
 bool Pass_Ready(int64_t year, const QString &where)
 {
-    if (!BCAT || !Global_Module::League_Info || !Connection() || Season_Slot(year) < 0 ||
-        Active_Categories() < 0 || !Connection()->TableExists(Season_Table(year))) {
-        Messages::Error(where);
-        return false;
+    try {
+        if (BCAT && Global_Module::League_Info && Season_Slot(year) >= 0 && Active_Categories() >= 0 &&
+            Setup_Module::Shared_Connection().TableExists(Sql_Text::Season_Table(year)))
+            return true;
+    } catch (const std::runtime_error &) {
+        // no connection: told below like every other missing object
     }
-    return true;
+    Messages::Error(where);
+    return false;
 }
 
 QString Value_Term(const QString &term)
@@ -78,6 +71,28 @@ QString Sum_Of_Terms(const QString &head, const QStringList &terms)
     if (terms.isEmpty())
         return head + QStringLiteral("0)");
     return head + terms.join(QStringLiteral(" + ")) + QStringLiteral(" + 0)");
+}
+
+QString Paren(const QString &expression)
+{
+    return QStringLiteral("(") + expression + QStringLiteral(")");
+}
+
+QString Value_Statement(int64_t year, const std::function<QString(const Category_Term_Input &)> &term)
+{
+    const int s = Season_Slot(year);
+    const int n = Active_Categories();
+    if (s < 0 || n < 0 || !BCAT)
+        throw std::runtime_error("no season or categories");
+    QStringList terms;
+    for (int i = 1; i <= n; ++i) {
+        const QString t =
+            term(Category_Term_Input{s, i, Paren(BCAT->Numer[i].Sql()), Paren(BCAT->Denom[i].Sql())});
+        if (!t.isEmpty())
+            terms << Value_Term(t);
+    }
+    return Sum_Of_Terms(
+        QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) + QStringLiteral(" SET Value = ("), terms);
 }
 
 Work_Figures_Guard::Work_Figures_Guard()
@@ -186,6 +201,17 @@ void Fantasy_Points(int64_t year)
     }
 }
 
+// The shared connection, or none when it is not open: the season's unit is
+// then not begun, and the first step says what is missing.
+Db::Database *Open_Connection()
+{
+    try {
+        return &Setup_Module::Shared_Connection();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void Calculate_Player_Values(int64_t year)
@@ -195,7 +221,8 @@ void Calculate_Player_Values(int64_t year)
     // with one commit. A step that fails still undoes only its own part and
     // reports it, as it would on its own; what the others wrote is kept.
     std::optional<Db::Transaction> season;
-    if (Db::Database *db = Detail::Connection())
+    Db::Database *db = Open_Connection();
+    if (db)
         season.emplace(*db);
     try {
         if (!Detail::Pass_Ready(year, where))
@@ -232,8 +259,7 @@ void Calculate_Player_Values(int64_t year)
     }
     // A failure that made SQLite end the whole transaction has left nothing
     // to commit; that step has said so.
-    if (season && season->Started() && Detail::Connection() && Detail::Connection()->InTransaction() &&
-        !season->Commit())
+    if (season && season->Started() && db && db->InTransaction() && !season->Commit())
         Messages::DB_Error(where);
 }
 
@@ -241,12 +267,12 @@ bool Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
     try {
-        Db::Database *db = Detail::Connection();
-        if (!db || Detail::Season_Slot(year) < 0) {
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (Detail::Season_Slot(year) < 0) {
             Messages::Error(where);
             return false;
         }
-        const QString table = Detail::Season_Table(year);
+        const QString table = Sql_Text::Season_Table(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         // The pool numbered in one statement, not one update a player, and
         // only the ranks that change written. StatIndex as the second key
@@ -255,16 +281,16 @@ bool Update_Rankings(int64_t year)
                                               "Value DESC, StatIndex) AS Place FROM Players INNER JOIN ") +
                                table + QStringLiteral(" ON Players.PlayerIndex = ") + table +
                                QStringLiteral(".StatIndex WHERE ") + pool;
-        return Db::Run_In_Transaction(*db, where, [&] {
-            return db->Execute(QStringLiteral("UPDATE ") + table +
-                               QStringLiteral(" SET RANK = 999 WHERE RANK IS NOT 999 AND StatIndex NOT IN "
-                                              "(SELECT Ranked_Index FROM (") +
-                               ranked + QStringLiteral("))")) &&
-                   db->Execute(QStringLiteral("UPDATE ") + table +
-                               QStringLiteral(" SET RANK = Ranked.Place FROM (") + ranked +
-                               QStringLiteral(") AS Ranked WHERE ") + table +
-                               QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
-                               QStringLiteral(".RANK IS NOT Ranked.Place"));
+        return Db::Run_In_Transaction(db, where, [&] {
+            return db.Execute(QStringLiteral("UPDATE ") + table +
+                              QStringLiteral(" SET RANK = 999 WHERE RANK IS NOT 999 AND StatIndex NOT IN "
+                                             "(SELECT Ranked_Index FROM (") +
+                              ranked + QStringLiteral("))")) &&
+                   db.Execute(QStringLiteral("UPDATE ") + table +
+                              QStringLiteral(" SET RANK = Ranked.Place FROM (") + ranked +
+                              QStringLiteral(") AS Ranked WHERE ") + table +
+                              QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
+                              QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
     } catch (...) {
         Messages::Error(where);

@@ -6,6 +6,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
 #include "data/league_class.h"
@@ -25,15 +26,15 @@ bool Fudge_Players(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Fudge_Players");
     try {
-        Db::Database *db = Connection();
-        if (!db || !Global_Module::League_Info || Season_Slot(year) < 0)
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
         const auto &factor = Global_Module::League_Info->Fudge_Factor;
         if (std::all_of(factor.begin() + 1, factor.begin() + 6, [](int64_t f) { return f == 100; }))
             return true;
-        const QString table = Season_Table(year);
-        return Db::Run_In_Transaction(*db, where, [&] {
-            if (!db->Execute(
+        const QString table = Sql_Text::Season_Table(year);
+        return Db::Run_In_Transaction(db, where, [&] {
+            if (!db.Execute(
                     QStringLiteral("UPDATE ") + table +
                     QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPOS WHEN 1 THEN 1 WHEN 2 THEN "
                                    "2 WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 5 THEN 5 ELSE 0 END FROM Players "
@@ -41,9 +42,9 @@ bool Fudge_Players(int64_t year)
                     table + QStringLiteral(".StatIndex = Players.PlayerIndex)")))
                 return false;
             for (int64_t p = 1; p <= 5; ++p) {
-                if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = Value * ") +
-                                 Sql_Text::Number(double(factor[size_t(p)]) / 100.0) +
-                                 QStringLiteral(" WHERE MyFlag = ") + Sql_Text::Number(p)))
+                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = Value * ") +
+                                Sql_Text::Number(double(factor[size_t(p)]) / 100.0) +
+                                QStringLiteral(" WHERE MyFlag = ") + Sql_Text::Number(p)))
                     return false;
             }
             return true;
@@ -75,17 +76,17 @@ namespace Detail {
 std::optional<double> Pool_Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year)
 {
     try {
-        Db::Database *db = Connection();
-        if (!db || !Db::Database::IsIdentifier(table))
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (!Db::Database::IsIdentifier(table))
             throw std::runtime_error("not ready");
         if (n <= 0)
             return 0.0;
         const QString name = table + QString::number(year);
-        Db::RecordSet rs = db->Query(
+        Db::RecordSet rs = db.Query(
             QStringLiteral("SELECT Value FROM ") + name + QStringLiteral(" INNER JOIN Players ON ") + name +
             QStringLiteral(".StatIndex = Players.PlayerIndex WHERE FGA > 0 AND ") + filter +
             QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC LIMIT 0, ") + Sql_Text::Number(n));
-        if (db->Error())
+        if (db.Error())
             return std::nullopt;
         if (rs.IsEmpty())
             return 0.0;
@@ -169,7 +170,7 @@ bool Scale_To_Budget(Db::Database &db, const QString &table, double total, int64
 // Exponent, pool total and scaling: the steps after a base is taken off.
 bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int64_t n)
 {
-    const QString table = Season_Table(year);
+    const QString table = Sql_Text::Season_Table(year);
     const double exponent = Get_SAS_STR_Factor(Global_Module::League_Info->SAS_Factor, 2.05f);
     if (!Apply_Exponent(db, table, exponent))
         return false;
@@ -186,23 +187,23 @@ bool Calculate_Regular_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Regular_Values");
     try {
-        Db::Database *db = Connection();
-        if (!db || !Global_Module::League_Info || Season_Slot(year) < 0)
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
         const size_t s = size_t(Season_Slot(year));
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
-        const QString table = Season_Table(year);
-        return Db::Run_In_Transaction(*db, where, [&] {
+        const QString table = Sql_Text::Season_Table(year);
+        return Db::Run_In_Transaction(db, where, [&] {
             const std::optional<double> base =
                 Detail::Pool_Base_Percent(pool, n, Sql_Text::Season_Stem, year);
             if (!base)
                 return false;
             Base_Category[0] = *base;
             Bottom_Stat_Percent[0][s] = float(*base);
-            return db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
-                               Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
-                   Finish_Conversion(*db, year, pool, n);
+            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
+                              Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
+                   Finish_Conversion(db, year, pool, n);
         });
     } catch (...) {
         Messages::Error(where);
@@ -230,7 +231,7 @@ QString Position_Group_Clause(int64_t group)
 QString Return_Position_String(const QString &filter, const QString &clause, int64_t limit, int64_t year)
 {
     try {
-        return QStringLiteral("SELECT StatIndex, Value, MyFlag FROM ") + Season_Table(year) +
+        return QStringLiteral("SELECT StatIndex, Value, MyFlag FROM ") + Sql_Text::Season_Table(year) +
                QStringLiteral(" INNER JOIN PLAYERS ON StatIndex = PlayerIndex WHERE (") + clause +
                QStringLiteral(") AND ") + filter +
                QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC, StatIndex LIMIT 0, ") +
@@ -245,8 +246,8 @@ bool Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
     try {
-        Db::Database *db = Connection();
-        if (!db || !Global_Module::League_Info || Season_Slot(year) < 0)
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
         const LeagueClass &league = *Global_Module::League_Info;
         const size_t s = size_t(Season_Slot(year));
@@ -255,31 +256,31 @@ bool Calculate_Scarcity_Values(int64_t year)
         std::array<int64_t, 5> quota{0, league.Number_Teams * rp[1],
                                      league.Number_Teams * (rp[2] + rp[3] + rp[4]),
                                      league.Number_Teams * (rp[5] + rp[6] + rp[7]), 0};
-        const QString table = Season_Table(year);
-        return Db::Run_In_Transaction(*db, where, [&] {
-            if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
+        const QString table = Sql_Text::Season_Table(year);
+        return Db::Run_In_Transaction(db, where, [&] {
+            if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
                 return false;
             // Claimed from group 3 down, so a player eligible for several groups
             // ends in the lowest of them.
             const QString marking = Global_Module::Filter_NBA_Team(55, year);
             for (int64_t g = 3; g >= 1; --g) {
-                if (!db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
-                                 Sql_Text::Number(g) +
-                                 QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
-                                 Return_Position_String(marking, Position_Group_Clause(g), 9999, year) +
-                                 QStringLiteral("))")))
+                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = ") +
+                                Sql_Text::Number(g) +
+                                QStringLiteral(" WHERE StatIndex IN (SELECT StatIndex FROM (") +
+                                Return_Position_String(marking, Position_Group_Clause(g), 9999, year) +
+                                QStringLiteral("))")))
                     return false;
             }
             const QString pool = Global_Module::Filter_NBA_Team(37, year);
             std::array<std::vector<double>, 5> lists;
             for (int64_t g = 1; g <= 4; ++g) {
                 Db::Statement list =
-                    db->Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
+                    db.Prepare(Return_Position_String(pool, Position_Group_Clause(g), 9999, year));
                 if (!list.IsValid())
                     return false;
                 while (list.Step())
                     lists[size_t(g)].push_back(list.Double(1));
-                if (db->Error())
+                if (db.Error())
                     return false;
             }
             // Replacement level of each group: its quota-th player (at least the
@@ -332,13 +333,12 @@ bool Calculate_Scarcity_Values(int64_t year)
             for (size_t g = 1; g <= 4; ++g) {
                 Bottom_Stat_Percent[g][s] = level[g];
                 Base_Category[g] = double(level[g]) - 0.000001;
-                if (!db->Execute(QStringLiteral("UPDATE ") + table +
-                                 QStringLiteral(" SET Value = (Value - ") +
-                                 Sql_Text::Number(Base_Category[g]) + QStringLiteral(") WHERE MyFlag = ") +
-                                 Sql_Text::Number(int64_t(g))))
+                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = (Value - ") +
+                                Sql_Text::Number(Base_Category[g]) + QStringLiteral(") WHERE MyFlag = ") +
+                                Sql_Text::Number(int64_t(g))))
                     return false;
             }
-            return Finish_Conversion(*db, year, pool, n);
+            return Finish_Conversion(db, year, pool, n);
         });
     } catch (...) {
         Messages::Error(where);

@@ -17,12 +17,8 @@ namespace Value_Module::Detail {
 // A measure spliced into a statement: ten decimals, C locale, in parentheses.
 // A value that is not finite is written as 0, so no statement ever carries one.
 QString Fixed(double value);
-// "bstats" followed by the year.
-QString Season_Table(int64_t year);
 // year - Current_Year + 4, or -1 when the year is not one of the five seasons.
 int Season_Slot(int64_t year);
-// The shared connection; nullptr when there is none.
-Db::Database *Connection();
 // The number of active categories, or -1 when it is not 0 .. 16.
 int Active_Categories();
 
@@ -70,6 +66,21 @@ bool Pass_Ready(int64_t year, const QString &where);
 QString Value_Term(const QString &term);
 // head + the terms joined by " + " + " + 0)"; with no term head + "0)".
 QString Sum_Of_Terms(const QString &head, const QStringList &terms);
+// An expression in parentheses, as a category's formula enters a term.
+QString Paren(const QString &expression);
+
+// What the term of one active category is built from.
+struct Category_Term_Input {
+    int Slot = 0;     // the season's slot of the five
+    int Category = 0; // 1 to the number of active categories
+    QString Numer;    // the category's numerator, in parentheses
+    QString Denom;    // its denominator, in parentheses
+};
+// "UPDATE <season table> SET Value = (" and the sum of the active categories'
+// terms, each made safe with Value_Term; `term` gives a category's term, empty
+// for a category of no known shape (it adds nothing). Throws when the season
+// is not one of the five or the categories are missing.
+QString Value_Statement(int64_t year, const std::function<QString(const Category_Term_Input &)> &term);
 
 // Keeps a copy of the category work figures and puts it back unless the pass
 // that changes them finishes: a rolled-back pass leaves memory as it found it.

@@ -6,6 +6,7 @@
 
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 
 #include <cmath>
@@ -16,14 +17,11 @@ namespace Value_Module {
 
 namespace {
 
-using Detail::Connection;
-
 Db::Database &Checked_Connection(const QString &prefix)
 {
-    Db::Database *db = Connection();
-    if (!db || !Db::Database::IsIdentifier(prefix))
-        throw std::runtime_error("no connection or table");
-    return *db;
+    if (!Db::Database::IsIdentifier(prefix))
+        throw std::runtime_error("no such table");
+    return Setup_Module::Shared_Connection();
 }
 
 // "<prefix><year>" joined one to one to Players.

@@ -6,6 +6,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
 
@@ -18,11 +19,6 @@ using namespace Detail;
 
 namespace {
 
-QString Paren(const QString &expression)
-{
-    return QStringLiteral("(") + expression + QStringLiteral(")");
-}
-
 double Finite_Or_Zero(double value)
 {
     return std::isfinite(value) ? value : 0.0;
@@ -32,49 +28,41 @@ double Finite_Or_Zero(double value)
 
 QString Initial_Percents_Statement(float threshold, int64_t year)
 {
-    const int s = Season_Slot(year);
-    const int n = Active_Categories();
-    if (s < 0 || n < 0 || !BCAT)
-        throw std::runtime_error("no season or categories");
-    QStringList terms;
-    for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i].Sql());
-        const QString denom = Paren(BCAT->Denom[i].Sql());
-        const QString base = Fixed(BCAT->Base[s][i]);
-        const QString constant = Fixed(BCAT->Constant[s][i]);
+    return Value_Statement(year, [threshold](const Category_Term_Input &c) -> QString {
+        const int i = c.Category;
+        const QString base = Fixed(BCAT->Base[c.Slot][i]);
+        const QString constant = Fixed(BCAT->Constant[c.Slot][i]);
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
-        if (BCAT->Type[i] == 1 && BCAT->Direction[i] == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + base +
-                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
-                                QStringLiteral(" * ") + constant);
-        } else if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
+        if (BCAT->Type[i] == 1 && BCAT->Direction[i] == 1)
+            return QStringLiteral("(") + c.Numer + QStringLiteral(" - ") + base + QStringLiteral(") * ") + d +
+                   QStringLiteral(" * ") + c.Denom + QStringLiteral(" * ") + constant;
+        if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1)
             // Players below the attempts threshold are not charged for what
             // less is better: few turnovers on few shots is no merit.
-            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
-                                QStringLiteral(" THEN (") + base + QStringLiteral(" - ") + numer +
-                                QStringLiteral(") * ") + constant + QStringLiteral(" ELSE 0.0 END"));
-        } else if (BCAT->Type[i] == 2) {
-            terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
-                                QStringLiteral(") - ") + base + QStringLiteral(") * ") + d +
-                                QStringLiteral(" * ") + denom + QStringLiteral(" * ") + constant);
-        }
-    }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
-                        terms);
+            return QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
+                   QStringLiteral(" THEN (") + base + QStringLiteral(" - ") + c.Numer +
+                   QStringLiteral(") * ") + constant + QStringLiteral(" ELSE 0.0 END");
+        if (BCAT->Type[i] == 2)
+            return QStringLiteral("((") + c.Numer + QStringLiteral(" * 1.0 / ") + c.Denom +
+                   QStringLiteral(") - ") + base + QStringLiteral(") * ") + d + QStringLiteral(" * ") +
+                   c.Denom + QStringLiteral(" * ") + constant;
+        return QString();
+    });
 }
 
 bool Calculate_Initial_Percents(float threshold, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Percents");
     QString sql;
+    Db::Database *db = nullptr;
     try {
         sql = Initial_Percents_Statement(threshold, year);
+        db = &Setup_Module::Shared_Connection();
     } catch (...) {
         Messages::Error(where);
         return false;
     }
-    Db::Database *db = Connection();
-    if (!db || !db->Execute(sql)) {
+    if (!db->Execute(sql)) {
         Messages::DB_Error(where);
         return false;
     }
@@ -102,7 +90,7 @@ QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year,
         else
             columns << QStringLiteral("0") + alias;
     }
-    const QString table = Season_Table(Season_Year);
+    const QString table = Sql_Text::Season_Table(Season_Year);
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
            QStringLiteral(" FROM Players INNER JOIN ") + table +
            QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE ") +
@@ -116,12 +104,10 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
     try {
         if (Number_Categories <= 0)
             return true;
-        Db::Database *db = Connection();
-        if (!db)
-            throw std::runtime_error("no connection");
+        Db::Database &db = Setup_Module::Shared_Connection();
         const QString sql = PVM_Constants_Statement(Pool_Filter, Season_Year, Number_Categories);
-        Db::RecordSet rs = db->Query(sql);
-        if (db->Error()) {
+        Db::RecordSet rs = db.Query(sql);
+        if (db.Error()) {
             Messages::DB_Error(where);
             return false;
         }
@@ -165,10 +151,10 @@ bool Calc_Raw_PVM(int64_t year)
             return false;
         if (!Check_Categories(year, Ratio_Uses_Denominator))
             return false;
-        Db::Database &db = *Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int s = Season_Slot(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const QString table = Season_Table(year);
+        const QString table = Sql_Text::Season_Table(year);
         const QString prefix = Sql_Text::Season_Stem;
         const int64_t n = Get_Number_Players();
         Work_Figures_Guard figures;

@@ -5,6 +5,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
 #include "data/league_class.h"
@@ -25,8 +26,8 @@ QString FPTS_Statement(int64_t year)
         terms << Value_Term(QStringLiteral("((") + BCAT->Numer[i].Sql() + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Scoring[i]) + QStringLiteral(") * ") +
                             Sql_Text::Number(BCAT->Direction[i]));
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Points = ("),
-                        terms);
+    return Sum_Of_Terms(
+        QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) + QStringLiteral(" SET Points = ("), terms);
 }
 
 bool Calc_Raw_FPTS(int64_t year)
@@ -37,11 +38,11 @@ bool Calc_Raw_FPTS(int64_t year)
             return false;
         if (!Check_Categories(year, [](int64_t, int64_t) { return false; }))
             return false;
-        Db::Database &db = *Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         // RAW keeps the value the season held before this valuation.
         return Db::Run_In_Transaction(db, where, [&] {
             return db.Execute(FPTS_Statement(year)) &&
-                   db.Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
+                   db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
                               QStringLiteral(" SET RAW = VALUE"));
         });
     } catch (...) {
@@ -90,19 +91,17 @@ void Calculate_VBD_Depths(int64_t)
 double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
 {
     try {
-        Db::Database *db = Connection();
-        if (!db)
-            throw std::runtime_error("no connection");
+        Db::Database &db = Setup_Module::Shared_Connection();
         if (depth <= 0)
             return 0.0;
-        const QString table = Season_Table(year);
-        Db::RecordSet rs = db->Query(
+        const QString table = Sql_Text::Season_Table(year);
+        Db::RecordSet rs = db.Query(
             QStringLiteral("SELECT POINTS FROM Players INNER JOIN ") + table +
             QStringLiteral(" ON Players.PlayerIndex = ") + table +
             QStringLiteral(".StatIndex WHERE LeadPOS = ") + Sql_Text::Number(position) +
             QStringLiteral(" AND ") + Global_Module::Filter_NBA_Team(37, year) +
             QStringLiteral(" AND POINTS > -999 ORDER BY POINTS DESC LIMIT ") + Sql_Text::Number(depth));
-        if (db->Error() || rs.IsEmpty())
+        if (db.Error() || rs.IsEmpty())
             return 0.0;
         rs.MoveLast();
         return rs.Double(QStringLiteral("POINTS"));
@@ -116,19 +115,17 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Marginal_FPTS");
     try {
-        Db::Database *db = Connection();
-        if (!db)
-            throw std::runtime_error("no connection");
-        const QString table = Season_Table(year);
-        return Db::Run_In_Transaction(*db, where, [&] {
-            return db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) &&
-                   db->Execute(QStringLiteral("UPDATE ") + table +
-                               QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPos WHEN ") +
-                               Sql_Text::Number(position) +
-                               QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
-                               QStringLiteral(".StatIndex = Players.PlayerIndex)")) &&
-                   db->Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
-                               Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
+        Db::Database &db = Setup_Module::Shared_Connection();
+        const QString table = Sql_Text::Season_Table(year);
+        return Db::Run_In_Transaction(db, where, [&] {
+            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 0")) &&
+                   db.Execute(QStringLiteral("UPDATE ") + table +
+                              QStringLiteral(" SET MyFlag = (SELECT CASE Players.LeadPos WHEN ") +
+                              Sql_Text::Number(position) +
+                              QStringLiteral(" THEN 1 ELSE 0 END FROM Players WHERE ") + table +
+                              QStringLiteral(".StatIndex = Players.PlayerIndex)")) &&
+                   db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
+                              Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
         });
     } catch (...) {
         Messages::Error(where);
@@ -140,11 +137,9 @@ bool Points_to_Value(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Points_to_Value");
     try {
-        Db::Database *db = Connection();
-        if (!db)
-            throw std::runtime_error("no connection");
-        if (!db->Execute(QStringLiteral("UPDATE ") + Season_Table(year) +
-                         QStringLiteral(" Set Value = Points"))) {
+        Db::Database &db = Setup_Module::Shared_Connection();
+        if (!db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
+                        QStringLiteral(" Set Value = Points"))) {
             Messages::DB_Error(where);
             return false;
         }

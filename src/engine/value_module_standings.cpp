@@ -5,6 +5,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/sql_filters.h"
 
@@ -17,11 +18,6 @@ using namespace Detail;
 
 namespace {
 
-QString Paren(const QString &expression)
-{
-    return QStringLiteral("(") + expression + QStringLiteral(")");
-}
-
 const QString &Prefix = Sql_Text::Season_Stem;
 
 } // namespace
@@ -30,41 +26,32 @@ const QString &Prefix = Sql_Text::Season_Stem;
 
 QString SGP_Statement(int64_t year, double threshold)
 {
-    const int s = Season_Slot(year);
-    const int n = Active_Categories();
-    if (s < 0 || n < 0 || !BCAT)
-        throw std::runtime_error("no season or categories");
-    QStringList terms;
-    for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i].Sql());
-        const QString denom = Paren(BCAT->Denom[i].Sql());
+    return Value_Statement(year, [threshold](const Category_Term_Input &c) -> QString {
+        const int i = c.Category;
         const QString points = Fixed(BCAT->SGP_Denom[i]);
         const int64_t type = BCAT->Type[i];
         const int64_t direction = BCAT->Direction[i];
-        if (type == 1 && direction == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" / ") + points +
-                                QStringLiteral(")"));
-        } else if (type == 1 && direction == -1) {
-            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Fixed(threshold) +
-                                QStringLiteral(" THEN (") + Fixed(BCAT->Base[s][i]) + QStringLiteral(" - ") +
-                                numer + QStringLiteral(") / ") + points + QStringLiteral(" ELSE 0.0 END"));
-        } else if (type == 2 && (direction == 1 || direction == -1)) {
+        if (type == 1 && direction == 1)
+            return QStringLiteral("(") + c.Numer + QStringLiteral(" / ") + points + QStringLiteral(")");
+        if (type == 1 && direction == -1)
+            return QStringLiteral("CASE WHEN FGA >= ") + Fixed(threshold) + QStringLiteral(" THEN (") +
+                   Fixed(BCAT->Base[c.Slot][i]) + QStringLiteral(" - ") + c.Numer + QStringLiteral(") / ") +
+                   points + QStringLiteral(" ELSE 0.0 END");
+        if (type == 2 && (direction == 1 || direction == -1)) {
             // The player joins an average team; his worth is the change of its ratio.
             const QString team_ratio = QStringLiteral("((") + Fixed(BCAT->Numer_Total[i]) +
-                                       QStringLiteral(" + ") + numer + QStringLiteral(" * 1.0) / (") +
-                                       Fixed(BCAT->Denom_Total[i]) + QStringLiteral(" + ") + denom +
+                                       QStringLiteral(" + ") + c.Numer + QStringLiteral(" * 1.0) / (") +
+                                       Fixed(BCAT->Denom_Total[i]) + QStringLiteral(" + ") + c.Denom +
                                        QStringLiteral("))");
             const QString mean = Fixed(BCAT->SGP_Mean[i]);
             if (direction == 1)
-                terms << Value_Term(QStringLiteral("(") + team_ratio + QStringLiteral(" - ") + mean +
-                                    QStringLiteral(") / ") + points);
-            else
-                terms << Value_Term(QStringLiteral("(") + mean + QStringLiteral(" - ") + team_ratio +
-                                    QStringLiteral(") / ") + points);
+                return QStringLiteral("(") + team_ratio + QStringLiteral(" - ") + mean +
+                       QStringLiteral(") / ") + points;
+            return QStringLiteral("(") + mean + QStringLiteral(" - ") + team_ratio + QStringLiteral(") / ") +
+                   points;
         }
-    }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
-                        terms);
+        return QString();
+    });
 }
 
 bool Calc_Raw_SGP(int64_t year)
@@ -75,7 +62,7 @@ bool Calc_Raw_SGP(int64_t year)
             return false;
         if (!Check_Categories(year, [](int64_t type, int64_t) { return type == 2; }))
             return false;
-        Db::Database &db = *Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int s = Season_Slot(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();
@@ -99,7 +86,7 @@ bool Calc_Raw_SGP(int64_t year)
                     BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
                 }
             }
-            const QString table = Season_Table(year);
+            const QString table = Sql_Text::Season_Table(year);
             if (!db.Execute(SGP_Statement(year, threshold)) ||
                 !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
                 return false;
@@ -118,50 +105,42 @@ bool Calc_Raw_SGP(int64_t year)
 
 QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempts_Bases &attempts)
 {
-    const int s = Season_Slot(year);
-    const int n = Active_Categories();
-    if (s < 0 || n < 0 || !BCAT)
-        throw std::runtime_error("no season or categories");
-    QStringList terms;
-    for (int i = 1; i <= n; ++i) {
-        const QString numer = Paren(BCAT->Numer[i].Sql());
-        const QString denom = Paren(BCAT->Denom[i].Sql());
-        const QString mean = Fixed(BCAT->Z_Mean[s][i]);
+    return Value_Statement(year, [threshold, &attempts](const Category_Term_Input &c) -> QString {
+        const int i = c.Category;
+        const QString mean = Fixed(BCAT->Z_Mean[c.Slot][i]);
         const QString spread = Fixed(BCAT->Z_Stdev[i]);
         const QString d = Sql_Text::Number(BCAT->Direction[i]);
         const int64_t type = BCAT->Type[i];
-        if (type == 1 && BCAT->Direction[i] == 1) {
-            terms << Value_Term(QStringLiteral("(") + numer + QStringLiteral(" - ") + mean +
-                                QStringLiteral(") * ") + d + QStringLiteral(" * ") + denom +
-                                QStringLiteral(" / ") + spread);
-        } else if (type == 1 && BCAT->Direction[i] == -1) {
-            terms << Value_Term(QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
-                                QStringLiteral(" THEN (") + mean + QStringLiteral(" - ") + numer +
-                                QStringLiteral(") / ") + spread + QStringLiteral(" ELSE 0.0 END"));
-        } else if (type == 2) {
+        if (type == 1 && BCAT->Direction[i] == 1)
+            return QStringLiteral("(") + c.Numer + QStringLiteral(" - ") + mean + QStringLiteral(") * ") + d +
+                   QStringLiteral(" * ") + c.Denom + QStringLiteral(" / ") + spread;
+        if (type == 1 && BCAT->Direction[i] == -1)
+            return QStringLiteral("CASE WHEN FGA >= ") + Sql_Text::Number(threshold) +
+                   QStringLiteral(" THEN (") + mean + QStringLiteral(" - ") + c.Numer +
+                   QStringLiteral(") / ") + spread + QStringLiteral(" ELSE 0.0 END");
+        if (type == 2)
             // A ratio counts in proportion to the volume behind it.
-            terms << Value_Term(QStringLiteral("((") + numer + QStringLiteral(" * 1.0 / ") + denom +
-                                QStringLiteral(") - ") + mean + QStringLiteral(") * ") + d +
-                                QStringLiteral(" * (") + denom + QStringLiteral(" * 1.0 / ") +
-                                Sql_Text::Number(attempts[size_t(i)]) + QStringLiteral(") / ") + spread);
-        }
-    }
-    return Sum_Of_Terms(QStringLiteral("UPDATE ") + Season_Table(year) + QStringLiteral(" SET Value = ("),
-                        terms);
+            return QStringLiteral("((") + c.Numer + QStringLiteral(" * 1.0 / ") + c.Denom +
+                   QStringLiteral(") - ") + mean + QStringLiteral(") * ") + d + QStringLiteral(" * (") +
+                   c.Denom + QStringLiteral(" * 1.0 / ") + Sql_Text::Number(attempts[size_t(i)]) +
+                   QStringLiteral(") / ") + spread;
+        return QString();
+    });
 }
 
 bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Z_Scores");
     QString sql;
+    Db::Database *db = nullptr;
     try {
         sql = Initial_Z_Scores_Statement(threshold, year, attempts);
+        db = &Setup_Module::Shared_Connection();
     } catch (...) {
         Messages::Error(where);
         return false;
     }
-    Db::Database *db = Connection();
-    if (!db || !db->Execute(sql)) {
+    if (!db->Execute(sql)) {
         Messages::DB_Error(where);
         return false;
     }
@@ -177,7 +156,7 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
                               double threshold)
 {
     const QString stat = Paren(BCAT->Numer[i].Sql());
-    const QString table = Season_Table(year);
+    const QString table = Sql_Text::Season_Table(year);
     const QString sample = QStringLiteral("FROM Players INNER JOIN ") + table +
                            QStringLiteral(" ON Players.PlayerIndex = ") + table +
                            QStringLiteral(".StatIndex WHERE FGA > 0 AND FGA >= ") +
@@ -212,7 +191,7 @@ bool Calc_Raw_Z_Score(int64_t year)
             return false;
         if (!Check_Categories(year, Ratio_Uses_Denominator))
             return false;
-        Db::Database &db = *Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int s = Season_Slot(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
         const int64_t n = Get_Number_Players();

@@ -41,14 +41,6 @@ QVariantList Stat_Values(const QStringList &cells, int first)
     return values;
 }
 
-Db::Database &Player_Connection()
-{
-    auto &db = Variables_Module::BasketballDB;
-    if (!db || !db->IsOpen())
-        throw std::runtime_error("no connection to the player database");
-    return *db;
-}
-
 QString Team_Column(int64_t year)
 {
     return QStringLiteral("NBA") + QString::number(year);

@@ -60,10 +60,6 @@ constexpr int Row_Team = 3;
 constexpr int Row_Position = 4;
 constexpr int Row_First_Stat = 5;
 
-// The shared connection to the player database; a failure (an exception) when
-// it is not open, which the calling routine reports under its own name.
-Db::Database &Player_Connection();
-
 // The season's NBA team column of Players: "NBA" followed by the year.
 QString Team_Column(int64_t year);
 

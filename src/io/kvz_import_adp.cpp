@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
+#include "data/league_database.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
@@ -58,7 +59,7 @@ Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write, const 
             return result;
         result.Result = Outcome::Failed;
 
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const bool kept = Db::Run_In_Transaction(db, where, [&] {
             result.Found = 0;
             result.Missed.clear();

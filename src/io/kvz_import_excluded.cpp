@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "data/db/database.h"
+#include "data/league_database.h"
 #include "io/kvz_import.h"
 #include "io/kvz_import_resolve.h"
 
@@ -10,7 +11,7 @@ namespace KVZ_Import {
 std::vector<Excluded_Player> Excluded_Players()
 {
     std::vector<Excluded_Player> players;
-    Db::Database &db = Player_Connection();
+    Db::Database &db = Setup_Module::Shared_Connection();
     Db::RecordSet rows = db.Query(QStringLiteral("SELECT PlayerIndex, PlayerName, ") +
                                   Team_Column(Global_Module::Current_Year) +
                                   QStringLiteral(" FROM Players WHERE NoImport = 1 ORDER BY PlayerName"));
@@ -23,14 +24,14 @@ std::vector<Excluded_Player> Excluded_Players()
 
 bool Flip_No_Import(int64_t player)
 {
-    return Player_Connection().Execute(
+    return Setup_Module::Shared_Connection().Execute(
         QStringLiteral("UPDATE Players SET NoImport = abs(NoImport - 1) WHERE PlayerIndex = ?"),
         {qint64(player)});
 }
 
 bool Reset_No_Import()
 {
-    return Player_Connection().Execute(QStringLiteral("UPDATE Players SET NoImport = 0"));
+    return Setup_Module::Shared_Connection().Execute(QStringLiteral("UPDATE Players SET NoImport = 0"));
 }
 
 } // namespace KVZ_Import

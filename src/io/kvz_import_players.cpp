@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "data/league_load.h"
 #include "engine/position_eligibility.h"
 
@@ -61,7 +62,7 @@ Db::NamedValues Player_Values(const QString &name, int64_t team, const QString &
 // that run them in one unit and report once.
 int64_t Insert_Player(const Db::NamedValues &values)
 {
-    Db::Database &db = Player_Connection();
+    Db::Database &db = Setup_Module::Shared_Connection();
     return db.Insert(QStringLiteral("Players"), values) ? db.LastInsertRowId() : 0;
 }
 
@@ -72,7 +73,7 @@ int64_t Insert_Stats(int64_t player, int64_t year, const QVariantList &values = 
     Db::NamedValues row{{QStringLiteral("StatIndex"), qint64(player)}, {QStringLiteral("RANK"), 0}};
     for (int k = 0; k < values.size() && k < int(Stat_Columns.size()); ++k)
         row.push_back({QString::fromLatin1(Stat_Columns[size_t(k)].Name), values[k]});
-    return Player_Connection().Insert(Sql_Text::Season_Table(year), row) ? player : 0;
+    return Setup_Module::Shared_Connection().Insert(Sql_Text::Season_Table(year), row) ? player : 0;
 }
 
 int64_t Insert_Record_Player(const Import_Row &row)
@@ -87,7 +88,7 @@ int64_t Insert_Record_Player(const Import_Row &row)
 bool Create(const QString &where, const std::function<bool(Db::Database &)> &work)
 {
     try {
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         return Db::Run_In_Transaction(db, where, [&] { return work(db); });
     } catch (...) {
         Messages::Error(where);
@@ -167,7 +168,7 @@ bool Delete_Player(int64_t player)
 {
     const QString where = QStringLiteral("KVZ_Import.Delete_Player");
     try {
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const QVariantList key{qint64(player)};
         const QString name = db.Scalar(QStringLiteral("SELECT PlayerName FROM Players WHERE PlayerIndex = ?"),
                                        {qint64(player)})

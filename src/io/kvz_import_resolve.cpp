@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
+#include "data/league_database.h"
 #include "data/nba_team_class.h"
 #include "io/workbook_rows.h"
 
@@ -40,7 +41,7 @@ std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll)
 {
     std::vector<Candidate> found;
     try {
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const QString used = showAll ? QString() : name;
         const QString surname = used.section(QLatin1Char(','), 0, 0);
         QString joined = surname;
@@ -83,7 +84,7 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
 {
     const QString where = QStringLiteral("KVZ_Import.Resolve_Import_Stats");
     try {
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int64_t year = Global_Module::Current_Year;
         const QVariant found = db.Scalar(
             QStringLiteral("SELECT PlayerIndex FROM Players WHERE PlayerIndex = ?"), {qint64(playerIndex)});

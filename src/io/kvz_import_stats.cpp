@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
+#include "data/league_database.h"
 #include "io/kvz_import_archives.h"
 #include "io/workbook.h"
 #include "io/workbook_rows.h"
@@ -61,7 +62,7 @@ Import_Row Unmatched_Row(const QStringList &cells)
 bool Clear_Stat_Projections(int64_t year)
 {
     try {
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         return Db::Run_In_Transaction(db, QStringLiteral("KVZ_Import.Clear_Stat_Projections"),
                                       [&] { return Clear_Season(db, year); });
     } catch (...) {
@@ -93,7 +94,7 @@ Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &
             return result;
         result.Result = Outcome::Failed;
 
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int64_t year = Global_Module::Current_Year;
         const bool kept = Db::Run_In_Transaction(db, QStringLiteral("KVZ_Import.Import_Stats"), [&] {
             Player_Lookup players;

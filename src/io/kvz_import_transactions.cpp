@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
+#include "data/league_database.h"
 #include "io/kvz_import_archives.h"
 
 #include <QtCore/QFile>
@@ -53,7 +54,7 @@ Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, co
             return result;
         result.Result = Outcome::Failed;
 
-        Db::Database &db = Player_Connection();
+        Db::Database &db = Setup_Module::Shared_Connection();
         const int64_t year = Global_Module::Current_Year;
         const bool kept = Db::Run_In_Transaction(db, where, [&] {
             result.Updated = result.Skipped = 0;

@@ -173,14 +173,8 @@ TEST(GridCommon, AddRowsAppendsEmptyRows)
     EXPECT_EQ(grid.ListCount(), 5);
 }
 
-TEST(GridCommon, LeadingNumbersAndNumberPatterns)
+TEST(GridCommon, NumberPatterns)
 {
-    const std::pair<const char *, double> values[] = {
-        {"12abc", 12}, {"", 0}, {"-3.5x", -3.5}, {".5", 0.5}, {"  7", 7}, {"abc", 0}, {"1e3", 1000}, {"-", 0},
-    };
-    for (auto [text, value] : values)
-        EXPECT_DOUBLE_EQ(List_Box_Common::Val(QString::fromLatin1(text)), value) << text;
-
     struct Case {
         double Value;
         const char *Pattern;

@@ -221,7 +221,20 @@ TEST(ListBoxGoal, EditStatGoalFailures)
         EXPECT_EQ(Test_Support::Messages().Texts,
                   QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")})
             << "no Stat_Categories row to store the goal in";
-        EXPECT_EQ(Value_Module::BCAT->Target[3], 12.0) << "the goal set in BCAT stays";
+        EXPECT_EQ(Value_Module::BCAT->Target[3], 0.0) << "the valuation keeps its goal";
+    }
+    {
+        // A refused write: the file and the valuation both keep the old goal.
+        Goal_Edit e;
+        ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Stat_Categories "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        Test_Support::Pickers().Goals = {25.0};
+        e.Grid.Edit_Stat_Goal(2);
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList{QStringLiteral("Error in ListBoxGoal.Edit_Stat_Goal")});
+        EXPECT_EQ(e.Stored(1), 20.0);
+        EXPECT_EQ(Value_Module::BCAT->Target[2], 20.0);
     }
     {
         Goal_Edit e;

@@ -214,6 +214,18 @@ TEST_F(ListBoxRosterTest, SalaryAndContractPicker)
     EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$15C3"));
     EXPECT_TRUE(Log.isEmpty());
 
+    // A refused contract: the salary written before it is taken back.
+    ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER temp.refuse")));
+    Test_Support::Messages().Clear();
+    Refuse_Writes_Of("Contract");
+    Pickers().Terms = {Dialogs::Salary_Contract{20.0f, 4}};
+    Press_Money();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")});
+    EXPECT_EQ(Stored("Salary"), QStringLiteral("15"));
+    EXPECT_EQ(Stored("Contract"), QStringLiteral("3"));
+    EXPECT_EQ(Grid().Cell(8, 3), QStringLiteral("$15C3"));
+    EXPECT_TRUE(Log.isEmpty());
+
     // A salary without a contract is stored; the contract stays.
     ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER temp.refuse")));
     Pickers().Terms = {Dialogs::Salary_Contract{9.0f, 0}};

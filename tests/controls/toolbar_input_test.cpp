@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spec {
+struct ButtonItem {
     const char *Caption;
     const char *Name;
     int Width = 60;
@@ -26,10 +26,10 @@ struct Fixture {
     std::unique_ptr<TBCanvasProbe> bar = std::make_unique<TBCanvasProbe>();
     QStringList actions;
 
-    Fixture(int width, std::initializer_list<Spec> specs)
+    Fixture(int width, std::initializer_list<ButtonItem> items)
     {
         bar->resize(width, 60);
-        for (const Spec &s : specs) {
+        for (const ButtonItem &s : items) {
             bar->CreateButton(QString::fromLatin1(s.Caption), QString::fromLatin1(s.Name),
                               QString::fromLatin1(s.HelpTag), QImage(), QImage(), s.Enabled, s.Visible,
                               s.Menu, 0);

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Spec {
+struct ButtonShape {
     int Width;
     int Align = 0;
     bool Visible = true;
@@ -18,12 +18,12 @@ struct Spec {
 
 // A toolbar of the given size whose items have the given sizes (set directly,
 // so that no font metric enters the tables).
-std::unique_ptr<TBCanvasProbe> Bar(int w, int h, std::initializer_list<Spec> specs)
+std::unique_ptr<TBCanvasProbe> Bar(int w, int h, std::initializer_list<ButtonShape> shapes)
 {
     auto bar = std::make_unique<TBCanvasProbe>();
     bar->resize(w, h);
     int n = 0;
-    for (const Spec &s : specs) {
+    for (const ButtonShape &s : shapes) {
         bar->CreateButton(QString::fromLatin1(s.Caption), QStringLiteral("B%1").arg(n++), QString(), QImage(),
                           QImage(), true, s.Visible, nullptr, s.Align);
         bar->Button.back()->Width = s.Width;

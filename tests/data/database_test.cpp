@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -263,6 +264,26 @@ TEST(SqlTextTest, NumbersAreInParenthesesWithAPointWhateverTheLocale)
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(SqlTextTest, LeadingNumberReadsTheNumberATextBeginsWith)
+{
+    const std::pair<const char *, double> cases[] = {
+        {"12.5", 12.5},  {"3", 3.0},    {"", 0.0},       {" -4.25x", -4.25}, {"1e3", 1000.0}, {"1e", 1.0},
+        {".5", 0.5},     {"-", 0.0},    {"abc", 0.0},    {"+7", 7.0},        {"7.", 7.0},     {"1,5", 1.0},
+        {"12abc", 12.0}, {"\t 7", 7.0}, {"1e-2x", 0.01}, {"1e999", 0.0},     {"- 3", 0.0},    {"x12", 0.0},
+    };
+    for (const auto &[text, value] : cases)
+        EXPECT_EQ(Sql_Text::Leading_Number(QString::fromLatin1(text)), value) << "'" << text << "'";
+}
+
+TEST(SqlTextTest, SeasonTablesAreNamedByTheYearAndStayIdentifiers)
+{
+    EXPECT_EQ(Sql_Text::Season_Table(2021), QStringLiteral("bstats2021"));
+    EXPECT_EQ(Sql_Text::Season_Table(QStringLiteral("bstats"), 2017), QStringLiteral("bstats2017"));
+    EXPECT_THROW(Sql_Text::Season_Table(QStringLiteral("Players; DROP TABLE x; --"), 2021),
+                 std::invalid_argument);
+    EXPECT_THROW(Sql_Text::Season_Table(QString(), -5), std::invalid_argument) << "\"-5\" is no identifier";
+}
+
 TEST(SqlTextTest, ParseDoubleUsesTheCLocale)
 {
     double v = 0;
@@ -270,6 +291,11 @@ TEST(SqlTextTest, ParseDoubleUsesTheCLocale)
     EXPECT_EQ(v, 12.5);
     EXPECT_FALSE(Sql_Text::Parse_Double(QStringLiteral("12,5"), v));
     EXPECT_FALSE(Sql_Text::Parse_Double(QString(), v));
+    const std::pair<const char *, bool> whole[] = {{"+7", true},   {"-.5", true},   {"1e3", true},
+                                                   {"1e", false},  {"7x", false},   {".", false},
+                                                   {"inf", false}, {"1e999", false}};
+    for (const auto &[text, number] : whole)
+        EXPECT_EQ(Sql_Text::Parse_Double(QString::fromLatin1(text), v), number) << text;
     EXPECT_EQ(Sql_Text::Quoted(QStringLiteral("it's")), QStringLiteral("'it''s'"));
 }
 

@@ -4,7 +4,9 @@
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
 #include "data/db/database.h"
+#include "data/nba_team_class.h"
 #include "data/setup_tables.h"
+#include "io/workbook.h"
 #include "support/test_support.h"
 
 #include <QtCore/QDir>
@@ -103,23 +105,56 @@ TEST_F(FactoryDatabaseTest, OneRowPerPlayerAndSeasonWithTheSeasonSums)
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players")).toLongLong(), all.size());
 }
 
+// The team each code of the statistics site stands for, by nickname: the
+// source's codes are not all the system's ("CHO", "BRK", "UTA", ...).
+const QHash<QString, QString> &Source_Team_Nicknames()
+{
+    static const QHash<QString, QString> nicknames = {
+        {"ATL", "Hawks"},         {"BOS", "Celtics"},      {"BRK", "Nets"},      {"CHI", "Bulls"},
+        {"CHO", "Hornets"},       {"CLE", "Cavaliers"},    {"DAL", "Mavericks"}, {"DEN", "Nuggets"},
+        {"DET", "Pistons"},       {"GSW", "Warriors"},     {"HOU", "Rockets"},   {"IND", "Pacers"},
+        {"LAC", "Clippers"},      {"LAL", "Lakers"},       {"MEM", "Grizzlies"}, {"MIA", "Heat"},
+        {"MIL", "Bucks"},         {"MIN", "Timberwolves"}, {"NOP", "Pelicans"},  {"NYK", "Knicks"},
+        {"OKC", "Thunder"},       {"ORL", "Magic"},        {"PHI", "76ers"},     {"PHO", "Suns"},
+        {"POR", "Trail Blazers"}, {"SAC", "Kings"},        {"SAS", "Spurs"},     {"TOR", "Raptors"},
+        {"UTA", "Jazz"},          {"WAS", "Wizards"},
+    };
+    return nicknames;
+}
+
+// The system's team index of a source code, found through the team's nickname;
+// -1 for a code the test does not know.
+int64_t Team_Of_Source_Code(const QString &code)
+{
+    const QString nickname = Source_Team_Nicknames().value(code);
+    for (int64_t i = 1; i <= 30; ++i)
+        if (!nickname.isEmpty() && Global_Module::NBA_Teams[size_t(i)]->Nickname == nickname)
+            return i;
+    return -1;
+}
+
+// The team of each player's last line of the season, as the source spells it.
+std::map<std::pair<int, QString>, QString> Last_Teams(const std::vector<SourceLine> &source)
+{
+    std::map<std::pair<int, QString>, QString> lastTeam;
+    for (const SourceLine &l : source)
+        if (l.Team != QLatin1String("TOT"))
+            lastTeam[{l.Season, l.Player}] = l.Team;
+    return lastTeam;
+}
+
 TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
 {
     Setup_Module::Initialize_Application();
     Setup_Module::Setup_NBA_Teams();
-    Setup_Module::Setup_Dictionaries();
-    // The team of a player's last line of the season.
-    std::map<std::pair<int, QString>, QString> lastTeam;
-    for (const SourceLine &l : *source)
-        if (l.Team != QLatin1String("TOT"))
-            lastTeam[{l.Season, l.Player}] = l.Team;
     // Per season and team: the players whose last line was with that team.
     std::map<std::pair<int, int64_t>, int> expected;
-    for (const auto &[key, team] : lastTeam) {
+    for (const auto &[key, team] : Last_Teams(*source)) {
         if (key.first > 2020)
             continue;
-        ASSERT_TRUE(Global_Module::NBA_Index.Has_Key(team)) << team.toStdString();
-        ++expected[{key.first, Global_Module::NBA_Index.Value(team, -1)}];
+        const int64_t index = Team_Of_Source_Code(team);
+        ASSERT_GE(index, 1) << team.toStdString();
+        ++expected[{key.first, index}];
     }
     for (int season = 2017; season <= 2020; ++season) {
         const QString year = QString::number(season);
@@ -136,6 +171,35 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
         "SELECT COUNT(*) FROM Players WHERE NBA2017 NOT BETWEEN 1 AND 31 OR NBA2018 NOT BETWEEN 1 AND 31 "
         "OR NBA2019 NOT BETWEEN 1 AND 31 OR NBA2020 NOT BETWEEN 1 AND 31 OR NBA2021 <> NBA2020"));
     EXPECT_EQ(outside.toInt(), 0);
+}
+
+TEST_F(FactoryDatabaseTest, ProjectionsWorkbookNamesTeamsByTheSystemCodes)
+{
+    Setup_Module::Initialize_Application();
+    Setup_Module::Setup_NBA_Teams();
+    Workbook book;
+    ASSERT_TRUE(book.Load(
+        QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("NBA_Projections_2021.xlsx"))))
+        << book.Error_Message().toStdString();
+    ASSERT_FALSE(book.Sheets().empty());
+    const Workbook::Sheet &sheet = book.Sheets().front();
+    QHash<QString, int> rowsOfCode;
+    for (int row = 1; row < sheet.Last_Row(); ++row)
+        ++rowsOfCode[sheet.Text(row, 2)];
+
+    // The 2021 players of each team in the source, counted by the system's code.
+    QHash<QString, int> expected;
+    for (const auto &[key, team] : Last_Teams(*source)) {
+        if (key.first != 2021)
+            continue;
+        const int64_t index = Team_Of_Source_Code(team);
+        ASSERT_GE(index, 1) << team.toStdString();
+        ++expected[Global_Module::NBA_Teams[size_t(index)]->City_Short];
+    }
+    EXPECT_EQ(rowsOfCode, expected);
+    // Charlotte's players, "CHO" in the source, are the system's "CHA".
+    EXPECT_GT(rowsOfCode.value(QStringLiteral("CHA")), 10);
+    EXPECT_FALSE(rowsOfCode.contains(QStringLiteral("CHO")));
 }
 
 TEST_F(FactoryDatabaseTest, NamesKeepApostrophesAccentsAndSuffixes)

@@ -78,6 +78,30 @@ TEST_F(LeagueListTest, TheConvertListShowsLastSeasonsLeagues)
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+TEST_F(LeagueListTest, AnEntryThatCannotBeReadStopsTheListWithItsMessage)
+{
+    // A league file that is a link to nothing: the folder names it, reading it fails.
+    Clear_Folder();
+    Touch(In_Leagues("Alpha.rsd"));
+    ASSERT_TRUE(QFile::link(In_Leagues("missing-target"), In_Leagues("Ghost.rsd")));
+    Touch(In_Leagues("Zulu.rsd"));
+    EXPECT_EQ(Setup_Module::Fill_League_List_Grid(), 0);
+    EXPECT_EQ(list().Rows, QStringList{QStringLiteral("Alpha")}) << "the rows before the entry stay";
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("File not Found")});
+
+    Test_Support::Messages().Clear();
+    const QString last = QDir(Global_Module::Norvesk_Home_Folder).filePath(QStringLiteral("../2020/Leagues"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    Touch(QDir(last).filePath(QStringLiteral("Old.rsd")));
+    ASSERT_TRUE(QFile::link(QDir(last).filePath(QStringLiteral("gone")),
+                            QDir(last).filePath(QStringLiteral("Young.rsd"))));
+    EXPECT_EQ(Setup_Module::Fill_Convert_List_Grid(), 0);
+    EXPECT_EQ(controls.Convert_List.Rows, QStringList{QStringLiteral("Old")});
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("No Leagues Found")});
+    QFile::remove(In_Leagues("Ghost.rsd"));
+    QDir(last).removeRecursively();
+}
+
 TEST_F(LeagueListTest, DeletingTheSelectedLeague)
 {
     Make_League(QStringLiteral("Keep"));

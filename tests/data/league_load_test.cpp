@@ -573,7 +573,9 @@ TEST_F(LeagueCategoriesTest, ASeventeenthCountedCategoryIsRefusedBeforeAnythingI
     // Through the load: one clear message instead of a partial copy.
     league.Number_Active_Stat_Categories = 5;
     EXPECT_FALSE(Setup_Module::Setup_League());
-    EXPECT_EQ(Messages(), QStringList{Setup_Module::Category_Limit_Text(17)});
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("This league counts 17 statistical categories; at most 16 "
+                                         "can be counted, so the league cannot be used.")});
     EXPECT_EQ(league.Number_Active_Stat_Categories, 5);
 }
 

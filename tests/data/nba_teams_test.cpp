@@ -9,10 +9,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTextStream>
 
 namespace {
 
@@ -83,7 +81,6 @@ TEST_F(ReferenceTablesTest, TeamCodesAndAliasesResolveCaseBlind)
         {"ATL", 1},
         {"CHA", 3},
         {"CHR", 3},
-        {"CHO", 3},
         {"MLW", 9},
         {"MIL", 9},
         {"BKN", 10},
@@ -115,6 +112,7 @@ TEST_F(ReferenceTablesTest, TeamCodesAndAliasesResolveCaseBlind)
         {"", 31},
         {"XYZ", 31},
         {"TOT", 31},
+        {"CHO", 31}, // the statistics site's own code: the factory generator translates it
         {"NO ", 31},
         {" ATL", 31},
     };
@@ -126,53 +124,13 @@ TEST_F(ReferenceTablesTest, TeamCodesAndAliasesResolveCaseBlind)
 
 TEST_F(ReferenceTablesTest, TeamIndexDictionaryCoversEveryIndex)
 {
-    // 46 codes of the table plus "CHO", which the shipped season totals use.
-    EXPECT_EQ(NBA_Index.Count(), 47);
+    EXPECT_EQ(NBA_Index.Count(), 46);
     QSet<int64_t> indexes;
     for (const QString &key : NBA_Index.Keys())
         indexes.insert(NBA_Index.At(key));
     EXPECT_EQ(indexes.size(), 32);
     for (int64_t i = 1; i <= 31; ++i)
         EXPECT_EQ(NBA_Index.At(NBA_Teams[size_t(i)]->City_Short), i);
-}
-
-TEST_F(ReferenceTablesTest, EveryTeamCodeOfTheSeasonTotalsResolvesToItsTeam)
-{
-    // The season totals the build made the factory files from.
-    QFile file(QStringLiteral(QUELLIX_DATA_CSV));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QTextStream in(&file);
-    const QStringList header = in.readLine().split(QLatin1Char(','));
-    const qsizetype teamColumn = header.indexOf(QStringLiteral("team"));
-    ASSERT_GE(teamColumn, 0);
-    QSet<QString> codes;
-    while (!in.atEnd()) {
-        // Player names hold no comma, so a plain split finds the team column.
-        const QStringList cells = in.readLine().split(QLatin1Char(','));
-        if (cells.size() > teamColumn)
-            codes.insert(cells[teamColumn].trimmed());
-    }
-
-    // The nickname each code of the statistics site stands for.
-    const QHash<QString, QString> expected = {
-        {"ATL", "Hawks"},         {"BOS", "Celtics"},      {"BRK", "Nets"},      {"CHI", "Bulls"},
-        {"CHO", "Hornets"},       {"CLE", "Cavaliers"},    {"DAL", "Mavericks"}, {"DEN", "Nuggets"},
-        {"DET", "Pistons"},       {"GSW", "Warriors"},     {"HOU", "Rockets"},   {"IND", "Pacers"},
-        {"LAC", "Clippers"},      {"LAL", "Lakers"},       {"MEM", "Grizzlies"}, {"MIA", "Heat"},
-        {"MIL", "Bucks"},         {"MIN", "Timberwolves"}, {"NOP", "Pelicans"},  {"NYK", "Knicks"},
-        {"OKC", "Thunder"},       {"ORL", "Magic"},        {"PHI", "76ers"},     {"PHO", "Suns"},
-        {"POR", "Trail Blazers"}, {"SAC", "Kings"},        {"SAS", "Spurs"},     {"TOR", "Raptors"},
-        {"UTA", "Jazz"},          {"WAS", "Wizards"},
-    };
-    codes.remove(QStringLiteral("TOT")); // a traded player's season total, not a team
-    EXPECT_EQ(codes.size(), 30);
-    for (const QString &code : codes) {
-        ASSERT_TRUE(expected.contains(code)) << "no expectation for " << qPrintable(code);
-        const int64_t index = NBA_Index.Value(code, 31);
-        ASSERT_GE(index, 1) << qPrintable(code);
-        ASSERT_LE(index, 30) << qPrintable(code);
-        EXPECT_EQ(NBA_Teams[size_t(index)]->Nickname, expected.value(code)) << qPrintable(code);
-    }
 }
 
 TEST_F(ReferenceTablesTest, LogosAreReadFromTheResourceFilesAtBothResolutions)

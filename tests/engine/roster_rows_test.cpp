@@ -290,16 +290,6 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
               QStringList(2, QStringLiteral("DB Error in DB_Functions.Roster_Update_Table")));
 }
 
-TEST(Leading_Number, ReadsTheNumberATextBeginsWith)
-{
-    const std::pair<const char *, double> cases[] = {
-        {"12.5", 12.5}, {"3", 3.0}, {"", 0.0},    {" -4.25x", -4.25}, {"1e3", 1000.0}, {"1e", 1.0},
-        {".5", 0.5},    {"-", 0.0}, {"abc", 0.0}, {"+7", 7.0},        {"7.", 7.0},     {"1,5", 1.0},
-    };
-    for (const auto &[text, value] : cases)
-        EXPECT_EQ(DB_Functions::Leading_Number(QString::fromLatin1(text)), value) << "'" << text << "'";
-}
-
 TEST_F(Roster_Rows, ClearingATransferRecord)
 {
     PlayerTransferClass &r = Record(1);

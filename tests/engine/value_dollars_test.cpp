@@ -2,8 +2,6 @@
 
 #include "engine/calculations.h"
 
-#include <cmath>
-
 using namespace Value_Module;
 
 namespace {
@@ -30,8 +28,8 @@ TEST_F(DollarsTest, StarsAndScrubsExponent)
                                                 {41, 1.0},    {-41, 1.0}};
     for (const auto &[setting, expected] : cases)
         EXPECT_NEAR(Get_SAS_STR_Factor(setting, 2.05f), expected, 0.00005) << setting;
-    EXPECT_DOUBLE_EQ(Get_SAS_STR_Factor(10, 2.05f), 1.0 + std::pow(10.0, double(2.05f)) / 1000)
-        << "the power is the single 2.05 widened";
+    // 10^2.05 = 112.2018454, but the single 2.05 is 2.0499999523: 10 to that is 112.2018331.
+    EXPECT_NEAR(Get_SAS_STR_Factor(10, 2.05f), 1.1122018331, 1e-10) << "the power is the single 2.05 widened";
 }
 
 TEST_F(DollarsTest, PositionFactorsScaleOnlyTheirLeadPosition)
@@ -76,21 +74,22 @@ TEST_F(DollarsTest, BudgetIsSharedAboveTheFloor)
 
     ASSERT_TRUE(Calculate_Regular_Values(2021));
     EXPECT_TRUE(Texts().isEmpty());
-    const float base = float(0.0 - 0.000001);
-    EXPECT_EQ(Bottom_Stat_Percent[0][4], base);
+    // The 26th player's 0 less a millionth is the base; every value is shifted
+    // up by that millionth, so the 26 players above it total 9 + 24 x 3.375 +
+    // 26 x 0.000001 = 90.000026, and 520 - 26 x 0.5 = 507 is shared out by it.
+    EXPECT_EQ(Bottom_Stat_Percent[0][4], -0.000001f);
     EXPECT_DOUBLE_EQ(Base_Category[0], -0.000001);
-    const double shift = -std::round(double(base) * 1e10) / 1e10;
-    const double total = 90.0 + 26 * shift;
-    EXPECT_NEAR(Total_Stat_Percent[0][4], total, 1e-12);
+    EXPECT_NEAR(Total_Stat_Percent[0][4], 90.000026, 1e-12);
     EXPECT_NEAR(Value(pool[0]), 51.2, 0.00005) << "a tenth of the total is worth a tenth of 507 plus 0.5";
     double sum = 0;
     for (const int64_t p : pool)
         sum += Value(p);
     EXPECT_NEAR(sum, 520.0, 1e-6) << "exactly n players above the base spend the whole budget";
     EXPECT_NEAR(Value(pool[25]), 0.5, 1e-5) << "the replacement player is worth about the floor";
-    EXPECT_NEAR(Value(scrub), (-1.0 + shift) / total * 507 + 0.5, 1e-9) << "below the base: under the floor";
-    EXPECT_NEAR(Value(retired), (18.0 + shift) / total * 507 + 0.5, 1e-9);
-    EXPECT_NEAR(Value(outside), (18.0 + shift) / total * 507 + 0.5, 1e-9);
+    // -0.999999 / 90.000026 x 507 + 0.5 and 18.000001 / 90.000026 x 507 + 0.5.
+    EXPECT_NEAR(Value(scrub), -5.1333260726, 1e-9) << "below the base: under the floor";
+    EXPECT_NEAR(Value(retired), 101.8999763400, 1e-9);
+    EXPECT_NEAR(Value(outside), 101.8999763400, 1e-9);
 }
 
 TEST_F(DollarsTest, ExponentFloorAndShortPools)
@@ -104,20 +103,17 @@ TEST_F(DollarsTest, ExponentFloorAndShortPools)
     const int64_t a = With_Value(3.0), b = With_Value(2.0), c = With_Value(1.0);
     const int64_t no_attempts = With_Value(5.0, 1, 0, 0);
     ASSERT_TRUE(Calculate_Regular_Values(2021));
-    const double base = double(float(1.0 - 0.000001));
-    const double f = Get_SAS_STR_Factor(10, 2.05f);
-    const double shifted[] = {3.0 - std::round(base * 1e10) / 1e10, 2.0 - std::round(base * 1e10) / 1e10,
-                              1.0 - std::round(base * 1e10) / 1e10, 5.0 - std::round(base * 1e10) / 1e10};
-    double total = 0;
-    for (double v : shifted)
-        total += std::pow(v, f);
-    EXPECT_NEAR(Total_Stat_Percent[0][4], total, 1e-9)
+    // The last of the three qualifying players sets the base, 1 less a
+    // millionth, which as a single is 0.9999989867. Shifted values 2.0000010133,
+    // 1.0000010133, 0.0000010133 and 4.0000010133, each raised to the exponent
+    // 1.1122018331 of setting 10, total 7.8349340404; the budget of 100 is
+    // shared out by it with a floor of 0.
+    EXPECT_NEAR(Total_Stat_Percent[0][4], 7.8349340404, 1e-9)
         << "a pool player without attempts counts in the total";
-    EXPECT_NEAR(Value(a), std::pow(shifted[0], f) / total * 100, 1e-6)
-        << "the last qualifying player sets the base";
-    EXPECT_NEAR(Value(b), std::pow(shifted[1], f) / total * 100, 1e-6);
-    EXPECT_NEAR(Value(c), std::pow(shifted[2], f) / total * 100, 1e-6);
-    EXPECT_NEAR(Value(no_attempts), std::pow(shifted[3], f) / total * 100, 1e-6);
+    EXPECT_NEAR(Value(a), 27.591227, 1e-6) << "the last qualifying player sets the base";
+    EXPECT_NEAR(Value(b), 12.763364, 1e-6);
+    EXPECT_NEAR(Value(c), 0.0000027, 1e-6);
+    EXPECT_NEAR(Value(no_attempts), 59.645407, 1e-6);
 }
 
 TEST_F(DollarsTest, AnEmptyPoolLeavesEveryPlayerAtTheFloor)

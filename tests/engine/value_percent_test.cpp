@@ -10,12 +10,6 @@ namespace {
 
 class PercentTest : public ValueFixture {};
 
-// A measure as the value statement carries it: rounded to ten decimals.
-double Ten(double v)
-{
-    return std::round(v * 1e10) / 1e10;
-}
-
 } // namespace
 
 TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
@@ -56,10 +50,10 @@ TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
                                      "(0.0001000000) ELSE 0.0 END, 0) + 0)")));
     ASSERT_TRUE(Calculate_Initial_Percents(800.0f, 2021));
     EXPECT_NEAR(Column(a, QStringLiteral("Value")), 0.017, 1e-15);
-    EXPECT_NEAR(Column(few, QStringLiteral("Value")), 0.01 + 0.06 * 200 * 0.0002, 1e-15)
+    // Points (1500 - 1000) x 0.00002 and the ratio (0.5 - 0.44) x 200 x 0.0002.
+    EXPECT_NEAR(Column(few, QStringLiteral("Value")), 0.0124, 1e-15)
         << "under the attempts threshold turnovers count 0";
-    EXPECT_NEAR(Column(at, QStringLiteral("Value")), 0.0 + 0.0 + 10 * 0.0001, 1e-15)
-        << "FGA equal to T is charged";
+    EXPECT_NEAR(Column(at, QStringLiteral("Value")), 0.001, 1e-15) << "FGA equal to T is charged";
 }
 
 TEST_F(PercentTest, TermsWithoutAShapeAndNumbersThatCouldFormAComment)
@@ -127,22 +121,19 @@ TEST_F(PercentTest, PassMeasuresThePoolAndValuesEveryRow)
     EXPECT_EQ(Cat().Base[4][3], 50);
     EXPECT_EQ(Cat().Numer_Total[2], 1100);
     EXPECT_EQ(Cat().Denom_Total[2], 2400);
-    const double c1 = 1.0 / (3000 - 800 * 2);
-    const double c2 = 1.0 / ((1100.0 / 2400.0 - 0.375) * 2400);
-    const double c3 = 1.0 / (50 + 30 + 10 + 0 - 30);
-    EXPECT_DOUBLE_EQ(Cat().Constant[4][1], c1);
-    EXPECT_DOUBLE_EQ(Cat().Constant[4][2], c2);
-    EXPECT_DOUBLE_EQ(Cat().Constant[4][3], c3);
+    // Constants: points 1 / (3000 - 2 x 800); the ratio 1 / ((1100 / 2400 - 0.375)
+    // x 2400) = 1 / 200; turnovers 1 / (50 + 30 + 10 + 0 - 30) = 1 / 60.
+    EXPECT_DOUBLE_EQ(Cat().Constant[4][1], 1.0 / 1400);
+    EXPECT_DOUBLE_EQ(Cat().Constant[4][2], 0.005);
+    EXPECT_DOUBLE_EQ(Cat().Constant[4][3], 1.0 / 60);
 
-    const auto expected = [&](const Line &l) {
-        const double threshold = 700; // the 2nd most attempts
-        const double trn = l.fga >= threshold ? (50 - l.trn) * Ten(c3) : 0.0;
-        return (l.pts - 800) * Ten(c1) + (double(l.fgm) / l.fga - 0.375) * l.fga * Ten(c2) + trn;
-    };
+    // Each value with the constants as the statement carries them (0.0007142857,
+    // 0.005, 0.0166666667); turnovers count from 700 attempts (the 2nd most) on.
+    // The first: 200 x 0.0007142857 + 0.125 x 800 x 0.005 + (50 - 100) x 0.0166666667.
+    const double values[] = {-0.190476195, -0.312500001, 0.16964286, -0.28571428, -0.45982142, -1.122023835};
     for (size_t i = 0; i < ids.size(); ++i) {
-        EXPECT_NEAR(Column(ids[i], QStringLiteral("Value")), expected(lines[i]), 1e-12) << "player " << i;
-        EXPECT_DOUBLE_EQ(Column(ids[i], QStringLiteral("RAW")),
-                         100 * Column(ids[i], QStringLiteral("Value")));
+        EXPECT_NEAR(Column(ids[i], QStringLiteral("Value")), values[i], 1e-12) << "player " << i;
+        EXPECT_NEAR(Column(ids[i], QStringLiteral("RAW")), 100 * values[i], 1e-10) << "player " << i;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "data/league_database.h"
 #include "data/league_defaults.h"
@@ -43,8 +44,7 @@ void Write_Player_Database(const QString &path, const std::vector<Player_Row> &p
                             {QStringLiteral("MPOS"), p.Position},
                             {QStringLiteral("NBA") + QString::number(season), qint64(p.NBA_Team)},
                             {QStringLiteral("U4"), p.U4}}) ||
-                !db.Insert(Player_Database::Season_Table(season),
-                           {{QStringLiteral("StatIndex"), qint64(p.Index)}}))
+                !db.Insert(Sql_Text::Season_Table(season), {{QStringLiteral("StatIndex"), qint64(p.Index)}}))
                 return false;
         }
         for (int i = 1; i <= 10; ++i) {

@@ -3,6 +3,7 @@
 
 #include "app/global_module.h"
 #include "data/db/database.h"
+#include "data/db/sql_text.h"
 #include "data/player_database.h"
 #include "data/shipped_statistics.h"
 #include "engine/position_eligibility.h"
@@ -28,42 +29,37 @@ double Ratio(int numerator, int denominator)
     return denominator > 0 ? double(numerator) / denominator : 0.0;
 }
 
-QString Stats_Table(int season)
-{
-    return Player_Database::Season_Table(season);
-}
-
 bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line &l)
 {
-    return db.Insert(Stats_Table(season), {{QStringLiteral("StatIndex"), qint64(index)},
-                                           {QStringLiteral("GP"), l.G},
-                                           {QStringLiteral("MINUTES"), l.MP},
-                                           {QStringLiteral("MPG"), Ratio(l.MP, l.G)},
-                                           {QStringLiteral("FGA"), l.FGA},
-                                           {QStringLiteral("FGM"), l.FGM},
-                                           {QStringLiteral("FGP"), Ratio(l.FGM, l.FGA)},
-                                           {QStringLiteral("FTA"), l.FTA},
-                                           {QStringLiteral("FTM"), l.FTM},
-                                           {QStringLiteral("FTP"), Ratio(l.FTM, l.FTA)},
-                                           {QStringLiteral("TPA"), l.TPA},
-                                           {QStringLiteral("TPM"), l.TPM},
-                                           {QStringLiteral("TPP"), Ratio(l.TPM, l.TPA)},
-                                           {QStringLiteral("PTS"), l.PTS},
-                                           {QStringLiteral("PPG"), Ratio(l.PTS, l.G)},
-                                           {QStringLiteral("REB"), l.TRB},
-                                           {QStringLiteral("DRB"), l.DRB},
-                                           {QStringLiteral("ORB"), l.ORB},
-                                           {QStringLiteral("RPG"), Ratio(l.TRB, l.G)},
-                                           {QStringLiteral("AST"), l.AST},
-                                           {QStringLiteral("STL"), l.STL},
-                                           {QStringLiteral("BLK"), l.BLK},
-                                           {QStringLiteral("TRN"), l.TOV},
-                                           {QStringLiteral("PF"), l.PF},
-                                           {QStringLiteral("APG"), Ratio(l.AST, l.G)},
-                                           {QStringLiteral("SPG"), Ratio(l.STL, l.G)},
-                                           {QStringLiteral("BPG"), Ratio(l.BLK, l.G)},
-                                           {QStringLiteral("TPG"), Ratio(l.TOV, l.G)},
-                                           {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
+    return db.Insert(Sql_Text::Season_Table(season), {{QStringLiteral("StatIndex"), qint64(index)},
+                                                      {QStringLiteral("GP"), l.G},
+                                                      {QStringLiteral("MINUTES"), l.MP},
+                                                      {QStringLiteral("MPG"), Ratio(l.MP, l.G)},
+                                                      {QStringLiteral("FGA"), l.FGA},
+                                                      {QStringLiteral("FGM"), l.FGM},
+                                                      {QStringLiteral("FGP"), Ratio(l.FGM, l.FGA)},
+                                                      {QStringLiteral("FTA"), l.FTA},
+                                                      {QStringLiteral("FTM"), l.FTM},
+                                                      {QStringLiteral("FTP"), Ratio(l.FTM, l.FTA)},
+                                                      {QStringLiteral("TPA"), l.TPA},
+                                                      {QStringLiteral("TPM"), l.TPM},
+                                                      {QStringLiteral("TPP"), Ratio(l.TPM, l.TPA)},
+                                                      {QStringLiteral("PTS"), l.PTS},
+                                                      {QStringLiteral("PPG"), Ratio(l.PTS, l.G)},
+                                                      {QStringLiteral("REB"), l.TRB},
+                                                      {QStringLiteral("DRB"), l.DRB},
+                                                      {QStringLiteral("ORB"), l.ORB},
+                                                      {QStringLiteral("RPG"), Ratio(l.TRB, l.G)},
+                                                      {QStringLiteral("AST"), l.AST},
+                                                      {QStringLiteral("STL"), l.STL},
+                                                      {QStringLiteral("BLK"), l.BLK},
+                                                      {QStringLiteral("TRN"), l.TOV},
+                                                      {QStringLiteral("PF"), l.PF},
+                                                      {QStringLiteral("APG"), Ratio(l.AST, l.G)},
+                                                      {QStringLiteral("SPG"), Ratio(l.STL, l.G)},
+                                                      {QStringLiteral("BPG"), Ratio(l.BLK, l.G)},
+                                                      {QStringLiteral("TPG"), Ratio(l.TOV, l.G)},
+                                                      {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
 }
 
 int64_t Team_Index(const QString &code)

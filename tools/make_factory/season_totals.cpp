@@ -41,6 +41,21 @@ QStringList Split_Csv(const QString &line)
     return fields;
 }
 
+// The statistics site's team codes and the system's code of each team. The
+// system's team dictionary knows only its own codes and their common aliases,
+// so every code is translated here and the shipped files hold system codes.
+const QHash<QString, QString> &System_Team_Codes()
+{
+    static const QHash<QString, QString> codes = {
+        {"ATL", "ATL"}, {"BOS", "BOS"}, {"BRK", "BKN"}, {"CHI", "CHI"}, {"CHO", "CHA"}, {"CLE", "CLE"},
+        {"DAL", "DAL"}, {"DEN", "DEN"}, {"DET", "DET"}, {"GSW", "GSW"}, {"HOU", "HOU"}, {"IND", "IND"},
+        {"LAC", "LAC"}, {"LAL", "LAL"}, {"MEM", "MEM"}, {"MIA", "MIA"}, {"MIL", "MLW"}, {"MIN", "MIN"},
+        {"NOP", "NOR"}, {"NYK", "NYK"}, {"OKC", "OKL"}, {"ORL", "ORL"}, {"PHI", "PHI"}, {"PHO", "PHO"},
+        {"POR", "POR"}, {"SAC", "SAC"}, {"SAS", "SAS"}, {"TOR", "TOR"}, {"UTA", "UTH"}, {"WAS", "WAS"},
+    };
+    return codes;
+}
+
 } // namespace
 
 bool Read_Season_Totals(const QString &csvPath, Season_Totals &totals)
@@ -80,7 +95,16 @@ bool Read_Season_Totals(const QString &csvPath, Season_Totals &totals)
         line.Season = num("season");
         line.Player = f[col.value(QStringLiteral("player"))];
         line.Position = f[col.value(QStringLiteral("pos"))];
-        line.Team = f[col.value(QStringLiteral("team"))];
+        line.Team = f[col.value(QStringLiteral("team"))].trimmed();
+        if (line.Team != QLatin1String("TOT")) {
+            const QString code = System_Team_Codes().value(line.Team);
+            if (code.isEmpty()) {
+                std::fprintf(stderr, "%s:%d: unknown team code %s\n", qPrintable(csvPath), lineNo,
+                             qPrintable(line.Team));
+                return false;
+            }
+            line.Team = code;
+        }
         line.Age = num("age");
         line.G = num("g");
         line.GS = num("gs");

@@ -14,7 +14,7 @@ struct Season_Line {
     int Season = 0;
     QString Player;   // as in the source: "First Last"
     QString Position; // the source's code, e.g. "PG" or "SF-PF"
-    QString Team;     // the source's team code of his last line of the season
+    QString Team;     // the system's code of the team of his last line of the season
     int Age = 0;
     int G = 0, GS = 0, MP = 0, FGM = 0, FGA = 0, TPM = 0, TPA = 0, FTM = 0, FTA = 0;
     int ORB = 0, DRB = 0, TRB = 0, AST = 0, STL = 0, BLK = 0, TOV = 0, PF = 0, PTS = 0;

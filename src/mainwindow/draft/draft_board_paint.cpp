@@ -9,6 +9,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_draft_value.h"
 #include "controls/list_box_graphics.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 
 namespace Draft_Screen {
@@ -34,7 +35,7 @@ bool Is_Rostered(int64_t status)
 
 double Leading_Number(const QVariant &value)
 {
-    return List_Box_Common::Val(value.toString());
+    return Sql_Text::Leading_Number(value.toString());
 }
 
 } // namespace
@@ -48,8 +49,8 @@ bool Draft_Value_Grid_CompareRows(const ListBoxDraftValue &board, int row1, int 
         a = Leading_Number(board.CellTag(row1, column));
         b = Leading_Number(board.CellTag(row2, column));
     } else if (column == 0 || column == 4 || (column >= 6 && column <= 26)) {
-        a = List_Box_Common::Val(board.Cell(row1, column));
-        b = List_Box_Common::Val(board.Cell(row2, column));
+        a = Sql_Text::Leading_Number(board.Cell(row1, column));
+        b = Sql_Text::Leading_Number(board.Cell(row2, column));
     } else {
         return false;
     }

@@ -13,6 +13,8 @@
 #include "mainwindow/editor/editor_internal.h"
 #include "mainwindow/layout/layout_properties.h"
 
+#include "data/db/sql_text.h"
+
 #include <cmath>
 
 namespace Editor_Screen {
@@ -156,8 +158,8 @@ bool Player_Grid_CompareRows(const ListBoxEditor &grid, int row1, int row2, int 
         return false;
     case Compare::Numeric:
     case Compare::Numeric_Reversed:
-        result = Sign(List_Box_Common::Val(grid.Cell(row1, column)) -
-                      List_Box_Common::Val(grid.Cell(row2, column)));
+        result = Sign(Sql_Text::Leading_Number(grid.Cell(row1, column)) -
+                      Sql_Text::Leading_Number(grid.Cell(row2, column)));
         break;
     case Compare::Tag:
     case Compare::Tag_Reversed:
@@ -197,12 +199,12 @@ bool Store_Typed_Value(ListBoxEditor &grid, int row, int column, Typed kind, con
     if (kind == Typed::Name) {
         stored = Editor_Stores::Store_Player_Field(player, QStringLiteral("PlayerName"), text.trimmed());
     } else if (kind == Typed::Age) {
-        const auto age = qint64(std::trunc(List_Box_Common::Val(text)));
+        const auto age = qint64(std::trunc(Sql_Text::Leading_Number(text)));
         stored = Editor_Stores::Store_Player_Field(player, QStringLiteral("Age"), age);
     } else {
         double ratio = grid.Old_REB_Ratio;
         stored = Editor_Stores::Store_Statistic(Settings().Season_Flag, player, Field_Of(column),
-                                                List_Box_Common::Val(text), ratio);
+                                                Sql_Text::Leading_Number(text), ratio);
         grid.Old_REB_Ratio = ratio;
         statistic = stored == Outcome::Done;
     }

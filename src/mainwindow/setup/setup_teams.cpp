@@ -15,6 +15,8 @@
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
+#include "data/db/sql_text.h"
+
 #include <stdexcept>
 
 namespace Setup_Screen {
@@ -96,7 +98,7 @@ void Store_Budget(ListBoxPlus &grid, int row)
 {
     const int64_t team = row + 1;
     LeagueClass &league = League();
-    const float amount = float(List_Box_Common::Val(grid.Cell(row, Budget_Column).trimmed()));
+    const float amount = float(Sql_Text::Leading_Number(grid.Cell(row, Budget_Column).trimmed()));
     grid.SetCell(row, Budget_Column, Money(amount));
     if (!Store_Row_Value(QStringLiteral("Main_Form.League_Team_Grid.CellAction"),
                          QStringLiteral("Rotis_Teams"), team, QStringLiteral("Budget"), double(amount))) {

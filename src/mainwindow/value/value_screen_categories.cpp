@@ -7,6 +7,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_plus.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "engine/value_settings.h"
@@ -91,7 +92,7 @@ void Stat_Param_Grid_CellAction(ListBoxPlus &grid, int row, int column)
     const int64_t catIndex = grid.RowTag(row).toLongLong();
     const Parameter_Column &p = Parameter_Columns[column - First_Parameter];
     // Single precision, as the table's figure and BCAT's are to be the same number.
-    float v = float(List_Box_Common::Val(grid.EditedText()));
+    float v = float(Sql_Text::Leading_Number(grid.EditedText()));
     const bool weight = p.Which == Category_Parameter::Scoring || p.Which == Category_Parameter::Weight;
     if (weight && v < 0.0000001f)
         v = 0.01f;

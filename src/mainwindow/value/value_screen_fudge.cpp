@@ -6,6 +6,7 @@
 #include "app/message_service.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_plus.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "data/league_load.h"
 #include "data/league_rows.h"
@@ -41,7 +42,7 @@ void Fudge_Grid_CellAction(ListBoxPlus &grid, int row, int column)
 {
     if (column != Factor_Column)
         return;
-    const double typed = std::trunc(List_Box_Common::Val(grid.Cell(row, Factor_Column)));
+    const double typed = std::trunc(Sql_Text::Leading_Number(grid.Cell(row, Factor_Column)));
     const int64_t value =
         int64_t(std::clamp(typed, double(Value_Module::Fudge_Minimum), double(Value_Module::Fudge_Maximum)));
     if (double(value) != typed)

@@ -5,6 +5,7 @@
 
 #include "app/global_module.h"
 #include "app/port.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "data/league_load.h"
 #include "engine/calculations.h"
@@ -122,7 +123,7 @@ bool txtInflationLock_KeyDown(const QString &key)
 
 void txtInflationLock_LostFocus(Layout::TextField &field)
 {
-    const double typed = Calculations::Leading_Number(field.text());
+    const double typed = Sql_Text::Leading_Number(field.text());
     const int64_t rate = std::clamp<int64_t>(int64_t(std::trunc(std::clamp(typed, -1.0, 100.0))), 0, 99);
     field.setText(QString::number(rate));
     // Nothing to store before a league is loaded (the screen cannot be reached then).
