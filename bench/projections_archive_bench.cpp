@@ -2,6 +2,8 @@
 // import asks for it, reading that workbook's rows, and the whole statistics
 // step (extraction, clear, import) into the copy of the factory player
 // database that the first start makes.
+#include "counting_messages.h"
+
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -23,12 +25,6 @@
 
 namespace {
 
-// No screen here: the scale factor of a plain display.
-class Plain_Display final : public System_Sources::Screens {
-public:
-    double Scale_Factor() override { return 1.0; }
-};
-
 // A data folder after the first start: the archive sits in its Projections folder.
 struct First_Start {
     First_Start()
@@ -41,7 +37,7 @@ struct First_Start {
         Variables_Module::BasketballDB.reset();
         Global_Module::SettingsDB.reset();
     }
-    Plain_Display display;
+    Bench::Plain_Display display;
     Ports::Registration<System_Sources::Screens> displayInstalled{display};
     QTemporaryDir dir;
 };

@@ -3,6 +3,8 @@
 // the benchmarks that time the engine on real data.
 #pragma once
 
+#include "counting_messages.h"
+
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -19,40 +21,6 @@
 #include <cstdio>
 
 namespace Bench {
-
-// Counts the messages instead of showing them: a benchmark run must show none.
-// The load's notice that the factory season still awaits its import is
-// expected of the factory files and not counted.
-class Counting_Messages final : public Messages::Service {
-public:
-    explicit Counting_Messages(int64_t season) : season_(season) {}
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        if (text == Setup_Module::Imported_Status_Notice(season_))
-            return;
-        ++Count;
-        Last = text;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &question) override
-    {
-        ++Count;
-        Last = question.Message;
-        std::fprintf(stderr, "question: %s\n", qPrintable(question.Message));
-        return Messages::AnswerCancel;
-    }
-    int Count = 0;
-    QString Last;
-
-private:
-    int64_t season_;
-};
-
-// No screen here: the scale factor of a plain display.
-class Plain_Display final : public System_Sources::Screens {
-public:
-    double Scale_Factor() override { return 1.0; }
-};
 
 class Sample_League {
 public:

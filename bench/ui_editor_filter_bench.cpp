@@ -4,6 +4,8 @@
 // from a private data folder holding fresh copies of the factory files; the
 // clicks cycle through items of every group. Counters: median, 90th
 // percentile and largest time of one click, and the rows of the last fill.
+#include "counting_messages.h"
+
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -30,32 +32,6 @@
 
 namespace {
 
-class CountingMessages final : public Messages::Service {
-public:
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        // The factory season still awaits its import: expected of the factory files.
-        if (text == Setup_Module::Imported_Status_Notice(Global_Module::Current_Year))
-            return;
-        ++Count;
-        Last = text;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &question) override
-    {
-        ++Count;
-        Last = question.Message;
-        return Messages::AnswerCancel;
-    }
-    int Count = 0;
-    QString Last;
-};
-
-class Plain_Display final : public System_Sources::Screens {
-public:
-    double Scale_Factor() override { return 1.0; }
-};
-
 struct Click {
     const char *Title;
     qint64 Tag;
@@ -79,9 +55,9 @@ double Percentile(std::vector<double> times, double share)
 
 void BM_EditorFilterClick(benchmark::State &state)
 {
-    CountingMessages messages;
+    Bench::Counting_Messages messages(2021);
     Ports::Registration<Messages::Service> messagesInstalled(messages);
-    Plain_Display display;
+    Bench::Plain_Display display;
     Ports::Registration<System_Sources::Screens> displayInstalled(display);
     Quellix_Screens screens;
     Ports::Registration<Main_Form_Screens> screensInstalled(screens);

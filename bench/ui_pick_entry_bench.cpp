@@ -12,6 +12,8 @@
 // Counters: median, 90th percentile and largest time of one purchase, and the
 // mean of the click's handling alone (entry_ms) and of the repaint after it
 // (paint_ms).
+#include "counting_messages.h"
+
 #include "app/app.h"
 #include "app/dialog_port.h"
 #include "app/global_module.h"
@@ -58,27 +60,6 @@ double Milliseconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-class Counting_Messages final : public Messages::Service {
-public:
-    void Show(const QString &text, const QString &, Messages::Icon) override
-    {
-        // The load tells that the factory season still awaits its import.
-        if (text == Setup_Module::Imported_Status_Notice(Season))
-            return;
-        ++Count;
-        Last = text;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    }
-    int64_t Ask(const Messages::Question &question) override
-    {
-        ++Count;
-        Last = question.Message;
-        return Messages::AnswerCancel;
-    }
-    int Count = 0;
-    QString Last;
-};
-
 // The user's answers: the team whose turn it is and the price he pays.
 class Quick_Pickers final : public Dialogs::Pickers {
 public:
@@ -86,13 +67,6 @@ public:
     std::optional<float> Salary(int64_t) override { return Price; }
     int64_t Team = 0;
     float Price = 0.0f;
-};
-
-class Plain_Display final : public System_Sources::Screens {
-public:
-    double Scale_Factor() override { return 1.0; }
-    QVector<QRect> Screen_Rects() override { return {QRect(0, 0, 1600, 1000)}; }
-    QVector<QRect> Available_Rects() override { return Screen_Rects(); }
 };
 
 double Percentile(std::vector<double> times, double share)
@@ -136,9 +110,9 @@ QString Open_Sample_League()
 
 void BM_BoardPurchase(benchmark::State &state)
 {
-    Counting_Messages messages;
+    Bench::Counting_Messages messages(Season);
     Quick_Pickers pickers;
-    Plain_Display display;
+    Bench::Plain_Display display;
     Quellix_Screens screens;
     Ports::Registration<Messages::Service> messagesInstalled(messages);
     Ports::Registration<Dialogs::Pickers> pickersInstalled(pickers);

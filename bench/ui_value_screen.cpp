@@ -34,7 +34,7 @@ namespace {
 
 struct Value_Screen_Bench {
     QTemporaryDir dir;
-    Counting_Messages messages;
+    Bench::Counting_Messages messages;
     Ports::Registration<Messages::Service> messagesInstalled{messages};
     Quellix_Screens screens;
     Ports::Registration<Main_Form_Screens> screensInstalled{screens};
