@@ -11,6 +11,7 @@
 // its largest bid. Only the refresh itself is timed.
 // Counters: the median, 90th percentile and largest time of one pick, and
 // the mean time of each step per pick.
+#include "bench_main.h"
 #include "sample_league.h"
 
 #include "data/db/database.h"
@@ -233,12 +234,5 @@ BENCHMARK(BM_PickRefresh)
 
 int main(int argc, char **argv)
 {
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
 }

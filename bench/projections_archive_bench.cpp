@@ -2,6 +2,7 @@
 // import asks for it, reading that workbook's rows, and the whole statistics
 // step (extraction, clear, import) into the copy of the factory player
 // database that the first start makes.
+#include "bench_main.h"
 #include "counting_messages.h"
 
 #include "app/app.h"
@@ -117,10 +118,5 @@ BENCHMARK(BM_ImportShippedArchive)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
 }

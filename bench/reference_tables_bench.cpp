@@ -1,5 +1,6 @@
 // Start-up cost of the reference tables: the dictionaries (logos included, read
 // from their files once) and the 256 flag pictures at both display scales.
+#include "bench_main.h"
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -53,11 +54,5 @@ BENCHMARK(BM_All_Table_Builders)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Start-up cost of the settings store: reading, checking and completing the
 // program settings from the factory settings file.
+#include "bench_main.h"
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -38,10 +39,5 @@ BENCHMARK(BM_SqlNumber);
 
 int main(int argc, char **argv)
 {
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
 }

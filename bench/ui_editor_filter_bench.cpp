@@ -4,6 +4,7 @@
 // from a private data folder holding fresh copies of the factory files; the
 // clicks cycle through items of every group. Counters: median, 90th
 // percentile and largest time of one click, and the rows of the last fill.
+#include "bench_main.h"
 #include "counting_messages.h"
 
 #include "app/app.h"
@@ -119,14 +120,5 @@ BENCHMARK(BM_EditorFilterClick)->Iterations(100)->UseManualTime()->Unit(benchmar
 
 int main(int argc, char **argv)
 {
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // league opened beside the factory player database, its five seasons valued,
 // every built screen set up and the player editor brought to the front. Run
 // on the offscreen platform in a fresh data folder.
+#include "bench_main.h"
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -70,11 +71,5 @@ BENCHMARK(BM_Load_Sample_League)->Unit(benchmark::kMillisecond)->Iterations(1)->
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QApplication>(argc, argv);
 }

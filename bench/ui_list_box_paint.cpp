@@ -1,5 +1,6 @@
 // How the one list-box layer holds up with a large grid: 1,000 rows of 40
 // columns, painted, scrolled, filled and sorted. Run on the offscreen platform.
+#include "bench_main.h"
 #include "controls/list_box.h"
 
 #include <QtWidgets/QApplication>
@@ -99,11 +100,5 @@ BENCHMARK(BM_Sort)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QApplication>(argc, argv);
 }

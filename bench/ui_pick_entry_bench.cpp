@@ -12,6 +12,7 @@
 // Counters: median, 90th percentile and largest time of one purchase, and the
 // mean of the click's handling alone (entry_ms) and of the repaint after it
 // (paint_ms).
+#include "bench_main.h"
 #include "counting_messages.h"
 
 #include "app/app.h"
@@ -217,14 +218,5 @@ BENCHMARK(BM_BoardPurchase)->Iterations(Purchases)->UseManualTime()->Unit(benchm
 
 int main(int argc, char **argv)
 {
-    qputenv("QUELLIX_NO_KEYRING", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::Run_Benchmarks<QApplication>(argc, argv);
 }
