@@ -581,8 +581,10 @@ void Save_All_Settings()
                 const QString key = QString::fromLatin1(k.Key);
                 const QVariant rowId =
                     db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
-                if (db->Error())
+                if (db->Error()) {
+                    failed = true;
                     continue;
+                }
                 if (rowId.isValid() && !rowId.isNull())
                     db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
                                 {qint64(settings.*k.Field), key});

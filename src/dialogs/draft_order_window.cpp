@@ -1,5 +1,6 @@
 #include "dialogs/draft_order_window.h"
 
+#include "engine/engine_support.h"
 #include "app/global_module.h"
 #include "app/port.h"
 #include "app/variables_module.h"
@@ -35,7 +36,7 @@ protected:
 
 LeagueClass &League()
 {
-    return *Global_Module::League_Info;
+    return Engine_Support::League();
 }
 
 QPushButton *Make_Button(QWidget *parent, const QString &caption, int left)

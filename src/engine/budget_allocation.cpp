@@ -1,5 +1,6 @@
 #include "engine/budget_allocation.h"
 
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/budget.h"
 #include "engine/engine_support.h"
@@ -18,7 +19,7 @@ Budget_Allocation Check_Budget_Allocation(int64_t year)
     check.Threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
     check.Threshold_Text = QString::number(double(check.Threshold), 'g', 7);
     const QString filter = Global_Module::Filter_NBA_Team(37, year);
-    const QString table = QStringLiteral("bstats") + QString::number(year);
+    const QString table = Sql_Text::Season_Table(year);
     // Numbers go into the statement in parentheses, so that a negative one never forms "--".
     const Db::RecordSet rows =
         db.Query(QStringLiteral("SELECT Sum(Value) AS Value_Total, Count(*) AS MyCountTotal "

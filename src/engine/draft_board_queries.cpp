@@ -1,6 +1,9 @@
 #include "engine/draft_board_queries.h"
 
+#include "engine/editor_queries.h"
+
 #include "app/global_module.h"
+#include "data/db/sql_text.h"
 #include "app/message_service.h"
 #include "data/league_class.h"
 #include "engine/draft_module.h"
@@ -39,12 +42,12 @@ QString Select_Tail()
 
 QString From_Joins()
 {
-    const QString year = Year();
+    const QString table = Sql_Text::Season_Table(Global_Module::Current_Year);
     return QStringLiteral(" As MyValue, ") + Money_Expression(QStringLiteral("Inflated")) +
-           QStringLiteral(" As MyInflated FROM (bstats") + year +
+           QStringLiteral(" As MyInflated FROM (") + table +
            QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ON PlayerIndex = Rosters.Player_Index) "
-                          "ON PlayerIndex = bstats") +
-           year +
+                          "ON PlayerIndex = ") +
+           table +
            QStringLiteral(".StatIndex) LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index ");
 }
 
@@ -62,12 +65,6 @@ QString Twelve_Man_Filter()
 QString Flags_Filter()
 {
     return League().Draft_Filter_Flags ? Global_Module::Get_Flags_Filter(true) : QString();
-}
-
-// A positive number for SQL text, three decimals, in parentheses.
-QString Three_Decimals(double value)
-{
-    return QLatin1Char('(') + QString::number(value, 'f', 3) + QLatin1Char(')');
 }
 
 } // namespace
@@ -95,12 +92,7 @@ QString Order_By(int64_t sortKey, int64_t season)
 QString Money_Expression(const QString &column)
 {
     const LeagueClass &league = League();
-    const double increment = double(league.Bid_Increment);
-    // An increment of 0 has no multiples to round to.
-    if (!league.Bid_Increment_Round || !(increment > 0.0))
-        return column;
-    return QStringLiteral("(Round(") + column + QStringLiteral(" * ") + Three_Decimals(1.0 / increment) +
-           QStringLiteral(")) * ") + Three_Decimals(increment);
+    return Editor_Queries::Value_Expression(column, league.Bid_Increment_Round, double(league.Bid_Increment));
 }
 
 QString Value_View_Statement(int64_t sortKey)

@@ -56,7 +56,8 @@ QString Player_Condition(int64_t player)
 
 QString Value_Expression(const QString &column, bool round, double increment)
 {
-    if (!round)
+    // An increment of 0 has no multiples to round to.
+    if (!round || !(increment > 0.0))
         return column;
     return QStringLiteral("(Round(") + column + QStringLiteral(" * ") + Three_Decimals(1.0 / increment) +
            QStringLiteral(")) * ") + Three_Decimals(increment);

@@ -1,5 +1,6 @@
 #include "engine/value_charts.h"
 
+#include "data/db/sql_text.h"
 #include "app/global_module.h"
 #include "data/league_class.h"
 #include "engine/draft_module.h"
@@ -32,7 +33,7 @@ Value_Chart_Data Build_Value_Charts(int64_t year)
     chart.Bar_Step_Minimum = 5.0 * double(league.Bid_Increment);
 
     const QString filter = Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(), year);
-    const QString table = QStringLiteral("bstats") + QString::number(year);
+    const QString table = Sql_Text::Season_Table(year);
     Db::RecordSet rows = db.Query(
         QStringLiteral("SELECT ValuePos, Value, Inflated, FGA, ") + chart.Statistic +
         QStringLiteral(" AS MyStat FROM ") + table + QStringLiteral(" INNER JOIN Players ON PlayerIndex = ") +

@@ -2,7 +2,6 @@
 
 #include "io/curl_support.h"
 
-#include <QtCore/QMutexLocker>
 #include <QtCore/QSaveFile>
 #include <curl/curl.h>
 
@@ -13,16 +12,10 @@ struct GenericCURL_Callbacks {
         curl_off_t Expected = -1;
     };
 
-    static int Progress(void *user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+    static int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        auto *download = static_cast<Download *>(user);
-        GenericCURL &transfer = *download->Transfer;
-        if (transfer.abort_)
-            return 1; // ends the transfer with CURLE_ABORTED_BY_CALLBACK
-        const curl_off_t expected = download->Expected > 0 ? download->Expected : total;
-        transfer.Keep_Message(expected > 0 ? QStringLiteral("%1 of %2 bytes").arg(now).arg(expected)
-                                           : QStringLiteral("%1 bytes").arg(now));
-        return 0;
+        // A set abort flag ends the transfer with CURLE_ABORTED_BY_CALLBACK.
+        return static_cast<Download *>(user)->Transfer->abort_ ? 1 : 0;
     }
 
     // An aborted listing or Perform: the same test without a file.
@@ -110,7 +103,6 @@ int GenericCURL::PerformMT()
 {
     const auto finish = [this](int code) {
         result_ = code;
-        Keep_Message(code == CURLE_OK ? QStringLiteral("Transfer complete") : Curl_Support::Code_Text(code));
         return code;
     };
     if (!out_)
@@ -155,18 +147,6 @@ bool GenericCURL::CloseMTOutputFile()
         out_->cancelWriting();
     out_.reset();
     return complete;
-}
-
-QString GenericCURL::ProgressMessage() const
-{
-    QMutexLocker lock(&messageLock_);
-    return message_;
-}
-
-void GenericCURL::Keep_Message(const QString &text)
-{
-    QMutexLocker lock(&messageLock_);
-    message_ = text;
 }
 
 GenericThread::~GenericThread()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QByteArray>
-#include <QtCore/QMutex>
 #include <QtCore/QString>
 #include <QtCore/QThread>
 #include <atomic>
@@ -56,20 +55,14 @@ public:
     // Asks a running transfer to stop; it then ends with code 42 (aborted).
     void Abort() { abort_ = true; }
 
-    // What the transfer's events keep: the bytes so far, then how it ended.
-    QString ProgressMessage() const;
-
 private:
     friend struct GenericCURL_Callbacks;
     void *Make_Handle();
-    void Keep_Message(const QString &text);
 
     QByteArray output_;
     std::unique_ptr<QSaveFile> out_;
     int result_ = -1; // of PerformMT; -1 not run
     std::atomic<bool> abort_{false};
-    mutable QMutex messageLock_;
-    QString message_;
 };
 
 // A worker that runs one transfer: run() calls PerformMT on d, stores the code

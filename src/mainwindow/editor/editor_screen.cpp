@@ -1,5 +1,6 @@
 #include "mainwindow/editor/editor_screen.h"
 
+#include "engine/engine_support.h"
 #include "app/global_module.h"
 #include "app/handler_guard.h"
 #include "app/message_service.h"
@@ -49,9 +50,7 @@ ProgramSettingsClass &Settings()
 
 LeagueClass &League()
 {
-    if (!Global_Module::League_Info)
-        throw std::logic_error("no league object");
-    return *Global_Module::League_Info;
+    return Engine_Support::League();
 }
 
 bool Statistics_Mode()

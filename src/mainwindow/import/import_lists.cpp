@@ -61,7 +61,10 @@ void btnDeleteAll_Action(Layout::Event &)
 
 void NoImport_Grid_CellAction(Layout::Event &e)
 {
-    KVZ_Import::Flip_No_Import(List("NoImport_Grid").RowTag(e.Row).toLongLong());
+    // The grid is filled again from the file, so after a refused write it
+    // shows what is stored.
+    if (!KVZ_Import::Flip_No_Import(List("NoImport_Grid").RowTag(e.Row).toLongLong()))
+        Messages::DB_Error(QStringLiteral("KVZ_Import.Flip_No_Import"));
     Fill_NoImport_Grid();
 }
 
@@ -70,7 +73,8 @@ void btnResetImport_Action(Layout::Event &)
     if (!Confirmed(QStringLiteral("Reset all edited players, to allow projections import?"),
                    QStringLiteral("Reset NoImport Flag")))
         return;
-    KVZ_Import::Reset_No_Import();
+    if (!KVZ_Import::Reset_No_Import())
+        Messages::DB_Error(QStringLiteral("KVZ_Import.Reset_No_Import"));
     Fill_NoImport_Grid();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/setup/setup_support.h"
 
+#include "engine/engine_support.h"
 #include "app/global_module.h"
 #include "app/handler_guard.h"
 #include "app/message_service.h"
@@ -29,9 +30,7 @@ Main_Form &Form()
 
 LeagueClass &League()
 {
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league object");
-    return *Global_Module::League_Info;
+    return Engine_Support::League();
 }
 
 ProgramSettingsClass &Settings()

@@ -27,9 +27,7 @@ Main_Form &Form()
 
 LeagueClass &League()
 {
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league object");
-    return *Global_Module::League_Info;
+    return Engine_Support::League();
 }
 
 double Points(double size)

@@ -100,10 +100,12 @@ void optInflationMethod_Action(int64_t code)
     LeagueClass &league = League();
     if (league.Initializing)
         return;
-    if (Global_Module::Save_League_Setting(QStringLiteral("Inflation_Method"), code))
-        league.Inflation_Method = code;
-    else
+    if (!Global_Module::Save_League_Setting(QStringLiteral("Inflation_Method"), code)) {
+        // Nothing changed, so there is nothing to compute again.
         Show_Option("optInflationMethod", league.Inflation_Method);
+        return;
+    }
+    league.Inflation_Method = code;
     Recompute_Inflation();
 }
 
