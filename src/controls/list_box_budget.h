@@ -13,4 +13,11 @@ public:
 
     int64_t MyRow = 1;
     int64_t MyCol = 0;
+
+    // The writers of the league's Budget table (Budget_Plan), each reporting
+    // its own failure ("DB Error in ListBoxBudget.<routine>" when the table
+    // could not be read or written). A slot without a Budget row writes nothing.
+    void Add_Player(int64_t player, int64_t slot);
+    void Remove_Player(int64_t player, int64_t slot);
+    void Change_Bid(int64_t slot, double bid);
 };

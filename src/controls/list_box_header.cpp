@@ -255,8 +255,10 @@ void ListBoxHeader::paintEvent(QPaintEvent *)
 void ListBoxHeader::mousePressEvent(QMouseEvent *event)
 {
     const int64_t x = int64_t(event->position().x());
+    contextualClick_ = event->button() == Qt::RightButton || event->modifiers().testFlag(Qt::ControlModifier);
     if (Events.MouseDown)
         Guard([&] { Events.MouseDown(x); });
+    contextualClick_ = false;
     event->accept();
 }
 

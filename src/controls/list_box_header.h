@@ -53,6 +53,8 @@ public:
     int64_t Header_Count() const { return int64_t(xHeader.size()) - 1; }
     void Remove_All_Headers();
     void Remove_Header(int64_t index);
+    // True while a press of the right button or a Control-click is handled.
+    bool IsContextualClick() const { return contextualClick_; }
 
     // The strip's height as the next paint sets it.
     int Strip_Height() const;
@@ -91,6 +93,7 @@ private:
     Handler_Guard::Paint_Failure paintFailure_;
     template <typename F> void Guard(F &&f);
     bool opened_ = false;
+    bool contextualClick_ = false;
     // The attached list box as an object, for telling its events apart while
     // it may be half destroyed.
     QObject *watched_ = nullptr;

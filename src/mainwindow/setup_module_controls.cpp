@@ -1,6 +1,13 @@
 #include "mainwindow/setup_module_controls.h"
 
+#include "app/program_settings_class.h"
+#include "app/variables_module.h"
+#include "controls/list_box.h"
+#include "controls/list_box_header.h"
+#include "data/setup_tables.h"
 #include "mainwindow/main_form.h"
+
+#include <stdexcept>
 
 namespace Setup_Module {
 
@@ -11,6 +18,20 @@ void Resize_Controls()
         QWidget &box = form->Need<QWidget>(QStringLiteral("User_Flag"), index);
         box.resize(box.width(), 14);
     }
+}
+
+void Init_Draft_Needs_Grid()
+{
+    if (!Variables_Module::Program_Settings)
+        throw std::runtime_error("no program settings");
+    const Grid_Font_Metrics metrics =
+        Draft_Needs_Grid_Metrics(Variables_Module::Program_Settings->DraftGridFontSize);
+    Main_Form *form = Main_Form::Instance();
+    auto &grid = form->Need<ListBox>(QStringLiteral("Draft_Needs_Grid"));
+    grid.SetTextFont(metrics.Font_Name);
+    grid.SetTextSize(double(metrics.Text_Size));
+    grid.SetDefaultRowHeight(int(metrics.Row_Height));
+    form->Need<ListBoxHeader>(QStringLiteral("Draft_Needs_Header")).update();
 }
 
 } // namespace Setup_Module

@@ -8,4 +8,9 @@ namespace Setup_Module {
 // height 14. No handler of its own: a missing box fails to the caller.
 void Resize_Controls();
 
+// Applies the draft grids' font size setting (DraftGridFontSize) to the draft
+// needs grid and repaints its caption strip. No handler of its own: a failure
+// passes to the caller.
+void Init_Draft_Needs_Grid();
+
 } // namespace Setup_Module

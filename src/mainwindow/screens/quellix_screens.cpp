@@ -1,5 +1,6 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/draft/draft_panels.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -29,6 +30,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Draft_Screen::Handlers,
+        Draft_Panels::Handlers,
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
@@ -192,6 +194,53 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+// ------------------------------------------------------- draft screen side panels
+
+void Quellix_Screens::Setup_Draft_Needs_Grid()
+{
+    Draft_Panels::Setup_Draft_Needs_Grid();
+}
+
+void Quellix_Screens::Setup_Draft_Log_Grid()
+{
+    Draft_Panels::Setup_Draft_Log_Grid();
+}
+
+void Quellix_Screens::Setup_Draft_Budget_Grid()
+{
+    Draft_Panels::Setup_Draft_Budget_Grid();
+}
+
+void Quellix_Screens::Setup_Target_Grid()
+{
+    Draft_Panels::Setup_Target_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Needs_Grid()
+{
+    Draft_Panels::Fill_Draft_Needs_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Log_Grid(int64_t row)
+{
+    Draft_Panels::Fill_Draft_Log_Grid(row);
+}
+
+void Quellix_Screens::Fill_Draft_Budget_Grid()
+{
+    Draft_Panels::Fill_Draft_Budget_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Target_Grid()
+{
+    Draft_Panels::Fill_Draft_Target_Grid();
+}
+
+void Quellix_Screens::Update_Money_Grid()
+{
+    Draft_Panels::Update_Money_Grid();
 }
 
 // ---------------------------------------------------------------- import screen

@@ -62,6 +62,17 @@ public:
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 
+    // The draft screen's side panels.
+    void Setup_Draft_Needs_Grid() override;
+    void Setup_Draft_Log_Grid() override;
+    void Setup_Draft_Budget_Grid() override;
+    void Setup_Target_Grid() override;
+    void Fill_Draft_Needs_Grid() override;
+    void Fill_Draft_Log_Grid(int64_t row) override;
+    void Fill_Draft_Budget_Grid() override;
+    void Fill_Draft_Target_Grid() override;
+    void Update_Money_Grid() override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
