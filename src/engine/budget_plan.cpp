@@ -55,36 +55,46 @@ std::optional<std::vector<int64_t>> Slot_Targets(int64_t slot)
     return places;
 }
 
-Outcome Add_Player(int64_t player, int64_t slot)
+namespace {
+
+// Works on the slot's nine places; Failed when they could not be read,
+// Not_Found when the slot has no Budget row.
+template <class Work> Outcome On_Places(int64_t slot, Work work)
 {
     const std::optional<std::vector<int64_t>> places = Slot_Targets(slot);
     if (!places)
         return Outcome::Failed;
     if (places->empty())
         return Outcome::Not_Found;
-    if (std::find(places->begin(), places->end(), player) != places->end())
-        return Outcome::Done;
-    const auto free = std::find(places->begin(), places->end(), 0);
-    if (free == places->end())
-        return Outcome::Done;
-    return Write_Place(slot, int(free - places->begin()), player);
+    return work(*places);
+}
+
+} // namespace
+
+Outcome Add_Player(int64_t player, int64_t slot)
+{
+    return On_Places(slot, [&](const std::vector<int64_t> &places) {
+        if (std::find(places.begin(), places.end(), player) != places.end())
+            return Outcome::Done;
+        const auto gap = std::find(places.begin(), places.end(), 0);
+        if (gap == places.end())
+            return Outcome::Done;
+        return Write_Place(slot, int(gap - places.begin()), player);
+    });
 }
 
 Outcome Remove_Player(int64_t player, int64_t slot)
 {
-    const std::optional<std::vector<int64_t>> places = Slot_Targets(slot);
-    if (!places)
-        return Outcome::Failed;
-    if (places->empty())
-        return Outcome::Not_Found;
-    // Each place is one statement; they stand or fall together.
-    const bool kept = Db::In_Transaction(DB(), [&] {
-        for (int p = 0; p < Places; ++p)
-            if (places->at(size_t(p)) == player && Write_Place(slot, p, 0) != Outcome::Done)
-                return false;
-        return true;
+    return On_Places(slot, [&](const std::vector<int64_t> &places) {
+        // Each place is one statement; they stand or fall together.
+        const bool kept = Db::In_Transaction(DB(), [&] {
+            for (int p = 0; p < Places; ++p)
+                if (places.at(size_t(p)) == player && Write_Place(slot, p, 0) != Outcome::Done)
+                    return false;
+            return true;
+        });
+        return kept ? Outcome::Done : Outcome::Failed;
     });
-    return kept ? Outcome::Done : Outcome::Failed;
 }
 
 Outcome Change_Bid(int64_t slot, double bid)

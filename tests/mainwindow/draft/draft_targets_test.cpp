@@ -3,6 +3,7 @@
 #include "draft_panels_fixture.h"
 
 #include "controls/list_box_goal.h"
+#include "data/db/database.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
@@ -68,11 +69,33 @@ TEST_F(Category_Targets, EachRowShowsItsCategoryTheTeamsFigureAndTheGoal)
         EXPECT_EQ(Grid().Cell(int(k), 0), QString::number(k));
         EXPECT_EQ(Grid().Cell(int(k), 1), bcat.Name[i].toUpper());
         EXPECT_EQ(Grid().StatType[i], bcat.Type[i]);
+        const double goal = Grid().Cell(int(k), 4).toDouble();
+        if (bcat.Type[i] == 1 && goal > 0) {
+            EXPECT_NEAR(Grid().StatProgress[i], Grid().Cell(int(k), 2).toDouble() / goal, 0.01) << k;
+        }
         if (bcat.Type[i] != 1) {
             EXPECT_GE(Grid().StatProgress[i], 0.75f);
             EXPECT_LE(Grid().StatProgress[i], 1.25f);
         }
     }
+
+    // A counting category past its goal: the red bar fills the progress cell.
+    bool seen = false;
+    for (int64_t k = 1; k < Rows() && !seen; ++k) {
+        const size_t i = size_t(k);
+        const QString column = bcat.Numer[i].Sql();
+        if (bcat.Type[i] != 1 || !Db::Database::IsIdentifier(column))
+            continue;
+        Sql(QStringLiteral("UPDATE bstats2021 SET %1 = 50").arg(column));
+        bcat.Target[i] = 60;
+        Draft_Panels::Fill_Draft_Target_Grid();
+        QApplication::processEvents();
+        const QRect cell = Grid().CellRect(int(k), 3);
+        const QImage shot = Grid().grab().toImage();
+        EXPECT_EQ(shot.pixelColor(cell.right() - 3, cell.center().y()), QColor(0xC4, 0x00, 0x00)) << k;
+        seen = true;
+    }
+    EXPECT_TRUE(seen);
 
     // A percentage category's goal is kept as a fraction and shown in percent.
     for (int64_t k = 1; k < Rows(); ++k) {
