@@ -175,7 +175,6 @@ public:
         if (!Check_Categories(year_, Ratio_Uses_Denominator))
             return false;
         double threshold = 0.0;
-        std::vector<double> work(rows_.size());
         for (int i = 1; i <= Active_Categories(); ++i) {
             const int64_t type = BCAT->Type[i];
             const int64_t direction = BCAT->Direction[i];
@@ -482,7 +481,7 @@ public:
 
 private:
     using Stat = std::function<Num(const Row &)>;
-    using Term = std::function<Num(const Row &)>;
+    using Term = Stat; // a category's term of a value statement
 
     static Stat Numer(int i)
     {
