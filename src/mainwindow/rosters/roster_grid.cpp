@@ -111,6 +111,29 @@ QString Spaced_Widths(int labelWidth, int64_t teams)
     return QString::number(labelWidth) + QLatin1Char(',') + pattern.left(int(4 * teams));
 }
 
+// Active slots still to fill.
+QString Active_Need(const LeagueClass &l, size_t team)
+{
+    return QString::number(l.Active_Team - l.Team_Active.at(team));
+}
+
+// Rows 1 to 6 of the team's name column, right-aligned.
+void Post_Money_Rows(ListBoxRoster &grid, const LeagueClass &l, size_t team, const QString &need)
+{
+    const int c = int(2 * team);
+    for (int r = 1; r <= 6; ++r)
+        grid.SetCellAlignment(r, c, ListBox::AlignRight);
+    grid.SetCell(1, c, Money(l.Team_ETV.at(team)));
+    grid.SetCell(2, c, Money(l.Team_Profit.at(team)));
+    grid.SetCell(3, c, need);
+    // Cents always, whatever the league's money format.
+    grid.SetCell(4, c,
+                 QStringLiteral("$") +
+                     List_Box_Common::Format_Number(l.Team_AVG.at(team), QStringLiteral("0.00")));
+    grid.SetCell(5, c, Money(l.Team_Avail.at(team)));
+    grid.SetCell(6, c, Money(l.Team_Max.at(team)));
+}
+
 } // namespace
 
 ListBoxRoster &Grid()
@@ -247,28 +270,18 @@ void Roster_Post_Budget_Info()
         const LeagueClass &l = League();
         const bool known = l.Draft_Type >= 0 && l.Draft_Type <= 4;
         for (size_t t = 1; t <= size_t(l.Number_Teams); ++t) {
-            const int c = int(2 * t);
             if (!known) {
                 for (int r = 1; r <= 6; ++r)
-                    grid.SetCell(r, c, QString());
+                    grid.SetCell(r, int(2 * t), QString());
                 continue;
             }
-            for (int r = 1; r <= 6; ++r)
-                grid.SetCellAlignment(r, c, ListBox::AlignRight);
-            QString need = QString::number(l.Active_Team - l.Team_Active.at(t));
+            QString need = Active_Need(l, t);
             if (l.Roster_Position_Budget[11])
                 need += QStringLiteral(" / ") + QString::number(l.Roster_Positions[11] - l.Team_Bench.at(t));
             if (l.Roster_Position_Budget[12])
                 need +=
                     QStringLiteral(" / ") + QString::number(l.Roster_Positions[12] - l.Team_Reserve.at(t));
-            grid.SetCell(1, c, Money(l.Team_ETV.at(t)));
-            grid.SetCell(2, c, Money(l.Team_Profit.at(t)));
-            grid.SetCell(3, c, need);
-            grid.SetCell(4, c,
-                         QStringLiteral("$") +
-                             List_Box_Common::Format_Number(l.Team_AVG.at(t), QStringLiteral("0.00")));
-            grid.SetCell(5, c, Money(l.Team_Avail.at(t)));
-            grid.SetCell(6, c, Money(l.Team_Max.at(t)));
+            Post_Money_Rows(grid, l, t, need);
         }
     });
 }
@@ -278,19 +291,8 @@ void Roster_Post_Draft_Info()
     Handler_Guard::Run(QStringLiteral("Main_Form.Roster_Post_Draft_Info"), [] {
         ListBoxRoster &grid = Grid();
         const LeagueClass &l = League();
-        for (size_t t = 1; t <= size_t(l.Number_Teams); ++t) {
-            const int c = int(2 * t);
-            for (int r = 1; r <= 6; ++r)
-                grid.SetCellAlignment(r, c, ListBox::AlignRight);
-            grid.SetCell(1, c, Money(l.Team_ETV.at(t)));
-            grid.SetCell(2, c, Money(l.Team_Profit.at(t)));
-            grid.SetCell(3, c, QString::number(l.Active_Team - l.Team_Active.at(t)));
-            grid.SetCell(4, c,
-                         QStringLiteral("$") +
-                             List_Box_Common::Format_Number(l.Team_AVG.at(t), QStringLiteral("0.00")));
-            grid.SetCell(5, c, Money(l.Team_Avail.at(t)));
-            grid.SetCell(6, c, Money(l.Team_Max.at(t)));
-        }
+        for (size_t t = 1; t <= size_t(l.Number_Teams); ++t)
+            Post_Money_Rows(grid, l, t, Active_Need(l, t));
     });
 }
 
