@@ -171,8 +171,20 @@ QString Scripted_Pickers::Rename_League(const QString &name)
     return typed;
 }
 
+void Scripted_Pickers::Tiers(int64_t view)
+{
+    Asked << QStringLiteral("Tiers %1").arg(view);
+}
+
+std::optional<Dialogs::Located_Player> Scripted_Pickers::Locate_Draft()
+{
+    Asked << QStringLiteral("Locate_Draft");
+    return Next(Located);
+}
+
 void Scripted_Pickers::Clear()
 {
+    Located.clear();
     Owners.clear();
     Undrafts.clear();
     Contracts.clear();

@@ -74,6 +74,8 @@ public:
     void Player_Notes(int64_t player) override;
     std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
     QString Rename_League(const QString &name) override;
+    void Tiers(int64_t view) override;
+    std::optional<Dialogs::Located_Player> Locate_Draft() override;
 
     std::deque<std::optional<int64_t>> Statuses;
     std::deque<std::optional<float>> Salaries;
@@ -93,6 +95,8 @@ public:
     std::function<void(int64_t player)> While_Flags_Open;
     // The names typed in the rename dialog; with none queued it is cancelled.
     std::deque<QString> Renames;
+    // The players chosen in the find-player dialog; with none queued it is closed.
+    std::deque<std::optional<Dialogs::Located_Player>> Located;
 
     QStringList Asked;
     std::vector<Dialogs::Terms_Request> Terms_Asked;

@@ -29,6 +29,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Draft_Screen::Handlers,
+        Draft_Screen::Frame_Handlers,
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
@@ -192,6 +193,31 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+void Quellix_Screens::Setup_Draft_Screen()
+{
+    Draft_Screen::Setup_Draft_Screen();
+}
+
+void Quellix_Screens::Display_Draft_Recalc_Mins()
+{
+    Draft_Screen::Display_Draft_Recalc_Mins();
+}
+
+void Quellix_Screens::Setup_Draft_Filter_Grid()
+{
+    Draft_Screen::Setup_Draft_Filter_Grid();
+}
+
+void Quellix_Screens::Setup_Draft_Detail_Grid()
+{
+    Draft_Screen::Setup_Draft_Detail_Grid();
+}
+
+void Quellix_Screens::Update_Money_Grid()
+{
+    Draft_Screen::Update_Money_Grid();
 }
 
 // ---------------------------------------------------------------- import screen
