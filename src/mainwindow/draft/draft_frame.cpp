@@ -15,6 +15,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <cmath>
 #include <stdexcept>
@@ -58,6 +59,40 @@ void Place_Inner_Bars(int64_t reference)
     const ProgramSettingsClass &s = Settings();
     for (int k = 1; k <= 3; ++k)
         Bar(k).SetPosition(Draft_Splitter_Place(reference, Remembered_Percent(s, k)));
+}
+
+// The draft page gets its real size only when it is first shown, after the
+// window's own resize has placed the right bar: the window's resize rule runs
+// again then (queued, so that the page's controls have followed its size).
+class Page_Size_Follower : public QObject {
+public:
+    explicit Page_Size_Follower(QWidget *page) : QObject(page)
+    {
+        setObjectName(QStringLiteral("Draft.Page_Size"));
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && Variables_Module::Program_Settings &&
+            !Variables_Module::Program_Settings->Initializing)
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    if (Main_Form::Exists())
+                        Main_Form::Instance()->Event_Resized();
+                },
+                Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Follow_Page_Size()
+{
+    QWidget &page = Control("BackCanvasDraft");
+    if (!page.findChild<Page_Size_Follower *>(QString(), Qt::FindDirectChildrenOnly))
+        new Page_Size_Follower(&page);
 }
 
 void DraftSplitter_Open(int index)
@@ -161,10 +196,14 @@ void Setup_Draft_Screen()
     if (limit < s.DraftSplitter4)
         s.DraftSplitter4 = limit;
     Bar(0).SetPosition(s.DraftSplitter0);
-    // Bar 4 is not placed yet: its remembered place is the reference.
-    Place_Inner_Bars(s.DraftSplitter4);
+    // The right bar first, and the inner bars at their shares of where it
+    // stands: while the window is still hidden its pages keep their designed
+    // size, which a bar cannot pass, and an inner bar placed for the remembered
+    // place could land beyond the right bar and leave the log pane no width.
     Bar(4).SetPosition(s.DraftSplitter4);
+    Place_Inner_Bars(Bar(4).Position());
     Display_Draft_Recalc_Mins();
+    Follow_Page_Size();
 }
 
 void Display_Draft_Recalc_Mins()

@@ -72,10 +72,9 @@ bool Projections_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int colum
 {
     const int w = g.Width();
     const int h = g.Height();
-    if (row == 0 || row == 2 || row == 4) {
-        g.ForeColor = Colour(row == 0 ? 0xC8C8C8 : row == 2 ? 0xE4E4E4 : 0x2E5D88);
-        g.FillRect(0, 0, w, h);
-    }
+    // Rows 1 and 3 take the list's own white.
+    g.ForeColor = Colour(row == 0 ? 0xC8C8C8 : row == 2 ? 0xE4E4E4 : row == 4 ? 0x2E5D88 : 0xFFFFFF);
+    g.FillRect(0, 0, w, h);
     // Thick lines part the age, the statistics and the money.
     const bool thick = column == 1 || column == Columns - 2;
     g.ForeColor = Colour(column == 0 ? 0x474747 : 0x202020);
