@@ -283,7 +283,7 @@ TEST_F(Draft_Frame, FindOnTheCheatSheetSearchesTheChosenPlayerInHisColumn)
 {
     Press(0, 15);
     screens.Take();
-    Pickers().Located = {Dialogs::Located_Player{12, 15}, std::nullopt};
+    Pickers().Found_Players = {Dialogs::Found_Player{12, 15}, std::nullopt};
     Press(0, 11);
     EXPECT_EQ(screens.Take(), QStringList{QStringLiteral("Search_Draft_Grid(12,15,15)")});
     EXPECT_EQ(League().Selected_Index, 0);
@@ -329,6 +329,21 @@ TEST_F(Draft_Frame, FifteenManRosterSwitchesThePoolAndStatusesAndSavesThem)
     // Active is switched but never saved.
     Press(1, 0);
     EXPECT_FALSE(league.Draft_Show_Regular);
+}
+
+TEST_F(Draft_Frame, AClicksSwitchesAreSavedTogetherOrNotAtAll)
+{
+    Sql(QStringLiteral("UPDATE Settings SET Draft_Show_12_Man = 0, Draft_Show_DL = 0"));
+    Sql(QStringLiteral("CREATE TRIGGER LeagueDB.refuse_fa BEFORE UPDATE OF Draft_Show_FA ON Settings "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    League().Draft_Show_12_Man = false;
+    Press(0, 2);
+    EXPECT_TRUE(
+        Test_Support::Messages().Contains(QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
+    EXPECT_EQ(Stored_Switch("Draft_Show_12_Man"), 0);
+    EXPECT_EQ(Stored_Switch("Draft_Show_DL"), 0);
+    // The click itself still took effect for this session.
+    EXPECT_TRUE(League().Draft_Show_12_Man);
 }
 
 TEST_F(Draft_Frame, ThePoolCellShowsThePoolChosenAndAnyOtherThanTheLeaguesSwitchesFifteenManOff)

@@ -125,9 +125,11 @@ void Show_Draft_Detail(int64_t player)
                          QStringLiteral(", Position, LeadPOS, Age, Status, Notes, Expert, News FROM Players "
                                         "WHERE PlayerIndex = ") +
                          Sql_Text::Number(player));
-            if (db.Error() || row.IsEmpty())
+            if (db.Error())
                 throw std::runtime_error("player row");
-            shown = Read_Detail(row);
+            // An index that names no player shows the empty pane.
+            if (!row.IsEmpty())
+                shown = Read_Detail(row);
         }
         notes.NoteUser = shown.Notes;
         notes.NoteNews = shown.News;

@@ -10,6 +10,7 @@
 #include "controls/list_box_draft_cheat.h"
 #include "controls/list_box_draft_value.h"
 #include "data/bid_formats.h"
+#include "data/db/database.h"
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
 #include "engine/engine_support.h"
@@ -19,6 +20,8 @@
 #include "mainwindow/main_form_screens.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Draft_Screen {
 
@@ -58,10 +61,18 @@ bool Is_Any(const QString &tag, std::initializer_list<const char *> keys)
     return std::any_of(keys.begin(), keys.end(), [&tag](const char *key) { return Is(tag, key); });
 }
 
-// Saved at once; a refused write shows its own message and the command goes on.
-void Save(const char *column, bool on)
+using Switches = std::vector<std::pair<const char *, bool>>;
+
+// The league's switches a click changed, saved at once and together: a refused
+// write shows its own message, none of them is kept, and the command goes on.
+void Save(const Switches &columns)
 {
-    Global_Module::Save_League_Setting(QString::fromLatin1(column), on);
+    Db::In_Transaction(Engine_Support::DB(), [&columns] {
+        for (const auto &[column, on] : columns)
+            if (!Global_Module::Save_League_Setting(QString::fromLatin1(column), on))
+                return false;
+        return true;
+    });
 }
 
 // The player of the cheat sheet's current cell, the cell first brought inside the grid.
@@ -141,7 +152,7 @@ void Show_Side_Pane(bool log)
     Engine_Support::League().Draft_Log_Toggle = log;
     Mode_Bar().InvalidateCell(0, 34);
     Mode_Bar().InvalidateCell(1, 34);
-    Save("Draft_Log_Toggle", log);
+    Save({{"Draft_Log_Toggle", log}});
 }
 
 QString Pool_Caption(int64_t pool)
@@ -160,10 +171,11 @@ QString Pool_Caption(int64_t pool)
     }
 }
 
-void Twelve_Man_Off()
+// (15R) switched off, added to the switches to save.
+void Twelve_Man_Off(Switches &changed)
 {
     Engine_Support::League().Draft_Show_12_Man = false;
-    Save("Draft_Show_12_Man", false);
+    changed.emplace_back("Draft_Show_12_Man", false);
 }
 
 void Choose_Pool()
@@ -175,26 +187,31 @@ void Choose_Pool()
     // A cancelled choice re-derives the caption from the pool as it was.
     const int64_t pool = league.Selected_Pool;
     Mode_Bar().SetCell(0, 0, Pool_Caption(pool));
-    if ((pool >= 1 && pool <= 30) || pool == 33 || pool == 34 || pool == 51)
-        Twelve_Man_Off();
+    if ((pool >= 1 && pool <= 30) || pool == 33 || pool == 34 || pool == 51) {
+        Switches changed;
+        Twelve_Man_Off(changed);
+        Save(changed);
+    }
 }
 
 void Toggle_Twelve_Man()
 {
     LeagueClass &league = Engine_Support::League();
     league.Draft_Show_12_Man = !league.Draft_Show_12_Man;
-    Save("Draft_Show_12_Man", league.Draft_Show_12_Man);
-    if (!league.Draft_Show_12_Man)
+    if (!league.Draft_Show_12_Man) {
+        Save({{"Draft_Show_12_Man", false}});
         return;
+    }
     league.Draft_Show_Regular = true;
     league.Draft_Show_DL = true;
     league.Draft_Show_AAA = false;
     league.Draft_Show_FA = false;
     Mode_Bar().SetCell(0, 0, QStringLiteral("Pool"));
     league.Selected_Pool = 37;
-    Save("Draft_Show_DL", true);
-    Save("Draft_Show_AAA", false);
-    Save("Draft_Show_FA", false);
+    Save({{"Draft_Show_12_Man", true},
+          {"Draft_Show_DL", true},
+          {"Draft_Show_AAA", false},
+          {"Draft_Show_FA", false}});
 }
 
 // The cheat sheet (1) or the gridded view (9); no refill when it is in front already.
@@ -215,7 +232,7 @@ void Find_Player()
     if (Page_Panel().Value() != 0)
         return;
     LeagueClass &league = Engine_Support::League();
-    const std::optional<Dialogs::Located_Player> found = Ports::Get<Dialogs::Pickers>().Locate_Draft();
+    const std::optional<Dialogs::Found_Player> found = Ports::Get<Dialogs::Pickers>().Locate_Draft();
     league.Selected_Index = found ? found->Player : -1;
     league.Selected_Pos_Column = found ? found->Column : 0;
     if (league.Selected_Index > 0)
@@ -269,9 +286,10 @@ Then Run_Command(const QString &tag)
         const bool fa = Is(tag, "fa");
         bool &shown = fa ? league.Draft_Show_FA : league.Draft_Show_AAA;
         shown = !shown;
-        Save(fa ? "Draft_Show_FA" : "Draft_Show_AAA", shown);
+        Switches changed{{fa ? "Draft_Show_FA" : "Draft_Show_AAA", shown}};
         if (shown)
-            Twelve_Man_Off();
+            Twelve_Man_Off(changed);
+        Save(changed);
         return Then::Refill;
     }
     if (Is(tag, "15r")) {
@@ -284,7 +302,7 @@ Then Run_Command(const QString &tag)
     }
     if (Is(tag, "dl")) {
         league.Draft_Show_DL = !league.Draft_Show_DL;
-        Save("Draft_Show_DL", league.Draft_Show_DL);
+        Save({{"Draft_Show_DL", league.Draft_Show_DL}});
         return Then::Refill;
     }
     if (Is(tag, "cheatsheet"))
@@ -309,7 +327,7 @@ Then Run_Command(const QString &tag)
         // Tiers colour the cheat sheet and the gridded view only.
         if (Page_Panel().Value() == 0) {
             league.Draft_Show_Tiers = !league.Draft_Show_Tiers;
-            Save("Draft_Show_Tiers", league.Draft_Show_Tiers);
+            Save({{"Draft_Show_Tiers", league.Draft_Show_Tiers}});
         }
         return Then::Refill;
     }
