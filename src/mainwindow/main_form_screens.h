@@ -141,6 +141,14 @@ public:
         return 0;
     }
     virtual void Fill_Draft_Target_Grid() {}
+    // Finds the player in the cheat sheet's player columns first to last (every
+    // player column when either is 0), makes his cell the current one and shows him.
+    virtual void Search_Draft_Grid(int64_t player, int64_t firstColumn, int64_t lastColumn)
+    {
+        Q_UNUSED(player);
+        Q_UNUSED(firstColumn);
+        Q_UNUSED(lastColumn);
+    }
     virtual void Fill_Picks_Grid() {}
     virtual void Update_Picks_Option() {}
     virtual void Update_Trade_Grids() {}

@@ -19,6 +19,11 @@ Layout::Handler Board_Screens::Handler(const QString &method)
     for (const auto &[name, handler] : table)
         if (name == method)
             return handler;
+    static const Screen_Handlers frame = Draft_Screen::Frame_Handlers();
+    if (With_Frame)
+        for (const auto &[name, handler] : frame)
+            if (name == method)
+                return handler;
     return Recording_Screens::Handler(method);
 }
 

@@ -65,6 +65,11 @@ void Recording_Screens::Show_Draft_Detail(int64_t player)
     Call(QStringLiteral("Show_Draft_Detail(%1)").arg(player));
 }
 
+void Recording_Screens::Search_Draft_Grid(int64_t player, int64_t firstColumn, int64_t lastColumn)
+{
+    Call(QStringLiteral("Search_Draft_Grid(%1,%2,%3)").arg(player).arg(firstColumn).arg(lastColumn));
+}
+
 void Recording_Screens::Create_Print_Report(int64_t kind)
 {
     Call(QStringLiteral("Create_Print_Report(%1)").arg(kind));

@@ -106,6 +106,7 @@ public:
     void Fill_Draft_Stat_Grid(int64_t sort, bool keep) override;
     void Fill_Draft_All_Grid(int64_t sort, bool keep) override;
     void Show_Draft_Detail(int64_t player) override;
+    void Search_Draft_Grid(int64_t player, int64_t firstColumn, int64_t lastColumn) override;
     void Create_Print_Report(int64_t kind) override;
     void Fill_Category_Grid(int64_t row) override;
     int64_t Calc_Draft_Salary_Width(ListBoxDraftCheat &grid) override;

@@ -1,19 +1,26 @@
 // The draft screen's current player and the flags shown of him: the player
-// the detail pane shows (his positions serve the pick entry's slot search),
-// the masks of the flags switched on, and the cheat grid's flags cells.
-#include "mainwindow/draft/draft_screen.h"
+// pane (his name, team, positions and status on the detail strip, his notes,
+// news and expert comment, then his season lines; his positions serve the
+// pick entry's slot search), the masks of the flags switched on, the short
+// name the owner picker shows, and the cheat grid's flags cells.
+#include "mainwindow/draft/draft_frame.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "controls/list_box_draft_cheat.h"
+#include "controls/list_box_graphics.h"
+#include "controls/notespanel/cc_notes.h"
+#include "data/nba_team_class.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
 #include <stdexcept>
 
 namespace Draft_Screen {
@@ -29,6 +36,77 @@ QString Selected_Flags(int first, int last)
     return mask;
 }
 
+// The NBA-team column of the current season.
+QString Team_Column()
+{
+    return QStringLiteral("NBA") + QString::number(Global_Module::Current_Year);
+}
+
+// What the detail strip and the notes pane show of a player; empty for none.
+struct Detail_Texts {
+    QString Name;
+    QString Position;
+    QString Status;
+    int64_t Team = 0;
+    QString Notes;
+    QString News;
+    QString Expert;
+};
+
+Detail_Texts Read_Detail(const Db::RecordSet &row)
+{
+    Detail_Texts shown;
+    shown.Team = row.Int(Team_Column());
+    const auto &team = Global_Module::NBA_Teams.at(size_t(shown.Team));
+    if (!team)
+        throw std::out_of_range("NBA team index");
+    shown.Name = row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + team->City_Short;
+    shown.Position = row.Text(QStringLiteral("Position"));
+    shown.Status = Global_Module::Status.at(size_t(row.Int(QStringLiteral("Status"))));
+    shown.Notes = row.Text(QStringLiteral("Notes"));
+    shown.News = row.Text(QStringLiteral("News"));
+    shown.Expert = row.Text(QStringLiteral("Expert"));
+    return shown;
+}
+
+// The strip's colours: dark blue, green behind a free agent's name, and one
+// colour for each group of statuses.
+constexpr Colour Strip_Blue{0x1E4C76};
+
+Colour Status_Colour(const QString &status)
+{
+    if (status == QLatin1String("SUS"))
+        return Colour(0x2A2A2A);
+    if (status == QLatin1String("INACT") || status == QLatin1String("IA-82"))
+        return Colour(0xC00808);
+    if (status == QLatin1String("DEV") || status == QLatin1String("COL"))
+        return Colour(0x268426);
+    if (status == QLatin1String("OUT") || status == QLatin1String("RET"))
+        return Colour(0x777777);
+    return Strip_Blue;
+}
+
+bool Draft_Detail_Grid_CellBackgroundPaint(ListBox &strip, ListBoxGraphics &g, int row, int column)
+{
+    Colour fill = Strip_Blue;
+    if (row == 0 && strip.ListCount() > 0 && column < strip.ColumnCount()) {
+        if (column == 0 && strip.CellTag(0, 0).toLongLong() >= 31)
+            fill = Colour(0x288E28);
+        else if (column == 3)
+            fill = Status_Colour(strip.Cell(0, 3));
+    }
+    g.ForeColor = fill;
+    g.FillRect(0, 0, g.Width(), g.Height());
+    return true;
+}
+
+bool Draft_Detail_Grid_CellTextPaint(ListBox &strip, ListBoxGraphics &g, int row, int column, int x, int y)
+{
+    g.ForeColor = Colour(0xFFFFFF);
+    g.DrawString(strip.Cell(row, column), x, y);
+    return true;
+}
+
 } // namespace
 
 void Show_Draft_Detail(int64_t player)
@@ -36,19 +114,42 @@ void Show_Draft_Detail(int64_t player)
     try {
         ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
         settings.MasterIndex = player;
-        if (player < 1) {
-            settings.PositionStore.clear();
-            return;
+        Main_Form &form = *Main_Form::Instance();
+        ListBox &strip = form.Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
+        ccNotes &notes = form.Need<ccNotes>(QStringLiteral("ccNotes3"));
+        Detail_Texts shown;
+        if (player >= 1) {
+            Db::Database &db = Engine_Support::DB();
+            const Db::RecordSet row =
+                db.Query(QStringLiteral("SELECT PlayerName, ") + Team_Column() +
+                         QStringLiteral(", Position, LeadPOS, Age, Status, Notes, Expert, News FROM Players "
+                                        "WHERE PlayerIndex = ") +
+                         Sql_Text::Number(player));
+            if (db.Error())
+                throw std::runtime_error("player row");
+            // An index that names no player shows the empty pane.
+            if (!row.IsEmpty())
+                shown = Read_Detail(row);
         }
-        Db::Database &db = Engine_Support::DB();
-        const Db::RecordSet row = db.Query(
-            QStringLiteral("SELECT Position FROM Players WHERE PlayerIndex = ") + Sql_Text::Number(player));
-        if (db.Error())
-            throw std::runtime_error("player row");
-        settings.PositionStore = row.Text(QStringLiteral("Position"));
+        notes.NoteUser = shown.Notes;
+        notes.NoteNews = shown.News;
+        notes.NoteExpert = shown.Expert;
+        // A new player's texts show from their top.
+        notes.NotesScrollBar()->setValue(0);
+        notes.update();
+        if (strip.ListCount() == 0)
+            strip.AddRow(QStringList());
+        const QStringList cells = {shown.Name, shown.Position, QString(), shown.Status};
+        for (int column = 0; column < std::min(int(cells.size()), strip.ColumnCount()); ++column)
+            strip.SetCell(0, column, cells.at(column));
+        strip.SetCellTag(0, 0, QVariant::fromValue<qint64>(shown.Team));
+        settings.PositionStore = shown.Position;
+        strip.Refresh();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Show_Draft_Detail"));
+        return;
     }
+    Show_Stat_Projections(player);
 }
 
 QString Get_Selected_PlayerName(const QString &name)
@@ -102,6 +203,60 @@ void Draft_Update_Player_Flags(int64_t player)
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Draft_Update_Player_Flags"));
     }
+}
+
+void Setup_Draft_Detail_Grid()
+{
+    ListBox &strip = Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
+    strip.SetTextFont(QStringLiteral("System"));
+    strip.SetTextSize(11);
+    strip.SetDefaultRowHeight(16);
+    strip.SetBold(true);
+    strip.SetColumnCount(4);
+    strip.SetHasBorder(false);
+    strip.SetColumnWidths(QStringLiteral("46%, 18%, 23%, *"));
+    strip.SetColumnAlignment(0, ListBox::AlignLeft);
+    for (int column = 1; column <= 3; ++column)
+        strip.SetColumnAlignment(column, ListBox::AlignCenter);
+}
+
+Screen_Handlers Detail_Handlers()
+{
+    using Layout::Answer;
+    using Layout::Event;
+    using Layout::Method;
+    const QString unhandled;
+    return {
+        {QStringLiteral("Draft_Detail_Grid_Open"),
+         Method(unhandled,
+                [](Event &e) {
+                    ListBox &strip = *e.As<ListBox>();
+                    strip.SetHasBorder(false);
+                    strip.AddRow(QStringList());
+                    strip.SetColumnWidths(QStringLiteral("50%, 30%, 5%, 15%"));
+                    if (strip.ColumnCount() > 2)
+                        strip.SetCellAlignment(0, 2, ListBox::AlignCenter);
+                })},
+        {QStringLiteral("Draft_Detail_Grid_CellBackgroundPaint"),
+         Answer(unhandled,
+                [](Event &e) {
+                    return Draft_Detail_Grid_CellBackgroundPaint(*e.As<ListBox>(), *e.Cell_Graphics, e.Row,
+                                                                 e.Column);
+                })},
+        {QStringLiteral("Draft_Detail_Grid_CellTextPaint"), Answer(unhandled,
+                                                                   [](Event &e) {
+                                                                       return Draft_Detail_Grid_CellTextPaint(
+                                                                           *e.As<ListBox>(), *e.Cell_Graphics,
+                                                                           e.Row, e.Column, e.X, e.Y);
+                                                                   })},
+        // A click on the strip changes nothing and selects nothing.
+        {QStringLiteral("Draft_Detail_Grid_MouseDown"), Answer(unhandled, [](Event &) { return true; })},
+        {QStringLiteral("ccNotes3_Open"),
+         Method(unhandled,
+                [](Event &e) {
+                    e.As<ccNotes>()->FontSize = Variables_Module::Program_Settings->DraftGridFontSize + 8;
+                })},
+    };
 }
 
 } // namespace Draft_Screen

@@ -2,8 +2,11 @@
 
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "app/colour.h"
+
 #include <QtCore/QString>
 #include <cstdint>
+#include <optional>
 
 class ListBox;
 class ListBoxDraftValue;
@@ -73,6 +76,42 @@ QString Get_Selected_GJ_Flags();
 // Rewrites the flags cells of the player's entries in the cheat grid from the
 // database.
 void Draft_Update_Player_Flags(int64_t player);
+
+// ------------------------------------------------------------- the frame
+// The handlers of the frame's controls: the splitter bars, the background,
+// the mode bar, the detail strip, the projections table and the notes pane.
+Screen_Handlers Frame_Handlers();
+
+// The five splitter bars placed at their remembered positions: bars 0 and 4
+// in pixels, bars 1 to 3 at their percentages of bar 4's place.
+void Setup_Draft_Screen();
+// The least sizes of the panes from the bars' places and the window's width.
+void Display_Draft_Recalc_Mins();
+// Bars 1 to 3 as whole percentages of bar 4's place (25, 50, 75 while bar 4
+// stands at 100 or less); nothing while the window is being set up.
+void Recalc_Draft_Splitter_Percentages();
+// The place of inner bar k for bar 4 at `reference` and its percentage.
+int64_t Draft_Splitter_Place(int64_t reference, int64_t percent);
+
+// The mode bar: built once as the window opens; its money bars repainted.
+void Setup_Draft_Filter_Grid();
+void Update_Money_Grid();
+// What a press on the mode bar's cell does, by the cell's tag; true always
+// (the bar never selects a row).
+bool Draft_Filter_Grid_MouseDown(int x, int y);
+// The look of a mode bar cell from the shared state: whether it is lit, its
+// fill and its caption colour (none when the list's default applies).
+struct Mode_Bar_Look {
+    bool Lit = false;
+    Colour Fill{0xE8E6E4};
+    std::optional<Colour> Caption;
+};
+Mode_Bar_Look Draft_Filter_Look(int row, int column);
+
+// The detail strip's final look, set once as the window opens.
+void Setup_Draft_Detail_Grid();
+// The projections table of the player: four season lines; 0 the placeholders.
+void Show_Stat_Projections(int64_t player);
 
 // ------------------------------------------------------------- handlers
 void Draft_Value_Grid_Open(ListBoxDraftValue &board);

@@ -32,6 +32,8 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Draft_Screen::Handlers,
         Draft_Panels::Handlers,
+
+        Draft_Screen::Frame_Handlers,
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
@@ -240,9 +242,32 @@ void Quellix_Screens::Fill_Draft_Target_Grid()
     Draft_Panels::Fill_Draft_Target_Grid();
 }
 
+void Quellix_Screens::Setup_Draft_Screen()
+{
+    Draft_Screen::Setup_Draft_Screen();
+}
+
+void Quellix_Screens::Display_Draft_Recalc_Mins()
+{
+    Draft_Screen::Display_Draft_Recalc_Mins();
+}
+
+void Quellix_Screens::Setup_Draft_Filter_Grid()
+{
+    Draft_Screen::Setup_Draft_Filter_Grid();
+}
+
+void Quellix_Screens::Setup_Draft_Detail_Grid()
+{
+    Draft_Screen::Setup_Draft_Detail_Grid();
+}
+
 void Quellix_Screens::Update_Money_Grid()
 {
     Draft_Panels::Update_Money_Grid();
+}
+
+    Draft_Screen::Update_Money_Grid();
 }
 
 // ---------------------------------------------------------------- import screen

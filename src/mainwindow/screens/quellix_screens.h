@@ -61,6 +61,11 @@ public:
     void Show_Draft_Detail(int64_t player) override;
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
+    void Setup_Draft_Screen() override;
+    void Display_Draft_Recalc_Mins() override;
+    void Setup_Draft_Filter_Grid() override;
+    void Setup_Draft_Detail_Grid() override;
+    void Update_Money_Grid() override;
 
     // The draft screen's side panels.
     void Setup_Draft_Needs_Grid() override;

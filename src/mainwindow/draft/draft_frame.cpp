@@ -1,0 +1,287 @@
+// The draft screen's frame: the background, the four pane canvases in a row,
+// the mode bar and the page panel below them, and the five splitter bars that
+// size them. Bars 0 and 4 are remembered in pixels; bars 1 to 3 as shares of
+// bar 4's place, so that the panes keep their proportions when the draft area
+// narrows or widens.
+#include "mainwindow/draft/draft_frame.h"
+
+#include "app/message_service.h"
+#include "app/port.h"
+#include "app/program_settings_class.h"
+#include "app/variables_module.h"
+#include "controls/list_box_draft_cheat.h"
+#include "mainwindow/display_screens.h"
+#include "mainwindow/layout/window_splitter.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_form_screens.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <cmath>
+#include <stdexcept>
+
+namespace Draft_Screen {
+
+namespace {
+
+using Layout::WindowSplitter;
+
+ProgramSettingsClass &Settings()
+{
+    if (!Variables_Module::Program_Settings)
+        throw std::runtime_error("no program settings");
+    return *Variables_Module::Program_Settings;
+}
+
+Main_Form &Form()
+{
+    return *Main_Form::Instance();
+}
+
+WindowSplitter &Bar(int index)
+{
+    return Form().Need<WindowSplitter>(QStringLiteral("DraftSplitter"), index);
+}
+
+QWidget &Control(const char *name)
+{
+    return Form().Need<QWidget>(QString::fromLatin1(name));
+}
+
+int64_t Remembered_Percent(const ProgramSettingsClass &s, int bar)
+{
+    return bar == 1 ? s.DraftSplitter1 : bar == 2 ? s.DraftSplitter2 : s.DraftSplitter3;
+}
+
+// Bars 1 to 3 at their shares of the reference place of bar 4.
+void Place_Inner_Bars(int64_t reference)
+{
+    const ProgramSettingsClass &s = Settings();
+    for (int k = 1; k <= 3; ++k)
+        Bar(k).SetPosition(Draft_Splitter_Place(reference, Remembered_Percent(s, k)));
+}
+
+// The draft page gets its real size only when it is first shown, after the
+// window's own resize has placed the right bar: the window's resize rule runs
+// again then (queued, so that the page's controls have followed its size).
+class Page_Size_Follower : public QObject {
+public:
+    explicit Page_Size_Follower(QWidget *page) : QObject(page)
+    {
+        setObjectName(QStringLiteral("Draft.Page_Size"));
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize && Variables_Module::Program_Settings &&
+            !Variables_Module::Program_Settings->Initializing)
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    if (Main_Form::Exists())
+                        Main_Form::Instance()->Event_Resized();
+                },
+                Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void Follow_Page_Size()
+{
+    QWidget &page = Control("BackCanvasDraft");
+    if (!page.findChild<Page_Size_Follower *>(QString(), Qt::FindDirectChildrenOnly))
+        new Page_Size_Follower(&page);
+}
+
+void DraftSplitter_Open(int index)
+{
+    for (int i = 0; i <= 4; ++i) {
+        Bar(i).setVisible(false);
+        Bar(i).WinLiveMove = true;
+    }
+    WindowSplitter &bar = Bar(index);
+    switch (index) {
+    case 0:
+        for (const char *name : {"DraftCanvas1", "DraftCanvas2", "DraftCanvas3", "DraftCanvas4"})
+            bar.AddControl(&Control(name), true);
+        bar.AddControlNoResize(&Control("Draft_Filter_Grid"), false);
+        bar.AddControl(&Control("DraftPagePanel"), false);
+        for (int k = 1; k <= 3; ++k)
+            bar.AddControl(&Bar(k), true);
+        for (const char *name : {"DraftCanvas1", "DraftCanvas2", "DraftCanvas3", "DraftCanvas4"})
+            Control(name).update();
+        break;
+    case 1:
+    case 2:
+    case 3: {
+        const QString left = QStringLiteral("DraftCanvas") + QString::number(index);
+        const QString right = QStringLiteral("DraftCanvas") + QString::number(index + 1);
+        bar.AddControl(&Form().Need<QWidget>(left), true);
+        bar.AddControl(&Form().Need<QWidget>(right), false);
+        break;
+    }
+    case 4:
+        for (const char *name : {"DraftCanvas4", "Draft_Filter_Grid", "DraftPagePanel"})
+            bar.AddControl(&Control(name), true);
+        bar.AddControl(&Bar(0), true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DraftSplitter_SplitterMoved(int index)
+{
+    ProgramSettingsClass &s = Settings();
+    if (s.Initializing)
+        return;
+    switch (index) {
+    case 0: {
+        Control("Draft_Detail_Grid").update();
+        Control("Projections_Grid").update();
+        s.DraftSplitter0 = Bar(0).Position();
+        Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+        // The targets grid lays itself out for the pane's new height.
+        screens.Setup_Target_Grid();
+        screens.Fill_Draft_Target_Grid();
+        break;
+    }
+    case 1:
+    case 2:
+    case 3:
+        Display_Draft_Recalc_Mins();
+        break;
+    case 4: {
+        Place_Inner_Bars(Bar(4).Position());
+        Display_Draft_Recalc_Mins();
+        auto &cheat = Form().Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        cheat.intPlayerColWidth = cheat.WidthActual(5);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void DraftSplitter_MouseUp(int index)
+{
+    ProgramSettingsClass &s = Settings();
+    if (index == 0)
+        s.DraftSplitter0 = Bar(0).Position();
+    else if (index == 4)
+        s.DraftSplitter4 = Bar(4).Position();
+    Recalc_Draft_Splitter_Percentages();
+}
+
+void DraftSplitter_Paint(QPainter &g, const QWidget &bar)
+{
+    if (!Settings().DisplayLock)
+        g.fillRect(bar.rect(), QColor(0x50, 0x50, 0x50));
+}
+
+} // namespace
+
+int64_t Draft_Splitter_Place(int64_t reference, int64_t percent)
+{
+    return int64_t(std::trunc(double((reference + 4) * percent) * 0.01 + 4));
+}
+
+void Setup_Draft_Screen()
+{
+    ProgramSettingsClass &s = Settings();
+    const int64_t limit = Display_Screens::Available_Area(s.AppMainScreen).width() - 12;
+    // The lowered place is the one saved at closing.
+    if (limit < s.DraftSplitter4)
+        s.DraftSplitter4 = limit;
+    Bar(0).SetPosition(s.DraftSplitter0);
+    // The right bar first, and the inner bars at their shares of where it
+    // stands: while the window is still hidden its pages keep their designed
+    // size, which a bar cannot pass, and an inner bar placed for the remembered
+    // place could land beyond the right bar and leave the log pane no width.
+    Bar(4).SetPosition(s.DraftSplitter4);
+    Place_Inner_Bars(Bar(4).Position());
+    Display_Draft_Recalc_Mins();
+    Follow_Page_Size();
+}
+
+void Display_Draft_Recalc_Mins()
+{
+    const int64_t width = Form().width();
+    const int64_t p1 = Bar(1).Position();
+    const int64_t p2 = Bar(2).Position();
+    const int64_t p3 = Bar(3).Position();
+    const int64_t p4 = Bar(4).Position();
+    Bar(1).MinBeforeArea = 160;
+    Bar(1).MinAfterArea = width - p2 + 60;
+    Bar(2).MinBeforeArea = p1 + 100;
+    Bar(2).MinAfterArea = width - p3 + 100;
+    Bar(3).MinBeforeArea = p2 + 100;
+    Bar(3).MinAfterArea = width - p4 + 100;
+    Bar(0).MinBeforeArea = 220;
+    Bar(0).MinAfterArea = 100;
+    Bar(4).MinBeforeArea = 500;
+}
+
+void Recalc_Draft_Splitter_Percentages()
+{
+    try {
+        ProgramSettingsClass &s = Settings();
+        if (s.Initializing)
+            return;
+        const int64_t reference = Bar(4).Position();
+        if (reference <= 100) {
+            s.DraftSplitter1 = 25;
+            s.DraftSplitter2 = 50;
+            s.DraftSplitter3 = 75;
+            return;
+        }
+        auto share = [reference](int k) {
+            return int64_t(std::trunc(double(Bar(k).Position()) / double(reference) * 100));
+        };
+        s.DraftSplitter1 = share(1);
+        s.DraftSplitter2 = share(2);
+        s.DraftSplitter3 = share(3);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Recalc_Draft_Splitter_Percentages"));
+    }
+}
+
+Screen_Handlers Splitter_Handlers()
+{
+    using Layout::Answer;
+    using Layout::Event;
+    using Layout::Method;
+    const QString unhandled;
+    return {
+        {QStringLiteral("DraftSplitter_Open"), Method(QStringLiteral("Main_Form.DraftSplitter.Open"),
+                                                      [](Event &e) { DraftSplitter_Open(e.Index); })},
+        {QStringLiteral("DraftSplitter_SplitterMoved"),
+         Method(QStringLiteral("Main_Form.DraftSplitter.SplitterMoved"),
+                [](Event &e) { DraftSplitter_SplitterMoved(e.Index); })},
+        {QStringLiteral("DraftSplitter_MouseUp"),
+         Method(unhandled, [](Event &e) { DraftSplitter_MouseUp(e.Index); })},
+        // A locked layout cannot be grabbed.
+        {QStringLiteral("DraftSplitter_HitTest"),
+         Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
+        {QStringLiteral("DraftSplitter_Paint"),
+         Method(unhandled, [](Event &e) { DraftSplitter_Paint(*e.Graphics, *e.Control); })},
+        {QStringLiteral("BackCanvasDraft_Paint"),
+         Method(unhandled,
+                [](Event &e) { e.Graphics->fillRect(e.Control->rect(), Settings().Background.ToQColor()); })},
+        {QStringLiteral("DraftPagePanel_Open"),
+         Method(unhandled, [](Event &e) { e.Control->resize(e.Control->width(), 297); })},
+    };
+}
+
+Screen_Handlers Frame_Handlers()
+{
+    Screen_Handlers all;
+    for (const Screen_Handlers &part :
+         {Splitter_Handlers(), Mode_Bar_Handlers(), Detail_Handlers(), Projections_Handlers()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+} // namespace Draft_Screen
