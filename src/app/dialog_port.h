@@ -51,6 +51,13 @@ struct New_Player_Answers {
     int64_t Position_Index = 0; // 1 to 5: PG, SG, SF, PF, CT; 0 when none was chosen
 };
 
+// The draft screen's find-player dialog's choice: the player and the cheat
+// grid's player column of his position group (0: look in every group).
+struct Found_Player {
+    int64_t Player = 0;
+    int64_t Column = 0;
+};
+
 // The texts of a player that have an editor of their own (Players' Notes,
 // News and Expert columns).
 enum class Player_Text { Notes, News, Expert };
@@ -95,6 +102,8 @@ public:
     virtual void Player_Notes(int64_t /*player*/) {}
     // A pick typed beside the cheat sheet's cursor.
     virtual std::optional<Team_Salary> Keyboard_Pick() { return std::nullopt; }
+    // The draft screen's find-player dialog.
+    virtual std::optional<Found_Player> Locate_Draft() { return std::nullopt; }
     // The rename dialog, offering a league's name: the name typed, trimmed;
     // empty when cancelled.
     virtual QString Rename_League(const QString & /*name*/) { return QString(); }

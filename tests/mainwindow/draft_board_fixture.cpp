@@ -6,6 +6,7 @@
 #include "controls/list_box_draft_value.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/layout/layout_controls.h"
 
@@ -16,9 +17,11 @@ namespace Draft_Board_Test {
 Layout::Handler Board_Screens::Handler(const QString &method)
 {
     static const Screen_Handlers table = Draft_Screen::Handlers();
-    for (const auto &[name, handler] : table)
-        if (name == method)
-            return handler;
+    static const Screen_Handlers cheat = Draft_Screen::Cheat_Handlers();
+    for (const Screen_Handlers *handlers : {&table, &cheat})
+        for (const auto &[name, handler] : *handlers)
+            if (name == method)
+                return handler;
     return Recording_Screens::Handler(method);
 }
 
@@ -44,6 +47,18 @@ void Board_Screens::Show_Draft_Detail(int64_t player)
 {
     Recording_Screens::Show_Draft_Detail(player);
     Draft_Screen::Show_Draft_Detail(player);
+}
+
+void Board_Screens::Fill_Draft_Cheat_Grid()
+{
+    Recording_Screens::Fill_Draft_Cheat_Grid();
+    Draft_Screen::Fill_Draft_Cheat_Grid();
+}
+
+void Board_Screens::Fill_Draft_Gridded_View()
+{
+    Recording_Screens::Fill_Draft_Gridded_View();
+    Draft_Screen::Fill_Draft_Gridded_View();
 }
 
 void Board_Fixture::SetUp()

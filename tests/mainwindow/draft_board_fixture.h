@@ -20,6 +20,8 @@ public:
     void Fill_Draft_Stat_Grid(int64_t sort, bool keep) override;
     void Fill_Draft_All_Grid(int64_t sort, bool keep) override;
     void Show_Draft_Detail(int64_t player) override;
+    void Fill_Draft_Cheat_Grid() override;
+    void Fill_Draft_Gridded_View() override;
 };
 
 // A loaded auction league of four teams (slots: one PG, G, SG, SF, F, PF,

@@ -161,6 +161,12 @@ std::optional<Dialogs::Team_Salary> Scripted_Pickers::Keyboard_Pick()
     return Next(Keyboard_Picks);
 }
 
+std::optional<Dialogs::Found_Player> Scripted_Pickers::Locate_Draft()
+{
+    Asked << QStringLiteral("Locate_Draft");
+    return Next(Found_Players);
+}
+
 QString Scripted_Pickers::Rename_League(const QString &name)
 {
     Asked << QStringLiteral("Rename_League ") + name;
@@ -178,6 +184,7 @@ void Scripted_Pickers::Clear()
     Contracts.clear();
     Pools.clear();
     Keyboard_Picks.clear();
+    Found_Players.clear();
     While_Flags_Open = nullptr;
     Statuses.clear();
     Salaries.clear();

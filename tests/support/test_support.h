@@ -73,6 +73,7 @@ public:
     void Player_Flags(int64_t player) override;
     void Player_Notes(int64_t player) override;
     std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
+    std::optional<Dialogs::Found_Player> Locate_Draft() override;
     QString Rename_League(const QString &name) override;
 
     std::deque<std::optional<int64_t>> Statuses;
@@ -89,6 +90,7 @@ public:
     std::deque<bool> Undrafts; // nothing queued: Cancel
     std::deque<std::optional<int64_t>> Pools;
     std::deque<std::optional<Dialogs::Team_Salary>> Keyboard_Picks;
+    std::deque<std::optional<Dialogs::Found_Player>> Found_Players;
     // Runs while the flag picker is open, as the user's clicks would.
     std::function<void(int64_t player)> While_Flags_Open;
     // The names typed in the rename dialog; with none queued it is cancelled.

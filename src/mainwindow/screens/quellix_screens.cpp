@@ -1,5 +1,6 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -29,6 +30,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
     // One line per screen: the function that gives its handlers.
     static const QHash<QString, Layout::Handler> handlers = Collect({
         Draft_Screen::Handlers,
+        Draft_Screen::Cheat_Handlers,
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
@@ -192,6 +194,16 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+void Quellix_Screens::Fill_Draft_Cheat_Grid()
+{
+    Draft_Screen::Fill_Draft_Cheat_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Gridded_View()
+{
+    Draft_Screen::Fill_Draft_Gridded_View();
 }
 
 // ---------------------------------------------------------------- import screen

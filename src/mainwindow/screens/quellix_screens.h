@@ -61,6 +61,8 @@ public:
     void Show_Draft_Detail(int64_t player) override;
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
+    void Fill_Draft_Cheat_Grid() override;
+    void Fill_Draft_Gridded_View() override;
 
     // The import screen.
     void Setup_Import_Screen() override;
