@@ -10,6 +10,7 @@
 #include "controls/list_box_test_support.h"
 #include "data/bid_formats.h"
 #include "data/league_class.h"
+#include "data/nba_team_class.h"
 #include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/layout/layout_controls.h"
@@ -199,7 +200,7 @@ TEST_F(Cheat_Sheet, NameLinesAndFlagLettersOfTheShownFlags)
 TEST_F(Cheat_Sheet, DisplayModesWriteTheirValueTexts)
 {
     Sql(QStringLiteral(
-        "UPDATE bstats2021 SET RANK = StatIndex, VBD = 10 - StatIndex, RAW = 150 / StatIndex"));
+        "UPDATE bstats2021 SET RANK = StatIndex, VBD = 10 - StatIndex, RAW = 150.0 / StatIndex"));
     League().Number_Teams = 12;
     League().Bid_Increment_Round = true;
     League().Bid_Increment = 5.0f;
@@ -305,7 +306,7 @@ TEST_F(Gridded_View, PaintsTiersSelectionAndMarkers)
     EXPECT_EQ(Grid_Test::Cell_Colour(Grid(), image, 4, 25), 0x778899u) << "12: tier 5";
     EXPECT_EQ(Grid_Test::Cell_Colour(Grid(), image, 2, 5), 0xFFFFFFu) << "no player";
     const QRect topper = Grid().CellRect(1, 5);
-    EXPECT_EQ(Grid_Test::Rgb(image, topper.left() + 5, topper.top() + 3), 0xFEC800u) << "a topper's marker";
+    EXPECT_EQ(Grid_Test::Rgb(image, topper.left() + 5, topper.top() + 1), 0xFEC800u) << "a topper's marker";
 
     League().Draft_Show_Tiers = false;
     Grid().InvalidateCell(-1, -1);
@@ -363,10 +364,8 @@ TEST_F(Cheat_Sheet, NothingIsDraftedWhereNoPickCanBeMade)
 
 TEST_F(Cheat_Sheet, AFullTeamSaysWhatTheBoardSays)
 {
-    // Team 2's guard slots are taken; player 2 plays SG only.
-    for (int64_t player : {40, 41, 42})
-        Place(player, 2, 2, player - 39);
-    League().Default_Salary.fill(0.0f);
+    for (int64_t slot = 7; slot <= 18; ++slot)
+        Place(20 + slot, 2, 2, slot);
     Fill();
     Pickers().Owners = {2};
     Select(2);
