@@ -67,8 +67,9 @@ Value_Text Prepare_Values(ListBoxDraftCheat &grid, const Db::RecordSet &rs, bool
     if (!values.Mode.Measured)
         return values;
     const double sample = values.Mode.Fixed_Sample.value_or(double(first));
-    grid.intValueColWidth = Setup_Module::Calc_Grid_String_Width(
-        grid.TextFont(), grid.TextSize(), List_Box_Common::Format_Number(sample, sampleMask));
+    // Measured in the font the cells are drawn in.
+    grid.intValueColWidth =
+        Setup_Module::Calc_Grid_String_Width(grid.CellFont(), List_Box_Common::Format_Number(sample, sampleMask));
     return values;
 }
 
