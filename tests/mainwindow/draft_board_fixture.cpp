@@ -153,4 +153,14 @@ QStringList Board_Fixture::Pick_Of(int64_t player)
             rs.Text(QStringLiteral("Keeper")), QString::number(rs.Double(QStringLiteral("Salary")))};
 }
 
+QString Board_Fixture::Stored_Flags(int64_t player)
+{
+    return Shared()
+        .Scalar(
+            QStringLiteral("SELECT System_Flags||IFNULL(League_Flags,'') FROM Players LEFT JOIN "
+                           "League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
+            QString::number(player))
+        .toString();
+}
+
 } // namespace Draft_Board_Test

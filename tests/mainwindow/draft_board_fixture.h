@@ -49,6 +49,8 @@ protected:
     void Place(int64_t player, int64_t team, int64_t keeper, int64_t slot = 7);
     // Owner, slot, status and salary of the player's pick; empty when none.
     QStringList Pick_Of(int64_t player);
+    // The player's stored flags: his own, then those of the league.
+    QString Stored_Flags(int64_t player);
 
     Test_Support::Fixed_Screens displays{1.0, {QRect(0, 0, 1600, 1000)}};
     Board_Screens screens;

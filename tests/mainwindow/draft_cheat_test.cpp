@@ -92,16 +92,6 @@ protected:
     {
         Grid_Test::Key(&Grid(), qtKey, text, modifiers);
     }
-
-    QString Stored_Flags(int64_t player)
-    {
-        return Shared()
-            .Scalar(QStringLiteral(
-                        "SELECT System_Flags||IFNULL(League_Flags,'') FROM Players LEFT JOIN "
-                        "League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
-                    QString::number(player))
-            .toString();
-    }
 };
 
 // ------------------------------------------------------------------ the sheet

@@ -7,6 +7,8 @@
 
 class ListBoxDraftCheat;
 class ListBoxGraphics;
+class Main_Form_Screens;
+class ProgramSettingsClass;
 
 // The draft screen's cheat sheet (League_Info.Draft_Grid_Type 1) and gridded
 // view (9): one grid of 26 columns, the number column 0 and five position
@@ -54,5 +56,12 @@ void Draft_Cheat_Grid_MouseUp(ListBoxDraftCheat &grid);
 void Draft_Cheat_Grid_DoubleClick(ListBoxDraftCheat &grid, int x, int y);
 bool Draft_Cheat_Grid_KeyDown(ListBoxDraftCheat &grid, const QString &key);
 void Draft_Cheat_Grid_KeyUp(ListBoxDraftCheat &grid, const QString &key);
+
+// What the grid's routines share: the program settings (a failure when none
+// are loaded) and the screens' port.
+namespace Cheat {
+ProgramSettingsClass &Settings();
+Main_Form_Screens &Screens();
+} // namespace Cheat
 
 } // namespace Draft_Screen

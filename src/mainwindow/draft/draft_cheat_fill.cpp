@@ -5,6 +5,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/variables_module.h"
 #include "controls/list_box_common.h"
 #include "controls/list_box_draft_cheat.h"
 #include "data/db/database.h"
@@ -14,8 +15,10 @@
 #include "engine/draft_cheat_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_screens.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace Draft_Screen {
 
@@ -68,8 +71,8 @@ Value_Text Prepare_Values(ListBoxDraftCheat &grid, const Db::RecordSet &rs, bool
         return values;
     const double sample = values.Mode.Fixed_Sample.value_or(double(first));
     // Measured in the font the cells are drawn in.
-    grid.intValueColWidth =
-        Setup_Module::Calc_Grid_String_Width(grid.CellFont(), List_Box_Common::Format_Number(sample, sampleMask));
+    grid.intValueColWidth = Setup_Module::Calc_Grid_String_Width(
+        grid.CellFont(), List_Box_Common::Format_Number(sample, sampleMask));
     return values;
 }
 
@@ -233,6 +236,18 @@ void Guarded(const char *routine, void (*fill)(ListBoxDraftCheat &))
 
 } // namespace
 
+ProgramSettingsClass &Cheat::Settings()
+{
+    if (!Variables_Module::Program_Settings)
+        throw std::runtime_error("no program settings");
+    return *Variables_Module::Program_Settings;
+}
+
+Main_Form_Screens &Cheat::Screens()
+{
+    return Ports::Get<Main_Form_Screens>();
+}
+
 ListBoxDraftCheat &Sheet()
 {
     return Main_Form::Instance()->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
@@ -250,7 +265,7 @@ void Fill_Draft_Gridded_View()
 
 void Fill_Draft_Cheat_View()
 {
-    Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+    Main_Form_Screens &screens = Cheat::Screens();
     if (Engine_Support::League().Draft_Grid_Type == 1)
         screens.Fill_Draft_Cheat_Grid();
     else

@@ -32,17 +32,8 @@ constexpr int Key_Control_F = 6;
 constexpr int Key_Control_N = 14;
 constexpr int Key_Minus = '-';
 
-ProgramSettingsClass &Settings()
-{
-    if (!Variables_Module::Program_Settings)
-        throw std::runtime_error("no program settings");
-    return *Variables_Module::Program_Settings;
-}
-
-Main_Form_Screens &Screens()
-{
-    return Ports::Get<Main_Form_Screens>();
-}
+using Cheat::Screens;
+using Cheat::Settings;
 
 // The player shown when a flag key went down: the key acts on him alone when
 // it comes up, whoever the detail pane shows by then.

@@ -31,12 +31,7 @@ constexpr Colour Marker_Line{0xB40000};
 constexpr Colour Owned_Box{0x929292};
 constexpr Colour Negative{0xB00000};
 
-const ProgramSettingsClass &Settings()
-{
-    if (!Variables_Module::Program_Settings)
-        throw std::runtime_error("no program settings");
-    return *Variables_Module::Program_Settings;
-}
+using Cheat::Settings;
 
 bool Is_Selected(const ListBoxDraftCheat &grid, int row, int column)
 {

@@ -25,17 +25,8 @@ namespace Draft_Screen {
 
 namespace {
 
-ProgramSettingsClass &Settings()
-{
-    if (!Variables_Module::Program_Settings)
-        throw std::runtime_error("no program settings");
-    return *Variables_Module::Program_Settings;
-}
-
-Main_Form_Screens &Screens()
-{
-    return Ports::Get<Main_Form_Screens>();
-}
+using Cheat::Screens;
+using Cheat::Settings;
 
 // The player and status code of a cell; both 0 off the player cells.
 struct Cell_Player {
