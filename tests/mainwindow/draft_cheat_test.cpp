@@ -403,6 +403,12 @@ TEST_F(Cheat_Sheet, AContextualClickDraftsOrFlagsByTheScreensMode)
     Pickers().While_Flags_Open = [](int64_t) {};
     Grid_Test::Click(Grid(), r.center().x(), r.center().y(), Qt::RightButton);
     EXPECT_EQ(Pickers().Asked, QStringList{"Player_Flags 6"});
+
+    // A press below the last row selects no row and empties the detail pane.
+    Grid_Test::Click(Grid(), r.center().x(), Grid().height() - 4);
+    EXPECT_EQ(Grid().MyRow, -1);
+    EXPECT_EQ(Grid().MyCol, 5);
+    EXPECT_EQ(Settings().MasterIndex, 0);
 }
 
 // --------------------------------------------------------------------- keys

@@ -169,7 +169,9 @@ bool Draft_Cheat_Grid_MouseDown(ListBoxDraftCheat &grid, int x, int y)
     settings.SalaryY = y;
     grid.isMouseDown = true;
     grid.SetListIndex(-1);
-    const int column = grid.ColumnFromXY(x, y);
+    // The column is taken at the first row's height, so that a press below
+    // the last row still finds it (and selects no row).
+    const int column = grid.ColumnFromXY(x, grid.HeaderHeight() + 1);
     if (column == 0)
         return true;
     if (column < 0)
