@@ -232,4 +232,9 @@ bool Is_Salary_Chosen(float salary)
     return salary > -0.0001f;
 }
 
+bool Is_Price_Typed(float salary)
+{
+    return salary >= -50.0f;
+}
+
 } // namespace Draft_Board_Queries

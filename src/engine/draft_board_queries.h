@@ -66,5 +66,8 @@ std::optional<float> Get_Default_Salary(int64_t slot, int64_t player);
 bool Asks_For_Salary(float salary);
 // True for a price the draft accepts: 0 or more.
 bool Is_Salary_Chosen(float salary);
+// True when a price was given with the pick (-50 or more); the cleared
+// selection's -99 asks for the slot's default.
+bool Is_Price_Typed(float salary);
 
 } // namespace Draft_Board_Queries

@@ -46,15 +46,6 @@ protected:
         const QRect r = Board().CellRect(row, column);
         Grid_Test::Click(Board(), r.center().x(), r.center().y());
     }
-    QString Stored_Flags(int64_t player)
-    {
-        return Shared()
-            .Scalar(QStringLiteral(
-                        "SELECT System_Flags||IFNULL(League_Flags,'') FROM Players LEFT JOIN "
-                        "League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
-                    QString::number(player))
-            .toString();
-    }
     QString Inflation_Shown() { return Main_Form::Instance()->Status_Bar()->PartsText().value(1); }
 };
 

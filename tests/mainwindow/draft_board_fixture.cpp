@@ -6,6 +6,7 @@
 #include "controls/list_box_draft_value.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/layout/layout_controls.h"
 
@@ -22,6 +23,11 @@ Layout::Handler Board_Screens::Handler(const QString &method)
     static const Screen_Handlers frame = Draft_Screen::Frame_Handlers();
     if (With_Frame)
         for (const auto &[name, handler] : frame)
+}
+
+    static const Screen_Handlers cheat = Draft_Screen::Cheat_Handlers();
+    for (const Screen_Handlers *handlers : {&table, &cheat})
+        for (const auto &[name, handler] : *handlers)
             if (name == method)
                 return handler;
     return Recording_Screens::Handler(method);
@@ -49,6 +55,18 @@ void Board_Screens::Show_Draft_Detail(int64_t player)
 {
     Recording_Screens::Show_Draft_Detail(player);
     Draft_Screen::Show_Draft_Detail(player);
+}
+
+void Board_Screens::Fill_Draft_Cheat_Grid()
+{
+    Recording_Screens::Fill_Draft_Cheat_Grid();
+    Draft_Screen::Fill_Draft_Cheat_Grid();
+}
+
+void Board_Screens::Fill_Draft_Gridded_View()
+{
+    Recording_Screens::Fill_Draft_Gridded_View();
+    Draft_Screen::Fill_Draft_Gridded_View();
 }
 
 void Board_Fixture::SetUp()
@@ -141,6 +159,16 @@ QStringList Board_Fixture::Pick_Of(int64_t player)
         return {};
     return {rs.Text(QStringLiteral("Owner")), rs.Text(QStringLiteral("Slot")),
             rs.Text(QStringLiteral("Keeper")), QString::number(rs.Double(QStringLiteral("Salary")))};
+}
+
+QString Board_Fixture::Stored_Flags(int64_t player)
+{
+    return Shared()
+        .Scalar(
+            QStringLiteral("SELECT System_Flags||IFNULL(League_Flags,'') FROM Players LEFT JOIN "
+                           "League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE PlayerIndex = ") +
+            QString::number(player))
+        .toString();
 }
 
 } // namespace Draft_Board_Test

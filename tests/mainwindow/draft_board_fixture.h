@@ -22,6 +22,8 @@ public:
     void Show_Draft_Detail(int64_t player) override;
     // The draft screen's frame handlers too (the splitters, the mode bar, the player pane).
     bool With_Frame = false;
+    void Fill_Draft_Cheat_Grid() override;
+    void Fill_Draft_Gridded_View() override;
 };
 
 // A loaded auction league of four teams (slots: one PG, G, SG, SF, F, PF,
@@ -49,6 +51,8 @@ protected:
     void Place(int64_t player, int64_t team, int64_t keeper, int64_t slot = 7);
     // Owner, slot, status and salary of the player's pick; empty when none.
     QStringList Pick_Of(int64_t player);
+    // The player's stored flags: his own, then those of the league.
+    QString Stored_Flags(int64_t player);
 
     Test_Support::Fixed_Screens displays{1.0, {QRect(0, 0, 1600, 1000)}};
     Board_Screens screens;

@@ -95,6 +95,21 @@ Step Commissioner_Board()
             }};
 }
 
+// The draft log, or the budget planner with its money panel when the planner
+// has the log's place.
+Step Log_Panel()
+{
+    return {QStringLiteral("Main_Form.Fill_Draft_Log_Grid"), [] {
+                Main_Form *form = Main_Form::Instance();
+                if (!form->Need<ListBox>(QStringLiteral("Draft_Log_Grid")).isHidden()) {
+                    Screens().Fill_Draft_Log_Grid(-1);
+                    return;
+                }
+                Screens().Fill_Draft_Budget_Grid();
+                form->Need<ListBox>(QStringLiteral("Draft_Money_Grid")).InvalidateCell(-1, -1);
+            }};
+}
+
 void Show_Row_Player(ListBoxDraftValue &board, int row)
 {
     Screens().Show_Draft_Detail(row >= 0 && row < board.ListCount() ? board.RowTag(row).toLongLong() : 0);
@@ -183,15 +198,24 @@ void Draft_Value_Grid_DoubleClick(ListBoxDraftValue &board, int x, int y)
 
 bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way)
 {
+    Utility_Functions::Clear_Drafting_Flags();
+    QWidget &repaint = way == Entry::Click ? static_cast<QWidget &>(board) : *Main_Form::Instance();
+    const QString where = way == Entry::Click ? Mouse_Down : Double_Click;
+    return Draft_Chosen_Player(board.RowTag(row).toLongLong(), board.Cell(row, 1), repaint,
+                               [&] { Refresh_After_Pick(board, row, where); });
+}
+
+bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repaint,
+                         const std::function<void()> &refresh)
+{
     LeagueClass &league = Engine_Support::League();
     Dialogs::Pickers &pickers = Ports::Get<Dialogs::Pickers>();
-    const int64_t player = board.RowTag(row).toLongLong();
-    QWidget &repaint = way == Entry::Click ? static_cast<QWidget &>(board) : *Main_Form::Instance();
 
-    Utility_Functions::Clear_Drafting_Flags();
-    league.Selected_Player = Get_Selected_PlayerName(board.Cell(row, 1));
-    league.Selected_Team = pickers.Owner(league.Selected_Player).value_or(-1);
-    Repaint_Erased_Area(repaint);
+    league.Selected_Player = Get_Selected_PlayerName(nameLine);
+    if (league.Selected_Team < 1) {
+        league.Selected_Team = pickers.Owner(league.Selected_Player).value_or(-1);
+        Repaint_Erased_Area(repaint);
+    }
     if (league.Selected_Team < 1)
         return false;
 
@@ -204,20 +228,23 @@ bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way)
         return false;
     }
 
-    const std::optional<float> price = Draft_Board_Queries::Get_Default_Salary(slot, player);
-    if (!price)
-        return false;
-    if (Draft_Board_Queries::Asks_For_Salary(*price)) {
-        const std::optional<float> chosen = pickers.Salary(player);
-        Repaint_Erased_Area(*Main_Form::Instance());
-        if (chosen) {
-            league.Selected_Salary = *chosen;
+    // A price typed with the pick (the keyboard entry) is taken as it is.
+    if (!Draft_Board_Queries::Is_Price_Typed(league.Selected_Salary)) {
+        const std::optional<float> price = Draft_Board_Queries::Get_Default_Salary(slot, player);
+        if (!price)
+            return false;
+        if (Draft_Board_Queries::Asks_For_Salary(*price)) {
+            const std::optional<float> chosen = pickers.Salary(player);
+            Repaint_Erased_Area(*Main_Form::Instance());
+            if (chosen) {
+                league.Selected_Salary = *chosen;
+            } else {
+                league.Selected_Team = -1;
+                league.Selected_Salary = -1.0f;
+            }
         } else {
-            league.Selected_Team = -1;
-            league.Selected_Salary = -1.0f;
+            league.Selected_Salary = *price;
         }
-    } else {
-        league.Selected_Salary = *price;
     }
     if (!Draft_Board_Queries::Is_Salary_Chosen(league.Selected_Salary))
         return false;
@@ -225,42 +252,51 @@ bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way)
     // Overall pick 0: the engine takes the team's next pick.
     if (!Draft_Module::Draft_Player(player, slot, 0))
         return false;
-    Refresh_After_Pick(board, row, way == Entry::Click ? Mouse_Down : Double_Click);
+    refresh();
     return true;
 }
 
 void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString &where)
 {
+    Refresh_After_Pick(Pick_Refresh{where,
+                                    {// The board is not refilled: the drafted row alone changes.
+                                     [&] {
+                                         if (Engine_Support::League().Draft_Show_Drafted) {
+                                             board.SetCellTag(draftedRow, 1, 2);
+                                             board.InvalidateCell(draftedRow, -1);
+                                         } else {
+                                             board.RemoveRow(draftedRow);
+                                         }
+                                     },
+                                     [&] {
+                                         const int count = board.ListCount();
+                                         if (count <= 1)
+                                             return;
+                                         const int next = draftedRow < count ? draftedRow : count - 1;
+                                         board.SetListIndex(next);
+                                         Show_Row_Player(board, next);
+                                     }},
+                                    {}});
+}
+
+void Refresh_After_Pick(const Pick_Refresh &refresh)
+{
     Main_Form_Screens &screens = Screens();
-    Run_Steps({
+    std::vector<Step> steps{
         {QStringLiteral("Main_Form.Fill_Draft_Needs_Grid"), [&] { screens.Fill_Draft_Needs_Grid(); }},
-        {QStringLiteral("Main_Form.Fill_Draft_Log_Grid"), [&] { screens.Fill_Draft_Log_Grid(-1); }},
+        Log_Panel(),
         {QStringLiteral("Main_Form.Fill_Draft_Target_Grid"), [&] { screens.Fill_Draft_Target_Grid(); }},
         Inflation(),
         Inflated_Values(),
-        // The board is not refilled: the drafted row alone changes.
-        {where,
-         [&] {
-             if (Engine_Support::League().Draft_Show_Drafted) {
-                 board.SetCellTag(draftedRow, 1, 2);
-                 board.InvalidateCell(draftedRow, -1);
-             } else {
-                 board.RemoveRow(draftedRow);
-             }
-         }},
-        {where,
-         [&] {
-             const int count = board.ListCount();
-             if (count <= 1)
-                 return;
-             const int next = draftedRow < count ? draftedRow : count - 1;
-             board.SetListIndex(next);
-             Show_Row_Player(board, next);
-         }},
-        {QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }},
-        Status_Bar(),
-        Commissioner_Board(),
-    });
+    };
+    for (const auto &step : refresh.View)
+        steps.push_back({refresh.Where, step});
+    steps.push_back({QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
+    steps.push_back(Status_Bar());
+    steps.push_back(Commissioner_Board());
+    for (const auto &step : refresh.After)
+        steps.push_back({refresh.Where, step});
+    Run_Steps(steps);
 }
 
 void Draft_Selected_Player_Roster(int64_t player)

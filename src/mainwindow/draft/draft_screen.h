@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
+#include <functional>
+#include <vector>
 
 class ListBox;
 class ListBoxDraftValue;
@@ -51,6 +53,28 @@ bool Enter_Pick(ListBoxDraftValue &board, int row, Entry way);
 // runs even when one before it fails; each failure is reported once, under
 // the name of the routine that failed (`where` for the board's own steps).
 void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString &where);
+
+// The road of every pick of the draft screen once its player is chosen (the
+// board's entry above, the cheat grid's): the owner picker unless
+// League_Info.Selected_Team names a team already (its area repainted on
+// `repaint`), the slot search, the price unless Selected_Salary holds one
+// given with the pick (the slot's default, or the salary picker when that
+// default asks for one), the draft, then `refresh`. Ends quietly on a cancel
+// and with "Team is full, no open roster spot" when the team has no free slot.
+// True when the player was drafted.
+bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repaint,
+                         const std::function<void()> &refresh);
+
+// The fixed refresh after a pick of any view: needs, the draft log (or the
+// budget planner in its place), targets, inflation and inflated values, the
+// view's own steps, money bars, status bar, the open commissioner board, then
+// the view's last steps. The view's steps are reported under `Where`.
+struct Pick_Refresh {
+    QString Where;
+    std::vector<std::function<void()>> View;
+    std::vector<std::function<void()>> After;
+};
+void Refresh_After_Pick(const Pick_Refresh &refresh);
 
 // The rosters screen's counterpart of the entry: the player, team, position
 // and salary come from League_Info as the add-player dialog left them.

@@ -1,6 +1,8 @@
 #include "mainwindow/screens/quellix_screens.h"
 
 #include "mainwindow/draft/draft_panels.h"
+
+#include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -34,6 +36,8 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Draft_Panels::Handlers,
 
         Draft_Screen::Frame_Handlers,
+
+        Draft_Screen::Cheat_Handlers,
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
@@ -268,6 +272,16 @@ void Quellix_Screens::Update_Money_Grid()
 }
 
     Draft_Screen::Update_Money_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Cheat_Grid()
+{
+    Draft_Screen::Fill_Draft_Cheat_Grid();
+}
+
+void Quellix_Screens::Fill_Draft_Gridded_View()
+{
+    Draft_Screen::Fill_Draft_Gridded_View();
 }
 
 // ---------------------------------------------------------------- import screen

@@ -77,6 +77,8 @@ public:
     void Fill_Draft_Budget_Grid() override;
     void Fill_Draft_Target_Grid() override;
     void Update_Money_Grid() override;
+    void Fill_Draft_Cheat_Grid() override;
+    void Fill_Draft_Gridded_View() override;
 
     // The rosters screen.
     void Setup_Roster_Screen() override;
