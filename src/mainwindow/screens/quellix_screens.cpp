@@ -4,6 +4,7 @@
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
 
@@ -32,6 +33,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
+        Picks_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
     });
@@ -192,6 +194,33 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+// ----------------------------------------------------------------- picks screen
+
+void Quellix_Screens::Setup_Picks_Screen()
+{
+    Picks_Screen::Setup_Picks_Screen();
+}
+
+void Quellix_Screens::Setup_Picks_Grid()
+{
+    Picks_Screen::Setup_Picks_Grid();
+}
+
+void Quellix_Screens::Setup_Picks_Options()
+{
+    Picks_Screen::Setup_Picks_Options();
+}
+
+void Quellix_Screens::Fill_Picks_Grid()
+{
+    Picks_Screen::Fill_Picks_Grid();
+}
+
+void Quellix_Screens::Update_Picks_Option()
+{
+    Picks_Screen::Update_Picks_Option();
 }
 
 // ---------------------------------------------------------------- import screen

@@ -62,6 +62,13 @@ public:
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 
+    // The picks screen.
+    void Setup_Picks_Screen() override;
+    void Setup_Picks_Grid() override;
+    void Setup_Picks_Options() override;
+    void Fill_Picks_Grid() override;
+    void Update_Picks_Option() override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
