@@ -527,6 +527,41 @@ TEST_F(Picks_Board, SearchSelectsThePickOfAPlayer)
     EXPECT_EQ(Board().MyRow, Row(3)) << "a player on no pick changes nothing";
 }
 
+// ---------------------------------------------------------------- painting
+
+TEST_F(Picks_Board, PaintingShowsTheSelectionTheDropTargetAndTheHighlight)
+{
+    Open();
+    Place(1, 1, 7);  // a PG
+    Place(2, 2, 9);  // an SG
+    Place(6, 8, 16); // T1's round-2 pick, a PG
+    Picks_Screen::Fill_Picks_Grid();
+    ListBoxPicks &board = Board();
+    board.MyRow = Row(1);
+    board.MyCol = Column(1);
+    auto colour = [&](int row, int column) {
+        return Grid_Test::Cell_Colour(board, Grid_Test::Grab(board), row, column);
+    };
+    EXPECT_EQ(colour(0, Column(1)), 0x1E4C76u);
+    EXPECT_EQ(colour(3, Column(1)), 0xE0E0E0u);
+    EXPECT_EQ(colour(Row(1), 0), 0x8C8878u);
+    EXPECT_EQ(colour(Row(1), Column(1)), 0x1B84E5u) << "the selection hides the highlight";
+    EXPECT_EQ(colour(Row(1), Column(2)), 0xCCCCF0u) << "highlight All: an SG";
+    EXPECT_EQ(colour(Row(1), Column(3)), 0xECECECu) << "an open pick keeps its stripe";
+    EXPECT_EQ(colour(Row(2), Column(3)), 0xFFFFFFu);
+
+    Settings().Picks_Pos_Highlight = 1;
+    EXPECT_EQ(colour(Row(2), Column(1)), 0xFCFCCCu) << "highlight PG: a PG";
+    EXPECT_EQ(colour(Row(1), Column(2)), 0xECECECu) << "highlight PG: the SG keeps its stripe";
+
+    board.isDragging = true;
+    board.MyMouseRow = Row(3);
+    board.MyMouseCol = Column(4);
+    EXPECT_EQ(colour(Row(3), Column(4)), 0xD00000u);
+    board.MyMouseRow = 3;
+    EXPECT_EQ(colour(3, Column(4)), 0xE0E0E0u) << "a summary row is never a drop target";
+}
+
 // ------------------------------------------------------------------ frame
 
 TEST_F(Picks_Board, SetupLimitsTheSplitterToTheScreenAndMeasuresTheHeadingRows)
