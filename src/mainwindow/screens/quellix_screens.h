@@ -69,6 +69,15 @@ public:
     void Fill_Picks_Grid() override;
     void Update_Picks_Option() override;
 
+    // The rosters screen.
+    void Setup_Roster_Screen() override;
+    void Setup_Roster_Grid() override;
+    void Setup_LRG_Options() override;
+    int64_t Calc_Roster_Salary_Width(ListBoxRoster &grid) override;
+    void Fill_Roster_Grid() override;
+    void Roster_Clear_Grid(int64_t first, int64_t last) override;
+    void Roster_Show_Eligible_Pos() override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
