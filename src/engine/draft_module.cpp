@@ -3,7 +3,9 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
+#include "engine/draft_board_queries.h"
 #include "engine/engine_view.h"
+#include "engine/roster_maintenance.h"
 #include "engine/roster_rows.h"
 #include "data/league_class.h"
 
@@ -382,6 +384,22 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
         Messages::Error(where);
         return false;
     }
+}
+
+bool Draft_Selected_Player(int64_t player, int64_t overall)
+{
+    const LeagueClass &league = League();
+    if (league.Selected_Team < 1)
+        return false;
+    const int64_t slot = Find_Roster_Slot(league.Selected_Position, league.Selected_Team, player);
+    if (slot == -1) {
+        Utility_Functions::Clear_Drafting_Flags();
+        Messages::Show(Team_Full_Text);
+        return false;
+    }
+    if (!Draft_Board_Queries::Is_Salary_Chosen(league.Selected_Salary))
+        return false;
+    return Draft_Player(player, slot, overall);
 }
 
 } // namespace Draft_Module

@@ -26,6 +26,13 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player);
 // hold, a slot the team does not have, a salary that is no finite number.
 bool Draft_Player(int64_t player, int64_t slot, int64_t overall);
 
+// The pick an add-player dialog asked for: the player drafted for League_Info's
+// Selected_Team at Selected_Salary, in a slot searched from Selected_Position,
+// into the pick numbered overall (0: the team's next open pick). Nothing
+// happens without a team or with a cancelled price; a team with no free slot
+// clears the drafting selection and shows Team_Full_Text. True when drafted.
+bool Draft_Selected_Player(int64_t player, int64_t overall);
+
 // Owner of the first pick holding the player; 0 when none.
 int64_t Find_Player_In_Rosters(int64_t player);
 // The overall pick the team uses for a new player (round 0: any round); 0 when

@@ -114,24 +114,39 @@ Outcome Add_To_Roster_Table(Db::Database &database)
     }
 }
 
+Outcome Write_Player_Columns(Db::Database &database, const PlayerTransferClass &record, int64_t slot,
+                             int64_t keeper, int64_t overall)
+{
+    if (!All_Finite({record.Salary, record.Inflation, record.ActualValue}))
+        return Outcome::Failed;
+    return Write_Pick(database, overall,
+                      QStringLiteral("Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                                     "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, "
+                                     "Flag = ?, Skip = 0"),
+                      {qint64(record.Index), qint64(slot), qint64(keeper), qint64(record.Contract),
+                       qint64(record.Pick), double(record.Salary), double(record.Inflation),
+                       double(record.ActualValue), qint64(record.Flag)});
+}
+
 Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, int64_t contract, int64_t pick,
                            float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Change_Roster_File");
     try {
         Db::Database &db = DB();
+        PlayerTransferClass record;
+        record.Index = playerIndex;
+        record.Contract = contract;
+        record.Pick = pick;
+        record.Salary = salary;
+        record.Inflation = inflation;
+        record.ActualValue = actualValue;
+        record.Flag = flag;
         if (!All_Finite({salary, inflation, actualValue})) {
             Messages::Error(where);
             return Outcome::Failed;
         }
-        return Reported(
-            Write_Pick(db, overall,
-                       QStringLiteral("Player_Index = ?, Slot = ?, Keeper = ?, Contract = ?, "
-                                      "Pick = ?, Salary = ?, Inflation = ?, ActualValue = ?, "
-                                      "Flag = ?, Skip = 0"),
-                       {qint64(playerIndex), qint64(slot), qint64(keeper), qint64(contract), qint64(pick),
-                        double(salary), double(inflation), double(actualValue), qint64(flag)}),
-            where);
+        return Reported(Write_Player_Columns(db, record, slot, keeper, overall), where);
     } catch (...) {
         Messages::Error(where);
         return Outcome::Failed;
@@ -149,6 +164,40 @@ Outcome Delete_Player_Roster_File(int64_t playerIndex)
     }
 }
 
+void Read_Pick_Row(const Db::RecordSet &rs, PlayerTransferClass &r)
+{
+    r.Index = rs.Int(QStringLiteral("Player_Index"));
+    r.Contract = rs.Int(QStringLiteral("Contract"));
+    r.Keeper = rs.Int(QStringLiteral("Keeper"));
+    r.Roto_Team = rs.Int(QStringLiteral("Owner"));
+    r.Salary = float(rs.Double(QStringLiteral("Salary")));
+    r.Slot = rs.Int(QStringLiteral("Slot"));
+    r.Original = rs.Int(QStringLiteral("Original"));
+    r.Overall = rs.Int(QStringLiteral("Overall"));
+    r.Round = rs.Int(QStringLiteral("Round"));
+    r.Pick = rs.Int(QStringLiteral("Pick"));
+    r.ActualValue = float(rs.Double(QStringLiteral("ActualValue")));
+    r.Flag = rs.Int(QStringLiteral("Flag"));
+    r.Inflation = float(rs.Double(QStringLiteral("Inflation")));
+}
+
+void Clear_Pick_Fields(PlayerTransferClass &r)
+{
+    r.Index = 0;
+    r.Contract = 0;
+    r.Keeper = 0;
+    r.Roto_Team = 0;
+    r.Salary = 0.0f;
+    r.Slot = 0;
+    r.Original = 0;
+    r.Overall = 0;
+    r.Round = 0;
+    r.Pick = 0;
+    r.ActualValue = 0.0f;
+    r.Flag = 0;
+    r.Inflation = 0.0f;
+}
+
 void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
 {
     try {
@@ -159,36 +208,12 @@ void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
         if (db.Error())
             return;
         if (playerIndex == 0) {
-            r.Index = 0;
-            r.Contract = 0;
-            r.Keeper = 0;
-            r.Roto_Team = 0;
-            r.Salary = 0.0f;
-            r.Slot = 0;
-            r.Original = 0;
-            r.Overall = 0;
-            r.Round = 0;
-            r.Pick = 0;
-            r.ActualValue = 0.0f;
-            r.Flag = 0;
-            r.Inflation = 0.0f;
+            Clear_Pick_Fields(r);
             return;
         }
         if (rs.IsEmpty())
             return;
-        r.Index = rs.Int(QStringLiteral("Player_Index"));
-        r.Contract = rs.Int(QStringLiteral("Contract"));
-        r.Keeper = rs.Int(QStringLiteral("Keeper"));
-        r.Roto_Team = rs.Int(QStringLiteral("Owner"));
-        r.Salary = float(rs.Double(QStringLiteral("Salary")));
-        r.Slot = rs.Int(QStringLiteral("Slot"));
-        r.Original = rs.Int(QStringLiteral("Original"));
-        r.Overall = rs.Int(QStringLiteral("Overall"));
-        r.Round = rs.Int(QStringLiteral("Round"));
-        r.Pick = rs.Int(QStringLiteral("Pick"));
-        r.ActualValue = float(rs.Double(QStringLiteral("ActualValue")));
-        r.Flag = rs.Int(QStringLiteral("Flag"));
-        r.Inflation = float(rs.Double(QStringLiteral("Inflation")));
+        Read_Pick_Row(rs, r);
     } catch (...) {
         Messages::Error(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"));
     }
@@ -254,18 +279,10 @@ namespace Global_Module {
 void Clear_Player_Info(int64_t index)
 {
     PlayerTransferClass &r = Engine_Support::Record(index);
-    r.Index = 0;
-    r.Contract = 0;
-    r.Keeper = 0;
-    r.Roto_Team = 0;
-    r.Salary = 0.0f;
-    r.Slot = 0;
-    r.Original = 0;
-    r.Overall = 0;
-    r.Round = 0;
-    r.Pick = 0;
-    r.ActualValue = 0.0f;
-    r.Inflation = 0.0f;
+    // The flag stays with the record, as Name and Skip do.
+    const int64_t flag = r.Flag;
+    DB_Functions::Clear_Pick_Fields(r);
+    r.Flag = flag;
     r.Position.clear();
 }
 

@@ -38,11 +38,24 @@ Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper,
 // fails; Not_Found when the player holds no pick.
 Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value);
 
+// The thirteen pick fields of a transfer record (Index from Player_Index and
+// Roto_Team from Owner, then Contract, Keeper, Salary, Slot, Original,
+// Overall, Round, Pick, ActualValue, Flag, Inflation): copied from the record
+// set's current Rosters row, or all set to 0. Position, Name and Skip are left
+// as they are.
+void Read_Pick_Row(const Db::RecordSet &rs, PlayerTransferClass &record);
+void Clear_Pick_Fields(PlayerTransferClass &record);
+
 // The forms the engine composes into its own transactions: they show nothing
 // and tell the caller what happened. A record whose money figures are not all
 // finite is not written (Failed).
 Outcome Write_Transfer_Record(Db::Database &database, PlayerTransferClass &record);
 Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex);
+// Writes the record's player, contract, pick number, money figures and flag,
+// with this slot and roster status, into the first pick numbered `overall`,
+// and clears its skip mark. A record with Index 0 empties the pick.
+Outcome Write_Player_Columns(Db::Database &database, const PlayerTransferClass &record, int64_t slot,
+                             int64_t keeper, int64_t overall);
 
 } // namespace DB_Functions
 

@@ -518,7 +518,7 @@ TEST_F(Board_Entry, DraftingFromTheRostersScreenRefreshesThatScreen)
     league.Selected_Salary = 1.0f;
     Draft_Screen::Draft_Selected_Player_Roster(6);
     EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList{QStringLiteral("Team is Full, no open roster spots")});
+              QStringList{QStringLiteral("Team is full, no open roster spot")});
     EXPECT_EQ(league.Selected_Team, -1);
 }
 

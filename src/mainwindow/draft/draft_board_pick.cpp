@@ -302,19 +302,7 @@ void Refresh_After_Pick(const Pick_Refresh &refresh)
 void Draft_Selected_Player_Roster(int64_t player)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"), [&] {
-        LeagueClass &league = Engine_Support::League();
-        if (league.Selected_Team < 1)
-            return;
-        const int64_t slot =
-            Draft_Module::Find_Roster_Slot(league.Selected_Position, league.Selected_Team, player);
-        if (slot == -1) {
-            Utility_Functions::Clear_Drafting_Flags();
-            Messages::Show(QStringLiteral("Team is Full, no open roster spots"));
-            return;
-        }
-        if (!Draft_Board_Queries::Is_Salary_Chosen(league.Selected_Salary))
-            return;
-        if (!Draft_Module::Draft_Player(player, slot, 0))
+        if (!Draft_Module::Draft_Selected_Player(player, 0))
             return;
         Main_Form_Screens &screens = Screens();
         Run_Steps({

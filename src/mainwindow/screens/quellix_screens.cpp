@@ -7,6 +7,7 @@
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -41,6 +42,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
+        Picks_Screen::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
@@ -282,6 +284,33 @@ void Quellix_Screens::Fill_Draft_Cheat_Grid()
 void Quellix_Screens::Fill_Draft_Gridded_View()
 {
     Draft_Screen::Fill_Draft_Gridded_View();
+}
+
+// ----------------------------------------------------------------- picks screen
+
+void Quellix_Screens::Setup_Picks_Screen()
+{
+    Picks_Screen::Setup_Picks_Screen();
+}
+
+void Quellix_Screens::Setup_Picks_Grid()
+{
+    Picks_Screen::Setup_Picks_Grid();
+}
+
+void Quellix_Screens::Setup_Picks_Options()
+{
+    Picks_Screen::Setup_Picks_Options();
+}
+
+void Quellix_Screens::Fill_Picks_Grid()
+{
+    Picks_Screen::Fill_Picks_Grid();
+}
+
+void Quellix_Screens::Update_Picks_Option()
+{
+    Picks_Screen::Update_Picks_Option();
 }
 
 // ---------------------------------------------------------------- import screen

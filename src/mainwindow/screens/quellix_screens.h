@@ -80,6 +80,13 @@ public:
     void Fill_Draft_Cheat_Grid() override;
     void Fill_Draft_Gridded_View() override;
 
+    // The picks screen.
+    void Setup_Picks_Screen() override;
+    void Setup_Picks_Grid() override;
+    void Setup_Picks_Options() override;
+    void Fill_Picks_Grid() override;
+    void Update_Picks_Option() override;
+
     // The rosters screen.
     void Setup_Roster_Screen() override;
     void Setup_Roster_Grid() override;
