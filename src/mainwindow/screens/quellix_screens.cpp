@@ -1,5 +1,7 @@
 #include "mainwindow/screens/quellix_screens.h"
 
+#include "dialogs/add_roster_window.h"
+#include "dialogs/find_player_window.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -192,6 +194,33 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+// ------------------------------------------------- find and add-to-roster dialogs
+
+void Quellix_Screens::Show_Draft_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Draft);
+}
+
+void Quellix_Screens::Show_Picks_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Picks);
+}
+
+void Quellix_Screens::Show_Roster_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Roster);
+}
+
+void Quellix_Screens::Show_Add_Roster_Dialog()
+{
+    Roster_Add_Window::Show_Modal();
+}
+
+bool Quellix_Screens::Add_Player_To_Roster(int64_t layout, int64_t team)
+{
+    return Roster_Add_Window::Add_To_Roster(layout, team);
 }
 
 // ---------------------------------------------------------------- import screen

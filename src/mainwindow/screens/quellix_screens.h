@@ -62,6 +62,13 @@ public:
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 
+    // The find-player and add-to-roster dialogs.
+    void Show_Draft_Find_Dialog() override;
+    void Show_Picks_Find_Dialog() override;
+    void Show_Roster_Find_Dialog() override;
+    void Show_Add_Roster_Dialog() override;
+    bool Add_Player_To_Roster(int64_t layout, int64_t team) override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
