@@ -116,7 +116,8 @@ QString Locate_Rostered_Statement()
 const std::vector<Stat_Column> &Stat_Columns()
 {
     static const std::vector<Stat_Column> columns = {
-        {"gp", -1}, {"mpg", -1}, {"ppg", -1}, {"rpg", -1}, {"apg", -1}, {"fg%", 3},
+        {"gp", "GP", -1},  {"mpg", "MPG", 1}, {"ppg", "PPG", 1},
+        {"rpg", "RPG", 1}, {"apg", "APG", 1}, {"fg%", "FGP", 3},
     };
     return columns;
 }
@@ -133,10 +134,15 @@ QString Add_List_Statement(int64_t layout, const Add_Pool &pool, bool searchEmpt
                eligible + QStringLiteral(" ORDER BY PlayerName ASC");
     const QString table = Sql_Text::Season_Table(Global_Module::Current_Year);
     const QString t = table + QLatin1Char('.');
-    return Name_Columns() + QStringLiteral(", ") + t + QStringLiteral("GP AS Stat1, ") + t +
-           QStringLiteral("MPG AS Stat2, ") + t + QStringLiteral("PPG AS Stat3, ") + t +
-           QStringLiteral("RPG AS Stat4, ") + t + QStringLiteral("APG AS Stat5, ") + t +
-           QStringLiteral("FGP AS Stat6, ") + t + QStringLiteral("Value AS MyValue, ") + t +
+    QString figures;
+    const auto &columns = Stat_Columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        QString column = t + QLatin1String(columns[i].Column);
+        if (columns[i].Decimals == 1)
+            column = QStringLiteral("ROUND(") + column + QStringLiteral(", 1)");
+        figures += column + QStringLiteral(" AS Stat") + QString::number(i + 1) + QStringLiteral(", ");
+    }
+    return Name_Columns() + QStringLiteral(", ") + figures + t + QStringLiteral("Value AS MyValue, ") + t +
            QStringLiteral("Inflated AS MyInflated FROM ") + table + QStringLiteral(" INNER JOIN (") +
            Players_And_Rosters() + QStringLiteral(") ON ") + t +
            QStringLiteral("StatIndex = PlayerIndex WHERE ") + eligible +
@@ -164,8 +170,7 @@ std::optional<std::vector<Found_Player>> Run(const QString &statement, const QSt
             const auto &columns = Stat_Columns();
             for (size_t i = 0; i < columns.size(); ++i) {
                 const QString name = QStringLiteral("Stat") + QString::number(i + 1);
-                p.Stats << (columns[i].Decimals < 0 ? rs.Text(name)
-                                                    : Statistic_Text(rs.Double(name), columns[i].Decimals));
+                p.Stats << (columns[i].Decimals == 3 ? Statistic_Text(rs.Double(name), 3) : rs.Text(name));
             }
             p.Value = rs.Double(QStringLiteral("MyValue"));
             p.Inflated = rs.Double(QStringLiteral("MyInflated"));

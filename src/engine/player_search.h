@@ -61,10 +61,12 @@ struct Add_Pool {
 // unfrozen, topper or under arbitration. Layout 0 is the name list, by name;
 // 1 the statistics list, by value while nothing is typed, else by name.
 QString Add_List_Statement(int64_t layout, const Add_Pool &pool, bool searchEmpty);
-// The headings of the statistics list's six figures, and the decimals of each
-// (-1: the stored value as it reads).
+// The statistics list's six figures: heading, season column, and decimals
+// (-1 the stored value, 1 rounded to one place by the query, 3 a ratio
+// written ".000").
 struct Stat_Column {
     const char *Heading;
+    const char *Column;
     int Decimals;
 };
 const std::vector<Stat_Column> &Stat_Columns();

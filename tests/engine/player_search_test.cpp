@@ -145,7 +145,7 @@ TEST_F(Player_Search_Test, StatisticsListOrderAndSeasonRows)
 {
     const int64_t year = Global_Module::Current_Year;
     ASSERT_TRUE(Shared().Execute(
-        QStringLiteral("UPDATE bstats%1 SET Value = StatIndex % 7, FGP = 0.4567").arg(year)));
+        QStringLiteral("UPDATE bstats%1 SET Value = StatIndex % 7, FGP = 0.4567, MPG = 34.5678").arg(year)));
     ASSERT_TRUE(Shared().Execute(QStringLiteral("DELETE FROM bstats%1 WHERE StatIndex = 5").arg(year)));
     const auto byValue =
         Player_Search::Run(Player_Search::Add_List_Statement(1, Add_Pool{true, true}, true), QString());
@@ -154,6 +154,7 @@ TEST_F(Player_Search_Test, StatisticsListOrderAndSeasonRows)
                                [](const auto &a, const auto &b) { return a.Value > b.Value; }));
     EXPECT_TRUE(std::none_of(byValue->begin(), byValue->end(), [](const auto &p) { return p.Index == 5; }));
     EXPECT_EQ(byValue->front().Stats.size(), 6);
+    EXPECT_EQ(byValue->front().Stats.at(1), QStringLiteral("34.6"));
     EXPECT_EQ(byValue->front().Stats.at(5), QStringLiteral(".457"));
     const auto names = Indexes(Player_Search::Add_List_Statement(0, Add_Pool{true, true}, true), QString());
     EXPECT_TRUE(Listed(names, 5)) << "the name list does not need a season row";
