@@ -16,7 +16,6 @@
 #include "engine/roster_maintenance.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_form_screens.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -147,20 +146,6 @@ void Roster_Add_Window::Show_Modal()
         Main_Form::Exists() ? static_cast<QWidget *>(Main_Form::Instance()) : QApplication::activeWindow();
     Roster_Add_Window window(parent);
     window.exec();
-}
-
-bool Roster_Add_Window::Add_To_Roster(int64_t layout, int64_t team)
-{
-    Utility_Functions::Clear_Drafting_Flags();
-    Settings().Roster_Selection_Type = layout;
-    LeagueClass &league = Engine_Support::League();
-    league.Selected_Team = team;
-    Show_Modal();
-    const bool drafted = Player_Search::Add_Accepted(league);
-    if (drafted)
-        Ports::Get<Main_Form_Screens>().Draft_Selected_Player_Roster(league.Selected_Index);
-    Utility_Functions::Clear_Drafting_Flags();
-    return drafted;
 }
 
 void Roster_Add_Window::Set_Up_Player_List()

@@ -33,12 +33,6 @@ public:
     // Shows the dialog modally over the main window; the selection is in
     // League_Info when it returns.
     static void Show_Modal();
-    // The rosters screen's add command for a team: the selection cleared,
-    // the layout (0 names, 1 statistics) and the team preset, the dialog
-    // shown, an accepted player drafted onto the team through
-    // Main_Form_Screens::Draft_Selected_Player_Roster, the selection cleared
-    // again. True when a player was handed to the draft.
-    static bool Add_To_Roster(int64_t layout, int64_t team);
 
     ListBox &Player_List() const { return *players_; }
     ListBox &Team_List() const { return *teams_; }

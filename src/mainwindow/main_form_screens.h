@@ -163,28 +163,20 @@ public:
     virtual void Show_Options_Picks() {}
     virtual void Show_Options_Trade() {}
     virtual void Show_Help_Window() {}
+    // The rosters screen's windows: the find dialog (League_Info.Selected_Index
+    // the chosen player, -1 on cancel), the add-to-roster dialog (Selected_Index,
+    // Selected_Team and Selected_Salary of League_Info, Selected_Team preset by
+    // the caller) and the information window of Program_Settings.MasterIndex.
+    virtual void Show_Roster_Find_Dialog() {}
+    virtual void Show_Add_Roster_Dialog() {}
+    virtual void Show_Roster_Info_Window() {}
 
-    // ----- The find-player and add-to-roster dialogs, each shown modally; the
-    // answer is in League_Info when the call returns (Selected_Index: the
-    // player, -1 when cancelled; the draft board's also Selected_Pos_Column).
+    // ----- The find-player dialogs of the draft board and the picks screen,
+    // each shown modally; the answer is in League_Info when the call returns
+    // (Selected_Index: the player, -1 when cancelled; the draft board's also
+    // Selected_Pos_Column).
     virtual void Show_Draft_Find_Dialog() {}
     virtual void Show_Picks_Find_Dialog() {}
-    virtual void Show_Roster_Find_Dialog() {}
-    // The add-to-roster dialog over the draft selection the opener preset
-    // (Selected_Team, Selected_Overall) in the layout Roster_Selection_Type
-    // gives; it leaves the player, team, position and salary in League_Info,
-    // and a cleared selection when it was cancelled or closed.
-    virtual void Show_Add_Roster_Dialog() {}
-    // The rosters screen's add command for a team: the dialog in the layout
-    // (0 names, 1 statistics), then the accepted player drafted onto the team
-    // (Draft_Selected_Player_Roster) and the selection cleared. True when a
-    // player was handed to the draft.
-    virtual bool Add_Player_To_Roster(int64_t layout, int64_t team)
-    {
-        Q_UNUSED(layout);
-        Q_UNUSED(team);
-        return false;
-    }
 
     // ----- The commissioner board, the one window that stays open beside the main window.
     virtual void Close_Commish_Window() {}

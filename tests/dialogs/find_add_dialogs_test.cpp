@@ -1,11 +1,10 @@
-#include "app/port.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "controls/list_box.h"
 #include "data/league_class.h"
 #include "dialogs/add_roster_window.h"
 #include "dialogs/find_player_window.h"
-#include "mainwindow/main_form_screens.h"
+#include "engine/player_search.h"
 #include "support/loaded_league.h"
 
 #include <QtCore/QTimer>
@@ -330,32 +329,31 @@ TEST_F(Find_Add_Dialogs, PoolBoxesWidenTheListAndAreRemembered)
     EXPECT_FALSE(again.Pool_DB().isChecked());
 }
 
-// The rosters screen's add command drafts only after an accepted salary.
-class Recording_Screens final : public Main_Form_Screens {
-public:
-    void Draft_Selected_Player_Roster(int64_t player) override { Drafted.push_back(player); }
-    std::vector<int64_t> Drafted;
-};
-
-TEST_F(Find_Add_Dialogs, AddCommandDraftsNothingAfterTheCloseBox)
+// Shown modally as the openers show it: after the close box the opener finds
+// no player and no team, so it drafts nothing; after an accepted salary it
+// finds both.
+TEST_F(Find_Add_Dialogs, ModalShowingLeavesNothingToDraftAfterTheCloseBox)
 {
     Open_League(0);
-    Recording_Screens screens;
-    Ports::Registration<Main_Form_Screens> installed(screens);
     const auto act = [](std::function<void(Roster_Add_Window &)> what) {
         QTimer::singleShot(0, [what] {
             if (auto *w = qobject_cast<Roster_Add_Window *>(QApplication::activeModalWidget()))
                 what(*w);
         });
     };
+    LeagueClass &league = League();
+    league.Selected_Team = 3;
     act([](Roster_Add_Window &w) {
         Key(w.Player_List(), Qt::Key_Return);
         Key(w.Team_List(), Qt::Key_Return);
         w.close();
     });
-    EXPECT_FALSE(Roster_Add_Window::Add_To_Roster(0, 3));
-    EXPECT_TRUE(screens.Drafted.empty());
+    Roster_Add_Window::Show_Modal();
+    EXPECT_FALSE(Player_Search::Add_Accepted(league));
+    EXPECT_EQ(league.Selected_Index, -1);
+    EXPECT_EQ(league.Selected_Team, -1);
 
+    league.Selected_Team = 3;
     act([](Roster_Add_Window &w) {
         Type(w.Player_List(), QStringLiteral("smith"));
         Key(w.Player_List(), Qt::Key_Return);
@@ -363,9 +361,11 @@ TEST_F(Find_Add_Dialogs, AddCommandDraftsNothingAfterTheCloseBox)
         Type(w.Salary_Field(), QStringLiteral("5"));
         Key(w.Salary_Field(), Qt::Key_Return);
     });
-    EXPECT_TRUE(Roster_Add_Window::Add_To_Roster(0, 3));
-    EXPECT_EQ(screens.Drafted, (std::vector<int64_t>{1}));
-    EXPECT_EQ(League().Selected_Index, -1) << "the selection is cleared after the draft";
+    Roster_Add_Window::Show_Modal();
+    EXPECT_TRUE(Player_Search::Add_Accepted(league));
+    EXPECT_EQ(league.Selected_Index, 1);
+    EXPECT_EQ(league.Selected_Team, 3);
+    EXPECT_FLOAT_EQ(league.Selected_Salary, 5.0f);
 }
 
 } // namespace

@@ -62,12 +62,20 @@ public:
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 
+    // The rosters screen.
+    void Setup_Roster_Screen() override;
+    void Setup_Roster_Grid() override;
+    void Setup_LRG_Options() override;
+    int64_t Calc_Roster_Salary_Width(ListBoxRoster &grid) override;
+    void Fill_Roster_Grid() override;
+    void Roster_Clear_Grid(int64_t first, int64_t last) override;
+    void Roster_Show_Eligible_Pos() override;
+
     // The find-player and add-to-roster dialogs.
     void Show_Draft_Find_Dialog() override;
     void Show_Picks_Find_Dialog() override;
     void Show_Roster_Find_Dialog() override;
     void Show_Add_Roster_Dialog() override;
-    bool Add_Player_To_Roster(int64_t layout, int64_t team) override;
 
     // The import screen.
     void Setup_Import_Screen() override;
