@@ -3,6 +3,9 @@
 #include "mainwindow/draft/draft_panels.h"
 
 #include "mainwindow/draft/draft_cheat.h"
+
+#include "dialogs/add_roster_window.h"
+#include "dialogs/find_player_window.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -311,6 +314,28 @@ void Quellix_Screens::Fill_Picks_Grid()
 void Quellix_Screens::Update_Picks_Option()
 {
     Picks_Screen::Update_Picks_Option();
+}
+
+// ------------------------------------------------- find and add-to-roster dialogs
+
+void Quellix_Screens::Show_Draft_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Draft);
+}
+
+void Quellix_Screens::Show_Picks_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Picks);
+}
+
+void Quellix_Screens::Show_Roster_Find_Dialog()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Roster);
+}
+
+void Quellix_Screens::Show_Add_Roster_Dialog()
+{
+    Roster_Add_Window::Show_Modal();
 }
 
 // ---------------------------------------------------------------- import screen

@@ -96,6 +96,12 @@ public:
     void Roster_Clear_Grid(int64_t first, int64_t last) override;
     void Roster_Show_Eligible_Pos() override;
 
+    // The find-player and add-to-roster dialogs.
+    void Show_Draft_Find_Dialog() override;
+    void Show_Picks_Find_Dialog() override;
+    void Show_Roster_Find_Dialog() override;
+    void Show_Add_Roster_Dialog() override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
