@@ -168,4 +168,10 @@ public:
     virtual void Close_Commish_Window() {}
     virtual void Fill_Commish_Grid() {}
     virtual void Setup_Commish_Grid() {}
+    // The "Commissioner" command: opens the board, or brings the open one to the front.
+    virtual void Show_Commish_Window() {}
+    // The roster information window of a rostered player, modal; a player
+    // index below 1 opens nothing. The rosters screen's "Info" cell and its
+    // "I" key open it for the player of the roster grid's current cell.
+    virtual void Show_Roster_Info_Window(int64_t player) { Q_UNUSED(player); }
 };

@@ -83,6 +83,10 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
     cheat.MyRow = 0;
     cheat.MyCol = 5;
     Setup_Module::Set_Draft_Col_Widths();
+    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open) {
+        screens.Setup_Commish_Grid();
+        screens.Fill_Commish_Grid();
+    }
 }
 
 // The player editor in front, on the "All" filter and the current season.

@@ -62,6 +62,14 @@ public:
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
 
+    // The commissioner board and the roster information window; the board is
+    // reached only while it is open, except by its opener.
+    void Close_Commish_Window() override;
+    void Fill_Commish_Grid() override;
+    void Setup_Commish_Grid() override;
+    void Show_Commish_Window() override;
+    void Show_Roster_Info_Window(int64_t player) override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
