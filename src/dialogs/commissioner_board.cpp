@@ -101,7 +101,8 @@ void Write_Team_Names(ListBox &grid, const LeagueClass &league)
 // The entry's status list on the hidden cell left of its team's column.
 void Write_Status(ListBox &grid, const Figures::Entry &entry)
 {
-    grid.SetCellTag(int(entry.Row), int(2 * entry.Team - 1), QVariant::fromValue(ListBoxIntegerArray{entry.Keeper, entry.Flag}));
+    grid.SetCellTag(int(entry.Row), int(2 * entry.Team - 1),
+                    QVariant::fromValue(ListBoxIntegerArray{entry.Keeper, entry.Flag}));
 }
 
 } // namespace
@@ -184,14 +185,13 @@ Layout::Handler Commish_Window::Handler_For(const QString &method)
         };
     };
     const std::pair<const char *, Layout::Handler> table[] = {
-        {"Commish_Grid_Open",
-         Method(QString(),
-                [this](Event &) {
-                    ListBox &grid = Commish_Grid();
-                    grid.SetHasBorder(false);
-                    grid.SetColumnAlignment(0, ListBox::AlignCenter);
-                    grid.SetColumnAlignmentOffset(0, 1);
-                })},
+        {"Commish_Grid_Open", Method(QString(),
+                                     [this](Event &) {
+                                         ListBox &grid = Commish_Grid();
+                                         grid.SetHasBorder(false);
+                                         grid.SetColumnAlignment(0, ListBox::AlignCenter);
+                                         grid.SetColumnAlignmentOffset(0, 1);
+                                     })},
         {"Commish_Grid_CellBackgroundPaint", quietly([this](Event &e) {
              return Commish_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Row, e.Column);
          })},
@@ -206,7 +206,9 @@ Layout::Handler Commish_Window::Handler_For(const QString &method)
                                                   })},
         {"Commish_Options_Grid_CellBackgroundPaint",
          Answer(QString(),
-                [this](Event &e) { return Commish_Options_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Column); })},
+                [this](Event &e) {
+                    return Commish_Options_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Column);
+                })},
         {"Commish_Options_Grid_CellTextPaint", Answer(QString(),
                                                       [](Event &e) {
                                                           e.Cell_Graphics->ForeColor = Black;
@@ -302,6 +304,17 @@ void Commish_Window::Shape_Grid(int64_t rows, int64_t columns)
         Set_Row_Bottom(grid, r, ListBox::LineThinSolid, 1);
 }
 
+// Both fills start alike: the body emptied and, in the drafts that pay
+// salaries, every team's money figures posted in rows 1 to 6.
+void Commish_Window::Clear_And_Post_Budget(const LeagueClass &league)
+{
+    Commish_Clear_Grid();
+    if (Figures::Pays_Salaries(league.Draft_Type)) {
+        Value_Module::Get_Budget_Info();
+        Commish_Post_Budget_Info();
+    }
+}
+
 // ------------------------------------------------------------------ picks view
 
 void Commish_Window::Setup_Commish_Picks()
@@ -336,11 +349,7 @@ void Commish_Window::Fill_Commish_Picks()
     Handler_Guard::Run(QStringLiteral("Commish_Window.Fill_Commish_Picks"), [this] {
         const LeagueClass &league = Engine_Support::League();
         ListBoxRoster &grid = Commish_Grid();
-        Commish_Clear_Grid();
-        if (Figures::Pays_Salaries(league.Draft_Type)) {
-            Value_Module::Get_Budget_Info();
-            Commish_Post_Budget_Info();
-        }
+        Clear_And_Post_Budget(league);
 
         const Figures::Picks_View view = Figures::Read_Picks(league, Engine_Support::DB());
         for (const Figures::Entry &entry : view.Entries) {
@@ -381,8 +390,9 @@ void Commish_Window::Setup_Commish_Rosters()
             Set_Row_Bottom(grid, int(row), ListBox::LineThickSolid, 1);
         Write_Team_Names(grid, league);
 
-        const QString labels[] = {QStringLiteral("Need"), QString(),          QStringLiteral("Budget"),
-                                  QStringLiteral("Spent"), QStringLiteral("Left"), QStringLiteral("Max")};
+        const QString labels[] = {QStringLiteral("Need"),   QString(),
+                                  QStringLiteral("Budget"), QStringLiteral("Spent"),
+                                  QStringLiteral("Left"),   QStringLiteral("Max")};
         for (int r = 1; r <= 6 && r < grid.ListCount(); ++r)
             grid.SetCell(r, 0, labels[r - 1]);
         // A roster shape whose positions add up to more places than the grid has rows
@@ -399,11 +409,7 @@ void Commish_Window::Fill_Commish_Rosters()
     Handler_Guard::Run(QStringLiteral("Commish_Window.Fill_Commish_Rosters"), [this] {
         const LeagueClass &league = Engine_Support::League();
         ListBoxRoster &grid = Commish_Grid();
-        Commish_Clear_Grid();
-        if (Figures::Pays_Salaries(league.Draft_Type)) {
-            Value_Module::Get_Budget_Info();
-            Commish_Post_Budget_Info();
-        }
+        Clear_And_Post_Budget(league);
 
         const Figures::Rosters_View view =
             Figures::Read_Rosters(league, Engine_Support::DB(), Global_Module::Current_Year);
@@ -468,9 +474,9 @@ void Commish_Window::Commish_Options_Grid_Open()
     strip.resize(470, 17);
     strip.SetBold(true);
     strip.SetColumnWidths(QStringLiteral("40,30,30,30,30,30,30,30,80,70,*"));
-    const QString captions[] = {QStringLiteral("Font:"), QStringLiteral("9"),        QStringLiteral("10"),
-                                QStringLiteral("11"),    QStringLiteral("12"),       QStringLiteral("14"),
-                                QStringLiteral("16"),    QStringLiteral("18"),       QStringLiteral("Display:"),
+    const QString captions[] = {QStringLiteral("Font:"),   QStringLiteral("9"),    QStringLiteral("10"),
+                                QStringLiteral("11"),      QStringLiteral("12"),   QStringLiteral("14"),
+                                QStringLiteral("16"),      QStringLiteral("18"),   QStringLiteral("Display:"),
                                 QStringLiteral("Rosters"), QStringLiteral("Picks")};
     for (int c = 0; c < 11; ++c)
         strip.SetCell(0, c, captions[c]);

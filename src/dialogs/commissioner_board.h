@@ -2,6 +2,7 @@
 
 #include "dialogs/layout_dialog.h"
 
+class LeagueClass;
 class ListBox;
 class ListBoxGraphics;
 class ListBoxRoster;
@@ -48,6 +49,7 @@ private:
 
     void Initialize_Commish_Grid();
     void Commish_Clear_Grid();
+    void Clear_And_Post_Budget(const LeagueClass &league);
     void Setup_Commish_Picks();
     void Fill_Commish_Picks();
     void Setup_Commish_Rosters();

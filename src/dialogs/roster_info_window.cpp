@@ -125,24 +125,28 @@ ccNotes &Roster_Info_Window::Notes() const
 Layout::Handler Roster_Info_Window::Handler_For(const QString &method)
 {
     const std::pair<const char *, Layout::Handler> table[] = {
-        {"btnOK_Open", Method(QString(), [](Event &e) {
-             QWidget *button = e.Control;
-             button->resize(button->width(), 28);
-         })},
+        {"btnOK_Open", Method(QString(),
+                              [](Event &e) {
+                                  QWidget *button = e.Control;
+                                  button->resize(button->width(), 28);
+                              })},
         {"btnOK_Action", Method(QString(), [this](Event &) { close(); })},
         {"Player_Info_Grid_Open", Method(QString(), [this](Event &) { Player_Info_Grid_Open(); })},
-        {"Player_Info_Grid_CellBackgroundPaint",
-         Answer(QString(),
-                [this](Event &e) { return Player_Info_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Column); })},
+        {"Player_Info_Grid_CellBackgroundPaint", Answer(QString(),
+                                                        [this](Event &e) {
+                                                            return Player_Info_Grid_CellBackgroundPaint(
+                                                                *e.Cell_Graphics, e.Column);
+                                                        })},
         {"Player_Info_Grid_CellTextPaint",
-         Answer(QString(), [this](Event &e) { return Player_Info_Grid_CellTextPaint(*e.Cell_Graphics, e.Column); })},
+         Answer(QString(),
+                [this](Event &e) { return Player_Info_Grid_CellTextPaint(*e.Cell_Graphics, e.Column); })},
         {"Player_Info_Grid_KeyDown", Answer(QString(), [](Event &) { return true; })},
         {"Roster_Info_Grid_Open", Method(QString(), [this](Event &) { Roster_Info_Grid_Open(); })},
-        {"Roster_Info_Grid_CellBackgroundPaint",
-         Answer(QString(),
-                [this](Event &e) {
-                    return Roster_Info_Grid_CellBackgroundPaint(*e.Cell_Graphics, e.Row, e.Column);
-                })},
+        {"Roster_Info_Grid_CellBackgroundPaint", Answer(QString(),
+                                                        [this](Event &e) {
+                                                            return Roster_Info_Grid_CellBackgroundPaint(
+                                                                *e.Cell_Graphics, e.Row, e.Column);
+                                                        })},
         {"Roster_Info_Grid_CellTextPaint",
          Answer(QString(), [](Event &e) { return Roster_Info_Grid_CellTextPaint(*e.Cell_Graphics, e.Row); })},
         {"Roster_Info_Grid_KeyDown", Answer(QString(), [](Event &) { return true; })},
@@ -187,8 +191,9 @@ void Roster_Info_Window::Event_Open()
         // Over the rosters screen's grid, centred on its width.
         if (Main_Form::Exists())
             if (auto *rosters = Main_Form::Instance()->Get<ListBox>(QStringLiteral("League_Roster_Grid"))) {
-                const int left = int(Main_Form::Instance()->x() + (rosters->width() - width()) * 0.5);
-                move(left, rosters->y() + 180);
+                Main_Form *form = Main_Form::Instance();
+                const int left = int(form->x() + (rosters->width() - width()) * 0.5);
+                move(left, rosters->mapTo(form, QPoint(0, 0)).y() + 180);
             }
         setWindowTitle(QStringLiteral(" Player Info"));
         auto &ok = Need<QPushButton>(QStringLiteral("btnOK"));
@@ -295,8 +300,9 @@ bool Roster_Info_Window::Player_Info_Grid_CellBackgroundPaint(ListBoxGraphics &g
 bool Roster_Info_Window::Player_Info_Grid_CellTextPaint(ListBoxGraphics &g, int column) const
 {
     const ListBox &strip = Player_Info_Grid();
-    g.ForeColor = column == 2 && strip.ListCount() > 0 ? Status_Colours_Of(strip.CellTag(0, 2).toLongLong()).Text
-                                                       : White;
+    g.ForeColor = column == 2 && strip.ListCount() > 0
+                      ? Status_Colours_Of(strip.CellTag(0, 2).toLongLong()).Text
+                      : White;
     return false;
 }
 

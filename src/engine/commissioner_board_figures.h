@@ -28,7 +28,7 @@ struct Entry {
     QString Text;       // the player's name, or the label of a pick without one
     int64_t Keeper = 0; // roster status code
     int64_t Flag = 0;
-    double Figure = 0;  // rosters view: the salary (money drafts) or the round
+    double Figure = 0; // rosters view: the salary (money drafts) or the round
 };
 
 // The picks view: every pick in pick order, in the column of its original
@@ -72,7 +72,7 @@ std::vector<Budget_Row> Budget_Rows(const LeagueClass &league);
 // The rosters view's slot rows: each row's label (the roster position's short
 // name) and the last rows of the position groups that end in a thick line.
 struct Slot_Layout {
-    std::vector<QString> Labels;      // the labels of rows 7, 8, ... in order
+    std::vector<QString> Labels;     // the labels of rows 7, 8, ... in order
     std::vector<int64_t> Group_Ends; // row 6 and the last row of each filled group but the reserves
 };
 Slot_Layout Roster_Slot_Layout(const LeagueClass &league);

@@ -27,12 +27,12 @@ struct Pair {
 Pair Value_Pair(const LeagueClass &league)
 {
     if (league.Draft_Type == 0 || league.Draft_Type == 4)
-        return {QStringLiteral("val$"), QStringLiteral("inf$"),        QStringLiteral("Value"),
+        return {QStringLiteral("val$"),     QStringLiteral("inf$"),    QStringLiteral("Value"),
                 QStringLiteral("Inflated"), league.Bid_Display_Format, league.Bid_Display_Format};
     if (league.Valuation_Method == 5 || league.Valuation_Method == 7)
-        return {QStringLiteral("fpts"), QStringLiteral("rank"), QStringLiteral("Points"),
-                QStringLiteral("Rank"),   league.Bid_Display_Format, QStringLiteral("0")};
-    return {QStringLiteral("raw"),  QStringLiteral("rank"),   QStringLiteral("Raw"),
+        return {QStringLiteral("fpts"), QStringLiteral("rank"),    QStringLiteral("Points"),
+                QStringLiteral("Rank"), league.Bid_Display_Format, QStringLiteral("0")};
+    return {QStringLiteral("raw"),  QStringLiteral("rank"),  QStringLiteral("Raw"),
             QStringLiteral("Rank"), QStringLiteral("-0.00"), QStringLiteral("0")};
 }
 
@@ -135,8 +135,8 @@ Value_Details Read_Value_Details(const LeagueClass &league, const ValueParamClas
                     row.Categories.push_back(Figure{rs.Double(QStringLiteral("BCAT") + n), pattern});
                 } else if (bcat.Type.at(i) == Ratio) {
                     const double denominator = rs.Double(QStringLiteral("BCAT_Denom") + n);
-                    const double value = Ratio_Value(bcat.Index.at(i), rs.Double(QStringLiteral("BCAT_Numer") + n),
-                                                     denominator);
+                    const double value = Ratio_Value(
+                        bcat.Index.at(i), rs.Double(QStringLiteral("BCAT_Numer") + n), denominator);
                     const bool percentage = Is_Percentage(bcat.Index.at(i)) && float(denominator) > 0.0f;
                     row.Categories.push_back(Figure{value, percentage ? QStringLiteral("0.0") : pattern});
                 } else {

@@ -50,7 +50,7 @@ struct Season_Row {
 };
 
 struct Value_Details {
-    QStringList Headings; // "age", the categories' names, the value pair's two
+    QStringList Headings;            // "age", the categories' names, the value pair's two
     std::vector<Season_Row> Seasons; // Current_Year - 3 .. Current_Year
 };
 

@@ -17,7 +17,8 @@ protected:
 
     void Load_Draft(int64_t draftType)
     {
-        Load(Make_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, draftType)));
+        Load(Make_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, draftType,
+                                 QStringLiteral("League %1").arg(draftType))));
         Sql(QStringLiteral("UPDATE Players SET ValuePos = 1 + (PlayerIndex - 1) % 5"));
     }
     void Sql(const QString &statement)

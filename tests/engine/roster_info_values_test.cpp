@@ -24,11 +24,13 @@ protected:
         Category(2, "fg%", 2, "FGM", "FGA", "0.000", 10);
         Category(3, "ppg", 2, "PTS", "GP", "0.00", 20);
         Category(4, "odd", 3, "REB", "", "0", 30);
-        Sql("UPDATE Players SET AGE = 30 WHERE PlayerIndex = 3");
-        for (int year = 2017; year <= 2021; ++year)
+        Sql(QStringLiteral("UPDATE Players SET AGE = 30 WHERE PlayerIndex = 3"));
+        for (int year = 2017; year <= 2021; ++year) {
+            Sql(QStringLiteral("INSERT OR IGNORE INTO bstats%1 (StatIndex) VALUES (3)").arg(year));
             Sql(QStringLiteral("UPDATE bstats%1 SET PTS = 450, FGM = 45, FGA = 100, GP = 30, Value = 12.5, "
                                "Inflated = 15, Points = 88, Raw = -1.25, Rank = 4 WHERE StatIndex = 3")
                     .arg(year));
+        }
     }
     void Category(size_t k, const char *name, int64_t type, const char *numer, const char *denom,
                   const char *format, int64_t index)
@@ -107,12 +109,9 @@ TEST_F(Value_Details, TheValuePairFollowsTheDraftTypeFirst)
         double firstValue, secondValue;
         const char *firstPattern, *secondPattern;
     } cases[] = {
-        {0, 5, "val$", "inf$", 12.5, 15, "$0.0", "$0.0"},
-        {4, 0, "val$", "inf$", 12.5, 15, "$0.0", "$0.0"},
-        {1, 5, "fpts", "rank", 88, 4, "$0.0", "0"},
-        {2, 7, "fpts", "rank", 88, 4, "$0.0", "0"},
-        {3, 8, "raw", "rank", -1.25, 4, "-0.00", "0"},
-        {1, 1, "raw", "rank", -1.25, 4, "-0.00", "0"},
+        {0, 5, "val$", "inf$", 12.5, 15, "$0.0", "$0.0"}, {4, 0, "val$", "inf$", 12.5, 15, "$0.0", "$0.0"},
+        {1, 5, "fpts", "rank", 88, 4, "$0.0", "0"},       {2, 7, "fpts", "rank", 88, 4, "$0.0", "0"},
+        {3, 8, "raw", "rank", -1.25, 4, "-0.00", "0"},    {1, 1, "raw", "rank", -1.25, 4, "-0.00", "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.draftType << "/" << c.method);

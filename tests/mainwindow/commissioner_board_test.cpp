@@ -7,12 +7,15 @@
 #include "controls/list_box_roster.h"
 #include "controls/notespanel/cc_notes.h"
 #include "data/league_class.h"
+#include "app/setup_module.h"
 #include "data/league_list.h"
 #include "dialogs/commissioner_board.h"
 #include "dialogs/draft_order_window.h"
 #include "dialogs/roster_info_window.h"
 #include "mainwindow/league/league_screen.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -69,14 +72,22 @@ protected:
         Commish_Window::Close_Board();
         QApplication::processEvents();
     }
+    void Select_League(const QString &name)
+    {
+        auto &list = Get<ListBox>("League_List");
+        for (int r = 0; r < list.ListCount(); ++r)
+            if (list.Cell(r, 0) == name)
+                list.SetListIndex(r);
+    }
     QString Money(double value) { return List_Box_Common::Format_Number(value, League().Bid_Format); }
-    QColor Pixel(int row, int column)
+    // The colour of a cell near its right edge, where no text is drawn.
+    QString Pixel(int row, int column)
     {
         ListBoxRoster &grid = Grid();
         QApplication::processEvents();
         const QImage shot = grid.viewport()->grab().toImage();
         const QRect cell = grid.CellRect(row, column);
-        return shot.pixelColor(cell.right() - 3, cell.center().y());
+        return shot.pixelColor(cell.right() - 3, cell.center().y()).name();
     }
 };
 
@@ -207,35 +218,45 @@ TEST_F(Board_Test, CellsArePaintedByPlaceStatusAndView)
     Open_Draft(0);
     Draft(5, 3, 2, 9, 37.5, 1);
     Press_Commissioner();
-    EXPECT_EQ(Pixel(0, 2), QColor(0x1E, 0x4C, 0x76));
-    EXPECT_EQ(Pixel(3, 2), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_EQ(Pixel(9, 0), QColor(0x8C, 0x88, 0x78));
-    EXPECT_EQ(Pixel(9, 4), Program_Settings().Roster_Status[1].ToQColor()) << "the keeper colour";
-    EXPECT_EQ(Pixel(10, 4), QColor(Qt::white)) << "an empty slot";
+    EXPECT_EQ(Pixel(0, 2), QStringLiteral("#1e4c76"));
+    EXPECT_EQ(Pixel(3, 2), QStringLiteral("#e0e0e0"));
+    EXPECT_EQ(Pixel(9, 0), QStringLiteral("#8c8878"));
+    EXPECT_EQ(Pixel(9, 4), Program_Settings().Roster_Status[1].ToQColor().name()) << "the keeper colour";
+    EXPECT_EQ(Pixel(10, 4), QStringLiteral("#ffffff")) << "an empty slot";
 
     Commish_Window::Instance().Commish_Options_Grid_CellClick(10);
-    EXPECT_EQ(Pixel(7, 2), QColor(Qt::white));
-    EXPECT_EQ(Pixel(8, 2), QColor(0xEA, 0xEA, 0xEA));
+    EXPECT_EQ(Pixel(7, 2), QStringLiteral("#ffffff"));
+    EXPECT_EQ(Pixel(8, 2), QStringLiteral("#eaeaea"));
 }
 
 TEST_F(Board_Test, ALeagueLoadRebuildsTheOpenBoardForItsTeams)
 {
     Open_Draft(1);
-    const QString six = Make_League(Answers(6, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 0,
-                                            QStringLiteral("Six Teams")));
+    const QString six =
+        Make_League(Answers(6, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 0, QStringLiteral("Six Teams")));
     Press_Commissioner();
     ASSERT_EQ(Grid().ColumnCount(), 9);
 
     Setup_Module::Fill_League_List_Grid();
-    auto &list = Get<ListBox>("League_List");
-    for (int r = 0; r < list.ListCount(); ++r)
-        if (list.Cell(r, 0) == six)
-            list.SetListIndex(r);
+    Select_League(six);
     League_Screen::Load_Selected_League();
     ASSERT_EQ(League().Number_Teams, 6);
     EXPECT_EQ(Grid().ColumnCount(), 13);
     EXPECT_EQ(Grid().Cell(0, 12), League().Team_Short[6]);
     EXPECT_FALSE(Grid().Cell(3, 12).isEmpty()) << "the auction's budget rows";
+
+    // A load that fails leaves no league, and no board showing the one that is gone.
+    {
+        QFile broken(QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Broken.rsd")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a database");
+    }
+    Setup_Module::Fill_League_List_Grid();
+    Select_League(QStringLiteral("Broken"));
+    League_Screen::Load_Selected_League();
+    QApplication::processEvents();
+    EXPECT_FALSE(Commish_Window::Exists());
+    EXPECT_FALSE(Program_Settings().Commish_Open);
 }
 
 TEST_F(Board_Test, ChangesOfTheLeaguesShapeRebuildTheOpenBoard)
@@ -272,6 +293,7 @@ TEST_F(Board_Test, TheRosterInformationWindowShowsOnePlayer)
     Open_Draft(0);
     Sql(QStringLiteral("UPDATE Players SET NBA2021 = 31, Status = 2, Position = 'SF', Notes = 'mine', "
                        "Expert = 'good', Age = 25 WHERE PlayerIndex = 3"));
+    Sql(QStringLiteral("INSERT OR IGNORE INTO bstats2018 (StatIndex) VALUES (3)"));
     Sql(QStringLiteral("DROP TABLE bstats2019"));
     // Index 0 opens nothing (a modal window would hold the test here).
     screens.Show_Roster_Info_Window(0);

@@ -14,7 +14,8 @@ Screen_Handlers Handlers()
     const QString unhandled;
     return {
         {QStringLiteral("btnCommish_Action"),
-         Layout::Method(unhandled, [](Layout::Event &) { Ports::Get<Main_Form_Screens>().Show_Commish_Window(); })},
+         Layout::Method(unhandled,
+                        [](Layout::Event &) { Ports::Get<Main_Form_Screens>().Show_Commish_Window(); })},
     };
 }
 
