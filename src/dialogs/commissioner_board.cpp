@@ -12,6 +12,7 @@
 #include "engine/budget.h"
 #include "engine/commissioner_board_figures.h"
 #include "engine/engine_support.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/layout/layout_record.h"
 #include "mainwindow/main_form.h"
 
@@ -256,7 +257,8 @@ void Commish_Window::Initialize_Commish_Grid()
 void Commish_Window::Set_Text_Size(double points)
 {
     ListBoxRoster &grid = Commish_Grid();
-    grid.SetTextSize(points);
+    textSize_ = points;
+    grid.SetTextSize(Layout::Font_Points(points));
     grid.SetDefaultRowHeight(int(points) + 4);
 }
 
@@ -290,7 +292,7 @@ int64_t Commish_Window::Caption_Width() const
 {
     const ListBox &grid = Commish_Grid();
     return Utility_Functions::Calc_String_Width(QStringLiteral("Budget"), grid.TextFont(),
-                                                int64_t(grid.TextSize())) +
+                                                int64_t(textSize_)) +
            14;
 }
 
@@ -456,7 +458,7 @@ int64_t Commish_Window::Calc_Commish_Salary_Width()
         [this]() -> int64_t {
             const ListBox &grid = Commish_Grid();
             const int64_t width = Utility_Functions::Calc_String_Width(
-                Engine_Support::League().Bid_Format_Short, grid.TextFont(), int64_t(grid.TextSize()));
+                Engine_Support::League().Bid_Format_Short, grid.TextFont(), int64_t(textSize_));
             return width < 1 ? 14 : width;
         },
         0);
@@ -469,7 +471,7 @@ void Commish_Window::Commish_Options_Grid_Open()
     ListBox &strip = Commish_Options_Grid();
     strip.AddRow(QStringList());
     strip.SetTextFont(QStringLiteral("Arial"));
-    strip.SetTextSize(12);
+    strip.SetTextSize(Layout::Font_Points(12));
     strip.SetDefaultRowHeight(16);
     strip.resize(470, 17);
     strip.SetBold(true);

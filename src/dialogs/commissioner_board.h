@@ -68,5 +68,7 @@ private:
     bool Commish_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column) const;
     bool Commish_Grid_CellTextPaint(ListBoxGraphics &g, int row, int column, int x, int y) const;
 
+    // The text size the strip chose, as the layouts measure type: a point is a pixel.
+    double textSize_ = 12;
     static Commish_Window *instance_;
 };

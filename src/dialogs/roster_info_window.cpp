@@ -12,6 +12,7 @@
 #include "engine/engine_support.h"
 #include "engine/roster_info_values.h"
 #include "engine/value_module.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/layout/layout_record.h"
 #include "mainwindow/main_form.h"
 
@@ -161,7 +162,7 @@ void Roster_Info_Window::Player_Info_Grid_Open()
 {
     ListBox &strip = Player_Info_Grid();
     strip.SetTextFont(QStringLiteral("System"));
-    strip.SetTextSize(11);
+    strip.SetTextSize(Layout::Font_Points(11));
     strip.resize(strip.width(), 20);
     strip.SetDefaultRowHeight(18);
     strip.SetHasBorder(false);
@@ -174,7 +175,7 @@ void Roster_Info_Window::Roster_Info_Grid_Open()
 {
     ListBox &grid = Roster_Info_Grid();
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.setGeometry(grid.x(), 27, grid.width(), 86);
     grid.SetDefaultRowHeight(17);
     grid.SetHasBorder(true);
