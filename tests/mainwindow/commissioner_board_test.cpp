@@ -80,14 +80,15 @@ protected:
                 list.SetListIndex(r);
     }
     QString Money(double value) { return List_Box_Common::Format_Number(value, League().Bid_Format); }
-    // The colour of a cell near its right edge, where no text is drawn.
-    QString Pixel(int row, int column)
+    // The colour of a cell near its right edge (its left edge for right-aligned
+    // figures), where no text is drawn.
+    QString Pixel(int row, int column, bool left = false)
     {
         ListBoxRoster &grid = Grid();
         QApplication::processEvents();
         const QImage shot = grid.viewport()->grab().toImage();
         const QRect cell = grid.CellRect(row, column);
-        return shot.pixelColor(cell.right() - 3, cell.center().y()).name();
+        return shot.pixelColor(left ? cell.left() + 2 : cell.right() - 3, cell.center().y()).name();
     }
 };
 
@@ -219,7 +220,7 @@ TEST_F(Board_Test, CellsArePaintedByPlaceStatusAndView)
     Draft(5, 3, 2, 9, 37.5, 1);
     Press_Commissioner();
     EXPECT_EQ(Pixel(0, 2), QStringLiteral("#1e4c76"));
-    EXPECT_EQ(Pixel(3, 2), QStringLiteral("#e0e0e0"));
+    EXPECT_EQ(Pixel(3, 2, true), QStringLiteral("#e0e0e0"));
     EXPECT_EQ(Pixel(9, 0), QStringLiteral("#8c8878"));
     EXPECT_EQ(Pixel(9, 4), Program_Settings().Roster_Status[1].ToQColor().name()) << "the keeper colour";
     EXPECT_EQ(Pixel(10, 4), QStringLiteral("#ffffff")) << "an empty slot";
