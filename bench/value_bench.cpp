@@ -82,6 +82,30 @@ BENCHMARK(BM_Value_Season)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same with a setting that changes every value on each run (the
+// stars-and-scrubs factor, 0 and 1 in turn): every row is written and
+// committed, as after a change on the value screen.
+void BM_Value_Season_Changed(benchmark::State &state)
+{
+    if (!Use(state, state.range(0), 0, false))
+        return;
+    LeagueClass &info = *Global_Module::League_Info;
+    const int64_t kept = info.SAS_Factor;
+    for (auto _ : state) {
+        info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
+        Value_Module::Calculate_Player_Values(Season);
+    }
+    info.SAS_Factor = kept;
+    Check_Messages(state);
+}
+BENCHMARK(BM_Value_Season_Changed)
+    ->ArgNames({"method"})
+    ->Arg(0)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // A league load values the current season, then the four before it.
 void BM_League_Load(benchmark::State &state)
 {

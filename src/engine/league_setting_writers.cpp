@@ -56,7 +56,8 @@ const QStringList &Integer_Columns()
                                       QStringLiteral("Bid_Increment_Flag"),
                                       QStringLiteral("Bid_Display_Dollars_Flag"),
                                       QStringLiteral("Bid_Display_Cents_Flag"),
-                                      QStringLiteral("Salary_Window")};
+                                      QStringLiteral("Salary_Window"),
+                                      QStringLiteral("Roster_Salary_Option")};
     return names;
 }
 

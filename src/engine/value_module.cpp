@@ -6,6 +6,7 @@
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "engine/value_module_internal.h"
+#include "engine/value_module_season.h"
 #include "engine/category_expression.h"
 #include "engine/inflation.h"
 #include "engine/sql_filters.h"
@@ -227,6 +228,13 @@ void Calculate_Player_Values(int64_t year)
     try {
         if (!Detail::Pass_Ready(year, where))
             return;
+        // Read once, valued in memory, written once; the passes statement by
+        // statement only when the rows cannot be read so, to say what is wrong.
+        if (const std::optional<bool> done = Detail::Value_Season_In_Memory(*db, year)) {
+            if (*done && season->Started() && !season->Commit())
+                Messages::DB_Error(where);
+            return;
+        }
         const LeagueClass &league = *Global_Module::League_Info;
         // A raw pass that fails leaves the season as it was; converting what
         // stands in Value then would turn last run's dollars into new dollars.

@@ -242,6 +242,60 @@ QString Return_Position_String(const QString &filter, const QString &clause, int
     }
 }
 
+namespace Detail {
+
+Group_Levels Replacement_Levels(const std::array<std::vector<double>, 5> &lists, int64_t n)
+{
+    const LeagueClass &league = *Global_Module::League_Info;
+    const auto &rp = league.Roster_Positions;
+    std::array<int64_t, 5> quota{0, league.Number_Teams * rp[1],
+                                 league.Number_Teams * (rp[2] + rp[3] + rp[4]),
+                                 league.Number_Teams * (rp[5] + rp[6] + rp[7]), 0};
+    // Replacement level of each group: its quota-th player (at least the
+    // second); counted[g] players are spoken for, the next one is its offer.
+    Group_Levels levels;
+    auto &level = levels.Level;
+    auto &has_level = levels.Has_Level;
+    std::array<int64_t, 5> counted{};
+    int64_t spots = 0;
+    for (size_t g = 1; g <= 4; ++g) {
+        counted[g] = std::max<int64_t>(2, quota[g]);
+        const auto &values = lists[g];
+        if (!values.empty()) {
+            level[g] = float(values[size_t(std::min<int64_t>(counted[g], int64_t(values.size()))) - 1]);
+            has_level[g] = true;
+        }
+        spots += quota[g];
+    }
+    // The spots beyond the quotas go one at a time to the group whose next
+    // player is worth most; a group whose list has run out offers nobody.
+    while (spots < n) {
+        size_t winner = 0;
+        double best = -999999.0;
+        for (size_t g = 1; g <= 4; ++g) {
+            if (counted[g] < int64_t(lists[g].size()) && lists[g][size_t(counted[g])] > best) {
+                best = lists[g][size_t(counted[g])];
+                winner = g;
+            }
+        }
+        if (winner == 0)
+            break;
+        ++counted[winner];
+        ++quota[winner];
+        level[winner] = float(best);
+        has_level[winner] = true;
+        ++spots;
+    }
+    return levels;
+}
+
+bool Group_Levels::Complete() const
+{
+    return std::all_of(Has_Level.begin() + 1, Has_Level.end(), [](bool b) { return b; });
+}
+
+} // namespace Detail
+
 bool Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
@@ -249,13 +303,8 @@ bool Calculate_Scarcity_Values(int64_t year)
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
-        const LeagueClass &league = *Global_Module::League_Info;
         const size_t s = size_t(Season_Slot(year));
         const int64_t n = Get_Number_Players();
-        const auto &rp = league.Roster_Positions;
-        std::array<int64_t, 5> quota{0, league.Number_Teams * rp[1],
-                                     league.Number_Teams * (rp[2] + rp[3] + rp[4]),
-                                     league.Number_Teams * (rp[5] + rp[6] + rp[7]), 0};
         const QString table = Sql_Text::Season_Table(year);
         return Db::Run_In_Transaction(db, where, [&] {
             if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET MyFlag = 4")))
@@ -283,44 +332,12 @@ bool Calculate_Scarcity_Values(int64_t year)
                 if (db.Error())
                     return false;
             }
-            // Replacement level of each group: its quota-th player (at least the
-            // second); counted[g] players are spoken for, the next one is its offer.
-            std::array<int64_t, 5> counted{};
-            std::array<float, 5> level{};
-            std::array<bool, 5> has_level{};
-            int64_t spots = 0;
-            for (size_t g = 1; g <= 4; ++g) {
-                counted[g] = std::max<int64_t>(2, quota[g]);
-                const auto &values = lists[g];
-                if (!values.empty()) {
-                    level[g] =
-                        float(values[size_t(std::min<int64_t>(counted[g], int64_t(values.size()))) - 1]);
-                    has_level[g] = true;
-                }
-                spots += quota[g];
-            }
-            // The spots beyond the quotas go one at a time to the group whose next
-            // player is worth most; a group whose list has run out offers nobody.
-            while (spots < n) {
-                size_t winner = 0;
-                double best = -999999.0;
-                for (size_t g = 1; g <= 4; ++g) {
-                    if (counted[g] < int64_t(lists[g].size()) && lists[g][size_t(counted[g])] > best) {
-                        best = lists[g][size_t(counted[g])];
-                        winner = g;
-                    }
-                }
-                if (winner == 0)
-                    break;
-                ++counted[winner];
-                ++quota[winner];
-                level[winner] = float(best);
-                has_level[winner] = true;
-                ++spots;
-            }
+            Group_Levels levels = Replacement_Levels(lists, n);
+            auto &level = levels.Level;
+            auto &has_level = levels.Has_Level;
             // A group without pool players (status 4 to 7, outside the NBA, no
             // basketball position) is measured against the whole pool's base.
-            if (!std::all_of(has_level.begin() + 1, has_level.end(), [](bool b) { return b; })) {
+            if (!levels.Complete()) {
                 const std::optional<double> pool_base =
                     Detail::Pool_Base_Percent(pool, n, Sql_Text::Season_Stem, year);
                 if (!pool_base)

@@ -7,10 +7,12 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Value_Module::Detail {
 
@@ -55,6 +57,17 @@ std::optional<double> Stat_Stdev_Qualitative(int64_t category, int64_t year, con
                                              const QString &prefix, int64_t n, double threshold,
                                              double reference);
 std::optional<double> Pool_Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year);
+
+// The replacement level of each position group 1 to 4 for position
+// scarcity, from each group's pool values best first (`lists`) and the
+// league's roster places; `n` places are filled in all. A group whose list
+// gives no level is left without one.
+struct Group_Levels {
+    std::array<float, 5> Level{};
+    std::array<bool, 5> Has_Level{};
+    bool Complete() const; // every group has its level
+};
+Group_Levels Replacement_Levels(const std::array<std::vector<double>, 5> &lists, int64_t n);
 
 // Everything a writing pass needs before it starts: the shared objects, a season
 // of the five and an open connection. Shows "Error in <where>" when missing.

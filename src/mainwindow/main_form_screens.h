@@ -163,6 +163,13 @@ public:
     virtual void Show_Options_Picks() {}
     virtual void Show_Options_Trade() {}
     virtual void Show_Help_Window() {}
+    // The rosters screen's windows: the find dialog (League_Info.Selected_Index
+    // the chosen player, -1 on cancel), the add-to-roster dialog (Selected_Index,
+    // Selected_Team and Selected_Salary of League_Info, Selected_Team preset by
+    // the caller) and the information window of Program_Settings.MasterIndex.
+    virtual void Show_Roster_Find_Dialog() {}
+    virtual void Show_Add_Roster_Dialog() {}
+    virtual void Show_Roster_Info_Window() {}
 
     // ----- The commissioner board, the one window that stays open beside the main window.
     virtual void Close_Commish_Window() {}
@@ -170,8 +177,4 @@ public:
     virtual void Setup_Commish_Grid() {}
     // The "Commissioner" command: opens the board, or brings the open one to the front.
     virtual void Show_Commish_Window() {}
-    // The roster information window of a rostered player, modal; a player
-    // index below 1 opens nothing. The rosters screen's "Info" cell and its
-    // "I" key open it for the player of the roster grid's current cell.
-    virtual void Show_Roster_Info_Window(int64_t player) { Q_UNUSED(player); }
 };

@@ -1,5 +1,6 @@
 #include "value_fixture.h"
 
+#include "engine/inflation.h"
 #include "support/formula.h"
 
 #include <cmath>
@@ -343,4 +344,96 @@ TEST_F(DriverTest, TheTailInflatesByTheCurrentSeasonsFactor)
     ASSERT_EQ(value.size(), inflated.size());
     for (size_t i = 0; i < value.size(); ++i)
         EXPECT_DOUBLE_EQ(inflated[i], value[i] > 0 ? 1.1 * value[i] : value[i]) << i;
+}
+
+// The driver values a season in memory; the routines of each pass still run
+// it statement by statement. Both ways must leave the same figures, for every
+// method, conversion and category shape (counted, ratio, less is better).
+TEST_F(DriverTest, TheDriverLeavesWhatThePassesStatementByStatementLeave)
+{
+    struct Case {
+        int64_t Method, Draft;
+        bool Scarcity;
+        int64_t SAS, Fudge;
+    };
+    const Case cases[] = {{0, 0, false, 0, 100},   {0, 0, false, 12, 80}, {1, 0, false, 0, 100},
+                          {1, 0, false, -15, 120}, {8, 0, false, 0, 100}, {8, 0, true, 5, 90},
+                          {5, 0, false, 0, 100},   {5, 4, false, 0, 110}, {7, 1, false, 0, 100}};
+    const QStringList columns{QStringLiteral("Value"), QStringLiteral("RAW"),      QStringLiteral("Points"),
+                              QStringLiteral("VBD"),   QStringLiteral("Inflated"), QStringLiteral("MyFlag"),
+                              QStringLiteral("RANK")};
+    Season();
+    Categories();
+    Cat().Scoring = {0, 1.0, 2.5, -1.0, 1.2};
+    auto start = [&] {
+        Set_Column(QStringLiteral("Value"), 7.25);
+        for (const char *c : {"RAW", "Points", "VBD", "Inflated"})
+            Set_Column(QString::fromLatin1(c), 0);
+        Set_Column(QStringLiteral("MyFlag"), 9);
+        Set_Column(QStringLiteral("RANK"), 999);
+    };
+    auto figures = [&] {
+        std::vector<std::vector<double>> all;
+        for (const QString &c : columns)
+            all.push_back(Values(c));
+        return all;
+    };
+    auto convert = [](int64_t year, bool scarcity) {
+        Fudge_Players(year);
+        scarcity ? Calculate_Scarcity_Values(year) : Calculate_Regular_Values(year);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.Method << " draft " << c.Draft << " sas " << c.SAS
+                                        << " fudge " << c.Fudge);
+        League().Valuation_Method = c.Method;
+        League().Draft_Type = c.Draft;
+        League().Position_Scarcity_Flag = c.Scarcity;
+        League().SAS_Factor = c.SAS;
+        League().Fudge_Factor = {100, c.Fudge, 100, c.Fudge, 100, 100};
+        start();
+        Calculate_Player_Values(2021);
+        const auto driver = figures();
+        const ValueParamClass driven = Cat();
+
+        start();
+        switch (c.Method) {
+        case 0:
+            ASSERT_TRUE(Calc_Raw_PVM(2021));
+            convert(2021, false);
+            break;
+        case 1:
+            ASSERT_TRUE(Calc_Raw_SGP(2021));
+            convert(2021, false);
+            break;
+        case 8:
+            ASSERT_TRUE(Calc_Raw_Z_Score(2021));
+            convert(2021, c.Scarcity);
+            break;
+        default:
+            ASSERT_TRUE(Calc_Raw_FPTS(2021));
+            Calculate_VBD_Depths(2021);
+            for (int64_t p = 1; p <= 5; ++p) {
+                const int64_t depth =
+                    League().VBD_Depth[size_t(p)] >= 1 ? League().VBD_Depth[size_t(p)] : 999;
+                Calc_Marginal_FPTS(p, float(Calculate_VBD_Base(2021, depth, p)), 2021);
+            }
+            Points_to_Value(2021);
+            if (c.Draft == 0 || c.Draft == 4)
+                convert(2021, false);
+            break;
+        }
+        Calculate_Inflation(2021);
+        Calculate_Inflated_Values(2021);
+        Update_Rankings(2021);
+        const auto passes = figures();
+        EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+        for (qsizetype k = 0; k < columns.size(); ++k)
+            for (size_t row = 0; row < driver[size_t(k)].size(); ++row)
+                EXPECT_NEAR(driver[size_t(k)][row], passes[size_t(k)][row], 1e-9)
+                    << columns[k].toStdString() << " of row " << row;
+        EXPECT_EQ(driven.Base, Cat().Base);
+        EXPECT_EQ(driven.Constant, Cat().Constant);
+        EXPECT_EQ(driven.Z_Mean, Cat().Z_Mean);
+        EXPECT_EQ(driven.Z_Stdev, Cat().Z_Stdev);
+    }
 }

@@ -297,7 +297,8 @@ TEST_F(Board_Test, TheRosterInformationWindowShowsOnePlayer)
     Sql(QStringLiteral("INSERT OR IGNORE INTO bstats2018 (StatIndex) VALUES (3)"));
     Sql(QStringLiteral("DROP TABLE bstats2019"));
     // Index 0 opens nothing (a modal window would hold the test here).
-    screens.Show_Roster_Info_Window(0);
+    Program_Settings().MasterIndex = 0;
+    screens.Show_Roster_Info_Window();
 
     Program_Settings().MasterIndex = 3;
     QPointer<Roster_Info_Window> window = Roster_Info_Window::Make();

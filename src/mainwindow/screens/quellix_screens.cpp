@@ -7,6 +7,7 @@
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
+#include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
 
@@ -35,6 +36,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
+        Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
@@ -239,7 +241,44 @@ void Quellix_Screens::Show_Commish_Window()
     Commish_Window::Show_Board();
 }
 
-void Quellix_Screens::Show_Roster_Info_Window(int64_t player)
+void Quellix_Screens::Show_Roster_Info_Window()
 {
-    Commissioner_Board_Openers::Show_Roster_Info(player);
+    Roster_Info_Window::Show_Modal();
+}
+
+// --------------------------------------------------------------- rosters screen
+
+void Quellix_Screens::Setup_Roster_Screen()
+{
+    Rosters_Screen::Setup_Roster_Screen();
+}
+
+void Quellix_Screens::Setup_Roster_Grid()
+{
+    Rosters_Screen::Setup_Roster_Grid();
+}
+
+void Quellix_Screens::Setup_LRG_Options()
+{
+    Rosters_Screen::Setup_LRG_Options();
+}
+
+int64_t Quellix_Screens::Calc_Roster_Salary_Width(ListBoxRoster &grid)
+{
+    return Rosters_Screen::Calc_Roster_Salary_Width(grid);
+}
+
+void Quellix_Screens::Fill_Roster_Grid()
+{
+    Rosters_Screen::Fill_Roster_Grid();
+}
+
+void Quellix_Screens::Roster_Clear_Grid(int64_t first, int64_t last)
+{
+    Rosters_Screen::Roster_Clear_Grid(first, last);
+}
+
+void Quellix_Screens::Roster_Show_Eligible_Pos()
+{
+    Rosters_Screen::Roster_Show_Eligible_Pos();
 }

@@ -68,7 +68,16 @@ public:
     void Fill_Commish_Grid() override;
     void Setup_Commish_Grid() override;
     void Show_Commish_Window() override;
-    void Show_Roster_Info_Window(int64_t player) override;
+    void Show_Roster_Info_Window() override;
+
+    // The rosters screen.
+    void Setup_Roster_Screen() override;
+    void Setup_Roster_Grid() override;
+    void Setup_LRG_Options() override;
+    int64_t Calc_Roster_Salary_Width(ListBoxRoster &grid) override;
+    void Fill_Roster_Grid() override;
+    void Roster_Clear_Grid(int64_t first, int64_t last) override;
+    void Roster_Show_Eligible_Pos() override;
 
     // The import screen.
     void Setup_Import_Screen() override;
