@@ -3,6 +3,7 @@
 #include "engine/engine_support.h"
 #include "app/global_module.h"
 #include "app/port.h"
+#include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "controls/list_box_plus.h"
 #include "data/league_class.h"
@@ -194,6 +195,10 @@ void Draft_Order_Window::btnSave_Action()
     screens.Fill_Draft_Needs_Grid();
     screens.Setup_Roster_Grid();
     screens.Setup_Picks_Grid();
+    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open) {
+        screens.Setup_Commish_Grid();
+        screens.Fill_Commish_Grid();
+    }
     accept();
 }
 

@@ -190,4 +190,6 @@ public:
     virtual void Close_Commish_Window() {}
     virtual void Fill_Commish_Grid() {}
     virtual void Setup_Commish_Grid() {}
+    // The "Commissioner" command: opens the board, or brings the open one to the front.
+    virtual void Show_Commish_Window() {}
 };

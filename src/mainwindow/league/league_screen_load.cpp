@@ -83,6 +83,10 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
     cheat.MyRow = 0;
     cheat.MyCol = 5;
     Setup_Module::Set_Draft_Col_Widths();
+    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open) {
+        screens.Setup_Commish_Grid();
+        screens.Fill_Commish_Grid();
+    }
 }
 
 // The player editor in front, on the "All" filter and the current season.
@@ -119,6 +123,9 @@ void Show_First_Player(Main_Form &form, Main_Form_Screens &screens)
 void Show_No_League(Main_Form &form)
 {
     Setup_Module::Unload_League();
+    // The board would go on showing the league that is gone.
+    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open)
+        Ports::Get<Main_Form_Screens>().Close_Commish_Window();
     form.setWindowTitle(form.Get_Program_Title());
     form.Set_ToolBar_Buttons(false);
     Enable(form, League_Checks, false);

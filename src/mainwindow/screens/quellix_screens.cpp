@@ -6,6 +6,10 @@
 
 #include "dialogs/add_roster_window.h"
 #include "dialogs/find_player_window.h"
+
+#include "dialogs/commissioner_board.h"
+#include "dialogs/roster_info_window.h"
+#include "mainwindow/board/commissioner_board_openers.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
@@ -49,6 +53,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
+        Commissioner_Board_Openers::Handlers,
     });
     return handlers.value(method);
 }
@@ -353,6 +358,35 @@ void Quellix_Screens::Fill_Projections_List()
 void Quellix_Screens::Fill_NoImport_Grid()
 {
     Import_Screen::Fill_NoImport_Grid();
+}
+
+// ------------------------------------------------- commissioner board, roster info
+
+void Quellix_Screens::Close_Commish_Window()
+{
+    Commish_Window::Close_Board();
+}
+
+void Quellix_Screens::Fill_Commish_Grid()
+{
+    if (Commish_Window::Exists())
+        Commish_Window::Instance().Fill_Commish_Grid();
+}
+
+void Quellix_Screens::Setup_Commish_Grid()
+{
+    if (Commish_Window::Exists())
+        Commish_Window::Instance().Setup_Commish_Grid();
+}
+
+void Quellix_Screens::Show_Commish_Window()
+{
+    Commish_Window::Show_Board();
+}
+
+void Quellix_Screens::Show_Roster_Info_Window()
+{
+    Roster_Info_Window::Show_Modal();
 }
 
 // --------------------------------------------------------------- rosters screen

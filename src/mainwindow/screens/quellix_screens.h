@@ -87,6 +87,14 @@ public:
     void Fill_Picks_Grid() override;
     void Update_Picks_Option() override;
 
+    // The commissioner board and the roster information window; the board is
+    // reached only while it is open, except by its opener.
+    void Close_Commish_Window() override;
+    void Fill_Commish_Grid() override;
+    void Setup_Commish_Grid() override;
+    void Show_Commish_Window() override;
+    void Show_Roster_Info_Window() override;
+
     // The rosters screen.
     void Setup_Roster_Screen() override;
     void Setup_Roster_Grid() override;

@@ -3,6 +3,7 @@
 // and the player-database columns that count in position eligibility.
 
 #include "app/message_service.h"
+#include "app/program_settings_class.h"
 #include "app/utility_functions.h"
 #include "controls/list_box_picks.h"
 #include "controls/list_box_plus.h"
@@ -136,6 +137,10 @@ void Rebuild_After_Slot_Change()
     screens.Setup_Draft_Budget_Grid();
     screens.Setup_Roster_Grid();
     screens.Setup_Picks_Grid();
+    if (Settings().Commish_Open) {
+        screens.Setup_Commish_Grid();
+        screens.Fill_Commish_Grid();
+    }
 }
 
 bool Confirm_Slot_Change(const QString &verb, int64_t position)
