@@ -10,6 +10,7 @@
 #include "dialogs/add_player_window.h"
 #include "dialogs/contract_window.h"
 #include "dialogs/draft_player_keyboard.h"
+#include "dialogs/find_player_window.h"
 #include "dialogs/rename_league.h"
 #include "dialogs/select_flag_window.h"
 #include "dialogs/select_owner_window.h"
@@ -148,4 +149,13 @@ std::optional<int64_t> Quellix_Pickers::Hand()
     if (!chosen)
         return std::nullopt;
     return chosen->data().toLongLong();
+}
+
+std::optional<Dialogs::Found_Player> Quellix_Pickers::Locate_Draft()
+{
+    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Draft);
+    const LeagueClass &league = Engine_Support::League();
+    if (league.Selected_Index < 1)
+        return std::nullopt;
+    return Dialogs::Found_Player{league.Selected_Index, league.Selected_Pos_Column};
 }

@@ -22,6 +22,7 @@ public:
     std::optional<Dialogs::Team_Salary> Keyboard_Pick() override;
     bool New_League(NewLeagueClass &answers) override;
     QString Rename_League(const QString &name) override;
+    std::optional<Dialogs::Found_Player> Locate_Draft() override;
     std::optional<Dialogs::New_Player_Answers> New_Player() override;
     std::optional<int64_t> Hand() override;
 };

@@ -179,11 +179,10 @@ public:
     virtual void Show_Add_Roster_Dialog() {}
     virtual void Show_Roster_Info_Window() {}
 
-    // ----- The find-player dialogs of the draft board and the picks screen,
-    // each shown modally; the answer is in League_Info when the call returns
-    // (Selected_Index: the player, -1 when cancelled; the draft board's also
-    // Selected_Pos_Column).
-    virtual void Show_Draft_Find_Dialog() {}
+    // ----- The find-player dialog of the picks screen (the draft board's is
+    // the dialog port's Locate_Draft), shown modally; the answer is in
+    // League_Info when the call returns (Selected_Index: the player, -1 when
+    // cancelled).
     virtual void Show_Picks_Find_Dialog() {}
 
     // ----- The commissioner board, the one window that stays open beside the main window.

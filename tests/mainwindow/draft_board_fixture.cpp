@@ -17,16 +17,10 @@ namespace Draft_Board_Test {
 Layout::Handler Board_Screens::Handler(const QString &method)
 {
     static const Screen_Handlers table = Draft_Screen::Handlers();
-    for (const auto &[name, handler] : table)
-        if (name == method)
-            return handler;
-    static const Screen_Handlers frame = Draft_Screen::Frame_Handlers();
-    if (With_Frame)
-        for (const auto &[name, handler] : frame)
-}
-
     static const Screen_Handlers cheat = Draft_Screen::Cheat_Handlers();
-    for (const Screen_Handlers *handlers : {&table, &cheat})
+    static const Screen_Handlers frame = Draft_Screen::Frame_Handlers();
+    static const Screen_Handlers none;
+    for (const Screen_Handlers *handlers : {&table, &cheat, With_Frame ? &frame : &none})
         for (const auto &[name, handler] : *handlers)
             if (name == method)
                 return handler;

@@ -20,10 +20,10 @@ public:
     void Fill_Draft_Stat_Grid(int64_t sort, bool keep) override;
     void Fill_Draft_All_Grid(int64_t sort, bool keep) override;
     void Show_Draft_Detail(int64_t player) override;
-    // The draft screen's frame handlers too (the splitters, the mode bar, the player pane).
-    bool With_Frame = false;
     void Fill_Draft_Cheat_Grid() override;
     void Fill_Draft_Gridded_View() override;
+    // The draft screen's frame handlers too (the splitters, the mode bar, the player pane).
+    bool With_Frame = false;
 };
 
 // A loaded auction league of four teams (slots: one PG, G, SG, SF, F, PF,

@@ -12,6 +12,7 @@
 #include "controls/notespanel/cc_notes.h"
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
+#include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/window_splitter.h"
@@ -195,12 +196,13 @@ TEST_F(Draft_Frame, EveryCommandBringsItsViewForwardWithTheFillItCalls)
         ASSERT_GE(calls.size(), 3) << c.Caption;
         EXPECT_EQ(calls.at(0), QStringLiteral("Fill_Draft_Budget_Grid")) << c.Caption;
         EXPECT_EQ(calls.at(1), QLatin1String(c.Fill)) << c.Caption;
-        // The player now selected on the board (none on the empty sheet) is shown.
-        const int64_t shown = c.Page == 1 ? Board().RowTag(Board().ListIndex()).toLongLong() : 0;
+        // The player now selected on the board or the sheet is shown.
+        const int64_t shown = c.Page == 1 ? Board().RowTag(Board().ListIndex()).toLongLong()
+                                          : Draft_Screen::Sheet()
+                                                .CellTag(int(Draft_Screen::Sheet().MyRow), int(Draft_Screen::Sheet().MyCol))
+                                                .toLongLong();
         EXPECT_EQ(calls.last(), QStringLiteral("Show_Draft_Detail(%1)").arg(shown)) << c.Caption;
-        if (c.Page == 1) {
-            EXPECT_GT(shown, 0);
-        }
+        EXPECT_GT(shown, 0) << c.Caption;
     }
 }
 

@@ -293,11 +293,6 @@ void Fill_Draft_Budget_Grid()
     });
 }
 
-void Update_Money_Grid()
-{
-    Money_Grid().InvalidateCell(-1, -1);
-}
-
 // ------------------------------------------------------------------ handlers
 
 void Draft_Budget_Grid_Open(ListBoxBudget &grid)

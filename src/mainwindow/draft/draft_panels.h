@@ -51,8 +51,6 @@ int64_t Get_Current_Draft_Pick();
 // ----------------------------------------------------------- budget planner
 void Setup_Draft_Budget_Grid();
 void Fill_Draft_Budget_Grid();
-// Repaints the money bars from the figures of the moment.
-void Update_Money_Grid();
 
 // ---------------------------------------------------------------- draft needs
 void Setup_Draft_Needs_Grid();

@@ -40,9 +40,7 @@ void Refresh_Commissioner_Board()
 
 void Show_Locate_Picks()
 {
-    // The find dialog of the picks screen comes with the find and add dialogs;
-    // until then it closes at once without a choice.
-    Engine_Support::League().Selected_Index = -1;
+    Ports::Get<Main_Form_Screens>().Show_Picks_Find_Dialog();
 }
 
 void Find_Player(QWidget &repaint)
@@ -68,9 +66,7 @@ constexpr int Last_Pressable_Column = 63;
 
 void Show_Roster_Add_Window()
 {
-    // The add-player dialog comes with the find and add dialogs; until then it
-    // closes at once without a choice, as its Cancel does.
-    Utility_Functions::Clear_Drafting_Flags();
+    Ports::Get<Main_Form_Screens>().Show_Add_Roster_Dialog();
 }
 
 bool Is_Pick_Cell(const ListBoxPicks &board, int row, int column)

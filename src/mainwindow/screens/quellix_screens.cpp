@@ -278,9 +278,6 @@ void Quellix_Screens::Setup_Draft_Detail_Grid()
 
 void Quellix_Screens::Update_Money_Grid()
 {
-    Draft_Panels::Update_Money_Grid();
-}
-
     Draft_Screen::Update_Money_Grid();
 }
 
@@ -292,6 +289,11 @@ void Quellix_Screens::Fill_Draft_Cheat_Grid()
 void Quellix_Screens::Fill_Draft_Gridded_View()
 {
     Draft_Screen::Fill_Draft_Gridded_View();
+}
+
+void Quellix_Screens::Search_Draft_Grid(int64_t player, int64_t firstColumn, int64_t lastColumn)
+{
+    Draft_Screen::Search_Draft_Grid(player, firstColumn, lastColumn);
 }
 
 // ----------------------------------------------------------------- picks screen
@@ -322,11 +324,6 @@ void Quellix_Screens::Update_Picks_Option()
 }
 
 // ------------------------------------------------- find and add-to-roster dialogs
-
-void Quellix_Screens::Show_Draft_Find_Dialog()
-{
-    Find_Player_Window::Show_Modal(Find_Player_Window::Kind::Draft);
-}
 
 void Quellix_Screens::Show_Picks_Find_Dialog()
 {

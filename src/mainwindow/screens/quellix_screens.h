@@ -76,9 +76,9 @@ public:
     void Fill_Draft_Log_Grid(int64_t row) override;
     void Fill_Draft_Budget_Grid() override;
     void Fill_Draft_Target_Grid() override;
-    void Update_Money_Grid() override;
     void Fill_Draft_Cheat_Grid() override;
     void Fill_Draft_Gridded_View() override;
+    void Search_Draft_Grid(int64_t player, int64_t firstColumn, int64_t lastColumn) override;
 
     // The picks screen.
     void Setup_Picks_Screen() override;
@@ -105,7 +105,6 @@ public:
     void Roster_Show_Eligible_Pos() override;
 
     // The find-player and add-to-roster dialogs.
-    void Show_Draft_Find_Dialog() override;
     void Show_Picks_Find_Dialog() override;
     void Show_Roster_Find_Dialog() override;
     void Show_Add_Roster_Dialog() override;

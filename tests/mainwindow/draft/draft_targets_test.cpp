@@ -8,6 +8,7 @@
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
 #include "mainwindow/draft/draft_panels.h"
+#include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QImage>
@@ -142,7 +143,7 @@ TEST_F(Category_Targets, TheMoneyBarsShowWhatTheLeagueAndTheTeamHaveLeft)
     // The team has spent its whole budget: only the league's dark green is left.
     league.MySalary = league.Team_Budget[1];
     league.MyValue = 2 * league.Team_Budget[1];
-    Draft_Panels::Update_Money_Grid();
+    Draft_Screen::Update_Money_Grid();
     QApplication::processEvents();
     shot = money.grab().toImage();
     EXPECT_EQ(shot.pixelColor(cash.left() + 10, cash.center().y()), QColor(0x00, 0x70, 0x00));
