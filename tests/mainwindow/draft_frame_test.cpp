@@ -197,10 +197,11 @@ TEST_F(Draft_Frame, EveryCommandBringsItsViewForwardWithTheFillItCalls)
         EXPECT_EQ(calls.at(0), QStringLiteral("Fill_Draft_Budget_Grid")) << c.Caption;
         EXPECT_EQ(calls.at(1), QLatin1String(c.Fill)) << c.Caption;
         // The player now selected on the board or the sheet is shown.
-        const int64_t shown = c.Page == 1 ? Board().RowTag(Board().ListIndex()).toLongLong()
-                                          : Draft_Screen::Sheet()
-                                                .CellTag(int(Draft_Screen::Sheet().MyRow), int(Draft_Screen::Sheet().MyCol))
-                                                .toLongLong();
+        const int64_t shown =
+            c.Page == 1 ? Board().RowTag(Board().ListIndex()).toLongLong()
+                        : Draft_Screen::Sheet()
+                              .CellTag(int(Draft_Screen::Sheet().MyRow), int(Draft_Screen::Sheet().MyCol))
+                              .toLongLong();
         EXPECT_EQ(calls.last(), QStringLiteral("Show_Draft_Detail(%1)").arg(shown)) << c.Caption;
         EXPECT_GT(shown, 0) << c.Caption;
     }

@@ -203,10 +203,10 @@ bool Draft_Needs_Grid_CellBackgroundPaint(ListBox &grid, ListBoxGraphics &g, int
         g.FillRect(0, 0, w, h);
         return true;
     }
-    if (row % 2 == 1) {
-        g.ForeColor = Colour(0xE4E4E4);
-        g.FillRect(0, 0, w, h);
-    }
+    // The list draws no background of its own under a cell painted here, so
+    // the plain rows are filled too.
+    g.ForeColor = Colour(row % 2 == 1 ? 0xE4E4E4 : 0xFFFFFF);
+    g.FillRect(0, 0, w, h);
     if (row == 0) {
         g.ForeColor = Colour(0x242424);
         g.DrawLine(0, h - 1, w - 1, h - 1);
