@@ -5,6 +5,7 @@
 #include "mainwindow/main_form_screens.h"
 #include "support/fixed_sources.h"
 #include "support/test_support.h"
+#include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>

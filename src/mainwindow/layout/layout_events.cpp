@@ -15,6 +15,7 @@
 #include "mainwindow/layout/window_splitter.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 #include <map>
