@@ -7,13 +7,6 @@
 
 namespace Backup_Module {
 
-// Archives are written by the backup subsystem; until it is in place the
-// automatic backup at start-up writes nothing.
-QString Backup_User_Data(int64_t)
-{
-    return QString();
-}
-
 std::shared_ptr<GenericCURL> d;
 std::unique_ptr<GenericThread> t;
 
