@@ -165,9 +165,11 @@ bool MyFtp2::Put_File(const QString &localPath, const QString &remoteName)
     if (!sent)
         return false;
     // The server's own word that the whole file is there under its name.
+    // A server that cut the data short may still have reported it complete:
+    // a part file under the archive's name is taken away again.
     if (Remote_Size(target) != upload.Size) {
-        if (lastCode_ == CURLE_OK)
-            lastCode_ = CURLE_PARTIAL_FILE;
+        Send_Commands({QStringLiteral("DELE ") + target});
+        lastCode_ = CURLE_PARTIAL_FILE;
         return false;
     }
     upload.Show(100);
