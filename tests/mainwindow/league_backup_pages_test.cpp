@@ -189,3 +189,37 @@ TEST_F(LeagueBackupPagesTest, FactoryResetReplacesTheSampleLeague)
 }
 
 } // namespace
+
+namespace {
+
+class FixDuplicationTest : public Test_Support::Loaded_League {};
+
+TEST_F(FixDuplicationTest, RepairRunsOnlyOnAFileWithDuplicates)
+{
+    Load(Make_League(Test_Support::Answers(4)));
+    Db::Database &db = Shared();
+    const auto rows = [&db] {
+        return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM LeagueDB.Settings")).toLongLong() * 100000 +
+               db.Scalar(QStringLiteral("SELECT COUNT(*) FROM LeagueDB.Rosters")).toLongLong();
+    };
+    const int64_t whole = rows();
+    Test_Support::Messages().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Fix_Duplication();
+    EXPECT_EQ(rows(), whole);
+    EXPECT_EQ(Test_Support::Messages().Texts.last(),
+              QStringLiteral("The League File holds no duplicated rows: nothing was changed."));
+    ASSERT_EQ(Test_Support::Messages().Questions.size(), 1u);
+    EXPECT_EQ(Test_Support::Messages().Questions[0].DefaultButton, 1) << "No is the default";
+
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TEMP TABLE Twin AS SELECT * FROM LeagueDB.Settings")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Twin SET MyRowID = 2")));
+    ASSERT_TRUE(db.Execute(QStringLiteral("INSERT INTO LeagueDB.Settings SELECT * FROM Twin")));
+    ASSERT_EQ(rows(), whole + 100000);
+    Test_Support::Messages().Clear();
+    Test_Support::Messages().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Fix_Duplication();
+    EXPECT_EQ(rows(), whole);
+    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Attemp to fix the League File?")});
+}
+
+} // namespace
