@@ -149,6 +149,9 @@ bool Snapshot_Database(const QString &from, const QString &to)
     Db::Database target;
     if (!target.Open(to, Db::Database::Mode::ReadWriteCreate))
         return false;
+    // A scratch copy: nothing is gained by syncing it to the disk.
+    target.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    target.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));
     sqlite3_backup *backup = sqlite3_backup_init(target.Handle(), "main", source.Handle(), "main");
     if (!backup)
         return false;
