@@ -120,6 +120,27 @@ TEST_F(LeagueBackupPagesTest, SaveDraftRestoreBringsThePickBackAndClosesTheLeagu
     EXPECT_FALSE(Setup_Module::League_Loaded());
 }
 
+TEST_F(LeagueBackupPagesTest, RestoreClosesTheLoadedLeagueEverywhere)
+{
+    Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(), Test_Support::Numbered_Players(8));
+    Main_Form &form = Opened();
+    auto &list = form.Need<ListBox>(QStringLiteral("League_List"));
+    list.SetListIndex(0);
+    League_Screen::Load_Selected_League();
+    ASSERT_TRUE(Setup_Module::League_Loaded());
+    League_Screen::League_Toolbar_Action(QStringLiteral("ToolHome"));
+    League_Screen::League_Toolbar_Action(QStringLiteral("ToolBackup"));
+    League_Backup_Pages::Save();
+    Test_Support::Messages().Clear();
+    Test_Support::Messages().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Restore();
+    EXPECT_FALSE(Setup_Module::League_Loaded());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral(" Quellix 2021 - No League Loaded"));
+    for (const char *check : {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"})
+        EXPECT_FALSE(form.Need<QWidget>(QLatin1String(check)).isEnabled()) << check;
+    EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Restored to"))) << Status(form).toStdString();
+}
+
 TEST_F(LeagueBackupPagesTest, DeleteSelectsTheSameRowOrTheNewLastOne)
 {
     QDir(Setup_Module::Folder_Of(QStringLiteral("Backup"))).removeRecursively();
@@ -146,6 +167,9 @@ TEST_F(LeagueBackupPagesTest, AccountFieldsSaveWhenLeft)
 {
     Main_Form &form = Opened();
     auto &email = form.Need<Layout::TextArea>(QStringLiteral("txtEmail"));
+    for (const char *name : {"txtEmail", "txtPin"})
+        EXPECT_TRUE(form.Need<Layout::TextArea>(QLatin1String(name)).Editor()->focusPolicy() & Qt::ClickFocus)
+            << name << " takes a click";
     email.SetText(QStringLiteral("  Foo@Bar.COM "));
     League_Backup_Pages::Email_Leave();
     EXPECT_EQ(email.Text(), QStringLiteral("foo@bar.com"));

@@ -106,6 +106,17 @@ void Button_Open(Layout::Event &e)
     e.Control->setFocusPolicy(Qt::NoFocus);
 }
 
+// The account fields: the system font at size 12, line height 17. They are no
+// tab stops, but a click must still let the user type into them.
+void Account_Field_Open(Layout::Event &e)
+{
+    auto &field = *e.As<Layout::TextArea>();
+    Set_Font(field, QStringLiteral("System"), 12, field.font().bold());
+    field.setFocusPolicy(Qt::ClickFocus);
+    if (QWidget *editor = field.Editor())
+        editor->setFocusPolicy(Qt::ClickFocus);
+}
+
 void Backup_Grid_Open(Layout::Event &e)
 {
     ListBox &grid = *e.As<ListBox>();
@@ -237,6 +248,10 @@ void Restore()
         Global_Module::League_Info->League_Name.clear();
         Setup_Module::Fill_League_List_Grid();
         Form().Set_ToolBar_Buttons(false);
+        // The checks work on a loaded league, and none is loaded now.
+        for (const char *check : {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"})
+            Form().Need<QWidget>(QLatin1String(check)).setEnabled(false);
+        Form().setWindowTitle(Form().Get_Program_Title());
     }
     const QString name = Row_Archive(row);
     const QString archive = QDir(Backup_Folder()).filePath(name);
@@ -458,6 +473,8 @@ Screen_Handlers Handlers()
         {QStringLiteral("txtEmail_LostFocus"), action("", Email_Leave)},
         {QStringLiteral("txtPin_LostFocus"), action("", Pin_Leave)},
         {QStringLiteral("btnArchive_Action"), action("", Archive)},
+        {QStringLiteral("txtEmail_Open"), Method(unhandled, Account_Field_Open)},
+        {QStringLiteral("txtPin_Open"), Method(unhandled, Account_Field_Open)},
         {QStringLiteral("btnBackup_Open"), Method(unhandled, Button_Open)},
         {QStringLiteral("btnRestore_Open"), Method(unhandled, Button_Open)},
         {QStringLiteral("btnDelete_Open"), Method(unhandled, Button_Open)},
