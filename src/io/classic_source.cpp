@@ -53,9 +53,9 @@ int Classic_Rows::Column_Index(const QString &column) const
 
 QVariant Classic_Rows::Field(const QString &column) const
 {
-    const int index = Column_Index(column);
     if (Eof())
         throw Classic_Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    const int index = Column_Index(column);
     return rows_[pos_].value(index);
 }
 

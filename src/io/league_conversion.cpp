@@ -170,8 +170,7 @@ void Create_New_League(League_Conversion &c)
     if (league.Number_Teams < 1 || league.Number_Teams > Max_Teams)
         throw std::out_of_range("team count out of range");
 
-    c.Target_Path = Setup_Module::League_File_Path(c.Name) + QStringLiteral(".part");
-    Setup_Module::Remove_League_File(c.Target_Path);
+    c.Target_Path = New_League_Part_Path(c.Name);
     // Both show their own messages when they fail.
     if (!Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path) ||
         !Setup_Module::Initialize_League_Database(c.Name, c.Target))
@@ -247,13 +246,24 @@ void Copy_Settings(League_Conversion &c)
     Copy_Table(c, QStringLiteral("Settings"), QStringLiteral("MyRowID"), columns);
 }
 
-// The categories the new league ends with must load: at most as many counted
-// as the valuation holds, and every formula one the formula check accepts.
 void Check_Categories(League_Conversion &c)
+{
+    Check_Converted_Categories(c.Target);
+}
+
+void Carry_Rosters(League_Conversion &c)
+{
+    if (c.Rosters && !Convert_Rosters(c))
+        Messages::Show(QStringLiteral("Error converting Rosters, but League was converted"));
+}
+
+} // namespace
+
+void Check_Converted_Categories(Db::Database &target)
 {
     using namespace League_Rows;
     Db::RecordSet rows =
-        Query(c.Target, QStringLiteral("SELECT Use, Name, Numer, Denom FROM Stat_Categories ORDER BY CatIndex"));
+        Query(target, QStringLiteral("SELECT Use, Name, Numer, Denom FROM Stat_Categories ORDER BY CatIndex"));
     int64_t counted = 0;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         counted += Int(rows, QStringLiteral("Use")) == 1 ? 1 : 0;
@@ -286,19 +296,6 @@ void Check_Categories(League_Conversion &c)
         }
     }
 }
-
-void Carry_Rosters(League_Conversion &c)
-{
-    if (c.Rosters && !Convert_Rosters(c))
-        Messages::Show(QStringLiteral("Error converting Rosters, but League was converted"));
-}
-
-struct Current_Player {
-    int64_t Index = 0;
-    int64_t Team = 0;
-};
-
-} // namespace
 
 QString Last_Season_Folder()
 {
@@ -402,12 +399,11 @@ bool Convert_League(const QString &name, bool rosters, const std::vector<League_
             throw std::runtime_error("the conversion was not committed");
         c.Target.Close();
         c.Source.Close();
-        const QString path = Setup_Module::League_File_Path(name);
         if (Setup_Module::League_File_Exists(name)) {
             Messages::Show(Already_Exists_Text());
             return failed();
         }
-        if (!QFile::rename(c.Target_Path, path))
+        if (!Put_New_League_In_Place(name, c.Target_Path))
             throw std::runtime_error("the new league could not take its name");
         if (leftBehind)
             *leftBehind = c.Left_Behind;
@@ -418,6 +414,19 @@ bool Convert_League(const QString &name, bool rosters, const std::vector<League_
         Messages::Error(Convert_Where);
         return failed();
     }
+}
+
+QString New_League_Part_Path(const QString &name)
+{
+    const QString path = Setup_Module::League_File_Path(name) + QStringLiteral(".part");
+    Setup_Module::Remove_League_File(path);
+    return path;
+}
+
+bool Put_New_League_In_Place(const QString &name, const QString &partPath)
+{
+    return !Setup_Module::League_File_Exists(name) &&
+           QFile::rename(partPath, Setup_Module::League_File_Path(name));
 }
 
 QString League_Converted_Text(int64_t leftBehind)
@@ -435,6 +444,18 @@ QString League_Converted_Text(int64_t leftBehind)
 QString Player_Name_Key(const QString &name)
 {
     return name.normalized(QString::NormalizationForm_C).toLower();
+}
+
+QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year)
+{
+    QHash<QString, QVector<Named_Player>> byName;
+    const Db::RecordSet all = League_Rows::Query(
+        players, QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + Year_Text(year) +
+                     QStringLiteral(" AS Team FROM Players ORDER BY rowid"));
+    for (Db::RecordSet walk = all; !walk.AtEnd(); walk.MoveNext())
+        byName[Player_Name_Key(walk.Text(QStringLiteral("PlayerName")))].push_back(
+            {walk.Int(QStringLiteral("PlayerIndex")), walk.Int(QStringLiteral("Team"))});
+    return byName;
 }
 
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
@@ -479,19 +500,9 @@ bool Convert_Rosters(League_Conversion &c)
             return false;
         }
 
-        // This season's players by name, the first of each name kept; names
-        // are compared in full Unicode lower case, so accented names match.
-        QHash<QString, Current_Player> byName;
-        if (current.IsOpen()) {
-            const Db::RecordSet all = League_Rows::Query(
-                current, QStringLiteral("SELECT PlayerIndex, PlayerName, ") + thisTeam +
-                             QStringLiteral(" AS Team FROM Players ORDER BY rowid"));
-            for (Db::RecordSet walk = all; !walk.AtEnd(); walk.MoveNext()) {
-                const QString key = Player_Name_Key(walk.Text(QStringLiteral("PlayerName")));
-                if (!byName.contains(key))
-                    byName.insert(key, {walk.Int(QStringLiteral("PlayerIndex")), walk.Int(QStringLiteral("Team"))});
-            }
-        }
+        QHash<QString, QVector<Named_Player>> byName;
+        if (current.IsOpen())
+            byName = Players_By_Name(current, Global_Module::Current_Year);
 
         Db::RecordSet rosters = League_Rows::Query(
             c.Source, QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
@@ -518,9 +529,10 @@ bool Convert_Rosters(League_Conversion &c)
                     found = same.Int(QStringLiteral("PlayerIndex"));
             }
             if (found == 0 && !name.isEmpty()) {
+                // The first of the players so named decides.
                 const auto match = byName.constFind(Player_Name_Key(name));
-                if (match != byName.constEnd() && match->Team == team)
-                    found = match->Index;
+                if (match != byName.constEnd() && match->front().Team == team)
+                    found = match->front().Index;
             }
             const int64_t slot = rosters.Int(QStringLiteral("Slot"));
             const int64_t owner = rosters.Int(QStringLiteral("Owner"));

@@ -2,7 +2,9 @@
 
 #include "data/db/database.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 #include <QtCore/QTemporaryDir>
 #include <cstdint>
 #include <functional>
@@ -57,6 +59,12 @@ bool Convert_League(const QString &name, bool rosters, int64_t *leftBehind = nul
 bool Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
                     int64_t *leftBehind = nullptr);
 
+// A new league is written under a temporary name beside its final one (no
+// stale file left there) and takes its name only when it is whole; false
+// when a league of that name came meanwhile or the rename failed.
+QString New_League_Part_Path(const QString &name);
+bool Put_New_League_In_Place(const QString &name, const QString &partPath);
+
 // The message shown after a successful conversion.
 QString League_Converted_Text(int64_t leftBehind);
 
@@ -73,8 +81,21 @@ bool Convert_Rosters(League_Conversion &conversion);
 // none.
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner);
 
+// The categories a converted league ends with must load: at most as many
+// counted as the valuation holds, and every formula one the formula check
+// accepts. Otherwise shows why and throws Conversion_Refused.
+void Check_Converted_Categories(Db::Database &target);
+
 // A player name as both sides of a name match compare it.
 QString Player_Name_Key(const QString &name);
+
+// The players of a player database by name (Player_Name_Key), each name's
+// rows in the database's order, with their NBA team of that season.
+struct Named_Player {
+    int64_t Index = 0;
+    int64_t Team = 0;
+};
+QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year);
 
 // Last season's data folder and the files in it.
 QString Last_Season_Folder();
