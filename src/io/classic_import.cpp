@@ -326,22 +326,13 @@ int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlaye
                     ++leftBehind;
                     continue;
                 }
-                PlayerTransferClass &record = Engine_Support::Record(0);
-                record.Index = found;
-                record.Slot = slot;
-                record.Salary = float(rosters.Real(QStringLiteral("Salary")));
-                record.Keeper = rosters.Int(QStringLiteral("Keeper"));
-                record.Contract = rosters.Int(QStringLiteral("Contract"));
-                record.Pick = ++carried;
-                record.ActualValue = 0.0f;
-                record.Inflation = 0.0f;
-                record.Skip = 0;
-                record.Flag = 0;
-                record.Overall = Get_Team_Next_Overall(target, owner);
-                if (record.Overall == 0 || DB_Functions::Add_To_Roster_Table(target) != Outcome::Done) {
-                    --carried;
+                // Pick numbers count the players written.
+                if (Place_Player(target, {found, owner, slot, float(rosters.Real(QStringLiteral("Salary"))),
+                                          rosters.Int(QStringLiteral("Keeper")),
+                                          rosters.Int(QStringLiteral("Contract")), carried + 1}))
+                    ++carried;
+                else
                     ++leftBehind;
-                }
             }
             return true;
         });

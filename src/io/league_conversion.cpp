@@ -458,6 +458,23 @@ QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int
     return byName;
 }
 
+bool Place_Player(Db::Database &target, const Carried_Player &player)
+{
+    PlayerTransferClass &record = Engine_Support::Record(0);
+    record.Index = player.Index;
+    record.Slot = player.Slot;
+    record.Salary = player.Salary;
+    record.Keeper = player.Keeper;
+    record.Contract = player.Contract;
+    record.Pick = player.Pick;
+    record.ActualValue = 0.0f;
+    record.Inflation = 0.0f;
+    record.Skip = 0;
+    record.Flag = 0;
+    record.Overall = Get_Team_Next_Overall(target, player.Owner);
+    return record.Overall != 0 && DB_Functions::Add_To_Roster_Table(target) == Outcome::Done;
+}
+
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
 {
     const Db::RecordSet rows = db.Query(
@@ -549,19 +566,9 @@ bool Convert_Rosters(League_Conversion &c)
                 ++leftBehind;
                 continue;
             }
-            PlayerTransferClass &record = Engine_Support::Record(0);
-            record.Index = found;
-            record.Slot = slot;
-            record.Salary = float(rosters.Double(QStringLiteral("Salary")));
-            record.Keeper = rosters.Int(QStringLiteral("Keeper"));
-            record.Contract = rosters.Int(QStringLiteral("Contract"));
-            record.Pick = rosters.Int(QStringLiteral("Pick"));
-            record.ActualValue = 0.0f;
-            record.Inflation = 0.0f;
-            record.Skip = 0;
-            record.Flag = 0;
-            record.Overall = Get_Team_Next_Overall(c.Target, owner);
-            if (record.Overall == 0 || DB_Functions::Add_To_Roster_Table(c.Target) != Outcome::Done)
+            if (!Place_Player(c.Target, {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
+                                         rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
+                                         rosters.Int(QStringLiteral("Pick"))}))
                 ++leftBehind;
         }
         if (!unit.Commit())

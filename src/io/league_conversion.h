@@ -27,12 +27,13 @@ struct Conversion_Refused : std::runtime_error {
 
 // What the steps of one conversion share.
 struct League_Conversion {
+    // First, so that it goes last: the connections below use files in it.
+    std::unique_ptr<QTemporaryDir> Scratch;
     QString Name;
     bool Rosters = true;
     Db::Database Source;   // a private copy of last season's league file
     Db::Database Target;   // the new league, under its temporary name
     QString Target_Path;   // that temporary name
-    std::unique_ptr<QTemporaryDir> Scratch;
     int64_t Left_Behind = 0; // rostered players of last season not carried
 };
 
@@ -75,6 +76,21 @@ QString League_Converted_Text(int64_t leftBehind);
 // owner's next open pick. False, with the savepoint rolled back, when it could
 // not run; players it could not place are counted in Left_Behind.
 bool Convert_Rosters(League_Conversion &conversion);
+
+// A player carried into the new league: his number in this season's player
+// database, his owner, and what he keeps of his old roster row.
+struct Carried_Player {
+    int64_t Index = 0;
+    int64_t Owner = 0;
+    int64_t Slot = 0;
+    float Salary = 0.0f;
+    int64_t Keeper = 0;
+    int64_t Contract = 0;
+    int64_t Pick = 0; // below 0: the next of the new league
+};
+// Writes the player into his owner's next open pick (value, inflation and
+// flag cleared); false when the owner has none or the pick was not written.
+bool Place_Player(Db::Database &target, const Carried_Player &player);
 
 // The overall number of the owner's next open pick in the league on `db`: the
 // first not marked to be skipped, else the first skipped one; 0 when he has

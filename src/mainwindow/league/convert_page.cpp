@@ -14,6 +14,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -25,19 +26,11 @@ namespace Convert_Page {
 namespace {
 
 using Layout::Method;
+using Setup_Screen::Set_Font;
 
 Main_Form &Form()
 {
     return *Main_Form::Instance();
-}
-
-void Set_Font(QWidget &control, const QString &family, double size, bool bold)
-{
-    QFont font = control.font();
-    font.setFamily(Layout::Font_Family(family));
-    font.setPointSizeF(Layout::Font_Points(size));
-    font.setBold(bold);
-    control.setFont(font);
 }
 
 void Convert_List_Open(Layout::Event &e)
@@ -58,7 +51,7 @@ void btnConvertLeague_Open(Layout::Event &e)
 
 void optConvertRosters_Open(Layout::Event &e)
 {
-    Set_Font(*e.Control, QStringLiteral("System"), 12, e.Control->font().bold());
+    Set_Font(*e.Control, QStringLiteral("System"), 12);
 }
 
 // Either radio button: the setting follows the one shown chosen.
