@@ -40,7 +40,9 @@ struct Classic_Copy {
 
 Classic_Value Whole(const char *column)
 {
-    return [column](const Classic_Rows &rows) { return QVariant(qint64(rows.Int(QString::fromLatin1(column)))); };
+    return [column](const Classic_Rows &rows) {
+        return QVariant(qint64(rows.Int(QString::fromLatin1(column))));
+    };
 }
 // Flags the classic version stored as -1 for true.
 Classic_Value Absolute(const char *column)
@@ -69,8 +71,9 @@ void Copy_Classic(Classic_Rows rows, Db::Database &target, const QString &table,
                   const std::vector<Classic_Copy> &columns,
                   const std::function<bool(const Classic_Rows &)> &stop = {})
 {
-    Db::RecordSet to = League_Rows::Query(target, QStringLiteral("SELECT * FROM ") + table +
-                                                      QStringLiteral(" ORDER BY ") + key + QStringLiteral(" ASC"));
+    Db::RecordSet to =
+        League_Rows::Query(target, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") +
+                                       key + QStringLiteral(" ASC"));
     for (to.MoveFirst(); !rows.Eof() && !to.AtEnd(); rows.Move_Next(), to.MoveNext()) {
         if (stop && stop(rows))
             return;
@@ -161,10 +164,12 @@ void Copy_Tables(Classic_Source &league, Db::Database &target, const std::functi
 
 // Fills the new-league answers from the classic Positions and Settings rows;
 // returns the classic season year (0 when the file names none).
-int64_t Describe_New_League(Classic_Source &league, const QString &name, const std::function<void(int)> &progress)
+int64_t Describe_New_League(Classic_Source &league, const QString &name,
+                            const std::function<void(int)> &progress)
 {
     NewLeagueClass &answers = *Variables_Module::New_League;
-    for (Classic_Rows positions = league.Scan(QStringLiteral("Positions")); !positions.Eof(); positions.Move_Next()) {
+    for (Classic_Rows positions = league.Scan(QStringLiteral("Positions")); !positions.Eof();
+         positions.Move_Next()) {
         const int64_t index = positions.Int(QStringLiteral("Index"));
         if (index < 0 || index > 12)
             throw std::out_of_range("classic position number out of range");
@@ -183,12 +188,14 @@ int64_t Describe_New_League(Classic_Source &league, const QString &name, const s
     answers.League_Name = name;
     answers.Number_Teams = settings.Int(QStringLiteral("Number_Teams"));
     if (answers.Number_Teams < 1 || answers.Number_Teams > Max_Teams)
-        throw Classic_Error(QStringLiteral("The classic league names ") + QString::number(answers.Number_Teams) +
+        throw Classic_Error(QStringLiteral("The classic league names ") +
+                            QString::number(answers.Number_Teams) +
                             QStringLiteral(" teams; a league has 1 to 30 teams. It was not converted."));
     const int64_t draftType = settings.Int(QStringLiteral("Draft_Type"));
     answers.Draft_Type = draftType == 3 ? 4 : draftType;
     answers.Valuation_Method = settings.Int(QStringLiteral("Valuation_Method"));
-    answers.Team_Budget = float(std::trunc(settings.Real(QStringLiteral("Budget")) / double(answers.Number_Teams)));
+    answers.Team_Budget =
+        float(std::trunc(settings.Real(QStringLiteral("Budget")) / double(answers.Number_Teams)));
     answers.NBA_Pool = 0;
     return year;
 }
@@ -256,8 +263,8 @@ bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, i
             int64_t left = -1;
             try {
                 std::unique_ptr<Classic_Source> players = hooks.Open(playersFile);
-                left = Convert_Rosters_VB6(*players, Setup_Module::Player_Database_Path(), *league, rosters, target,
-                                           year, hooks.Progress);
+                left = Convert_Rosters_VB6(*players, Setup_Module::Player_Database_Path(), *league, rosters,
+                                           target, year, hooks.Progress);
             } catch (...) {
                 Messages::Error(QStringLiteral("Utility_Functions.Convert_Rosters_VB6"));
             }
@@ -282,15 +289,16 @@ bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, i
     }
 }
 
-int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlayerDatabase, Classic_Source &league,
-                            Classic_Rows rosters, Db::Database &target, int64_t year,
+int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlayerDatabase,
+                            Classic_Source &league, Classic_Rows rosters, Db::Database &target, int64_t year,
                             const std::function<void(int)> &progress)
 {
     const QString where = QStringLiteral("Utility_Functions.Convert_Rosters_VB6");
     try {
         Db::Database current;
         if (!current.Open(currentPlayerDatabase, Db::Database::Mode::ReadOnly)) {
-            Messages::Show(QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
+            Messages::Show(
+                QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
             return -1;
         }
         const QHash<QString, QVector<Named_Player>> byName = Players_By_Name(current, year);
@@ -308,8 +316,8 @@ int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlaye
                     continue;
                 }
                 const int64_t nbaTeam = list.Int(team);
-                const QString name = list.Text(QStringLiteral("PlayerName")).replace(QStringLiteral(", "),
-                                                                                     QStringLiteral(","));
+                const QString name = list.Text(QStringLiteral("PlayerName"))
+                                         .replace(QStringLiteral(", "), QStringLiteral(","));
                 int64_t found = 0;
                 for (const Named_Player &p : byName.value(Player_Name_Key(name))) {
                     if (p.Team == nbaTeam) {

@@ -33,7 +33,8 @@ QVariant Value_Of(int type, const QByteArray &text)
         return ok ? QVariant(number) : QVariant(QString::fromUtf8(text));
     }
     case MDB_DATETIME: {
-        const QDateTime when = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QDateTime when =
+            QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return when.isValid() ? QVariant(when) : QVariant(QString::fromLatin1(text));
     }
     default:
@@ -47,7 +48,8 @@ public:
     {
         const QByteArray native = QFile::encodeName(path);
         if (!QFileInfo(path).isFile() || !(mdb_ = mdb_open(native.constData(), MDB_NOFLAGS)))
-            throw Classic_Error(QStringLiteral("The classic file ") + path + QStringLiteral(" cannot be opened."));
+            throw Classic_Error(QStringLiteral("The classic file ") + path +
+                                QStringLiteral(" cannot be opened."));
         mdb_set_date_fmt(mdb_, "%Y-%m-%d %H:%M:%S");
         mdb_set_boolean_fmt_numbers(mdb_);
         if (!mdb_read_catalog(mdb_, MDB_TABLE)) {
@@ -84,7 +86,8 @@ public:
                 stored = name;
         }
         if (stored.isEmpty())
-            throw Classic_Error(QStringLiteral("The classic file has no table ") + table + QStringLiteral("."));
+            throw Classic_Error(QStringLiteral("The classic file has no table ") + table +
+                                QStringLiteral("."));
         QByteArray name = stored.toUtf8();
         MdbTableDef *def = mdb_read_table_by_name(mdb_, name.data(), MDB_TABLE);
         if (!def)

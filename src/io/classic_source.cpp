@@ -46,15 +46,17 @@ int Classic_Rows::Column_Index(const QString &column) const
         if (columns_[i].compare(column, Qt::CaseInsensitive) == 0)
             return i;
     }
-    throw Classic_Error(QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                                       "name or ordinal: ") +
-                        column);
+    throw Classic_Error(
+        QStringLiteral("Item cannot be found in the collection corresponding to the requested "
+                       "name or ordinal: ") +
+        column);
 }
 
 QVariant Classic_Rows::Field(const QString &column) const
 {
     if (Eof())
-        throw Classic_Error(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        throw Classic_Error(
+            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     const int index = Column_Index(column);
     return rows_[pos_].value(index);
 }

@@ -65,7 +65,8 @@ QString Private_Copy(const QString &path, const QTemporaryDir &scratch, const QS
         const QString beside = path + QString::fromLatin1(journal);
         if (QFileInfo(beside).isFile() && !QFile::copy(beside, copy + QString::fromLatin1(journal)))
             return QString();
-        QFile::setPermissions(copy + QString::fromLatin1(journal), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(copy + QString::fromLatin1(journal),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     return copy;
 }
@@ -216,32 +217,57 @@ void Copy_Categories(League_Conversion &c)
 
 void Copy_Defaults(League_Conversion &c)
 {
-    Copy_Table(c, QStringLiteral("Defaults"), QStringLiteral("MyIndex"),
-               {{"Phase", As::Text}, {"Status", As::Integer}, {"Salary", As::Real}, {"Contract", As::Integer}});
+    Copy_Table(
+        c, QStringLiteral("Defaults"), QStringLiteral("MyIndex"),
+        {{"Phase", As::Text}, {"Status", As::Integer}, {"Salary", As::Real}, {"Contract", As::Integer}});
 }
 
 void Copy_Teams(League_Conversion &c)
 {
-    Copy_Table(c, QStringLiteral("Rotis_Teams"), QStringLiteral("MyIndex"),
-               {{"NickName", As::Text}, {"OwnerName", As::Text}, {"ShortName", As::Text}, {"Budget", As::Real}});
+    Copy_Table(
+        c, QStringLiteral("Rotis_Teams"), QStringLiteral("MyIndex"),
+        {{"NickName", As::Text}, {"OwnerName", As::Text}, {"ShortName", As::Text}, {"Budget", As::Real}});
 }
 
 void Copy_Settings(League_Conversion &c)
 {
     std::vector<Column_Copy> columns;
-    for (const char *name :
-         {"Use_IPOS",           "Use_XPOS1",           "Use_XPOS2",
-          "Use_XPOS3",          "Use_XPOS4",           "Target_Team",
-          "Bid_Increment_Flag", "Bid_Minimum_Flag",    "Salary_Window",
-          "Draft_Show_FA",      "Draft_Show_DL",       "Draft_Display_Flag",
-          "Draft_Show_Out_NBA", "Draft_Show_Toppers",  "Draft_Show_12_Man",
-          "Draft_Show_Forecaster", "Draft_Show_NBA",   "Draft_Show_Actual_Categories",
-          "Draft_Show_Tiers",   "Draft_Show_Lines",    "Draft_Show_Draft_Line",
-          "Draft_Show_Drafted", "Draft_Highlight_Owned", "Draft_Show_Owned_Salary",
-          "Draft_After_Pick",   "SAS_Factor",          "Draft_Dock_Display",
-          "Draft_Goals_Horz",   "Draft_Needs_Total",   "Reserves_Budget",
-          "Trade1",             "Trade2",              "Valuation_Method",
-          "Draft_Type",         "Bid_Display_Dollars_Flag", "Bid_Display_Cents_Flag"})
+    for (const char *name : {"Use_IPOS",
+                             "Use_XPOS1",
+                             "Use_XPOS2",
+                             "Use_XPOS3",
+                             "Use_XPOS4",
+                             "Target_Team",
+                             "Bid_Increment_Flag",
+                             "Bid_Minimum_Flag",
+                             "Salary_Window",
+                             "Draft_Show_FA",
+                             "Draft_Show_DL",
+                             "Draft_Display_Flag",
+                             "Draft_Show_Out_NBA",
+                             "Draft_Show_Toppers",
+                             "Draft_Show_12_Man",
+                             "Draft_Show_Forecaster",
+                             "Draft_Show_NBA",
+                             "Draft_Show_Actual_Categories",
+                             "Draft_Show_Tiers",
+                             "Draft_Show_Lines",
+                             "Draft_Show_Draft_Line",
+                             "Draft_Show_Drafted",
+                             "Draft_Highlight_Owned",
+                             "Draft_Show_Owned_Salary",
+                             "Draft_After_Pick",
+                             "SAS_Factor",
+                             "Draft_Dock_Display",
+                             "Draft_Goals_Horz",
+                             "Draft_Needs_Total",
+                             "Reserves_Budget",
+                             "Trade1",
+                             "Trade2",
+                             "Valuation_Method",
+                             "Draft_Type",
+                             "Bid_Display_Dollars_Flag",
+                             "Bid_Display_Cents_Flag"})
         columns.push_back({name, qstrcmp(name, "Reserves_Budget") == 0 ? As::Real : As::Integer});
     Copy_Table(c, QStringLiteral("Settings"), QStringLiteral("MyRowID"), columns);
 }
@@ -262,8 +288,8 @@ void Carry_Rosters(League_Conversion &c)
 void Check_Converted_Categories(Db::Database &target)
 {
     using namespace League_Rows;
-    Db::RecordSet rows =
-        Query(target, QStringLiteral("SELECT Use, Name, Numer, Denom FROM Stat_Categories ORDER BY CatIndex"));
+    Db::RecordSet rows = Query(
+        target, QStringLiteral("SELECT Use, Name, Numer, Denom FROM Stat_Categories ORDER BY CatIndex"));
     int64_t counted = 0;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         counted += Int(rows, QStringLiteral("Use")) == 1 ? 1 : 0;
@@ -287,11 +313,11 @@ void Check_Converted_Categories(Db::Database &target)
             QString reason;
             if (Category_Expression::Check(formula, columns, &reason))
                 continue;
-            Messages::Show(QStringLiteral("The statistical category \"") + Text(rows, QStringLiteral("Name")) +
-                               QStringLiteral("\" has a formula that cannot be used: \"") + formula +
-                               QStringLiteral("\" (") + reason +
-                               QStringLiteral("), so the league was not converted."),
-                           QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
+            Messages::Show(
+                QStringLiteral("The statistical category \"") + Text(rows, QStringLiteral("Name")) +
+                    QStringLiteral("\" has a formula that cannot be used: \"") + formula +
+                    QStringLiteral("\" (") + reason + QStringLiteral("), so the league was not converted."),
+                QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
             throw Conversion_Refused("category formula refused");
         }
     }
@@ -383,7 +409,8 @@ bool Convert_League(const QString &name, bool rosters, const std::vector<League_
             throw std::runtime_error("no league of that name last season");
         c.Scratch = std::make_unique<QTemporaryDir>();
         if (!c.Scratch->isValid() || !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
-            Messages::Show(QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
+            Messages::Show(
+                QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
             return false;
         }
         // The file is made outside the transaction; everything written into
@@ -449,9 +476,9 @@ QString Player_Name_Key(const QString &name)
 QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year)
 {
     QHash<QString, QVector<Named_Player>> byName;
-    const Db::RecordSet all = League_Rows::Query(
-        players, QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + Year_Text(year) +
-                     QStringLiteral(" AS Team FROM Players ORDER BY rowid"));
+    const Db::RecordSet all =
+        League_Rows::Query(players, QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + Year_Text(year) +
+                                        QStringLiteral(" AS Team FROM Players ORDER BY rowid"));
     for (Db::RecordSet walk = all; !walk.AtEnd(); walk.MoveNext())
         byName[Player_Name_Key(walk.Text(QStringLiteral("PlayerName")))].push_back(
             {walk.Int(QStringLiteral("PlayerIndex")), walk.Int(QStringLiteral("Team"))});
@@ -478,7 +505,8 @@ bool Place_Player(Db::Database &target, const Carried_Player &player)
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
 {
     const Db::RecordSet rows = db.Query(
-        QStringLiteral("SELECT Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ? ORDER BY Overall ASC"),
+        QStringLiteral(
+            "SELECT Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ? ORDER BY Overall ASC"),
         {qint64(owner)});
     if (db.Error()) {
         Messages::Error(QStringLiteral("Utility_Functions.Get_Team_Next_Overall"));
@@ -504,7 +532,8 @@ bool Convert_Rosters(League_Conversion &c)
         Db::Database current;
         const QString currentPath = Setup_Module::Player_Database_Path();
         if (QFileInfo(currentPath).isFile() && !current.Open(currentPath, Db::Database::Mode::ReadOnly)) {
-            Messages::Show(QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
+            Messages::Show(
+                QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
             return false;
         }
         const QString oldPath = Last_Season_Player_Database_Path();
@@ -512,7 +541,8 @@ bool Convert_Rosters(League_Conversion &c)
             return false;
         Db::Database old;
         if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd"))) {
-            Messages::Show(QStringLiteral("Can't connect to the ") + Year_Text(Global_Module::Current_Year - 1) +
+            Messages::Show(QStringLiteral("Can't connect to the ") +
+                           Year_Text(Global_Module::Current_Year - 1) +
                            QStringLiteral(" Player DB to convert, contact Technical Support"));
             return false;
         }
@@ -522,13 +552,15 @@ bool Convert_Rosters(League_Conversion &c)
             byName = Players_By_Name(current, Global_Module::Current_Year);
 
         Db::RecordSet rosters = League_Rows::Query(
-            c.Source, QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
-                                     "WHERE Player_Index > 0 ORDER BY Overall ASC"));
+            c.Source,
+            QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
+                           "WHERE Player_Index > 0 ORDER BY Overall ASC"));
         int64_t leftBehind = 0;
         for (rosters.MoveFirst(); !rosters.AtEnd(); rosters.MoveNext()) {
-            const Db::RecordSet was = old.Query(QStringLiteral("SELECT PlayerName, ") + lastTeam +
-                                                    QStringLiteral(" AS Team, NBA_ID FROM Players WHERE PlayerIndex = ?"),
-                                                {qint64(rosters.Int(QStringLiteral("Player_Index")))});
+            const Db::RecordSet was =
+                old.Query(QStringLiteral("SELECT PlayerName, ") + lastTeam +
+                              QStringLiteral(" AS Team, NBA_ID FROM Players WHERE PlayerIndex = ?"),
+                          {qint64(rosters.Int(QStringLiteral("Player_Index")))});
             if (old.Error())
                 throw std::runtime_error("last season's players cannot be read");
             const QString name = was.Text(QStringLiteral("PlayerName"));
@@ -538,11 +570,12 @@ bool Convert_Rosters(League_Conversion &c)
             int64_t found = 0;
             if (id > 0 && current.IsOpen()) {
                 const Db::RecordSet same = current.Query(
-                    QStringLiteral("SELECT PlayerIndex, PlayerName FROM Players WHERE NBA_ID = ?"), {qint64(id)});
+                    QStringLiteral("SELECT PlayerIndex, PlayerName FROM Players WHERE NBA_ID = ?"),
+                    {qint64(id)});
                 if (current.Error())
                     throw std::runtime_error("this season's players cannot be read");
-                if (!same.IsEmpty() &&
-                    name.left(2).compare(same.Text(QStringLiteral("PlayerName")).left(2), Qt::CaseInsensitive) == 0)
+                if (!same.IsEmpty() && name.left(2).compare(same.Text(QStringLiteral("PlayerName")).left(2),
+                                                            Qt::CaseInsensitive) == 0)
                     found = same.Int(QStringLiteral("PlayerIndex"));
             }
             if (found == 0 && !name.isEmpty()) {
@@ -558,17 +591,19 @@ bool Convert_Rosters(League_Conversion &c)
                 continue;
             }
             // Two of an owner's players in one slot: neither is carried.
-            const QVariant inSlot = c.Source.Scalar(
-                QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Slot = ? AND Owner = ?"), {qint64(slot), qint64(owner)});
+            const QVariant inSlot =
+                c.Source.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Slot = ? AND Owner = ?"),
+                                {qint64(slot), qint64(owner)});
             if (c.Source.Error())
                 throw std::runtime_error("last season's slots cannot be counted");
             if (inSlot.toLongLong() != 1) {
                 ++leftBehind;
                 continue;
             }
-            if (!Place_Player(c.Target, {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
-                                         rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
-                                         rosters.Int(QStringLiteral("Pick"))}))
+            if (!Place_Player(c.Target,
+                              {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
+                               rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
+                               rosters.Int(QStringLiteral("Pick"))}))
                 ++leftBehind;
         }
         if (!unit.Commit())

@@ -31,9 +31,9 @@ struct League_Conversion {
     std::unique_ptr<QTemporaryDir> Scratch;
     QString Name;
     bool Rosters = true;
-    Db::Database Source;   // a private copy of last season's league file
-    Db::Database Target;   // the new league, under its temporary name
-    QString Target_Path;   // that temporary name
+    Db::Database Source;     // a private copy of last season's league file
+    Db::Database Target;     // the new league, under its temporary name
+    QString Target_Path;     // that temporary name
     int64_t Left_Behind = 0; // rostered players of last season not carried
 };
 

@@ -43,27 +43,48 @@ Fake_Classic Classic_League(int year = 2019)
     for (int i = 1; i <= 12; ++i)
         positions.push_back({i, i == 11 ? 3 : i == 12 ? 2 : 1});
     f.Tables_Held["Positions"] = Classic_Rows({"Index", "Count"}, positions);
-    f.Tables_Held["Settings"] = Classic_Rows(
-        {"Year", "Number_Teams", "Draft_Type", "Valuation_Method", "Budget", "Position_Scarcity_Flag", "Target_Team",
-         "Bid_Minimum_Flag", "Bid_Increment_Flag", "Salary_Window", "Draft_Show_FA", "Draft_Show_DL", "Draft_Show_NBA",
-         "Draft_Show_Tiers", "Draft_Show_Lines", "Draft_Show_Draft_Line", "Draft_Show_Drafted",
-         "Draft_Highlight_Target", "Draft_Highlight_Owned", "Draft_After_Pick", "Trade1"},
-        {{year, 12, 3, 0, 2600.0, 0, 14, 5, 99, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 2, 9}});
+    f.Tables_Held["Settings"] =
+        Classic_Rows({"Year",
+                      "Number_Teams",
+                      "Draft_Type",
+                      "Valuation_Method",
+                      "Budget",
+                      "Position_Scarcity_Flag",
+                      "Target_Team",
+                      "Bid_Minimum_Flag",
+                      "Bid_Increment_Flag",
+                      "Salary_Window",
+                      "Draft_Show_FA",
+                      "Draft_Show_DL",
+                      "Draft_Show_NBA",
+                      "Draft_Show_Tiers",
+                      "Draft_Show_Lines",
+                      "Draft_Show_Draft_Line",
+                      "Draft_Show_Drafted",
+                      "Draft_Highlight_Target",
+                      "Draft_Highlight_Owned",
+                      "Draft_After_Pick",
+                      "Trade1"},
+                     {{year, 12, 3, 0, 2600.0, 0, 14, 5, 99, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 2, 9}});
     f.Tables_Held["Contracts"] = Classic_Rows({"Contract", "Notes"}, {{"Long", "n1"}, {"Short", QVariant()}});
     Rows pool;
     for (int i = 1; i <= 31; ++i)
         pool.push_back({i, i % 2 ? -1 : 0});
     f.Tables_Held["NBA_Teams"] = Classic_Rows({"NBA_Index", "NBA_Use"}, pool);
-    f.Tables_Held["Defaults"] = Classic_Rows({"Phase", "Status", "Salary", "Contract"},
-                                             {{"old 1", 2, "p", 3}, {"old 2", 4, 2.5, 5}, {"old 3", 6, "P", 7}});
-    f.Tables_Held["Rotis_Teams"] = Classic_Rows({"NickName", "OwnerName", "ShortName", "Budget"},
-                                                {{"Hawks", "Ann", "HAW", 210.0}, {"Owls", "Bo", "OWL", 190.0}});
-    f.Tables_Held["Stat_Categories"] = Classic_Rows(
-        {"Use", "Weight", "Type", "Direction", "Numer", "Denom", "Target", "Format", "Name", "Scoring", "SGP_Mean"},
-        {{-1, 2.0, 1, -1, "TRN", "", 100.0, "0", "classic name", 5.0, 3.0},
-         {0, 1.0, 2, 1, "FGM", "FGA", 0.45, "0.000", "x", 5.0, 3.0},
-         {QVariant(), QVariant(), 1, 1, "PTS", QVariant(), 0.0, "0", "y", 5.0, 3.0}});
-    f.Tables_Held["Rosters"] = Classic_Rows({"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"}, {});
+    f.Tables_Held["Defaults"] =
+        Classic_Rows({"Phase", "Status", "Salary", "Contract"},
+                     {{"old 1", 2, "p", 3}, {"old 2", 4, 2.5, 5}, {"old 3", 6, "P", 7}});
+    f.Tables_Held["Rotis_Teams"] =
+        Classic_Rows({"NickName", "OwnerName", "ShortName", "Budget"},
+                     {{"Hawks", "Ann", "HAW", 210.0}, {"Owls", "Bo", "OWL", 190.0}});
+    f.Tables_Held["Stat_Categories"] =
+        Classic_Rows({"Use", "Weight", "Type", "Direction", "Numer", "Denom", "Target", "Format", "Name",
+                      "Scoring", "SGP_Mean"},
+                     {{-1, 2.0, 1, -1, "TRN", "", 100.0, "0", "classic name", 5.0, 3.0},
+                      {0, 1.0, 2, 1, "FGM", "FGA", 0.45, "0.000", "x", 5.0, 3.0},
+                      {QVariant(), QVariant(), 1, 1, "PTS", QVariant(), 0.0, "0", "y", 5.0, 3.0}});
+    f.Tables_Held["Rosters"] =
+        Classic_Rows({"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"}, {});
     return f;
 }
 
@@ -115,7 +136,8 @@ protected:
 
 TEST_F(Classic_Import_Test, TheClassicLeaguesShapeTablesAndOptionsReachTheNewLeague)
 {
-    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks)) << Texts().join('|').toStdString();
+    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks))
+        << Texts().join('|').toStdString();
     EXPECT_EQ(League_Files(), QStringList{"Eastside.rsd"}); // blanks around the file name dropped
     EXPECT_EQ(Progress, (QList<int>{10, 20, 30, 40, 50, 60, 65, 70, 100})); // no roster rows: no roster step
 
@@ -125,20 +147,25 @@ TEST_F(Classic_Import_Test, TheClassicLeaguesShapeTablesAndOptionsReachTheNewLea
     } cells[] = {
         {"SELECT COUNT(*) FROM Rosters", "156"}, // 12 teams of 13: the reserve is not carried
         {"SELECT Count FROM Positions WHERE MyIndex = 12", "2"},
-        {"SELECT Draft_Type FROM Settings", "4"},                // classic 3 is this version's 4
+        {"SELECT Draft_Type FROM Settings", "4"},                          // classic 3 is this version's 4
         {"SELECT Budget = 216.0 FROM Rotis_Teams WHERE MyIndex = 3", "1"}, // 2600 \ 12
-        {"SELECT NickName || OwnerName || ShortName || Budget FROM Rotis_Teams WHERE MyIndex = 2", "OwlsBoOWL190.0"},
+        {"SELECT NickName || OwnerName || ShortName || Budget FROM Rotis_Teams WHERE MyIndex = 2",
+         "OwlsBoOWL190.0"},
         {"SELECT NickName FROM Rotis_Teams WHERE MyIndex = 12", "Team 12"},
         {"SELECT Contract || '/' || Notes FROM Contracts WHERE MyIndex = 2", "Short/"},
-        {"SELECT group_concat(NBA_Use, '') FROM (SELECT NBA_Use FROM NBA_Teams ORDER BY NBA_Index LIMIT 4)", "1010"},
+        {"SELECT group_concat(NBA_Use, '') FROM (SELECT NBA_Use FROM NBA_Teams ORDER BY NBA_Index LIMIT 4)",
+         "1010"},
         {"SELECT COUNT(*) FROM NBA_Teams", "30"},
-        {"SELECT group_concat(Salary, '/') FROM (SELECT Salary FROM Defaults ORDER BY MyIndex)", "-1.0/2.5/-1.0"},
+        {"SELECT group_concat(Salary, '/') FROM (SELECT Salary FROM Defaults ORDER BY MyIndex)",
+         "-1.0/2.5/-1.0"},
         {"SELECT Status || '/' || Contract FROM Defaults WHERE MyIndex = 3", "6/7"},
         {"SELECT Phase <> 'old 1' FROM Defaults WHERE MyIndex = 1", "1"},
-        {"SELECT Use || Name || '/' || Scoring || '/' || Direction || '/' || SGP_Denom || SGP_Total || SGP_Mean "
+        {"SELECT Use || Name || '/' || Scoring || '/' || Direction || '/' || SGP_Denom || SGP_Total || "
+         "SGP_Mean "
          "FROM Stat_Categories WHERE CatIndex = 1",
          "1pts/1.0/-1/8.08.08.0"},
-        {"SELECT Numer || '/' || Denom || '/' || Target || '/' || Format FROM Stat_Categories WHERE CatIndex = 2",
+        {"SELECT Numer || '/' || Denom || '/' || Target || '/' || Format FROM Stat_Categories WHERE CatIndex "
+         "= 2",
          "FGM/FGA/0.45/0.000"},
         {"SELECT Use || '/' || Weight || '/' || Denom FROM Stat_Categories WHERE CatIndex = 3", "0/0.0/"},
         {"SELECT SGP_Mean <> 8.0 FROM Stat_Categories WHERE CatIndex = 4", "1"},
@@ -159,7 +186,8 @@ TEST_F(Classic_Import_Test, APoolRowBeyondThirtyEndsThePoolCopy)
         pool.push_back({i == 3 ? 40 : i, -1});
     league.Tables_Held["NBA_Teams"] = Classic_Rows({"NBA_Index", "NBA_Use"}, pool);
     ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks));
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM NBA_Teams WHERE NBA_Use = 1 AND NBA_Index <= 2"), QStringLiteral("2"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM NBA_Teams WHERE NBA_Use = 1 AND NBA_Index <= 2"),
+              QStringLiteral("2"));
     // The later teams keep the pool the new league was made with (the whole NBA).
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM NBA_Teams WHERE NBA_Index > 2"), QStringLiteral("28"));
 }
@@ -179,15 +207,19 @@ TEST_F(Classic_Import_Test, AClassicFileThatCannotBeImportedLeavesNoFile)
          },
          "The classic league names 0 teams; a league has 1 to 30 teams. It was not converted."},
         {"no rosters table", [](Fake_Classic &f) { f.Tables_Held.erase("Rosters"); }, "no table Rosters"},
-        {"no contracts table", [](Fake_Classic &f) { f.Tables_Held.erase("Contracts"); }, "no table Contracts"},
+        {"no contracts table", [](Fake_Classic &f) { f.Tables_Held.erase("Contracts"); },
+         "no table Contracts"},
         {"a formula of SQL",
          [](Fake_Classic &f) {
-             f.Tables_Held["Stat_Categories"] = Classic_Rows(
-                 {"Use", "Weight", "Type", "Direction", "Numer", "Denom", "Target", "Format"},
-                 {{1, 1.0, 1, 1, "PTS; DELETE FROM Players", "", 0.0, "0"}});
+             f.Tables_Held["Stat_Categories"] =
+                 Classic_Rows({"Use", "Weight", "Type", "Direction", "Numer", "Denom", "Target", "Format"},
+                              {{1, 1.0, 1, 1, "PTS; DELETE FROM Players", "", 0.0, "0"}});
          },
          nullptr},
-        {"position 13", [](Fake_Classic &f) { f.Tables_Held["Positions"] = Classic_Rows({"Index", "Count"}, {{13, 1}}); },
+        {"position 13",
+         [](Fake_Classic &f) {
+             f.Tables_Held["Positions"] = Classic_Rows({"Index", "Count"}, {{13, 1}});
+         },
          ""},
     };
     for (const auto &c : cases) {
@@ -195,7 +227,8 @@ TEST_F(Classic_Import_Test, AClassicFileThatCannotBeImportedLeavesNoFile)
         c.Change(league);
         Test_Support::Messages().Clear();
         if (c.Message && !*c.Message) {
-            EXPECT_THROW(Utility_Functions::Import_League_VB6(League_File(), hooks), std::out_of_range) << c.Case;
+            EXPECT_THROW(Utility_Functions::Import_League_VB6(League_File(), hooks), std::out_of_range)
+                << c.Case;
         } else {
             EXPECT_FALSE(Utility_Functions::Import_League_VB6(League_File(), hooks)) << c.Case;
             ASSERT_EQ(Texts().size(), 1) << c.Case;
@@ -211,47 +244,51 @@ TEST_F(Classic_Import_Test, AClassicFileThatCannotBeImportedLeavesNoFile)
 TEST_F(Classic_Import_Test, RosteredPlayersAreFoundByNameAndTeamOfTheirSeason)
 {
     // This season's player database, with the teams of the classic season 2019.
-    Test_Support::Write_Player_Database(
-        Setup_Module::Player_Database_Path(),
-        {{1, QStringLiteral("Smith,John"), {}}, {2, QStringLiteral("Smith,John"), {}},
-         {3, QStringLiteral("Shaquille O'Neal"), {}}, {4, QStringLiteral("Twin"), {}}, {5, QStringLiteral("twin"), {}},
-         {6, QStringLiteral("Slot Man"), {}}, {7, QStringLiteral("Other Slot"), {}},
-         {8, QStringLiteral("Nikola Jokić"), {}}});
+    Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(),
+                                        {{1, QStringLiteral("Smith,John"), {}},
+                                         {2, QStringLiteral("Smith,John"), {}},
+                                         {3, QStringLiteral("Shaquille O'Neal"), {}},
+                                         {4, QStringLiteral("Twin"), {}},
+                                         {5, QStringLiteral("twin"), {}},
+                                         {6, QStringLiteral("Slot Man"), {}},
+                                         {7, QStringLiteral("Other Slot"), {}},
+                                         {8, QStringLiteral("Nikola Jokić"), {}}});
     {
         auto db = Look_At(Setup_Module::Player_Database_Path());
         ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Players SET NBA2019 = PlayerIndex + 10")));
-        ASSERT_TRUE(db->Execute(QStringLiteral("UPDATE Players SET NBA2019 = 14 WHERE PlayerIndex IN (4, 5)")));
+        ASSERT_TRUE(
+            db->Execute(QStringLiteral("UPDATE Players SET NBA2019 = 14 WHERE PlayerIndex IN (4, 5)")));
     }
     players.Tables_Held["Players"] = Classic_Rows(
-        {"Index", "PlayerName", "NBA2019"},
-        {{51, "Smith, John", 12}, // the second Smith,John by his team
-         {52, "SHAQUILLE O'NEAL", 13},
-         {53, "Twin", 14}, // two of that name and team: the first
-         {54, "Slot Man", 16},
-         {55, "Other Slot", 17},
-         {56, "NIKOLA JOKIĆ", 18},
-         {0, "Nobody", 1}});
-    league.Tables_Held["Rosters"] = Classic_Rows(
-        {"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"},
-        {{1, 99, 11, 1, 1.0, 1, 1}, // not in the classic player database
-         {2, 51, 7, 1, 3.3, 2, 4},
-         {3, 52, 8, 1, 1.0, 1, 1},
-         {4, 53, 7, 2, 1.0, 1, 1},
-         {5, 54, 9, 2, 1.0, 1, 1},  // two of owner 2 in slot 9: both left
-         {6, 55, 9, 2, 1.0, 1, 1},
-         {7, 56, 0, 2, 1.0, 1, 1},  // no slot
-         {8, 56, 10, 1, 1.0, 1, 1},
-         {0, 0, 7, 3, 1.0, 1, 1}}); // an open pick
+        {"Index", "PlayerName", "NBA2019"}, {{51, "Smith, John", 12}, // the second Smith,John by his team
+                                             {52, "SHAQUILLE O'NEAL", 13},
+                                             {53, "Twin", 14}, // two of that name and team: the first
+                                             {54, "Slot Man", 16},
+                                             {55, "Other Slot", 17},
+                                             {56, "NIKOLA JOKIĆ", 18},
+                                             {0, "Nobody", 1}});
+    league.Tables_Held["Rosters"] =
+        Classic_Rows({"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"},
+                     {{1, 99, 11, 1, 1.0, 1, 1}, // not in the classic player database
+                      {2, 51, 7, 1, 3.3, 2, 4},
+                      {3, 52, 8, 1, 1.0, 1, 1},
+                      {4, 53, 7, 2, 1.0, 1, 1},
+                      {5, 54, 9, 2, 1.0, 1, 1}, // two of owner 2 in slot 9: both left
+                      {6, 55, 9, 2, 1.0, 1, 1},
+                      {7, 56, 0, 2, 1.0, 1, 1}, // no slot
+                      {8, 56, 10, 1, 1.0, 1, 1},
+                      {0, 0, 7, 3, 1.0, 1, 1}}); // an open pick
     int64_t left = -1;
-    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks, &left)) << Texts().join('|').toStdString();
+    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks, &left))
+        << Texts().join('|').toStdString();
     EXPECT_EQ(left, 4);
     EXPECT_EQ(Progress.mid(Progress.indexOf(70)), (QList<int>{70, 80, 80, 80, 80, 80, 80, 80, 90, 100}));
     EXPECT_TRUE(Texts().isEmpty());
 
     auto db = Look_At(Path_Of(QStringLiteral("Eastside")));
-    Db::RecordSet rows = db->Query(QStringLiteral(
-        "SELECT Player_Index, Owner, Slot, Pick, Salary, Keeper, Contract FROM Rosters WHERE Player_Index > 0 "
-        "ORDER BY Pick"));
+    Db::RecordSet rows = db->Query(QStringLiteral("SELECT Player_Index, Owner, Slot, Pick, Salary, Keeper, "
+                                                  "Contract FROM Rosters WHERE Player_Index > 0 "
+                                                  "ORDER BY Pick"));
     const struct {
         int64_t Player, Owner, Slot, Pick;
         double Salary;
@@ -277,22 +314,25 @@ TEST_F(Classic_Import_Test, RosteredPlayersAreFoundByNameAndTeamOfTheirSeason)
 
 TEST_F(Classic_Import_Test, WithoutItsSeasonsPlayerDatabaseTheLeagueComesWithoutRosters)
 {
-    league.Tables_Held["Rosters"] = Classic_Rows({"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"},
-                                                 {{1, 51, 7, 1, 1.0, 1, 1}});
+    league.Tables_Held["Rosters"] =
+        Classic_Rows({"Overall", "Player_Index", "Slot", "Owner", "Salary", "Keeper", "Contract"},
+                     {{1, 51, 7, 1, 1.0, 1, 1}});
     const struct {
         const char *Case;
         std::function<void()> Change;
     } cases[] = {
         {"a season before the five",
          [this] { league.Tables_Held["Settings"] = Classic_League(2016).Tables_Held["Settings"]; }},
-        {"no classic player database", [this] { QFile::remove(Install(QStringLiteral("Database/Zezururoro19.rdb"))); }},
+        {"no classic player database",
+         [this] { QFile::remove(Install(QStringLiteral("Database/Zezururoro19.rdb"))); }},
     };
     for (const auto &c : cases) {
         c.Change();
         Opened.clear();
         ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks)) << c.Case;
         EXPECT_EQ(Opened, QStringList{"  Eastside.rdb"}) << c.Case;
-        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"), QStringLiteral("0")) << c.Case;
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"), QStringLiteral("0"))
+            << c.Case;
         EXPECT_TRUE(Texts().isEmpty()) << c.Case;
         QFile::remove(Path_Of(QStringLiteral("Eastside")));
     }

@@ -28,8 +28,8 @@ TEST(ClassicReaderTest, ReadsTheTablesAndEveryKindOfColumnWithoutWritingTheFile)
         auto source = Classic_Files::Open_Mdb(Fixture());
         EXPECT_EQ(source->Tables(), QStringList{"DateTest"});
         Classic_Rows rows = source->Scan(QStringLiteral("datetest")); // table names case-blind
-        EXPECT_EQ(rows.Columns(), (QStringList{"IDCol", "DateTimeCol", "DateCol", "TimeCol", "LongTextCol",
-                                               "ShortTextCol"}));
+        EXPECT_EQ(rows.Columns(),
+                  (QStringList{"IDCol", "DateTimeCol", "DateCol", "TimeCol", "LongTextCol", "ShortTextCol"}));
         ASSERT_EQ(rows.Row_Count(), 6);
         EXPECT_EQ(rows.Field(QStringLiteral("IDCol")).typeId(), QMetaType::LongLong);
         EXPECT_EQ(rows.Int(QStringLiteral("idcol")), 1);
@@ -85,7 +85,8 @@ TEST(ClassicRowsTest, FilterOrderCountAndFindAnswerAsTheClassicQueriesDo)
 {
     Classic_Rows rosters({"Overall", "Player_Index", "Slot", "Owner"},
                          {{3, 12, 7, 1}, {1, 0, 0, 2}, {2, 15, 7, 1}, {4, QVariant(), 8, 1}, {5, 9, 8, 2}});
-    Classic_Rows picked = rosters.Where_Greater(QStringLiteral("Player_Index"), 0).Ordered_By(QStringLiteral("Overall"));
+    Classic_Rows picked =
+        rosters.Where_Greater(QStringLiteral("Player_Index"), 0).Ordered_By(QStringLiteral("Overall"));
     QList<int64_t> order;
     for (; !picked.Eof(); picked.Move_Next())
         order << picked.Int(QStringLiteral("Overall"));

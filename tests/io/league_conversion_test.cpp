@@ -63,7 +63,8 @@ protected:
 
     // Last season's league, made by the league creation code in last season's
     // folder; `change` then edits it as last season's users would have.
-    void Make_Old_League(const NewLeagueClass &answers, const std::function<void(Db::Database &)> &change = {})
+    void Make_Old_League(const NewLeagueClass &answers,
+                         const std::function<void(Db::Database &)> &change = {})
     {
         *Variables_Module::New_League = answers;
         const QString path = QDir(Last_Leagues()).filePath(answers.League_Name + QStringLiteral(".rsd"));
@@ -85,8 +86,9 @@ protected:
         Db::Database db;
         ASSERT_TRUE(db.Open(path));
         for (const Old_Player &p : players)
-            ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Players SET NBA2020 = ?, NBA_ID = ? WHERE PlayerIndex = ?"),
-                                   {qint64(p.Team), qint64(p.Id), qint64(p.Index)}));
+            ASSERT_TRUE(
+                db.Execute(QStringLiteral("UPDATE Players SET NBA2020 = ?, NBA_ID = ? WHERE PlayerIndex = ?"),
+                           {qint64(p.Team), qint64(p.Id), qint64(p.Index)}));
     }
 
     void Write_New_Players(const std::vector<New_Player> &players)
@@ -169,26 +171,36 @@ TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneF
 
 TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSettings)
 {
-    Make_Old_League(Answers(12, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("Westside")),
-                    [](Db::Database &db) {
-                        db.Execute(QStringLiteral("UPDATE Positions SET Budget = MyIndex * 10, Totals = MyIndex + 100, "
-                                                  "POS = 'old', Title = 'Old Title'"));
-                        db.Execute(QStringLiteral("UPDATE Contracts SET Contract = 'C' || MyIndex, Notes = 'N' || MyIndex"));
-                        db.Execute(QStringLiteral("UPDATE Defaults SET Phase = 'Phase ' || MyIndex, Status = MyIndex + 1, "
-                                                  "Salary = -1.0, Contract = MyIndex + 2"));
-                        db.Execute(QStringLiteral("UPDATE Rotis_Teams SET NickName = 'Nick ' || MyIndex, OwnerName = "
-                                                  "'Own ' || MyIndex, ShortName = 'S' || MyIndex, Budget = 200 + MyIndex"));
-                        db.Execute(QStringLiteral("UPDATE Settings SET Reserves_Budget = 12.5, Target_Team = 14, "
-                                                  "Draft_Type = 3, Valuation_Method = 5, Trade1 = 7, SAS_Factor = -5, "
-                                                  "Draft_Display_Flag = 9, Year = 2020, Position_Scarcity_Flag = 7"));
-                        // Last season's pool as stored by several versions: flags, numbers and text.
-                        const std::vector<QVariant> pool = {QStringLiteral("true"), QStringLiteral("TRUE"),
-                                                            QStringLiteral("False"), QStringLiteral("false"),
-                                                            1, 0, 7, -1, QStringLiteral("")};
-                        for (size_t k = 0; k < pool.size(); ++k)
-                            db.Execute(QStringLiteral("UPDATE NBA_Teams SET NBA_Use = ? WHERE NBA_Index = ?"),
-                                       {pool[k], qint64(k + 1)});
-                    });
+    Make_Old_League(
+        Answers(12, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("Westside")),
+        [](Db::Database &db) {
+            db.Execute(QStringLiteral("UPDATE Positions SET Budget = MyIndex * 10, Totals = MyIndex + 100, "
+                                      "POS = 'old', Title = 'Old Title'"));
+            db.Execute(
+                QStringLiteral("UPDATE Contracts SET Contract = 'C' || MyIndex, Notes = 'N' || MyIndex"));
+            db.Execute(
+                QStringLiteral("UPDATE Defaults SET Phase = 'Phase ' || MyIndex, Status = MyIndex + 1, "
+                               "Salary = -1.0, Contract = MyIndex + 2"));
+            db.Execute(
+                QStringLiteral("UPDATE Rotis_Teams SET NickName = 'Nick ' || MyIndex, OwnerName = "
+                               "'Own ' || MyIndex, ShortName = 'S' || MyIndex, Budget = 200 + MyIndex"));
+            db.Execute(QStringLiteral("UPDATE Settings SET Reserves_Budget = 12.5, Target_Team = 14, "
+                                      "Draft_Type = 3, Valuation_Method = 5, Trade1 = 7, SAS_Factor = -5, "
+                                      "Draft_Display_Flag = 9, Year = 2020, Position_Scarcity_Flag = 7"));
+            // Last season's pool as stored by several versions: flags, numbers and text.
+            const std::vector<QVariant> pool = {QStringLiteral("true"),
+                                                QStringLiteral("TRUE"),
+                                                QStringLiteral("False"),
+                                                QStringLiteral("false"),
+                                                1,
+                                                0,
+                                                7,
+                                                -1,
+                                                QStringLiteral("")};
+            for (size_t k = 0; k < pool.size(); ++k)
+                db.Execute(QStringLiteral("UPDATE NBA_Teams SET NBA_Use = ? WHERE NBA_Index = ?"),
+                           {pool[k], qint64(k + 1)});
+        });
     ASSERT_TRUE(Convert_League(QStringLiteral("Westside"), true)) << Texts().join('|').toStdString();
     auto db = New_League_File(QStringLiteral("Westside"));
 
@@ -205,9 +217,10 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
 
     const std::vector<int64_t> pool = {1, 1, 0, 0, 1, 0, 1, 1, 0};
     for (size_t k = 0; k < pool.size(); ++k)
-        EXPECT_EQ(db->Scalar(QStringLiteral("SELECT NBA_Use FROM NBA_Teams WHERE NBA_Index = ?"), {qint64(k + 1)})
-                      .toLongLong(),
-                  pool[k])
+        EXPECT_EQ(
+            db->Scalar(QStringLiteral("SELECT NBA_Use FROM NBA_Teams WHERE NBA_Index = ?"), {qint64(k + 1)})
+                .toLongLong(),
+            pool[k])
             << "team " << k + 1;
 
     const struct {
@@ -218,7 +231,8 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
         {"SELECT Phase FROM Defaults WHERE MyIndex = 2", QStringLiteral("Phase 2")},
         {"SELECT Status || '/' || Salary || '/' || Contract FROM Defaults WHERE MyIndex = 3",
          QStringLiteral("4/-1.0/5")},
-        {"SELECT NickName || '/' || OwnerName || '/' || ShortName || '/' || Budget FROM Rotis_Teams WHERE MyIndex = 12",
+        {"SELECT NickName || '/' || OwnerName || '/' || ShortName || '/' || Budget FROM Rotis_Teams WHERE "
+         "MyIndex = 12",
          QStringLiteral("Nick 12/Own 12/S12/212.0")},
         {"SELECT Reserves_Budget FROM Settings", 12.5},
         {"SELECT Target_Team FROM Settings", 14}, // carried even beyond the team count
@@ -227,7 +241,7 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
         {"SELECT Trade1 FROM Settings", 7},
         {"SELECT SAS_Factor FROM Settings", -5},
         {"SELECT Draft_Display_Flag FROM Settings", 9},
-        {"SELECT Year FROM Settings", 2021},                 // not carried
+        {"SELECT Year FROM Settings", 2021},                     // not carried
         {"SELECT Position_Scarcity_Flag <> 7 FROM Settings", 1}, // not carried
         {"SELECT Number_Teams FROM Settings", 12},
     };
@@ -238,19 +252,22 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
 TEST_F(League_Conversion_Test, EveryCategoryRowIsCarriedCustomOnesIncluded)
 {
     Make_Old_League(Answers(4), [](Db::Database &db) {
-        db.Execute(QStringLiteral("UPDATE Stat_Categories SET Name = 'points', Description = 'Points scored', "
-                                  "Numer = 'PTS * 2', Scoring = 3.5, SGP_Denom = 4.25 WHERE CatIndex = 1"));
+        db.Execute(
+            QStringLiteral("UPDATE Stat_Categories SET Name = 'points', Description = 'Points scored', "
+                           "Numer = 'PTS * 2', Scoring = 3.5, SGP_Denom = 4.25 WHERE CatIndex = 1"));
         db.Execute(QStringLiteral("UPDATE Stat_Categories SET Use = 1, Name = 'mine', Numer = 'PTS + AST', "
                                   "Format = '0.00', Weight = 2.0 WHERE CatIndex = 46"));
     });
     ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true)) << Texts().join('|').toStdString();
     auto db = New_League_File(QStringLiteral("My League"));
-    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT Name || '/' || Description || '/' || Numer || '/' || Scoring || "
-                                        "'/' || SGP_Denom FROM Stat_Categories WHERE CatIndex = 1"))
-                  .toString(),
-              QStringLiteral("points/Points scored/PTS * 2/3.5/4.25"));
-    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT Use || '/' || Name || '/' || Numer || '/' || Format || '/' || Weight "
-                                        "FROM Stat_Categories WHERE CatIndex = 46"))
+    EXPECT_EQ(
+        db->Scalar(QStringLiteral("SELECT Name || '/' || Description || '/' || Numer || '/' || Scoring || "
+                                  "'/' || SGP_Denom FROM Stat_Categories WHERE CatIndex = 1"))
+            .toString(),
+        QStringLiteral("points/Points scored/PTS * 2/3.5/4.25"));
+    EXPECT_EQ(db->Scalar(QStringLiteral(
+                             "SELECT Use || '/' || Name || '/' || Numer || '/' || Format || '/' || Weight "
+                             "FROM Stat_Categories WHERE CatIndex = 46"))
                   .toString(),
               QStringLiteral("1/mine/PTS + AST/0.00/2.0"));
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories")).toLongLong(), 46);
@@ -265,7 +282,8 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
     } cases[] = {
         {"UPDATE Stat_Categories SET Numer = 'PTS); DROP TABLE Players; --' WHERE CatIndex = 2",
          "The statistical category \"ast\" has a formula that cannot be used"},
-        {"UPDATE Stat_Categories SET Denom = 'x''y' WHERE CatIndex = 40", "The statistical category \"cust2\""},
+        {"UPDATE Stat_Categories SET Denom = 'x''y' WHERE CatIndex = 40",
+         "The statistical category \"cust2\""},
         {"UPDATE Stat_Categories SET Use = 1 WHERE CatIndex <= 17", "This league counts 17"},
     };
     int n = 0;
@@ -293,8 +311,9 @@ struct Old_Pick {
 void Put_Old_Picks(Db::Database &db, const std::vector<Old_Pick> &picks)
 {
     for (const Old_Pick &p : picks)
-        db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Owner = ?, Slot = ?, Keeper = ?, Contract = ?, "
-                                  "Pick = ?, Salary = ?, Flag = 3, ActualValue = 9.5 WHERE Overall = ?"),
+        db.Execute(QStringLiteral(
+                       "UPDATE Rosters SET Player_Index = ?, Owner = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                       "Pick = ?, Salary = ?, Flag = 3, ActualValue = 9.5 WHERE Overall = ?"),
                    {qint64(p.Player), qint64(p.Owner), qint64(p.Slot), qint64(p.Keeper), qint64(p.Contract),
                     qint64(p.Pick), p.Salary, qint64(p.Overall)});
 }
@@ -316,15 +335,15 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
     });
     Write_Old_Players({
         {101, QStringLiteral("ALPHA GUARD"), 20, 100},  // by identifier, though he changed teams
-        {102, QStringLiteral("Dwight O'Neal"), 7, -99},  // by name, an apostrophe in it
-        {103, QStringLiteral("JOSÉ CALDERÓN"), 9, -99},  // by name, accented letters in other case
-        {104, QStringLiteral("Moved Man"), 10, -99},     // no identifier and another team: left
-        {105, QStringLiteral("Same Name"), 12, -99},     // the first of two rows named so decides
-        {106, QStringLiteral("Bob Id"), 14, 300},        // identifier of a player named otherwise: left
+        {102, QStringLiteral("Dwight O'Neal"), 7, -99}, // by name, an apostrophe in it
+        {103, QStringLiteral("JOSÉ CALDERÓN"), 9, -99}, // by name, accented letters in other case
+        {104, QStringLiteral("Moved Man"), 10, -99},    // no identifier and another team: left
+        {105, QStringLiteral("Same Name"), 12, -99},    // the first of two rows named so decides
+        {106, QStringLiteral("Bob Id"), 14, 300},       // identifier of a player named otherwise: left
         {107, QStringLiteral("Keeper Kid"), 2, 400},
-        {108, QStringLiteral("Slot A"), 3, -99},         // two of owner 3 in slot 12: both left
+        {108, QStringLiteral("Slot A"), 3, -99}, // two of owner 3 in slot 12: both left
         {109, QStringLiteral("Slot B"), 3, -99},
-        {110, QStringLiteral("Zero Slot"), 3, -99},      // no slot: left
+        {110, QStringLiteral("Zero Slot"), 3, -99}, // no slot: left
     });
     Make_Old_League(Answers(4), [](Db::Database &db) {
         Put_Old_Picks(db, {
@@ -343,27 +362,28 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
     });
     const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
     int64_t leftBehind = -1;
-    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true, &leftBehind)) << Texts().join('|').toStdString();
+    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true, &leftBehind))
+        << Texts().join('|').toStdString();
     EXPECT_EQ(leftBehind, 6);
-    EXPECT_EQ(Utility_Functions::League_Converted_Text(leftBehind),
-              QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n6 players of the "
-                             "2020 rosters could not be carried over."));
+    EXPECT_EQ(
+        Utility_Functions::League_Converted_Text(leftBehind),
+        QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n6 players of the "
+                       "2020 rosters could not be carried over."));
     EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
 
     auto db = New_League_File(QStringLiteral("My League"));
-    const Db::RecordSet carried = db->Query(QStringLiteral(
-        "SELECT Player_Index, Owner, Slot, Keeper, Contract, Pick, Salary, Flag, ActualValue, Overall FROM Rosters "
-        "WHERE Player_Index > 0 ORDER BY Owner, Overall"));
+    const Db::RecordSet carried =
+        db->Query(QStringLiteral("SELECT Player_Index, Owner, Slot, Keeper, Contract, Pick, Salary, Flag, "
+                                 "ActualValue, Overall FROM Rosters "
+                                 "WHERE Player_Index > 0 ORDER BY Owner, Overall"));
     // Owner 1's open picks in this season's snake order: 1, 8, 9, 16.
     const struct {
         int64_t Player, Owner, Overall, Slot, Keeper, Contract, Pick;
         double Salary;
     } expected[] = {
-        {1, 1, 1, 7, 1, 2, 5, 10.5},
-        {2, 1, 8, 8, 1, 1, 6, double(1.1f)},
-        {3, 1, 9, 10, 1, 1, 8, 1.0},
-        {5, 2, 2, 7, 1, 1, 10, 1.0},
-        {8, 2, 7, 9, 3, 4, 11, 7.25}, // a negative pick number becomes the next of the new league
+        {1, 1, 1, 7, 1, 2, 5, 10.5}, {2, 1, 8, 8, 1, 1, 6, double(1.1f)}, {3, 1, 9, 10, 1, 1, 8, 1.0},
+        {5, 2, 2, 7, 1, 1, 10, 1.0}, {8, 2, 7, 9, 3, 4, 11, 7.25}, // a negative pick number becomes the next
+                                                                   // of the new league
     };
     ASSERT_EQ(carried.RowCount(), int(std::size(expected)));
     Db::RecordSet rows = carried;
@@ -425,9 +445,12 @@ TEST_F(League_Conversion_Test, APlayerDatabaseOfLastSeasonThatCannotBeOpenedIsTo
     damaged.close();
 
     EXPECT_TRUE(Convert_League(QStringLiteral("My League"), true));
-    EXPECT_EQ(Texts(), (QStringList{"Can't connect to the 2020 Player DB to convert, contact Technical Support",
-                                    "Error converting Rosters, but League was converted"}));
-    EXPECT_EQ(New_League_File(QStringLiteral("My League"))->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(),
+    EXPECT_EQ(Texts(),
+              (QStringList{"Can't connect to the 2020 Player DB to convert, contact Technical Support",
+                           "Error converting Rosters, but League was converted"}));
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters"))
+                  .toLongLong(),
               4 * 15);
 }
 
@@ -451,8 +474,10 @@ TEST_F(League_Conversion_Test, AFailureAtAnyStepLeavesNoNewFileAndLastSeasonUnto
             throw std::runtime_error("injected");
         };
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Convert_League(QStringLiteral("My League"), true, failing)) << steps[at].Name.toStdString();
-        EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"}) << steps[at].Name.toStdString();
+        EXPECT_FALSE(Convert_League(QStringLiteral("My League"), true, failing))
+            << steps[at].Name.toStdString();
+        EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"})
+            << steps[at].Name.toStdString();
         EXPECT_TRUE(This_Season_Leagues().isEmpty()) << steps[at].Name.toStdString();
         EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old) << steps[at].Name.toStdString();
     }

@@ -31,14 +31,16 @@ protected:
             screens.Handlers[method] = handler;
         Main_Form &form = Open();
         screens.Take();
-        Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(), Test_Support::Numbered_Players(8));
+        Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(),
+                                            Test_Support::Numbered_Players(8));
         Test_Support::Messages().Clear();
         return form;
     }
     // A league of last season with player 3 kept by owner 1.
     static void Old_League(const QString &name)
     {
-        const QString folder = QDir(Utility_Functions::Last_Season_Folder()).filePath(QStringLiteral("Leagues"));
+        const QString folder =
+            QDir(Utility_Functions::Last_Season_Folder()).filePath(QStringLiteral("Leagues"));
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(Utility_Functions::Last_Season_Player_Database_Path()).path()));
         Test_Support::Write_Player_Database(Utility_Functions::Last_Season_Player_Database_Path(),
@@ -48,12 +50,14 @@ protected:
             ASSERT_TRUE(players.Open(Utility_Functions::Last_Season_Player_Database_Path()));
             ASSERT_TRUE(players.Execute(QStringLiteral("UPDATE Players SET NBA2020 = NBA2021")));
         }
-        *Variables_Module::New_League = Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name);
+        *Variables_Module::New_League =
+            Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name);
         Db::Database db;
         ASSERT_TRUE(Setup_Module::Create_League_Database(name, db, QDir(folder).filePath(name + ".rsd")));
         ASSERT_TRUE(Setup_Module::Initialize_League_Database(name, db));
-        ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 3, Slot = 7, Keeper = 3, Pick = 1 "
-                                              "WHERE Overall = 1")));
+        ASSERT_TRUE(
+            db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 3, Slot = 7, Keeper = 3, Pick = 1 "
+                                      "WHERE Overall = 1")));
     }
     static qint64 Players_On_Rosters(const QString &name)
     {
@@ -147,8 +151,9 @@ TEST_F(ConvertPageTest, TheClassicButtonsStayHiddenAndRefuseNamesInUse)
     Test_Support::Messages().Clear();
     QFile(Setup_Module::League_File_Path(QStringLiteral("Eastside"))).open(QIODevice::WriteOnly);
     Convert_Page::Convert_Classic(0);
-    EXPECT_EQ(Texts(), QStringList{"This league already exists in Quellix 2021.  If you still need to convert the "
-                                   "League, then rename the current League first."});
+    EXPECT_EQ(Texts(),
+              QStringList{"This league already exists in Quellix 2021.  If you still need to convert the "
+                          "League, then rename the current League first."});
     Convert_Page::Choose_Classic_File() = dialog;
 }
 

@@ -95,7 +95,8 @@ void btnTester_Action(Layout::Event &)
 Classic_File_Chooser &Choose_Classic_File()
 {
     static Classic_File_Chooser chooser = [](const QString &title, const QString &folder) {
-        return QFileDialog::getOpenFileName(Main_Form::Instance(), title, folder, QStringLiteral("League (*.rdb)"));
+        return QFileDialog::getOpenFileName(Main_Form::Instance(), title, folder,
+                                            QStringLiteral("League (*.rdb)"));
     };
     return chooser;
 }
@@ -106,7 +107,8 @@ Screen_Handlers Handlers()
     return {
         {QStringLiteral("Convert_List_Open"), Method(unhandled, Convert_List_Open)},
         {QStringLiteral("btnConvertLeague_Open"), Method(unhandled, btnConvertLeague_Open)},
-        {QStringLiteral("btnConvertLeague_Action"), Method(unhandled, [](Layout::Event &) { Convert_Selected_League(); })},
+        {QStringLiteral("btnConvertLeague_Action"),
+         Method(unhandled, [](Layout::Event &) { Convert_Selected_League(); })},
         {QStringLiteral("optConvertRosters_Open"), Method(unhandled, optConvertRosters_Open)},
         {QStringLiteral("optConvertRosters_Action"), Method(unhandled, optConvertRosters_Action)},
         {QStringLiteral("grpConvertRosters_Open"), Method(unhandled, grpConvertRosters_Open)},
@@ -126,8 +128,8 @@ void Convert_Selected_League()
         if (list.ListCount() == 0 || row < 0)
             return;
         int64_t leftBehind = 0;
-        if (!Utility_Functions::Convert_League(list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters,
-                                               &leftBehind))
+        if (!Utility_Functions::Convert_League(
+                list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters, &leftBehind))
             return;
         Messages::Show(Utility_Functions::League_Converted_Text(leftBehind));
         Setup_Module::Fill_League_List_Grid();
@@ -140,9 +142,9 @@ void Convert_Classic(int k)
 {
     try {
         const int64_t year = Global_Module::Current_Year - k;
-        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
-                                   .filePath(QStringLiteral("Quellix ") + QString::number(year) +
-                                             QStringLiteral("/Leagues"));
+        const QString folder =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
+                .filePath(QStringLiteral("Quellix ") + QString::number(year) + QStringLiteral("/Leagues"));
         const QString file = Choose_Classic_File()(QStringLiteral("Select a League File"), folder);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             return;
@@ -153,9 +155,10 @@ void Convert_Classic(int k)
             return;
         }
         if (Setup_Module::League_File_Exists(name)) {
-            Messages::Show(QStringLiteral("This league already exists in Quellix ") +
-                           QString::number(Global_Module::Current_Year) + QStringLiteral(".  If you still ") +
-                           QStringLiteral("need to convert the League, then rename the current League first."));
+            Messages::Show(
+                QStringLiteral("This league already exists in Quellix ") +
+                QString::number(Global_Module::Current_Year) + QStringLiteral(".  If you still ") +
+                QStringLiteral("need to convert the League, then rename the current League first."));
             return;
         }
         Utility_Functions::Classic_Import_Hooks hooks;
@@ -164,11 +167,13 @@ void Convert_Classic(int k)
         int64_t leftBehind = 0;
         if (!Utility_Functions::Import_League_VB6(file, hooks, &leftBehind))
             return;
-        QString message = name + QStringLiteral(" was successfully converted  \nand can be Loaded on the Leagues screen.");
+        QString message =
+            name + QStringLiteral(" was successfully converted  \nand can be Loaded on the Leagues screen.");
         if (leftBehind > 0)
-            message += QStringLiteral("\n\n") + QString::number(leftBehind) +
-                       (leftBehind == 1 ? QStringLiteral(" rostered player") : QStringLiteral(" rostered players")) +
-                       QStringLiteral(" could not be carried over.");
+            message +=
+                QStringLiteral("\n\n") + QString::number(leftBehind) +
+                (leftBehind == 1 ? QStringLiteral(" rostered player") : QStringLiteral(" rostered players")) +
+                QStringLiteral(" could not be carried over.");
         Utility_Functions::QuickMessageDialog(QStringLiteral("League Converted"), message, QString(),
                                               QStringLiteral("OK"), QString(), QString(), 1, 0);
         Setup_Module::Fill_League_List_Grid();
