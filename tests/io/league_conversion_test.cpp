@@ -1,5 +1,6 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
+#include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "data/league_class.h"
 #include "data/league_database.h"
@@ -452,6 +453,54 @@ TEST_F(League_Conversion_Test, APlayerDatabaseOfLastSeasonThatCannotBeOpenedIsTo
                   ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters"))
                   .toLongLong(),
               4 * 15);
+}
+
+// The shipped sample league and player database standing in for last season's.
+TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCarriedWhole)
+{
+    const QDir resources(Utility_Functions::Resources_Path());
+    const QString players = resources.filePath(Setup_Module::Player_Database_Name);
+    for (const QString &to :
+         {Setup_Module::Player_Database_Path(), Utility_Functions::Last_Season_Player_Database_Path()}) {
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(players, to));
+        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString old = QDir(Last_Leagues()).filePath(QStringLiteral("Sample Keepers.rsd"));
+    ASSERT_TRUE(QFile::copy(resources.filePath(Setup_Module::Sample_League_Name), old));
+    QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        Db::Database db;
+        ASSERT_TRUE(db.Open(old));
+        // Accented names and a comma, kept by the first two teams.
+        for (const char *name : {"Jokić, Nikola", "Dončić, Luka", "Curry, Stephen", "Embiid, Joel"}) {
+            const qint64 player =
+                Look_At(players)
+                    ->Scalar(QStringLiteral("SELECT PlayerIndex FROM Players WHERE PlayerName = ?"),
+                             {QString::fromUtf8(name)})
+                    .toLongLong();
+            ASSERT_GT(player, 0) << name;
+            ASSERT_TRUE(db.Execute(
+                QStringLiteral(
+                    "UPDATE Rosters SET Player_Index = ?, Slot = 7 + (SELECT COUNT(*) FROM Rosters WHERE "
+                    "Player_Index > 0), Keeper = 1, Salary = 20 WHERE Overall = (SELECT MIN(Overall) FROM "
+                    "Rosters WHERE Player_Index = 0)"),
+                {player}));
+        }
+    }
+    const qint64 rows = Look_At(old)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong();
+
+    int64_t leftBehind = -1;
+    ASSERT_TRUE(Convert_League(QStringLiteral("Sample Keepers"), true, &leftBehind))
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(leftBehind, 0);
+    auto db = New_League_File(QStringLiteral("Sample Keepers"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), rows);
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0 AND Keeper = 1"))
+                  .toLongLong(),
+              4);
+    // The converted league loads.
+    Load(QStringLiteral("Sample Keepers"));
 }
 
 // ------------------------------------------------------------ failure paths
