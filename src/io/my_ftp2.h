@@ -37,6 +37,9 @@ public:
 
     // Connects and logs in.
     Connect_Result Connect();
+    // Connect, and on failure shows "FTP Connection Error # " or "FTP Login
+    // Error # " with the reason. True when connected.
+    bool Connect_Or_Report();
     // The libcurl code of the last failed request (CURLcode), 0 after a success.
     int Connect_Fail_Reason() const { return lastCode_; }
 

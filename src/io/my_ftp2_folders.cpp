@@ -1,5 +1,6 @@
 #include "io/my_ftp2.h"
 
+#include "app/message_service.h"
 #include "io/curl_support.h"
 
 #include <QtCore/QFile>
@@ -57,6 +58,21 @@ int Upload_Progress(void *user, curl_off_t, curl_off_t, curl_off_t total, curl_o
 }
 
 } // namespace
+
+bool MyFtp2::Connect_Or_Report()
+{
+    switch (Connect()) {
+    case Connect_Result::Connected:
+        return true;
+    case Connect_Result::Login_Failed:
+        Messages::Show(QStringLiteral("FTP Login Error # ") + QString::number(Connect_Fail_Reason()));
+        return false;
+    case Connect_Result::Connect_Failed:
+        break;
+    }
+    Messages::Show(QStringLiteral("FTP Connection Error # ") + QString::number(Connect_Fail_Reason()));
+    return false;
+}
 
 bool MyFtp2::Send_Commands(const QStringList &commands)
 {

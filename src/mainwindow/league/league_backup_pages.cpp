@@ -20,6 +20,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -34,6 +35,7 @@ namespace {
 
 using Layout::Answer;
 using Layout::Method;
+using Setup_Screen::Set_Font;
 
 Main_Form &Form()
 {
@@ -87,15 +89,6 @@ QString Row_Archive(int row)
     if (row < 0 || row >= Grid().ListCount())
         return QString();
     return Backup_Module::Archive_Name_Of_Row(Grid().Cell(row, 1), Grid().Cell(row, 2), Grid().Cell(row, 3));
-}
-
-void Set_Font(QWidget &control, const QString &family, double size, bool bold)
-{
-    QFont font = control.font();
-    font.setFamily(Layout::Font_Family(family));
-    font.setPointSizeF(Layout::Font_Points(size));
-    font.setBold(bold);
-    control.setFont(font);
 }
 
 // The pages' push buttons: the system font at size 12, not bold, 22 high.
