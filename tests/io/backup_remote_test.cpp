@@ -9,7 +9,9 @@
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
 #include "io/backup_remote.h"
+#include "io/generic_curl.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -265,6 +267,72 @@ TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
     EXPECT_EQ(Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")), 0);
     EXPECT_FALSE(QFileInfo::exists(Remote(User_Folder + QStringLiteral("/x.zip"))));
     EXPECT_EQ(Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")), 99);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UploadProgressTextTest, TheDownloadTextWinsWhenBothRun)
+{
+    struct Case {
+        int64_t DownloadTotal, Downloaded, UploadTotal, Uploaded;
+        const char *Text;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "Uploading  0%"},
+        {0, 0, 1024, 512, "Uploading  50%"},
+        {4, 3, 0, 0, "Downloading  75%"},
+        {4, 3, 1024, 512, "Downloading  75%"},
+        {0, 0, 3, 2, "Uploading  67%"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GenericCURL::Progress_Text(c.DownloadTotal, c.Downloaded, c.UploadTotal, c.Uploaded),
+                  QLatin1String(c.Text));
+}
+
+// The background upload: a worker sends the file while the 3 ms timer shows
+// its progress, and the server must hold it whole for it to count.
+TEST_F(BackupRemoteTest, BackgroundUploadArrivesWholeOrCountsAsFailed)
+{
+    for (const char *mode : {"serve", "cut"}) {
+        ASSERT_NO_FATAL_FAILURE(Serve(mode));
+        const QString file = Backup_Module::Backup_User_Data(2);
+        ASSERT_FALSE(file.isEmpty());
+        const QString name = QFileInfo(file).fileName();
+        auto transfer = std::make_shared<GenericCURL>();
+        transfer->OptionURL = QStringLiteral("ftp://") + Variables_Module::Program_Settings->Backup_Server +
+                              QStringLiteral("/2021/Tech_Support/") + name;
+        transfer->OptionUsername = Io_Fixtures::Ftp_Server::User;
+        transfer->OptionPassword = Io_Fixtures::Ftp_Server::Password;
+        transfer->Stall_Seconds = 5;
+        ASSERT_TRUE(transfer->AttachMTInputFile(file));
+        QStringList shown;
+        std::optional<bool> ended;
+        ASSERT_TRUE(Backup_Module::Start_Background_Upload(
+            transfer, [&shown](const QString &text) { shown << text; },
+            [&ended](bool complete, int) { ended = complete; }));
+        EXPECT_FALSE(Backup_Module::Start_Background_Upload(transfer, {}, {})) << "one transfer at a time";
+        const QDeadlineTimer deadline(30000);
+        while (!ended && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(ended.has_value()) << mode;
+        EXPECT_FALSE(Backup_Module::Background_Transfer_Running());
+        const QString stored = Remote(QStringLiteral("2021/Tech_Support/") + name);
+        if (QLatin1String(mode) == QLatin1String("serve")) {
+            EXPECT_TRUE(*ended);
+            EXPECT_EQ(QFileInfo(stored).size(), QFileInfo(file).size());
+            ASSERT_FALSE(shown.isEmpty());
+            EXPECT_TRUE(shown.last().startsWith(QStringLiteral("Uploading  "))) << shown.last().toStdString();
+        } else {
+            EXPECT_FALSE(*ended) << "a cut-off upload is no success";
+            EXPECT_FALSE(QFileInfo::exists(stored)) << "no part stays under the archive's name";
+        }
+        EXPECT_TRUE(QFileInfo::exists(file)) << "the local file stays";
+        QFile::remove(stored);
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
 }
 
 } // namespace

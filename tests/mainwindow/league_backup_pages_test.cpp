@@ -11,11 +11,14 @@
 #include "data/league_database.h"
 #include "data/league_load.h"
 #include "io/backup_archives.h"
+#include "io/backup_module.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
 #include "support/loaded_league.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
@@ -195,6 +198,29 @@ TEST_F(LeagueBackupPagesTest, GetDataWantsTheControlKeyAndAnAccount)
               QStringList({QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
                                           "PASSWORDS for cloud backups."),
                            QStringLiteral("Please enter your email and an easy to remember PIN in HOME / PASSWORDS")}));
+}
+
+TEST_F(LeagueBackupPagesTest, AFailedBackgroundUploadKeepsTheSupportBundle)
+{
+    Main_Form &form = Opened();
+    EXPECT_FALSE(League_Backup_Pages::Cloud_Upload_File(QStringLiteral("ftp://127.0.0.1:1/x.zip"),
+                                                        QStringLiteral("/nonexistent/x.zip")));
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("Failed to create Local File, contact Tech Support")});
+
+    const QString bundle = Backup_Module::Backup_Support_Data(4821);
+    ASSERT_FALSE(bundle.isEmpty());
+    Variables_Module::Program_Settings->TechSupportUpload = 4821;
+    form.Need<QWidget>(QStringLiteral("btnCloud")).setEnabled(false);
+    // Nothing listens on port 1: the transfer fails at once.
+    ASSERT_TRUE(League_Backup_Pages::Cloud_Upload_File(QStringLiteral("ftp://127.0.0.1:1/Support_4821.zip"), bundle));
+    const QDeadlineTimer deadline(30000);
+    while (Backup_Module::Background_Transfer_Running() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(Status(form), QStringLiteral("Cloud Backup Failed"));
+    EXPECT_TRUE(QFile::exists(bundle));
+    EXPECT_EQ(Variables_Module::Program_Settings->TechSupportUpload, 0);
+    EXPECT_TRUE(form.Need<QWidget>(QStringLiteral("btnCloud")).isEnabled());
 }
 
 TEST_F(LeagueBackupPagesTest, FactoryResetReplacesTheSampleLeague)

@@ -321,6 +321,44 @@ void Receive()
         Grid().SetListIndex(0);
 }
 
+bool Cloud_Upload_File(const QString &url, const QString &file)
+{
+    try {
+        if (file.isEmpty() || Backup_Module::Background_Transfer_Running())
+            return false;
+        const ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+        auto transfer = std::make_shared<GenericCURL>();
+        transfer->OptionURL = url;
+        transfer->OptionUsername = s.Backup_User;
+        transfer->OptionPassword = s.Backup_Password;
+        transfer->OptionConnectionTimeout = 10;
+        transfer->OptionTimeOut = 60;
+        if (!transfer->AttachMTInputFile(file)) {
+            Messages::Show(QStringLiteral("Failed to create Local File, contact Tech Support"));
+            return false;
+        }
+        return Backup_Module::Start_Background_Upload(transfer, Status, [](bool complete, int) {
+            ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
+            if (settings.TechSupportUpload <= 0) {
+                Fill_Backup_Grid();
+                if (Grid().ListCount() > 0)
+                    Grid().SetListIndex(0);
+            } else if (complete) {
+                // The bundle stays here until the server holds it.
+                QFile::remove(QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
+                                  .filePath(QStringLiteral("Support_") +
+                                            QString::number(settings.TechSupportUpload) + QStringLiteral(".zip")));
+            }
+            Form().Need<QWidget>(QStringLiteral("btnCloud")).setEnabled(true);
+            Status(complete ? QStringLiteral("Cloud Backup Complete") : QStringLiteral("Cloud Backup Failed"));
+            settings.TechSupportUpload = 0;
+        });
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Cloud_Upload_File"));
+        return false;
+    }
+}
+
 // ------------------------------------------------------------------ service page
 
 void Send_Data()

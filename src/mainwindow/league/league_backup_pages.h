@@ -22,6 +22,12 @@ void Delete(bool fromKey);
 void Send();
 void Receive();
 
+// Sends a file to `url` in the background (the backup account's login): the
+// status line follows the upload and its end. For a support bundle
+// (TechSupportUpload set) the bundle is deleted once it is on the server;
+// otherwise the backup list is refilled. Nothing starts it from a button.
+bool Cloud_Upload_File(const QString &url, const QString &file);
+
 // ----- Service page.
 void Send_Data();
 // Acts only while the Control key is held.
