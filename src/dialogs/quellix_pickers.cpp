@@ -11,6 +11,7 @@
 #include "dialogs/contract_window.h"
 #include "dialogs/draft_player_keyboard.h"
 #include "dialogs/find_player_window.h"
+#include "dialogs/player_text_window.h"
 #include "dialogs/rename_league.h"
 #include "dialogs/select_flag_window.h"
 #include "dialogs/select_owner_window.h"
@@ -18,6 +19,7 @@
 #include "dialogs/select_salary_contract.h"
 #include "dialogs/select_salary_window.h"
 #include "dialogs/select_status_window.h"
+#include "dialogs/set_tiers.h"
 #include "dialogs/undraft_player.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
@@ -158,4 +160,20 @@ std::optional<Dialogs::Found_Player> Quellix_Pickers::Locate_Draft()
     if (league.Selected_Index < 1)
         return std::nullopt;
     return Dialogs::Found_Player{league.Selected_Index, league.Selected_Pos_Column};
+}
+
+void Quellix_Pickers::Edit_Player_Text(Dialogs::Player_Text which, int64_t player)
+{
+    Player_Text_Window::Show_Modal(which, player);
+}
+
+void Quellix_Pickers::Player_Notes(int64_t player)
+{
+    Player_Text_Window::Show_Modal(Dialogs::Player_Text::Notes, player);
+}
+
+void Quellix_Pickers::Tiers(int64_t view)
+{
+    Set_Tiers window(view);
+    window.exec();
 }

@@ -25,4 +25,7 @@ public:
     std::optional<Dialogs::Found_Player> Locate_Draft() override;
     std::optional<Dialogs::New_Player_Answers> New_Player() override;
     std::optional<int64_t> Hand() override;
+    void Edit_Player_Text(Dialogs::Player_Text which, int64_t player) override;
+    void Player_Notes(int64_t player) override;
+    void Tiers(int64_t view) override;
 };

@@ -9,6 +9,8 @@
 
 #include "dialogs/commissioner_board.h"
 #include "dialogs/roster_info_window.h"
+#include "dialogs/help_window.h"
+#include "dialogs/option_palettes.h"
 #include "mainwindow/board/commissioner_board_openers.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
@@ -425,4 +427,24 @@ void Quellix_Screens::Roster_Clear_Grid(int64_t first, int64_t last)
 void Quellix_Screens::Roster_Show_Eligible_Pos()
 {
     Rosters_Screen::Roster_Show_Eligible_Pos();
+}
+
+void Quellix_Screens::Show_Options_Roster()
+{
+    Option_Palettes::Show_Roster();
+}
+
+void Quellix_Screens::Show_Options_Draft()
+{
+    Option_Palettes::Show_Draft();
+}
+
+void Quellix_Screens::Show_Options_Picks()
+{
+    Option_Palettes::Show_Picks();
+}
+
+void Quellix_Screens::Show_Help_Window()
+{
+    Help_Windows::Show_Modal();
 }

@@ -109,6 +109,12 @@ public:
     void Show_Roster_Find_Dialog() override;
     void Show_Add_Roster_Dialog() override;
 
+    // The option palettes and the help window the toolbar opens.
+    void Show_Options_Roster() override;
+    void Show_Options_Draft() override;
+    void Show_Options_Picks() override;
+    void Show_Help_Window() override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;

@@ -1,0 +1,426 @@
+#include "dialogs/option_palettes.h"
+
+#include "app/port.h"
+#include "app/program_settings_class.h"
+#include "app/variables_module.h"
+#include "controls/list_box.h"
+#include "controls/list_box_draft_cheat.h"
+#include "controls/list_box_roster.h"
+#include "controls/notespanel/cc_notes.h"
+#include "data/bid_formats.h"
+#include "data/league_class.h"
+#include "engine/display_options.h"
+#include "engine/engine_support.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_form_screens.h"
+#include "mainwindow/setup_module_controls.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <cmath>
+
+namespace {
+
+ProgramSettingsClass &Settings()
+{
+    return *Variables_Module::Program_Settings;
+}
+
+Main_Form &Form()
+{
+    return *Main_Form::Instance();
+}
+
+// Applies `set` to each named grid of the main window that exists.
+template <class Grid = ListBox, class Set> void For_Grids(std::initializer_list<const char *> names, Set set)
+{
+    if (!Main_Form::Exists())
+        return;
+    for (const char *name : names)
+        if (Grid *grid = Form().Get<Grid>(QString::fromLatin1(name)))
+            set(*grid);
+}
+
+int Width_Of(const char *name)
+{
+    if (!Main_Form::Exists())
+        return 0;
+    QWidget *control = Form().Control(QString::fromLatin1(name));
+    return control ? control->width() : 0;
+}
+
+QFont System_Font(int points, bool bold = false)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the frame
+
+Option_Palette::Option_Palette(const QString &title, QSize size, bool closeBox)
+    : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+{
+    setWindowTitle(title);
+    setFixedSize(size);
+    setModal(true);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+int Option_Palette::Centred_Left(int mainLeft, int referenceWidth, int ownWidth, double share)
+{
+    return int(std::trunc(double(mainLeft) + double(referenceWidth - ownWidth) * share));
+}
+
+void Option_Palette::Place(int left, int top)
+{
+    move(left, top);
+}
+
+void Option_Palette::Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting, Slider_Setting rowSetting)
+{
+    auto make = [this](QRect where, const Slider_Setting &setting) {
+        auto *slider = new QSlider(Qt::Horizontal, this);
+        slider->setGeometry(where);
+        slider->setRange(0, 8);
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(1);
+        // A drag reports its value once, when the thumb is released.
+        slider->setTracking(false);
+        slider->setFocusPolicy(Qt::NoFocus);
+        // The stored value is shown without running the change: opening a
+        // palette saves nothing.
+        slider->setValue(int(std::clamp<int64_t>(*setting.Field, 0, 8)));
+        connect(slider, &QAbstractSlider::valueChanged, this,
+                [this, slider, setting](int value) { Slider_Changed(*slider, setting, value); });
+        return slider;
+    };
+    font_ = make(font, fontSetting);
+    row_ = make(row, rowSetting);
+}
+
+void Option_Palette::Slider_Changed(QSlider &slider, const Slider_Setting &setting, int value)
+{
+    if (!Display_Options::Save_Screen_Setting(*setting.Field, setting.Key, value)) {
+        // The store refused the value (and said so): the slider shows what holds.
+        const QSignalBlocker quiet(&slider);
+        slider.setValue(int(*setting.Field));
+        return;
+    }
+    if (setting.Apply)
+        setting.Apply(*setting.Field);
+    if (close_)
+        close_->setFocus();
+}
+
+QPushButton *Option_Palette::Make_Close(QRect where)
+{
+    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_->setGeometry(where);
+    close_->setAutoDefault(false);
+    close_->setDefault(false);
+    connect(close_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    return close_;
+}
+
+QCheckBox *Option_Palette::Make_Switch(const QString &text, QRect where, bool &field, const QString &column,
+                                       std::function<void()> after)
+{
+    auto *box = new QCheckBox(text, this);
+    box->setObjectName(column);
+    box->setGeometry(where);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setChecked(field);
+    connect(box, &QCheckBox::toggled, this, [box, &field, column, after](bool on) {
+        if (Settings().isInitializing)
+            return;
+        if (!Display_Options::Save_League_Switch(field, column, on)) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(field);
+            return;
+        }
+        if (after)
+            after();
+    });
+    return box;
+}
+
+void Option_Palette::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Settings().isInitializing = false;
+}
+
+void Option_Palette::Record_Closing()
+{
+    if (recorded_)
+        return;
+    recorded_ = true;
+    Settings().isInitializing = false;
+    const QRect frame = frameGeometry();
+    Variables_Module::EraseX = frame.left();
+    Variables_Module::EraseY = frame.top();
+    Variables_Module::EraseW = frame.width();
+    Variables_Module::EraseH = frame.height();
+}
+
+void Option_Palette::done(int result)
+{
+    Record_Closing();
+    QDialog::done(result);
+}
+
+void Option_Palette::closeEvent(QCloseEvent *event)
+{
+    Record_Closing();
+    QDialog::closeEvent(event);
+}
+
+void Option_Palette::keyPressEvent(QKeyEvent *event)
+{
+    // Neither Return nor Escape closes a palette.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ------------------------------------------------------------------ picks
+
+Options_Picks::Options_Picks() : Option_Palette(QStringLiteral(" Picks Screen Options"), QSize(320, 212), false)
+{
+    auto *font = new QLabel(QStringLiteral("Font Size"), this);
+    font->setGeometry(20, 20, 100, 20);
+    font->setFont(System_Font(12, true));
+    auto *row = new QLabel(QStringLiteral("Row Height"), this);
+    row->setGeometry(20, 94, 100, 20);
+    row->setFont(System_Font(12, true));
+    ProgramSettingsClass &s = Settings();
+    Make_Sliders(QRect(20, 46, 280, 33), QRect(20, 120, 280, 33),
+                 {&s.PicksFontSize, QStringLiteral("PicksFontSize"),
+                  [](int64_t v) {
+                      For_Grids({"Picks_Grid"}, [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
+                  }},
+                 {&s.PicksRowHeight, QStringLiteral("PicksRowHeight"), [](int64_t v) {
+                      For_Grids({"Picks_Grid"},
+                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
+                  }});
+    Make_Close(QRect(120, 172, 80, 24));
+    if (Main_Form::Exists())
+        Place(Centred_Left(Form().x(), Width_Of("Picks_Grid"), width()), Form().y() + 200);
+}
+
+// ------------------------------------------------------------------ draft
+
+namespace {
+
+struct Draft_Switch {
+    const char *Name;
+    const char *Text;
+    QRect Where;
+    bool LeagueClass::*Field;
+    const char *Column;
+};
+
+const Draft_Switch Draft_Switches[] = {
+    {"chkShowNBA", "Show NBA Teams", {20, 20, 210, 20}, &LeagueClass::Draft_Show_NBA, "Draft_Show_NBA"},
+    {"chkShowMultPos", "Show Multi-Position Eligibility", {20, 42, 245, 20}, &LeagueClass::Draft_Show_Mult_Pos,
+     "Draft_Show_Mult_Pos"},
+    {"chkDraftShowDL", "Show IA List and SUS Flags", {20, 64, 245, 20}, &LeagueClass::Draft_Show_DL_Flags,
+     "Draft_Show_DL_Flags"},
+    {"chkDraftShowAAA", "Show Development League Flags", {20, 86, 245, 20}, &LeagueClass::Draft_Show_AAA_Flags,
+     "Draft_Show_AAA_Flags"},
+    {"chkShowDrafted", "Show Drafted Players", {20, 108, 221, 20}, &LeagueClass::Draft_Show_Drafted,
+     "Draft_Show_Drafted"},
+    {"chkKeyboardDrafting", "Allow Keyboard Drafting (Enter Key)", {298, 20, 287, 20},
+     &LeagueClass::Draft_Allow_Keyboard, "Draft_Allow_Keyboard"},
+    {"chkDraftAfterPick", "Go to Rosters after Pick", {298, 42, 221, 20}, &LeagueClass::Draft_After_Pick,
+     "Draft_After_Pick"},
+    {"chkShowAllFlags", "Show Flagging Hotkeys (0-9 sets, Delete removes)", {298, 64, 327, 20},
+     &LeagueClass::Draft_Show_Flag_Hotkeys, "Draft_Show_Flag_Hotkeys"},
+    {"chkNameSort", "Position Views sorted by Name instead of Value", {298, 86, 327, 20},
+     &LeagueClass::Draft_Alpha_Sort, "Draft_Alpha_Sort"},
+};
+
+void Apply_Draft_Font(int64_t v)
+{
+    if (!Main_Form::Exists())
+        return;
+    const int size = Display_Options::Text_Size(v);
+    Main_Form &form = Form();
+    auto *cheat = form.Get<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    if (cheat)
+        cheat->SetTextSize(size);
+    if (auto *notes = form.Get<ccNotes>(QStringLiteral("ccNotes3"))) {
+        notes->FontSize = size;
+        notes->update();
+    }
+    Setup_Module::Init_Draft_Needs_Grid();
+    if (cheat)
+        cheat->intValueColWidth = Ports::Get<Main_Form_Screens>().Calc_Draft_Salary_Width(*cheat);
+    Setup_Module::Set_Bid_Formats();
+    Setup_Module::Set_Draft_Col_Widths();
+    if (auto *value = form.Get<ListBox>(QStringLiteral("Draft_Value_Grid")))
+        value->SetTextSize(size);
+}
+
+} // namespace
+
+Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Options"), QSize(625, 288), true)
+{
+    LeagueClass &league = Engine_Support::League();
+    for (const Draft_Switch &sw : Draft_Switches) {
+        QCheckBox *box = Make_Switch(QString::fromLatin1(sw.Text), sw.Where, league.*(sw.Field),
+                                     QString::fromLatin1(sw.Column));
+        box->setObjectName(QString::fromLatin1(sw.Name));
+    }
+    auto *font = new QLabel(QStringLiteral("Font Size"), this);
+    font->setGeometry(336, 114, 103, 20);
+    font->setFont(System_Font(12, true));
+    auto *row = new QLabel(QStringLiteral("Row Height"), this);
+    row->setGeometry(336, 181, 100, 20);
+    row->setFont(System_Font(12, true));
+    auto *line = new QLabel(QStringLiteral("Cheat Sheet line every "), this);
+    line->setGeometry(0, 217, 157, 20);
+    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    increment_ = new QLineEdit(QString::number(league.Draft_Increment_Line), this);
+    increment_->setObjectName(QStringLiteral("txtIncrementLine"));
+    increment_->setGeometry(160, 216, 32, 22);
+    increment_->setAlignment(Qt::AlignCenter);
+    increment_->setMaxLength(2);
+    increment_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), increment_));
+    increment_->installEventFilter(this);
+
+    ProgramSettingsClass &s = Settings();
+    Make_Sliders(QRect(328, 138, 260, 33), QRect(328, 205, 260, 33),
+                 {&s.DraftGridFontSize, QStringLiteral("DraftGridFontSize"), Apply_Draft_Font},
+                 {&s.DraftRowHeight, QStringLiteral("DraftRowHeight"), [](int64_t v) {
+                      For_Grids({"Draft_Cheat_Grid", "Draft_Value_Grid"}, [v](ListBox &g) {
+                          g.SetDefaultRowHeight(Display_Options::Row_Height(v, true));
+                      });
+                  }});
+    Make_Close(QRect(277, 251, 71, 22));
+    if (Main_Form::Exists())
+        Place(Centred_Left(Form().x(), Width_Of("DraftPagePanel"), width()), 220);
+}
+
+QCheckBox &Options_Draft::Switch(const QString &name) const
+{
+    return *findChild<QCheckBox *>(name);
+}
+
+void Options_Draft::Commit_Increment_Line()
+{
+    const int64_t lines = Display_Options::Clamp_Increment_Line(increment_->text());
+    increment_->setText(QString::number(lines));
+    if (lines != Engine_Support::League().Draft_Increment_Line)
+        Display_Options::Save_Increment_Line(lines);
+}
+
+bool Options_Draft::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == increment_ && event->type() == QEvent::FocusOut)
+        Commit_Increment_Line();
+    return Option_Palette::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ rosters
+
+Options_Roster::Options_Roster()
+    : Option_Palette(QStringLiteral(" Roster Screen Functions and Options"), QSize(593, 298), true)
+{
+    LeagueClass &league = Engine_Support::League();
+    auto *caption = new QLabel(QStringLiteral("Options"), this);
+    caption->setGeometry(387, 12, 109, 15);
+    caption->setFont(System_Font(12, true));
+    auto repaint = [] { For_Grids({"League_Roster_Grid"}, [](ListBox &g) { g.update(); }); };
+    Make_Switch(QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20), league.Roster_Grid_Spacing,
+                QStringLiteral("Roster_Grid_Spacing"), [] {
+                    Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+                    screens.Setup_Roster_Grid();
+                    screens.Fill_Roster_Grid();
+                    screens.Setup_Picks_Grid();
+                })
+        ->setObjectName(QStringLiteral("chkRosterSpacing"));
+    Make_Switch(QStringLiteral("Show Multi-Positions"), QRect(396, 59, 169, 20), league.Roster_Show_Positions,
+                QStringLiteral("Roster_Show_Positions"), repaint)
+        ->setObjectName(QStringLiteral("chkRosterShowPositions"));
+    Make_Switch(QStringLiteral("Show IA and SUS Flags"), QRect(396, 78, 169, 20), league.Roster_Show_DL_Flags,
+                QStringLiteral("Roster_Show_DL_Flags"), repaint)
+        ->setObjectName(QStringLiteral("chkRosterShowDL"));
+    Make_Switch(QStringLiteral("Show Demoted Flags"), QRect(396, 97, 169, 20), league.Roster_Show_AAA_Flags,
+                QStringLiteral("Roster_Show_AAA_Flags"), repaint)
+        ->setObjectName(QStringLiteral("chkRosterShowAAA"));
+    auto *font = new QLabel(QStringLiteral(" Font Size"), this);
+    font->setGeometry(392, 130, 100, 20);
+    font->setFont(System_Font(12, true));
+    auto *row = new QLabel(QStringLiteral("Row Height"), this);
+    row->setGeometry(392, 185, 100, 20);
+    row->setFont(System_Font(12, true));
+    ProgramSettingsClass &s = Settings();
+    Make_Sliders(QRect(392, 150, 167, 27), QRect(392, 205, 167, 33),
+                 {&s.RosterFontSize, QStringLiteral("RosterFontSize"),
+                  [](int64_t v) {
+                      For_Grids<ListBoxRoster>({"League_Roster_Grid"}, [v](ListBoxRoster &g) {
+                          g.SetTextSize(Display_Options::Text_Size(v));
+                          g.intValueColWidth = Ports::Get<Main_Form_Screens>().Calc_Roster_Salary_Width(g);
+                          g.update();
+                      });
+                  }},
+                 {&s.RosterRowHeight, QStringLiteral("RosterRowHeight"), [](int64_t v) {
+                      For_Grids({"League_Roster_Grid"},
+                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
+                  }});
+    Make_Close(QRect(256, 260, 80, 22));
+    if (Main_Form::Exists())
+        Place(Centred_Left(Form().x(), Width_Of("League_Roster_Grid"), width()), Form().y() + 200);
+}
+
+QCheckBox &Options_Roster::Switch(const QString &name) const
+{
+    return *findChild<QCheckBox *>(name);
+}
+
+namespace Option_Palettes {
+
+namespace {
+template <class Palette> void Show()
+{
+    Palette palette;
+    palette.exec();
+}
+} // namespace
+
+void Show_Picks()
+{
+    Show<Options_Picks>();
+}
+
+void Show_Draft()
+{
+    Show<Options_Draft>();
+}
+
+void Show_Roster()
+{
+    Show<Options_Roster>();
+}
+
+} // namespace Option_Palettes

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QtWidgets/QDialog>
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+// The screens' option palettes: small fixed windows, modal over the main
+// window, whose every change is applied to the main window's grids and saved
+// at once (there is no cancel). Values the window puts into its own controls
+// while it opens never save anything. Closing, by Close or the close box,
+// clears Program_Settings.isInitializing and leaves the window's rectangle in
+// Variables_Module::EraseX .. EraseH for the opener to repaint.
+class Option_Palette : public QDialog {
+    Q_OBJECT
+
+public:
+    QPushButton &Close_Button() const { return *close_; }
+    QSlider &Font_Slider() const { return *font_; }
+    QSlider &Row_Slider() const { return *row_; }
+    // Left of the palette over a reference control as wide as `referenceWidth`
+    // beginning at the main window's left `mainLeft`: centred, truncated toward zero.
+    static int Centred_Left(int mainLeft, int referenceWidth, int ownWidth, double share = 0.5);
+
+protected:
+    Option_Palette(const QString &title, QSize size, bool closeBox);
+
+    // The slider pair of the palette: the field and key of each, and what a
+    // stored value does to the main window.
+    struct Slider_Setting {
+        int64_t *Field = nullptr;
+        QString Key;
+        std::function<void(int64_t)> Apply;
+    };
+    void Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting, Slider_Setting rowSetting);
+    QPushButton *Make_Close(QRect where);
+    // A check box of one on/off league option: shown from its field, saved and
+    // set when the user changes it; a refused write puts the box back.
+    QCheckBox *Make_Switch(const QString &text, QRect where, bool &field, const QString &column,
+                           std::function<void()> after = {});
+    void Place(int left, int top);
+
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Slider_Changed(QSlider &slider, const Slider_Setting &setting, int value);
+    void Record_Closing();
+
+    QPushButton *close_ = nullptr;
+    QSlider *font_ = nullptr;
+    QSlider *row_ = nullptr;
+    bool recorded_ = false;
+};
+
+// The picks screen's palette: the picks board's text size and row height.
+class Options_Picks final : public Option_Palette {
+    Q_OBJECT
+public:
+    Options_Picks();
+};
+
+// The draft screen's palette: nine display switches, the cheat sheet's
+// separator interval and the draft grids' text size and row height.
+class Options_Draft final : public Option_Palette {
+    Q_OBJECT
+public:
+    Options_Draft();
+    QCheckBox &Switch(const QString &name) const;
+    QLineEdit &Increment_Line() const { return *increment_; }
+    void Commit_Increment_Line();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *increment_ = nullptr;
+};
+
+// The rosters screen's palette, its display side: four switches and the
+// roster grid's text size and row height.
+class Options_Roster final : public Option_Palette {
+    Q_OBJECT
+public:
+    Options_Roster();
+    QCheckBox &Switch(const QString &name) const;
+};
+
+namespace Option_Palettes {
+// Each shows its palette modally and returns when it has closed.
+void Show_Picks();
+void Show_Draft();
+void Show_Roster();
+} // namespace Option_Palettes
