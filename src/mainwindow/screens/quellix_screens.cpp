@@ -21,6 +21,7 @@
 #include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/tools/maintenance_keys.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -60,6 +61,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Maintenance_Keys::Handlers,
     });
     return handlers.value(method);
 }
