@@ -131,6 +131,10 @@ void Main_Form::Build_Menus()
     connect(quit, &QAction::triggered, this, &QWidget::close);
     helpMenu_ = menuBar()->addMenu(QStringLiteral("Help"));
     helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+    QAction *help = helpMenu_->addAction(QStringLiteral("Quellix Help"));
+    help->setObjectName(QStringLiteral("HelpContents"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, [this] { Screens().Show_Help_Window(); });
 }
 
 // The window's own handlers first, then the screens'.
