@@ -25,6 +25,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -202,29 +203,93 @@ void Option_Palette::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-// ------------------------------------------------------------------ picks
+// ------------------------------------------------------------------ picks, trade, totals
 
-Options_Picks::Options_Picks() : Option_Palette(QStringLiteral(" Picks Screen Options"), QSize(320, 212), false)
+namespace {
+
+struct Grid_Palette_Setting {
+    const char *Title;
+    int Height;
+    bool Close_Box;
+    int Row_Label_Top;
+    int Close_Top;
+    const char *Reference;
+    std::vector<const char *> Grids;
+    int64_t ProgramSettingsClass::*Font;
+    int64_t ProgramSettingsClass::*Row;
+    const char *Font_Key;
+    const char *Row_Key;
+};
+
+const Grid_Palette_Setting &Setting_Of(Grid_Palette::Screen screen)
 {
+    static const Grid_Palette_Setting picks{" Picks Screen Options", 212, false, 94, 172, "Picks_Grid", {"Picks_Grid"},
+                                            &ProgramSettingsClass::PicksFontSize,
+                                            &ProgramSettingsClass::PicksRowHeight, "PicksFontSize", "PicksRowHeight"};
+    static const Grid_Palette_Setting trade{" Trade Screen Options", 216, true, 96, 177, "Trade_Total_Grid",
+                                            {"Trade_Grid"}, &ProgramSettingsClass::TradeFontSize,
+                                            &ProgramSettingsClass::TradeRowHeight, "TradeFontSize", "TradeRowHeight"};
+    // The totals palette centres over the rosters screen's grid.
+    static const Grid_Palette_Setting totals{" Totals Screen Options", 212, false, 94, 172, "League_Roster_Grid",
+                                             {"League_Stats_Grid", "League_Standings_Grid", "League_Money_Grid"},
+                                             &ProgramSettingsClass::TotalsFontSize,
+                                             &ProgramSettingsClass::TotalsRowHeight, "TotalsFontSize",
+                                             "TotalsRowHeight"};
+    switch (screen) {
+    case Grid_Palette::Screen::Trade:
+        return trade;
+    case Grid_Palette::Screen::Totals:
+        return totals;
+    case Grid_Palette::Screen::Picks:
+        break;
+    }
+    return picks;
+}
+
+// Every grid of the names, the members of a control array among them.
+std::vector<ListBox *> Grids_Named(const std::vector<const char *> &names)
+{
+    std::vector<ListBox *> grids;
+    if (!Main_Form::Exists())
+        return grids;
+    for (const char *name : names) {
+        if (auto *grid = Form().Get<ListBox>(QString::fromLatin1(name)))
+            grids.push_back(grid);
+        for (int i = 0; i < 2; ++i)
+            if (auto *member = Form().Get<ListBox>(QString::fromLatin1(name), i))
+                grids.push_back(member);
+    }
+    return grids;
+}
+
+} // namespace
+
+Grid_Palette::Grid_Palette(Screen screen)
+    : Option_Palette(QString::fromLatin1(Setting_Of(screen).Title), QSize(320, Setting_Of(screen).Height),
+                     Setting_Of(screen).Close_Box)
+{
+    const Grid_Palette_Setting &setting = Setting_Of(screen);
     auto *font = new QLabel(QStringLiteral("Font Size"), this);
     font->setGeometry(20, 20, 100, 20);
     font->setFont(System_Font(12, true));
     auto *row = new QLabel(QStringLiteral("Row Height"), this);
-    row->setGeometry(20, 94, 100, 20);
+    row->setGeometry(20, setting.Row_Label_Top, 100, 20);
     row->setFont(System_Font(12, true));
     ProgramSettingsClass &s = Settings();
-    Make_Sliders(QRect(20, 46, 280, 33), QRect(20, 120, 280, 33),
-                 {&s.PicksFontSize, QStringLiteral("PicksFontSize"),
-                  [](int64_t v) {
-                      For_Grids({"Picks_Grid"}, [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
+    const std::vector<const char *> names = setting.Grids;
+    Make_Sliders(QRect(20, 46, 280, 33), QRect(20, setting.Row_Label_Top + 26, 280, 33),
+                 {&(s.*setting.Font), QString::fromLatin1(setting.Font_Key),
+                  [names](int64_t v) {
+                      for (ListBox *grid : Grids_Named(names))
+                          grid->SetTextSize(Display_Options::Text_Size(v));
                   }},
-                 {&s.PicksRowHeight, QStringLiteral("PicksRowHeight"), [](int64_t v) {
-                      For_Grids({"Picks_Grid"},
-                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
+                 {&(s.*setting.Row), QString::fromLatin1(setting.Row_Key), [names](int64_t v) {
+                      for (ListBox *grid : Grids_Named(names))
+                          grid->SetDefaultRowHeight(Display_Options::Row_Height(v));
                   }});
-    Make_Close(QRect(120, 172, 80, 24));
+    Make_Close(QRect(120, setting.Close_Top, 80, 24));
     if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("Picks_Grid"), width()), Form().y() + 200);
+        Place(Centred_Left(Form().x(), Width_Of(setting.Reference), width()), Form().y() + 200);
 }
 
 // ------------------------------------------------------------------ draft
@@ -410,7 +475,20 @@ template <class Palette> void Show()
 
 void Show_Picks()
 {
-    Show<Options_Picks>();
+    Grid_Palette palette(Grid_Palette::Screen::Picks);
+    palette.exec();
+}
+
+void Show_Trade()
+{
+    Grid_Palette palette(Grid_Palette::Screen::Trade);
+    palette.exec();
+}
+
+void Show_Totals()
+{
+    Grid_Palette palette(Grid_Palette::Screen::Totals);
+    palette.exec();
 }
 
 void Show_Draft()

@@ -59,11 +59,13 @@ private:
     bool recorded_ = false;
 };
 
-// The picks screen's palette: the picks board's text size and row height.
-class Options_Picks final : public Option_Palette {
+// The palettes of nothing but the slider pair, over one or more grids of a
+// screen: the picks, trade and totals screens'.
+class Grid_Palette final : public Option_Palette {
     Q_OBJECT
 public:
-    Options_Picks();
+    enum class Screen { Picks, Trade, Totals };
+    explicit Grid_Palette(Screen screen);
 };
 
 // The draft screen's palette: nine display switches, the cheat sheet's
@@ -95,6 +97,8 @@ public:
 namespace Option_Palettes {
 // Each shows its palette modally and returns when it has closed.
 void Show_Picks();
+void Show_Trade();
+void Show_Totals();
 void Show_Draft();
 void Show_Roster();
 } // namespace Option_Palettes

@@ -51,7 +51,11 @@ Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::In
     grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionsClickable(false);
     grid_->setColumnWidth(0, 241 / 3);
-    grid_->verticalHeader()->setDefaultSectionSize(17);
+    // A heading and eight rows fill the grid without a scroll bar.
+    grid_->verticalHeader()->setMinimumSectionSize(16);
+    grid_->verticalHeader()->setDefaultSectionSize(16);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setFixedHeight(20);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setShowGrid(false);
