@@ -9,7 +9,12 @@
 #include "controls/notespanel/cc_notes.h"
 #include "data/bid_formats.h"
 #include "data/league_class.h"
+#include "app/handler_guard.h"
+#include "app/message_service.h"
 #include "engine/display_options.h"
+#include "engine/roster_bulk_changes.h"
+#include "mainwindow/layout/layout_controls.h"
+#include "mainwindow/rosters/rosters_screen.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
@@ -412,9 +417,35 @@ Options_Roster::Options_Roster()
     : Option_Palette(QStringLiteral(" Roster Screen Functions and Options"), QSize(593, 298), true)
 {
     LeagueClass &league = Engine_Support::League();
-    auto *caption = new QLabel(QStringLiteral("Options"), this);
-    caption->setGeometry(387, 12, 109, 15);
-    caption->setFont(System_Font(12, true));
+    const char *captions[] = {"Undraft Players", "Set Status", "Options"};
+    const QRect captionPlaces[] = {{27, 12, 116, 15}, {180, 12, 129, 15}, {387, 12, 109, 15}};
+    const QRect groups[] = {{20, 28, 133, 214}, {173, 28, 188, 214}, {380, 28, 193, 214}};
+    for (int i = 0; i < 3; ++i) {
+        auto *group = new Layout::RoundRectangle(this);
+        group->setGeometry(groups[i]);
+        group->SetBorderColor(Colour(0x808080u));
+        group->SetFillColor(Colour(i < 2 ? 0xD4D4D4u : 0xD0D0D0u));
+        group->SetCornerWidth(6);
+        group->SetCornerHeight(6);
+        group->lower();
+        auto *caption = new QLabel(QString::fromLatin1(captions[i]), this);
+        caption->setGeometry(captionPlaces[i]);
+        caption->setFont(System_Font(12, true));
+    }
+    for (int i = 0; i < Roster_Bulk_Changes::Clear_Count; ++i) {
+        clear_[i] = new QPushButton(Roster_Bulk_Changes::Clear_Of(i).Caption, this);
+        clear_[i]->setGeometry(38, 44 + 28 * i, 94, 22);
+        clear_[i]->setAutoDefault(false);
+        clear_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(clear_[i], &QPushButton::clicked, this, [this, i] { Clear_Rosters(i); });
+    }
+    for (int i = 0; i < Roster_Bulk_Changes::Status_Count; ++i) {
+        status_[i] = new QPushButton(Roster_Bulk_Changes::Status_Of(i).Caption, this);
+        status_[i]->setGeometry(189, 44 + 28 * i + (i == 3 ? 1 : 0), 156, 22);
+        status_[i]->setAutoDefault(false);
+        status_[i]->setFocusPolicy(Qt::NoFocus);
+        connect(status_[i], &QPushButton::clicked, this, [this, i] { Change_Status(i); });
+    }
     auto repaint = [] { For_Grids({"League_Roster_Grid"}, [](ListBox &g) { g.update(); }); };
     Make_Switch(QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20), league.Roster_Grid_Spacing,
                 QStringLiteral("Roster_Grid_Spacing"), [] {
@@ -461,6 +492,63 @@ Options_Roster::Options_Roster()
 QCheckBox &Options_Roster::Switch(const QString &name) const
 {
     return *findChild<QCheckBox *>(name);
+}
+
+namespace {
+
+// OK and Cancel, Cancel the default; only OK goes on.
+bool Confirmed(const QString &title, const QString &question)
+{
+    Messages::Question q;
+    q.Title = title;
+    q.Message = question;
+    q.ActionCaption = QStringLiteral("OK");
+    q.CancelCaption = QStringLiteral("Cancel");
+    q.DefaultButton = 1;
+    q.IconCode = 1;
+    return Messages::Current().Ask(q) == Messages::AnswerAction;
+}
+
+} // namespace
+
+void Options_Roster::Clear_Rosters(int index)
+{
+    Handler_Guard::Run(QStringLiteral("Options_Roster.btnClearRosters.Action"), [this, index] {
+        if (!Confirmed(QStringLiteral("Clear Rosters"), Roster_Bulk_Changes::Clear_Of(index).Question))
+            return;
+        if (!Roster_Bulk_Changes::Clear(index))
+            return;
+        const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Clear_Rows(index);
+        Ports::Get<Main_Form_Screens>().Roster_Clear_Grid(rows.First, rows.Last);
+        Refresh_After_Change();
+    });
+}
+
+void Options_Roster::Change_Status(int index)
+{
+    Handler_Guard::Run(QStringLiteral("Options_Roster.btnChangeStatus.Action"), [this, index] {
+        const Roster_Bulk_Changes::Status_Button button = Roster_Bulk_Changes::Status_Of(index);
+        if (!Confirmed(QStringLiteral("Update Rosters"), button.Question))
+            return;
+        const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Status_Rows(index);
+        if (!Roster_Bulk_Changes::Update_Status(button.Status, rows.First, rows.Last))
+            return;
+        Refresh_After_Change();
+    });
+}
+
+void Options_Roster::Refresh_After_Change()
+{
+    Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+    screens.Fill_Roster_Grid();
+    Roster_Bulk_Changes::Recalculate_Money();
+    if (Main_Form::Exists()) {
+        if (Form().Get<ListBox>(QStringLiteral("League_Roster_Grid")))
+            Rosters_Screen::Roster_Post_Budget_Info();
+        Form().Update_Status_Bar();
+    }
+    if (Settings().Commish_Open)
+        screens.Fill_Commish_Grid();
 }
 
 namespace Option_Palettes {

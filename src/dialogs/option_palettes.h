@@ -85,13 +85,25 @@ private:
     QLineEdit *increment_ = nullptr;
 };
 
-// The rosters screen's palette, its display side: four switches and the
-// roster grid's text size and row height.
+// The rosters screen's palette: the league-wide roster clears and status
+// changes, four display switches and the roster grid's text size and row
+// height. A clear or status change asks first; only OK changes the league,
+// and the rosters screen, the money figures, the status bar and an open
+// commissioner board then follow.
 class Options_Roster final : public Option_Palette {
     Q_OBJECT
 public:
     Options_Roster();
     QCheckBox &Switch(const QString &name) const;
+    QPushButton &Clear_Button(int index) const { return *clear_[index]; }
+    QPushButton &Status_Button(int index) const { return *status_[index]; }
+
+private:
+    void Clear_Rosters(int index);
+    void Change_Status(int index);
+    void Refresh_After_Change();
+    QPushButton *clear_[6] = {};
+    QPushButton *status_[4] = {};
 };
 
 namespace Option_Palettes {

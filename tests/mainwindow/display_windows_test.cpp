@@ -10,6 +10,7 @@
 #include "dialogs/player_text_window.h"
 #include "dialogs/set_tiers.h"
 #include "engine/display_options.h"
+#include "engine/roster_bulk_changes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -384,6 +385,91 @@ TEST(Help_Window_Pages, HomeLinksBackAndForward)
         EXPECT_TRUE(window.Viewer().toPlainText().isEmpty());
     }
     qunsetenv("QUELLIX_RESOURCES_DIR");
+}
+
+} // namespace
+} // namespace Draft_Board_Test
+
+namespace Draft_Board_Test {
+namespace {
+
+class Roster_Functions : public Display_Windows {
+protected:
+    // Players 1..6: two in the active slots (the second a keeper), one on the
+    // bench (unfrozen), one in reserve (arbitration), one not yet placed
+    // (slot 0, unfrozen) and one waiting to be placed again (slot 120).
+    void Fill()
+    {
+        Sql(QStringLiteral("UPDATE Rosters SET Player_Index = 0, Slot = 0, Keeper = 0, Salary = 0"));
+        const auto active = Roster_Bulk_Changes::Active_Slots();
+        Place(1, 1, 2, active.First);
+        Place(2, 2, 1, active.Last);
+        Place(3, 1, 0, Roster_Bulk_Changes::Bench_Slots().First);
+        Place(4, 3, 8, Roster_Bulk_Changes::Reserve_Slots().First);
+        Place(5, 2, 0, 0);
+        Place(6, 4, 2, 120);
+        screens.Take();
+        Test_Support::Messages().Clear();
+    }
+    // Each player's status, or "-" when he is on no roster.
+    QString Statuses()
+    {
+        QString shown;
+        for (int player = 1; player <= 6; ++player) {
+            const QStringList pick = Pick_Of(player);
+            shown += pick.isEmpty() ? QStringLiteral("-") : pick.at(2);
+        }
+        return shown;
+    }
+};
+
+TEST_F(Roster_Functions, EachButtonChangesItsSlotsOnlyAfterOk)
+{
+    ASSERT_LT(Roster_Bulk_Changes::Active_Slots().Last, Roster_Bulk_Changes::Bench_Slots().First);
+    struct Case {
+        bool Clear;
+        int Index;
+        const char *After;
+    };
+    const Case cases[] = {
+        {true, 0, "----02"}, {true, 1, "--0802"}, {true, 2, "21-802"}, {true, 3, "210-02"},
+        {true, 4, "21-8-2"}, {true, 5, "-10802"}, {false, 0, "110802"}, {false, 1, "215802"},
+        {false, 2, "216802"}, {false, 3, "210702"},
+    };
+    Options_Roster palette;
+    for (const Case &c : cases) {
+        Fill();
+        ASSERT_EQ(Statuses(), QStringLiteral("210802"));
+        QPushButton &button = c.Clear ? palette.Clear_Button(c.Index) : palette.Status_Button(c.Index);
+        // Cancel (or a question closed any other way) changes nothing.
+        button.click();
+        EXPECT_EQ(Statuses(), QStringLiteral("210802")) << c.Index;
+        EXPECT_FALSE(screens.Take().contains(QStringLiteral("Fill_Roster_Grid")));
+        Test_Support::Messages().Answers.push_back(Messages::AnswerAction);
+        button.click();
+        EXPECT_EQ(Statuses(), QString::fromLatin1(c.After)) << (c.Clear ? "clear " : "status ") << c.Index;
+        const QStringList calls = screens.Take();
+        EXPECT_TRUE(calls.contains(QStringLiteral("Fill_Roster_Grid"))) << c.Index;
+        EXPECT_EQ(calls.filter(QStringLiteral("Roster_Clear_Grid")).size(), c.Clear ? 1 : 0) << c.Index;
+    }
+    const Messages::Question &asked = Test_Support::Messages().Questions.back();
+    EXPECT_EQ(asked.Title, QStringLiteral("Update Rosters"));
+    EXPECT_EQ(asked.Message, QStringLiteral("Set Status of RESERVE Players to Reserve"));
+    EXPECT_EQ(asked.DefaultButton, 1);
+}
+
+TEST_F(Roster_Functions, RefusedChangeIsShownAndNothingIsRefreshed)
+{
+    Fill();
+    Refuse("Rosters");
+    Options_Roster palette;
+    Test_Support::Messages().Answers = {Messages::AnswerAction, Messages::AnswerAction};
+    palette.Clear_Button(0).click();
+    palette.Status_Button(0).click();
+    EXPECT_EQ(Statuses(), QStringLiteral("210802"));
+    EXPECT_TRUE(Texts().contains(QStringLiteral("DB Error in Utility_Functions.Clear_League_Rosters")));
+    EXPECT_TRUE(Texts().contains(QStringLiteral("DB Error in Options_Roster.Update_Status")));
+    EXPECT_FALSE(screens.Take().contains(QStringLiteral("Fill_Roster_Grid")));
 }
 
 } // namespace
