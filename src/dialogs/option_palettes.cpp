@@ -1,5 +1,6 @@
 #include "dialogs/option_palettes.h"
 
+#include "app/global_module.h"
 #include "app/port.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
@@ -28,7 +29,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTableWidget>
 #include <cmath>
 #include <vector>
 
@@ -551,6 +555,116 @@ void Options_Roster::Refresh_After_Change()
         screens.Fill_Commish_Grid();
 }
 
+// ------------------------------------------------------------------ editor
+
+namespace {
+
+// Width cells take up to three digits.
+class Width_Delegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setMaxLength(3);
+        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), editor));
+        editor->setAlignment(Qt::AlignCenter);
+        return editor;
+    }
+};
+
+} // namespace
+
+Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
+{
+    grid_ = new QTableWidget(19, 4, this);
+    grid_->setGeometry(15, 15, 272, 348);
+    grid_->setHorizontalHeaderLabels(
+        {QStringLiteral("Column"), QStringLiteral("Width"), QStringLiteral("Column"), QStringLiteral("Width")});
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->horizontalHeader()->setSectionsClickable(false);
+    grid_->horizontalHeader()->setFixedHeight(18);
+    grid_->verticalHeader()->setMinimumSectionSize(16);
+    grid_->verticalHeader()->setDefaultSectionSize(17);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setAlternatingRowColors(true);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::EditKeyPressed);
+    grid_->setItemDelegateForColumn(1, new Width_Delegate(grid_));
+    grid_->setItemDelegateForColumn(3, new Width_Delegate(grid_));
+    QFont bold = grid_->font();
+    bold.setBold(true);
+    grid_->setFont(bold);
+    const std::vector<int64_t> widths = Display_Options::Editor_Col_Widths();
+    const auto &names = Global_Module::StatGridHeaders;
+    filling_ = true;
+    for (int r = 0; r < 19; ++r) {
+        for (int side = 0; side < 2; ++side) {
+            const size_t n = size_t(r + 1 + 19 * side);
+            auto *name = new QTableWidgetItem(n < names.size() ? names[n] : QString());
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            name->setTextAlignment(Qt::AlignCenter);
+            grid_->setItem(r, 2 * side, name);
+            auto *width = new QTableWidgetItem(n - 1 < widths.size() ? QString::number(widths[n - 1]) : QString());
+            width->setTextAlignment(Qt::AlignCenter);
+            grid_->setItem(r, 2 * side + 1, width);
+        }
+    }
+    filling_ = false;
+    connect(grid_, &QTableWidget::cellChanged, this, &Options_Editor::Width_Edited);
+
+    auto *font = new QLabel(QStringLiteral(" Font Size"), this);
+    font->setGeometry(328, 34, 93, 20);
+    font->setFont(System_Font(12, true));
+    auto *row = new QLabel(QStringLiteral("Row Height"), this);
+    row->setGeometry(328, 104, 100, 20);
+    row->setFont(System_Font(12, true));
+    ProgramSettingsClass &s = Settings();
+    QTableWidget *grid = grid_;
+    Make_Sliders(QRect(328, 60, 172, 33), QRect(328, 130, 172, 33),
+                 {&s.EditorGridFontSize, QStringLiteral("EditorGridFontSize"),
+                  [grid](int64_t v) {
+                      For_Grids({"Player_Grid"}, [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
+                      grid->setFocus();
+                  }},
+                 {&s.EditorRowHeight, QStringLiteral("EditorRowHeight"), [grid](int64_t v) {
+                      For_Grids({"Player_Grid"},
+                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
+                      grid->setFocus();
+                  }});
+    advance_ = Make_Switch(QStringLiteral("Move Right after Stat Edit"), QRect(328, 217, 182, 20),
+                           Engine_Support::League().Editor_Return_Advance, QStringLiteral("Extra_Integer_1"));
+    advance_->setObjectName(QStringLiteral("chkReturnAdvance"));
+    Make_Close(QRect(386, 331, 67, 22));
+    if (Main_Form::Exists())
+        Place(Centred_Left(Form().x(), Width_Of("Player_Grid"), width()), Form().y() + 200);
+    grid_->setCurrentCell(0, 0);
+    grid_->setFocus();
+}
+
+void Options_Editor::Width_Edited(int row, int column)
+{
+    if (filling_ || (column != 1 && column != 3))
+        return;
+    const int64_t width = int64_t(Display_Options::Read_Tier(grid_->item(row, column)->text().trimmed()));
+    const int64_t n = column == 1 ? row + 1 : row + 20;
+    const QSignalBlocker quiet(grid_);
+    if (!Display_Options::Save_Editor_Col_Width(n, width)) {
+        const std::vector<int64_t> stored = Display_Options::Editor_Col_Widths();
+        grid_->item(row, column)->setText(size_t(n - 1) < stored.size() ? QString::number(stored[size_t(n - 1)])
+                                                                        : QString());
+        return;
+    }
+    grid_->item(row, column)->setText(QString::number(width));
+    if (auto *player = Main_Form::Exists() ? Form().Get<ListBox>(QStringLiteral("Player_Grid")) : nullptr) {
+        player->SetColumnWidths(Global_Module::EditorColStatWidths);
+        player->update();
+    }
+}
+
 namespace Option_Palettes {
 
 namespace {
@@ -587,6 +701,11 @@ void Show_Draft()
 void Show_Roster()
 {
     Show<Options_Roster>();
+}
+
+void Show_Editor()
+{
+    Show<Options_Editor>();
 }
 
 } // namespace Option_Palettes

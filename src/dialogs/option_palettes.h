@@ -8,6 +8,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QSlider;
+class QTableWidget;
 
 // The screens' option palettes: small fixed windows, modal over the main
 // window, whose every change is applied to the main window's grids and saved
@@ -106,6 +107,23 @@ private:
     QPushButton *status_[4] = {};
 };
 
+// The player editor's palette (statistics view): the widths of the view's 38
+// columns, stored as each edit ends, the editor grid's text size and row
+// height, and the move to the right after a statistic is edited.
+class Options_Editor final : public Option_Palette {
+    Q_OBJECT
+public:
+    Options_Editor();
+    QTableWidget &Width_Grid() const { return *grid_; }
+    QCheckBox &Return_Advance() const { return *advance_; }
+
+private:
+    void Width_Edited(int row, int column);
+    QTableWidget *grid_ = nullptr;
+    QCheckBox *advance_ = nullptr;
+    bool filling_ = false;
+};
+
 namespace Option_Palettes {
 // Each shows its palette modally and returns when it has closed.
 void Show_Picks();
@@ -113,4 +131,5 @@ void Show_Trade();
 void Show_Totals();
 void Show_Draft();
 void Show_Roster();
+void Show_Editor();
 } // namespace Option_Palettes

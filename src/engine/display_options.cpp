@@ -74,6 +74,32 @@ bool Save_Increment_Line(int64_t lines)
     return true;
 }
 
+bool Save_Editor_Col_Width(int64_t column, int64_t width)
+{
+    if (column < 1 || column > 38)
+        return false;
+    Db::Database &db = Engine_Support::DB();
+    if (!db.Execute(QStringLiteral("UPDATE ColumnWidths SET Col%1 = ? WHERE MyIndex = 1").arg(column),
+                    {qint64(std::clamp<int64_t>(width, 0, 999))}) ||
+        db.Changes() != 1) {
+        Messages::DB_Error(QStringLiteral("Options_Editor.Editor_Col_Grid.CellAction"));
+        return false;
+    }
+    Global_Module::EditorColStatWidths = Setup_Module::Calc_Editor_Col_Widths(1, 38);
+    return true;
+}
+
+std::vector<int64_t> Editor_Col_Widths()
+{
+    Db::RecordSet rs = Engine_Support::DB().Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = 1"));
+    std::vector<int64_t> widths;
+    if (rs.IsEmpty())
+        return widths;
+    for (int n = 1; n <= 38; ++n)
+        widths.push_back(rs.Int(QStringLiteral("Col") + QString::number(n)));
+    return widths;
+}
+
 float Ordered_Tier(float value, std::optional<float> above, std::optional<float> below)
 {
     const float top = above.value_or(100000000.0f);

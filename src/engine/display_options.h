@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 // What the screens' option palettes and the tier editor compute and store,
 // apart from their windows.
@@ -29,6 +30,15 @@ int64_t Clamp_Increment_Line(const QString &text);
 // Stores the interval, then League_Info.Draft_Increment_Line; a refused write
 // shows "DB Error in Options_Draft.txtIncrementLine.LostFocus" and answers false.
 bool Save_Increment_Line(int64_t lines);
+
+// The stored width (0..999, 0 hides) of column 1..38 of the player editor's
+// statistics view, then the view's width list rebuilt into
+// Global_Module::EditorColStatWidths. A refused write shows "DB Error in
+// Options_Editor.Editor_Col_Grid.CellAction" and answers false.
+bool Save_Editor_Col_Width(int64_t column, int64_t width);
+// The stored widths of columns 1..38 (element 0 is column 1); empty when the
+// league file has no row for the view.
+std::vector<int64_t> Editor_Col_Widths();
 
 // ----- Position tiers: eight thresholds, tier 1 the highest.
 using Tier_Set = std::array<float, 8>;

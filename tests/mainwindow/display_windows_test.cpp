@@ -94,6 +94,8 @@ std::vector<Palette_Case> Palettes()
          "RosterFontSize", "RosterRowHeight", {{"League_Roster_Grid", -1}}, false},
         {"draft", [] { return std::make_unique<Options_Draft>(); }, &S::DraftGridFontSize, &S::DraftRowHeight,
          "DraftGridFontSize", "DraftRowHeight", {{"Draft_Cheat_Grid", -1}, {"Draft_Value_Grid", -1}}, true},
+        {"editor", [] { return std::make_unique<Options_Editor>(); }, &S::EditorGridFontSize, &S::EditorRowHeight,
+         "EditorGridFontSize", "EditorRowHeight", {{"Player_Grid", -1}}, false},
     };
 }
 
@@ -392,6 +394,53 @@ TEST(Help_Window_Pages, HomeLinksBackAndForward)
 
 namespace Draft_Board_Test {
 namespace {
+
+TEST_F(Display_Windows, EditorWidthsAreStoredByColumnAndRebuildTheWidthList)
+{
+    Options_Editor palette;
+    QTableWidget &grid = palette.Width_Grid();
+    EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("player"));
+    EXPECT_EQ(grid.item(18, 2)->text(), QStringLiteral("fpg"));
+    EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+    struct Case {
+        int Row, Column;
+        const char *Typed;
+        int Stored_Column;
+        int64_t Stored;
+    };
+    const Case cases[] = {{0, 1, "120", 1, 120}, {18, 3, "45", 38, 45}, {5, 1, "45", 6, 45}, {4, 1, "", 5, 0}};
+    for (const Case &c : cases) {
+        grid.item(c.Row, c.Column)->setText(QString::fromLatin1(c.Typed));
+        EXPECT_EQ(Display_Options::Editor_Col_Widths().at(size_t(c.Stored_Column - 1)), c.Stored) << c.Typed;
+        EXPECT_EQ(grid.item(c.Row, c.Column)->text(), QString::number(c.Stored));
+    }
+    const QStringList list = Global_Module::EditorColStatWidths.split(QLatin1Char(','));
+    ASSERT_EQ(list.size(), 39);
+    EXPECT_EQ(list.at(1).trimmed(), QStringLiteral("120"));
+    EXPECT_EQ(list.at(5).trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(list.at(6).trimmed(), QStringLiteral("45*"));
+    EXPECT_EQ(list.at(38).trimmed(), QStringLiteral("45"));
+
+    Refuse("ColumnWidths");
+    grid.item(1, 1)->setText(QStringLiteral("77"));
+    EXPECT_TRUE(Texts().contains(QStringLiteral("DB Error in Options_Editor.Editor_Col_Grid.CellAction")));
+    EXPECT_EQ(grid.item(1, 1)->text(), QString::number(Display_Options::Editor_Col_Widths().at(1)));
+    EXPECT_EQ(Global_Module::EditorColStatWidths.split(QLatin1Char(',')).at(1).trimmed(), QStringLiteral("120"));
+}
+
+TEST_F(Display_Windows, ReturnAdvanceActsOnlyOnceThePaletteIsActive)
+{
+    League().Editor_Return_Advance = false;
+    Program().isInitializing = true;
+    Options_Editor palette;
+    palette.Return_Advance().click();
+    EXPECT_FALSE(League().Editor_Return_Advance);
+    palette.show();
+    palette.Return_Advance().setChecked(false);
+    palette.Return_Advance().click();
+    EXPECT_TRUE(League().Editor_Return_Advance);
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Extra_Integer_1 FROM Settings")).toInt(), 1);
+}
 
 class Roster_Functions : public Display_Windows {
 protected:

@@ -431,6 +431,11 @@ void Quellix_Screens::Roster_Show_Eligible_Pos()
     Rosters_Screen::Roster_Show_Eligible_Pos();
 }
 
+void Quellix_Screens::Show_Options_Editor()
+{
+    Option_Palettes::Show_Editor();
+}
+
 void Quellix_Screens::Show_Options_Roster()
 {
     Option_Palettes::Show_Roster();

@@ -110,6 +110,7 @@ public:
     void Show_Add_Roster_Dialog() override;
 
     // The option palettes and the help window the toolbar opens.
+    void Show_Options_Editor() override;
     void Show_Options_Roster() override;
     void Show_Options_Draft() override;
     void Show_Options_Picks() override;
