@@ -15,6 +15,7 @@
 #include "mainwindow/import/import_screen.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/picks/picks_screen.h"
+#include "mainwindow/reports/reports_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -50,6 +51,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Import_Screen::Handlers,
         League_Screen::Handlers,
         Picks_Screen::Handlers,
+        Reports_Screen::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
@@ -421,4 +423,16 @@ void Quellix_Screens::Roster_Clear_Grid(int64_t first, int64_t last)
 void Quellix_Screens::Roster_Show_Eligible_Pos()
 {
     Rosters_Screen::Roster_Show_Eligible_Pos();
+}
+
+// ------------------------------------------------------------------ reports screen
+
+void Quellix_Screens::Create_Print_Report(int64_t kind)
+{
+    Reports_Screen::Create_Print_Report(kind);
+}
+
+void Quellix_Screens::Update_PrintOptions_Bar()
+{
+    Reports_Screen::Update_PrintOptions_Bar();
 }

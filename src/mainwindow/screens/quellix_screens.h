@@ -113,4 +113,8 @@ public:
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
     void Fill_NoImport_Grid() override;
+
+    // The reports screen.
+    void Create_Print_Report(int64_t kind) override;
+    void Update_PrintOptions_Bar() override;
 };
