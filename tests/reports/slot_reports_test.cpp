@@ -125,7 +125,8 @@ TEST_F(Slot_Reports, NoSlotsOrAPageSizeOfZeroGiveNoPages)
 TEST_F(Slot_Reports, RosterColumnsFillTheUsableWidth)
 {
     Print(0, 1, 2);
-    const auto rows = Rows(*Rosters().at(0));
+    const Reports::Pages pages = Rosters();
+    const auto rows = Rows(*pages.at(0));
     const auto &cells = rows.front()->Children();
     ASSERT_EQ(cells.size(), 9u);
     // "AAAA" is 24 points wide at 9 points: the label column is 28.
