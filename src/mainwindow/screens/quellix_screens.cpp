@@ -16,6 +16,7 @@
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/reports/reports_screen.h"
+#include "mainwindow/analysis/draft_analysis.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -52,6 +53,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         League_Screen::Handlers,
         Picks_Screen::Handlers,
         Reports_Screen::Handlers,
+        Draft_Analysis::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
