@@ -185,4 +185,43 @@ Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gr
     return pages;
 }
 
+GroupRef Make_Row(const Report_Styles &styles, const Width_List &widths, const QStringList &texts,
+                  const std::function<StyleRef(size_t column)> &style, double inset, double top, double height)
+{
+    auto row = std::make_shared<GroupItem>(styles.oRowStyle);
+    double x = 0;
+    for (size_t i = 0; i < widths.size() && i < size_t(texts.size()); ++i) {
+        row->Append(Cell(style(i), texts[qsizetype(i)], x + inset, top, widths[i] - 2 * inset, height));
+        x += widths[i];
+    }
+    return row;
+}
+
+Pages Build_Counted(const Print_Settings &settings, const Report_Styles &styles, int64_t &rowCount,
+                    const Counted_Table &table, bool gridFlag)
+{
+    const auto more = [&] { return rowCount < table.Total; };
+    Page_Loop loop;
+    loop.Y0 = Margin + double(table.Band_Height);
+    loop.Page_Style = styles.oDefaultStyle;
+    loop.More = more;
+    loop.Widths_Of = table.Widths_Of;
+    loop.Rows_Of = [&](Page &, double room, const Width_List &widths) {
+        return Create_Rows(rowCount, room, more, [&](int64_t n) { return table.Make_Row(widths, n); });
+    };
+    loop.Grid = [&](Page &page, const std::vector<GroupRef> &rows, const Width_List &widths) {
+        Add_Grid(page, rows, rowCount - int64_t(rows.size()) + 1, widths, table.Grid, styles);
+    };
+    Width_List widths;
+    Pages pages = Build_Pages(settings, loop, gridFlag, widths);
+    Band band;
+    band.Height = double(table.Band_Height);
+    band.Caption_Height = double(table.Band_Height);
+    band.Caption_Style = table.Caption_Style;
+    band.Separator = table.Separator;
+    for (const PageRef &page : pages)
+        Add_Band(*page, widths, table.Captions, band, styles);
+    return pages;
+}
+
 } // namespace Reports

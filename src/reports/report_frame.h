@@ -114,4 +114,25 @@ struct Page_Loop {
 };
 Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gridFlag, Width_List &lastWidths);
 
+// One row: a group in the row style holding a text box per column, each
+// `inset` in from its column's edges, at `top`, `height` high.
+GroupRef Make_Row(const Report_Styles &styles, const Width_List &widths, const QStringList &texts,
+                  const std::function<StyleRef(size_t column)> &style, double inset, double top, double height);
+
+// The reports whose rows are counted (the slot and rank tables): rows 1 to
+// Total, all Band_Height high below a band of that height, pages while rows
+// remain, the grid on request, and the band added to every page at the end.
+struct Counted_Table {
+    int64_t Total = 0;
+    int64_t Band_Height = 0;
+    std::function<Width_List(double pageWidth)> Widths_Of;
+    std::function<GroupRef(const Width_List &, int64_t row)> Make_Row;
+    Grid_Lines Grid;
+    QStringList Captions;
+    std::function<StyleRef(int column)> Caption_Style;
+    std::function<Rule(int column)> Separator;
+};
+Pages Build_Counted(const Print_Settings &settings, const Report_Styles &styles, int64_t &rowCount,
+                    const Counted_Table &table, bool gridFlag);
+
 } // namespace Reports

@@ -109,51 +109,24 @@ Pages rptCheatSheet::CreateItemReport(Db::Database &db, bool gridFlag)
     for (int k = 1; k <= 5; ++k)
         total = std::max(total, int64_t(arrPlayerIndex[size_t(k)].size()));
 
-    const int64_t c = settings_.Font_Size + 9;
-    const QStringList captions{QStringLiteral("#"),
-                               QString(),
-                               QStringLiteral("Point Guard"),
-                               QString(),
-                               QStringLiteral("Shooting Guard"),
-                               QString(),
-                               QStringLiteral("Small Forward"),
-                               QString(),
-                               QStringLiteral("Power Forward"),
-                               QString(),
-                               QStringLiteral("Center")};
-    Page_Loop loop;
-    loop.Y0 = Margin + double(c);
-    loop.Page_Style = styles_.oDefaultStyle;
-    loop.More = [&] { return oRowCount < total; };
-    loop.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
-    loop.Rows_Of = [&](Page &, double room, const Width_List &widths) {
-        return Create_Rows(
-            oRowCount, room, [&] { return oRowCount < total; }, [&](int64_t r) { return CreateRow(widths, r); });
+    Counted_Table table;
+    table.Total = total;
+    table.Band_Height = settings_.Font_Size + 9;
+    table.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
+    table.Make_Row = [this](const Width_List &widths, int64_t rank) { return CreateRow(widths, rank); };
+    table.Grid.Row_Rule = [](int64_t r) { return r > 1 && (r - 1) % 10 == 0 ? Rule::Thick : Rule::Gray; };
+    table.Grid.Row_Inset = [](Rule) { return 0.4; };
+    table.Grid.Column_Rule = Separator;
+    table.Grid.Column_Inset = [](Rule) { return 1.0; };
+    table.Captions = {QStringLiteral("#"),   QString(), QStringLiteral("Point Guard"),   QString(),
+                      QStringLiteral("Shooting Guard"), QString(), QStringLiteral("Small Forward"), QString(),
+                      QStringLiteral("Power Forward"),  QString(), QStringLiteral("Center")};
+    table.Caption_Style = [this](int column) {
+        return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle;
     };
-    loop.Grid = [&](Page &page, const std::vector<GroupRef> &rows, const Width_List &widths) {
-        Grid_Lines grid;
-        grid.Row_Rule = [](int64_t r) { return r > 1 && (r - 1) % 10 == 0 ? Rule::Thick : Rule::Gray; };
-        grid.Row_Inset = [](Rule) { return 0.4; };
-        grid.Column_Rule = Separator;
-        grid.Column_Inset = [](Rule) { return 1.0; };
-        Add_Grid(page, rows, oRowCount - int64_t(rows.size()) + 1, widths, grid, styles_);
-    };
-    Width_List widths;
-    aroPage = Build_Pages(settings_, loop, gridFlag, widths);
-    for (const PageRef &page : aroPage)
-        CreateHeaderRow(*page, widths, captions, c);
+    table.Separator = Separator;
+    aroPage = Build_Counted(settings_, styles_, oRowCount, table, gridFlag);
     return aroPage;
-}
-
-void rptCheatSheet::CreateHeaderRow(Page &page, const Width_List &widths, const QStringList &captions,
-                                    int64_t bandHeight)
-{
-    Band band;
-    band.Height = double(bandHeight);
-    band.Caption_Height = double(bandHeight);
-    band.Caption_Style = [this](int column) { return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle; };
-    band.Separator = Separator;
-    Add_Band(page, widths, captions, band, styles_);
 }
 
 GroupRef rptCheatSheet::CreateRow(const Width_List &widths, int64_t rank)
@@ -168,13 +141,8 @@ GroupRef rptCheatSheet::CreateRow(const Width_List &widths, int64_t rank)
         const Entry &e = column[size_t(rank - 1)];
         texts << Pattern(e.Figure, League().Bid_Display_Format) << e.Name;
     }
-    auto group = std::make_shared<GroupItem>(styles_.oRowStyle);
-    const double h = double(settings_.Font_Size + 9);
-    double x = 0;
-    for (size_t j = 0; j < widths.size(); ++j) {
-        const StyleRef &style = j == 0 || j % 2 == 1 ? styles_.oRightColumnStyle : styles_.oLeftColumnStyle;
-        group->Append(Cell(style, texts[qsizetype(j)], x + 2, 1, widths[j] - 4, h));
-        x += widths[j];
-    }
-    return group;
+    const auto style = [this](size_t j) {
+        return j == 0 || j % 2 == 1 ? styles_.oRightColumnStyle : styles_.oLeftColumnStyle;
+    };
+    return Make_Row(styles_, widths, texts, style, 2, 1, double(settings_.Font_Size + 9));
 }

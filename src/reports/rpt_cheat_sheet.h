@@ -26,8 +26,6 @@ private:
     };
     void SetupStyles();
     Reports::Width_List Widths(double pageWidth) const;
-    void CreateHeaderRow(Reports::Page &page, const Reports::Width_List &widths, const QStringList &captions,
-                         int64_t bandHeight);
     Reports::GroupRef CreateRow(const Reports::Width_List &widths, int64_t rank);
 
     Reports::Pages aroPage;

@@ -129,12 +129,6 @@ void rptPlayers::CreateHeaderRow(Page &page, const Width_List &widths, const QSt
 GroupRef rptPlayers::CreateRow(const Db::RecordSet &rs, const Width_List &widths, int64_t rowNumber)
 {
     const QStringList texts = Row_Texts(rs, rowNumber, Global_Module::Current_Year);
-    auto row = std::make_shared<GroupItem>(styles_.oRowStyle);
-    const double height = double(settings_.Font_Size + 11);
-    double s = 0;
-    for (size_t i = 0; i < widths.size(); ++i) {
-        row->Append(Cell(Column_Style(styles_, int(i)), texts[qsizetype(i)], s + 3, 2, widths[i] - 6, height));
-        s += widths[i];
-    }
-    return row;
+    const auto style = [this](size_t column) { return Column_Style(styles_, int(column)); };
+    return Make_Row(styles_, widths, texts, style, 3, 2, double(settings_.Font_Size + 11));
 }

@@ -62,46 +62,24 @@ Pages rptRosters::CreateItemReport(Db::Database &db, bool gridFlag)
         }
     }
 
-    const int64_t total = std::min<int64_t>(League().Roster_Size_Team, Max_Rows);
-    const int64_t h = settings_.Font_Size + 9;
-    QStringList captions{QStringLiteral("#")};
+    Counted_Table table;
+    table.Total = std::min<int64_t>(League().Roster_Size_Team, Max_Rows);
+    table.Band_Height = settings_.Font_Size + 9;
+    table.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
+    table.Make_Row = [&](const Width_List &widths, int64_t row) { return CreateRow(db, widths, row); };
+    table.Grid.Row_Rule = [](int64_t n) { return Thick_Slot(League(), n + 6) ? Rule::Thick : Rule::Gray; };
+    table.Grid.Row_Inset = [](Rule) { return 0.4; };
+    table.Grid.Column_Rule = [](int column) { return column % 2 == 0 ? Rule::Thick : Rule::None; };
+    table.Grid.Column_Inset = [](Rule) { return 1.0; };
+    table.Captions = {QStringLiteral("#")};
     for (int64_t k = 1; k <= Team_Count(); ++k)
-        captions << QString() << League().Team_Short[size_t(k)];
-
-    Page_Loop loop;
-    loop.Y0 = Margin + double(h);
-    loop.Page_Style = styles_.oDefaultStyle;
-    loop.More = [&] { return oRowCount < total; };
-    loop.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
-    loop.Rows_Of = [&](Page &, double room, const Width_List &widths) {
-        return Create_Rows(
-            oRowCount, room, [&] { return oRowCount < total; },
-            [&](int64_t n) { return CreateRow(db, widths, n); });
+        table.Captions << QString() << League().Team_Short[size_t(k)];
+    table.Caption_Style = [this](int column) {
+        return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle;
     };
-    loop.Grid = [&](Page &page, const std::vector<GroupRef> &rows, const Width_List &widths) {
-        Grid_Lines grid;
-        grid.Row_Rule = [](int64_t n) { return Thick_Slot(League(), n + 6) ? Rule::Thick : Rule::Gray; };
-        grid.Row_Inset = [](Rule) { return 0.4; };
-        grid.Column_Rule = [](int column) { return column % 2 == 0 ? Rule::Thick : Rule::None; };
-        grid.Column_Inset = [](Rule) { return 1.0; };
-        Add_Grid(page, rows, oRowCount - int64_t(rows.size()) + 1, widths, grid, styles_);
-    };
-    Width_List widths;
-    aroPage = Build_Pages(settings_, loop, gridFlag, widths);
-    for (const PageRef &page : aroPage)
-        CreateHeaderRow(*page, widths, captions, h);
+    table.Separator = table.Grid.Column_Rule;
+    aroPage = Build_Counted(settings_, styles_, oRowCount, table, gridFlag);
     return aroPage;
-}
-
-void rptRosters::CreateHeaderRow(Page &page, const Width_List &widths, const QStringList &captions,
-                                 int64_t bandHeight)
-{
-    Band band;
-    band.Height = double(bandHeight);
-    band.Caption_Height = double(bandHeight);
-    band.Caption_Style = [this](int column) { return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle; };
-    band.Separator = [](int column) { return column % 2 == 0 ? Rule::Thick : Rule::None; };
-    Add_Band(page, widths, captions, band, styles_);
 }
 
 GroupRef rptRosters::CreateRow(Db::Database &db, const Width_List &widths, int64_t row)
@@ -126,15 +104,8 @@ GroupRef rptRosters::CreateRow(Db::Database &db, const Width_List &widths, int64
                                          : Pattern(rs.Double(QStringLiteral("Round")), QStringLiteral("#0")))
               << Printed_Name(rs.Text(QStringLiteral("PlayerName")));
     }
-    auto group = std::make_shared<GroupItem>(styles_.oRowStyle);
-    const double h = double(settings_.Font_Size + 9);
-    double x = 0;
-    for (size_t j = 0; j < widths.size() && j < size_t(texts.size()); ++j) {
-        const StyleRef &style = j == 0 ? styles_.oCenterColumnStyle
-                                : j % 2 == 1 ? styles_.oRightColumnStyle
-                                             : styles_.oLeftColumnStyle;
-        group->Append(Cell(style, texts[qsizetype(j)], x + 2, 1, widths[j] - 4, h));
-        x += widths[j];
-    }
-    return group;
+    const auto style = [this](size_t j) {
+        return j == 0 ? styles_.oCenterColumnStyle : j % 2 == 1 ? styles_.oRightColumnStyle : styles_.oLeftColumnStyle;
+    };
+    return Make_Row(styles_, widths, texts, style, 2, 1, double(settings_.Font_Size + 9));
 }

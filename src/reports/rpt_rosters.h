@@ -21,8 +21,6 @@ public:
 private:
     void SetupStyles();
     Reports::Width_List Widths(double pageWidth) const;
-    void CreateHeaderRow(Reports::Page &page, const Reports::Width_List &widths, const QStringList &captions,
-                         int64_t bandHeight);
     Reports::GroupRef CreateRow(Db::Database &db, const Reports::Width_List &widths, int64_t row);
 
     Reports::Pages aroPage;

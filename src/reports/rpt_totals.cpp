@@ -86,13 +86,6 @@ GroupRef rptTotals::CreateRow(const Width_List &widths, int64_t team)
                       Pattern(cell(0), QStringLiteral("0"))};
     for (int64_t i = 1; i <= categories_; ++i)
         texts << Signed_Pattern(cell(i), Value_Module::BCAT->Format[size_t(i)]);
-    auto group = std::make_shared<GroupItem>(styles_.oRowStyle);
-    const double h = double(settings_.Font_Size + 9);
-    double x = 0;
-    for (size_t j = 0; j < size_t(texts.size()) && j < widths.size(); ++j) {
-        group->Append(Cell(j == 0 ? styles_.oCenterColumnStyle : styles_.oRightColumnStyle, texts[qsizetype(j)],
-                           x + 2, 0, widths[j] - 4, h));
-        x += widths[j];
-    }
-    return group;
+    const auto style = [this](size_t j) { return j == 0 ? styles_.oCenterColumnStyle : styles_.oRightColumnStyle; };
+    return Make_Row(styles_, widths, texts, style, 2, 0, double(settings_.Font_Size + 9));
 }

@@ -106,53 +106,34 @@ Pages rptTrade::CreateItemReport(Db::Database &db, bool gridFlag)
     if (arrPlayerIndex.Failed)
         return aroPage;
 
-    const int64_t total = std::min<int64_t>(League().Roster_Size_Team, Max_Rows);
-    const int64_t h = settings_.Font_Size + 9;
-    QStringList captions;
+    Counted_Table table;
+    table.Total = std::min<int64_t>(League().Roster_Size_Team, Max_Rows);
+    table.Band_Height = settings_.Font_Size + 9;
     for (int64_t team : arrPlayerIndex.Teams) {
-        captions << QStringLiteral("#")
-                 << (team >= 0 && team < int64_t(League().Team_Short.size()) ? League().Team_Short[size_t(team)]
-                                                                             : QString());
+        table.Captions << QStringLiteral("#")
+                       << (team >= 0 && team < int64_t(League().Team_Short.size()) ? League().Team_Short[size_t(team)]
+                                                                                   : QString());
         for (const char *caption : Trade_Stat_Captions)
-            captions << QLatin1String(caption);
-        captions << QStringLiteral("Val$") << QStringLiteral("Inf$") << QStringLiteral("CNT");
+            table.Captions << QLatin1String(caption);
+        table.Captions << QStringLiteral("Val$") << QStringLiteral("Inf$") << QStringLiteral("CNT");
     }
-    Page_Loop loop;
-    loop.Y0 = Margin + double(h);
-    loop.Page_Style = styles_.oDefaultStyle;
-    loop.More = [&] { return oRowCount < total; };
-    loop.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
-    loop.Rows_Of = [&](Page &, double room, const Width_List &widths) {
-        return Create_Rows(
-            oRowCount, room, [&] { return oRowCount < total; }, [&](int64_t r) { return CreateRow(widths, r); });
+    table.Widths_Of = [this](double pageWidth) { return Widths(pageWidth); };
+    table.Make_Row = [this](const Width_List &widths, int64_t row) { return CreateRow(widths, row); };
+    table.Grid.Row_Rule = [](int64_t r) { return Thick_Slot(League(), r + 6) ? Rule::Thick : Rule::Gray; };
+    table.Grid.Row_Inset = [](Rule) { return 0.4; };
+    table.Grid.Column_Rule = [](int j) {
+        if (j == 0 || j == 10 || j == 11)
+            return Rule::Thick;
+        return j == 7 || j == 18 || j == 21 ? Rule::Plain : Rule::None;
     };
-    loop.Grid = [&](Page &page, const std::vector<GroupRef> &rows, const Width_List &widths) {
-        Grid_Lines grid;
-        grid.Row_Rule = [](int64_t r) { return Thick_Slot(League(), r + 6) ? Rule::Thick : Rule::Gray; };
-        grid.Row_Inset = [](Rule) { return 0.4; };
-        grid.Column_Rule = [](int j) {
-            if (j == 0 || j == 10 || j == 11)
-                return Rule::Thick;
-            return j == 7 || j == 18 || j == 21 ? Rule::Plain : Rule::None;
-        };
-        grid.Column_Inset = [](Rule r) { return r == Rule::Thick ? 1.0 : 0.0; };
-        Add_Grid(page, rows, oRowCount - int64_t(rows.size()) + 1, widths, grid, styles_);
+    table.Grid.Column_Inset = [](Rule r) { return r == Rule::Thick ? 1.0 : 0.0; };
+    table.Caption_Style = [this](int column) {
+        return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle;
     };
-    Width_List widths;
-    aroPage = Build_Pages(settings_, loop, gridFlag, widths);
-    for (const PageRef &page : aroPage)
-        CreateHeaderRow(*page, widths, captions, h);
+    // The band has no separators of its own.
+    table.Separator = [](int) { return Rule::None; };
+    aroPage = Build_Counted(settings_, styles_, oRowCount, table, gridFlag);
     return aroPage;
-}
-
-void rptTrade::CreateHeaderRow(Page &page, const Width_List &widths, const QStringList &captions, int64_t bandHeight)
-{
-    Band band;
-    band.Height = double(bandHeight);
-    band.Caption_Height = double(bandHeight);
-    band.Caption_Style = [this](int column) { return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle; };
-    band.Separator = [](int) { return Rule::None; };
-    Add_Band(page, widths, captions, band, styles_);
 }
 
 GroupRef rptTrade::CreateRow(const Width_List &widths, int64_t row)
@@ -175,16 +156,9 @@ GroupRef rptTrade::CreateRow(const Width_List &widths, int64_t row)
         texts << Pattern(p.Value, League().Bid_Format) << Pattern(p.Inflated, League().Bid_Format)
               << (c >= 0 && c < int64_t(League().Contracts.size()) ? League().Contracts[size_t(c)] : QString());
     }
-    auto group = std::make_shared<GroupItem>(styles_.oRowStyle);
-    const double h = double(settings_.Font_Size + 9);
-    double x = 0;
-    for (size_t j = 0; j < widths.size(); ++j) {
+    const auto style = [this](size_t j) {
         const size_t k = j % 11;
-        const StyleRef &style = k == 0   ? styles_.oCenterColumnStyle
-                                : k == 1 ? styles_.oLeftColumnStyle
-                                         : styles_.oRightColumnStyle;
-        group->Append(Cell(style, texts[qsizetype(j)], x + 2, 1, widths[j] - 4, h));
-        x += widths[j];
-    }
-    return group;
+        return k == 0 ? styles_.oCenterColumnStyle : k == 1 ? styles_.oLeftColumnStyle : styles_.oRightColumnStyle;
+    };
+    return Make_Row(styles_, widths, texts, style, 2, 1, double(settings_.Font_Size + 9));
 }

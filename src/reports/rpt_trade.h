@@ -48,8 +48,6 @@ public:
 private:
     void SetupStyles();
     Reports::Width_List Widths(double pageWidth) const;
-    void CreateHeaderRow(Reports::Page &page, const Reports::Width_List &widths, const QStringList &captions,
-                         int64_t bandHeight);
     Reports::GroupRef CreateRow(const Reports::Width_List &widths, int64_t row);
 
     Reports::Pages aroPage;
