@@ -60,4 +60,18 @@ QString Get_Keeper_Flags(const QString &report)
     });
 }
 
+QString Filtered_Players_Sql(const QString &report, const QString &select, const QString &order)
+{
+    const int64_t year = Global_Module::Current_Year;
+    const QString status = Get_Status_Flags(report);
+    const QString keeper = Get_Keeper_Flags(report);
+    const QString nba = Get_NBA_Flags(report, year);
+    const QString stats = QStringLiteral("bstats%1").arg(year);
+    return QStringLiteral("SELECT ") + select + QStringLiteral(" FROM (") + stats +
+           QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ON PlayerIndex = Rosters.Player_Index) "
+                          "ON PlayerIndex = ") +
+           stats + QStringLiteral(".StatIndex) WHERE ") + nba + QStringLiteral(" AND ") + status +
+           QStringLiteral(" AND ") + keeper + QStringLiteral(" ORDER BY ") + order;
+}
+
 } // namespace Reports

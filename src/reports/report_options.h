@@ -27,4 +27,9 @@ QString Get_NBA_Flags(const QString &report, int64_t year);
 QString Get_Status_Flags(const QString &report);
 QString Get_Keeper_Flags(const QString &report);
 
+// The query of a player report: the season's statistics joined with the
+// players and their roster rows (MyKeeper 99 for a player on none), the
+// three filters built in the order status, keeper, NBA team.
+QString Filtered_Players_Sql(const QString &report, const QString &select, const QString &order);
+
 } // namespace Reports

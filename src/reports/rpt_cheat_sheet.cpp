@@ -79,23 +79,20 @@ Pages rptCheatSheet::CreateItemReport(Db::Database &db, bool gridFlag)
     settings_ = Current_Print_Settings();
     SetupStyles();
     aroPage.clear();
-    const QString report = QStringLiteral("rptCheatSheet");
-    const QString status = Get_Status_Flags(report);
-    const QString keeper = Get_Keeper_Flags(report);
-    const int64_t year = Global_Module::Current_Year;
-    const QString nba = Get_NBA_Flags(report, year);
     // The figure is read with the player, so no lookup runs per cell.
+    // Missing options are reported by the filters.
     int64_t choice = 0;
-    if (Options_Source)
-        choice = Options_Source().Value;
-    const QString stats = QStringLiteral("bstats%1").arg(year);
-    const QString sql = QStringLiteral("SELECT PlayerIndex, Position, IFNULL(Keeper,99) as MyKeeper, PlayerName, ") +
-                        stats + QLatin1Char('.') + Figure_Column(choice) + QStringLiteral(" AS MyFigure FROM (") +
-                        stats + QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ") +
-                        QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ") + QStringLiteral("ON PlayerIndex = ") +
-                        stats + QStringLiteral(".StatIndex) ") + QStringLiteral("WHERE ") + nba +
-                        QStringLiteral(" AND ") + status + QStringLiteral(" AND ") + keeper +
-                        QStringLiteral(" ORDER BY Value DESC, PlayerName");
+    try {
+        if (Options_Source)
+            choice = Options_Source().Value;
+    } catch (...) {
+    }
+    const QString stats = QStringLiteral("bstats%1").arg(Global_Module::Current_Year);
+    const QString sql = Filtered_Players_Sql(
+        QStringLiteral("rptCheatSheet"),
+        QStringLiteral("PlayerIndex, Position, IFNULL(Keeper,99) as MyKeeper, PlayerName, ") + stats +
+            QLatin1Char('.') + Figure_Column(choice) + QStringLiteral(" AS MyFigure"),
+        QStringLiteral("Value DESC, PlayerName"));
     Db::RecordSet rs = db.Query(sql);
     if (db.Error())
         return aroPage;

@@ -68,17 +68,9 @@ Pages rptPlayers::CreateItemReport(Db::Database &db, bool gridFlag)
     settings_ = Current_Print_Settings();
     SetupStyles();
     aroPage.clear();
-    const int64_t year = Global_Module::Current_Year;
-    const QString status = Get_Status_Flags(QStringLiteral("rptPlayers"));
-    const QString keeper = Get_Keeper_Flags(QStringLiteral("rptPlayers"));
-    const QString nba = Get_NBA_Flags(QStringLiteral("rptPlayers"), year);
-    const QString stats = QStringLiteral("bstats%1").arg(year);
-    const QString sql = QStringLiteral("SELECT *, IFNULL(Keeper,99) AS MyKeeper FROM (") + stats +
-                        QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ") +
-                        QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ") + QStringLiteral("ON PlayerIndex = ") +
-                        stats + QStringLiteral(".StatIndex) ") + QStringLiteral("WHERE ") + nba +
-                        QStringLiteral(" AND ") + status + QStringLiteral(" AND ") + keeper +
-                        QStringLiteral(" ORDER BY Value DESC");
+    const QString sql = Filtered_Players_Sql(QStringLiteral("rptPlayers"),
+                                             QStringLiteral("*, IFNULL(Keeper,99) AS MyKeeper"),
+                                             QStringLiteral("Value DESC"));
     Db::RecordSet rs = db.Query(sql);
     if (db.Error())
         return aroPage;
