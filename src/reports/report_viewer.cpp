@@ -95,8 +95,8 @@ void Viewer::Update_Scrollbars()
     int contentW = 0, contentH = 0;
     if (document_ && CurrentPage < document_->PageCount() && Scale > 0) {
         const Page &page = document_->GetPage(CurrentPage);
-        contentW = int(std::ceil(page.Width() * Scale)) + 2 * Inset;
-        contentH = int(std::ceil(page.Height() * Scale)) + 2 * Inset;
+        contentW = int(std::lround(page.Width() * Scale)) + 2 * Inset;
+        contentH = int(std::lround(page.Height() * Scale)) + 2 * Inset;
     }
     const int vThick = vBar_ ? vBar_->sizeHint().width() : 0;
     const int hThick = hBar_ ? hBar_->sizeHint().height() : 0;
