@@ -14,12 +14,14 @@
 // Counters: the median, 90th and 99th percentile and largest time of one
 // pick, the mean time of each step per pick, the flushes per pick, the floor
 // (one bare durable commit on the same disk, measured in the same run) and
-// the median pick beyond that floor.
+// the median pick beyond that floor. The checkpoint the program runs when
+// idle runs between the picks, untimed.
 #include "bench_main.h"
 #include "durable_disk.h"
 #include "sample_league.h"
 
 #include "data/db/database.h"
+#include "data/durability.h"
 #include "data/league_class.h"
 #include "engine/budget.h"
 #include "engine/draft_module.h"
@@ -77,6 +79,7 @@ public:
         league.Inflation_Method = inflationMethod;
         Value_Module::Calculate_Player_Values(Season);
         league.Initializing = false;
+        Durability::Checkpoint(Db());
         const QVariant open =
             Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = 0"));
         if (open.toLongLong() != picks_)
@@ -212,6 +215,9 @@ void BM_PickRefresh(benchmark::State &state)
             const int64_t flushed = Bench::Flush_Counter::Count();
             const bool bought = league.Buy(next, steps);
             flushes += Bench::Flush_Counter::Count() - flushed;
+            // The bidding on the next player leaves the program idle: its
+            // checkpoint runs then, between the picks.
+            Durability::Checkpoint(*Variables_Module::BasketballDB);
             if (!bought) {
                 error = "player " + std::to_string(next.player) + " could not be drafted by team " +
                         std::to_string(next.team);

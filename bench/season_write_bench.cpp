@@ -8,6 +8,7 @@
 #include "durable_disk.h"
 #include "sample_league.h"
 
+#include "data/durability.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
 
@@ -55,6 +56,8 @@ template <typename Work> void Measure(benchmark::State &state, Opened_League &le
         const double spent =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         flushes += Bench::Flush_Counter::Count() - flushed;
+        // The idle checkpoint, between the changes.
+        Durability::Checkpoint(*Variables_Module::BasketballDB);
         times.push_back(spent);
         state.SetIterationTime(spent / 1000.0);
     }

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/durability.h"
 #include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
@@ -216,6 +217,7 @@ void Calculate_Inflated_Values(int64_t season)
         const float factor = Engine_Support::League().Inflation_Total;
         const QString table = Sql_Text::Season_Table(season);
         Db::Database &db = Engine_Support::DB();
+        const Durability::Derived_Writes derived(db);
         // One pass over the rows, and only the rows whose inflated value
         // changes are written: after a pick that left the factor as it was,
         // nothing is.
