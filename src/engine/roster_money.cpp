@@ -109,4 +109,56 @@ std::optional<Db::RecordSet> Query_Team_Salary()
     }
 }
 
+std::optional<std::vector<Team_Figures>> Query_Team_Figures()
+{
+    const LeagueClass &league = Engine_Support::League();
+    const QString season = Sql_Text::Season_Table(Global_Module::Current_Year);
+    const QString salaryGroup = Get_Salary_Group();
+    const QString valueGroup = Get_Value_Group();
+    // The conditions of each query of its own: the season sums need the
+    // player's row of the season, the slot counts his row of Players.
+    const QString inSeason = QStringLiteral("S.StatIndex IS NOT NULL AND R.Keeper IN ");
+    const QString salaried = inSeason + salaryGroup;
+    const QString valued = inSeason + valueGroup;
+    auto slots = [&](size_t first, size_t last) -> QString {
+        return QStringLiteral("COUNT(CASE WHEN P.PlayerIndex IS NOT NULL AND R.Keeper IN (1,2,4,5,6,7,8) AND "
+                              "R.Slot >= ") +
+               Sql_Text::Number(league.Roster_Start.at(first)) + QStringLiteral(" AND R.Slot <= ") +
+               Sql_Text::Number(league.Roster_End.at(last)) + QStringLiteral(" THEN 1 END)");
+    };
+    auto sum = [](const QString &rows, const QString &column) -> QString {
+        return QStringLiteral("SUM(CASE WHEN ") + rows + QStringLiteral(" THEN ") + column +
+               QStringLiteral(" END), COUNT(CASE WHEN ") + rows + QStringLiteral(" THEN 1 END)");
+    };
+    const QString sql = QStringLiteral("SELECT R.Owner, ") + sum(salaried, QStringLiteral("R.Salary")) +
+                        QStringLiteral(", ") + sum(valued, QStringLiteral("S.Value")) + QStringLiteral(", ") +
+                        slots(0, 7) + QStringLiteral(", ") + slots(8, 8) + QStringLiteral(", ") + slots(9, 9) +
+                        QStringLiteral(", ") +
+                        sum(QStringLiteral("R.Keeper IN ") + salaryGroup, QStringLiteral("R.Salary")) +
+                        QStringLiteral(" FROM Rosters AS R LEFT JOIN Players AS P ON P.PlayerIndex = "
+                                       "R.Player_Index LEFT JOIN ") +
+                        season + QStringLiteral(" AS S ON S.StatIndex = R.Player_Index GROUP BY R.Owner");
+    Db::Database &db = Engine_Support::DB();
+    Db::Statement st = db.Prepare(sql);
+    if (!st.IsValid())
+        return std::nullopt;
+    std::vector<Team_Figures> teams;
+    while (st.Step()) {
+        Team_Figures &t = teams.emplace_back();
+        t.Team = st.Int(0);
+        t.Salary = st.Double(1);
+        t.Has_Salary = st.Int(2) > 0;
+        t.Value = st.Double(3);
+        t.Has_Value = st.Int(4) > 0;
+        t.Active = st.Int(5);
+        t.Bench = st.Int(6);
+        t.Reserve = st.Int(7);
+        t.Roster_Salary = st.Double(8);
+        t.Has_Roster_Salary = st.Int(9) > 0;
+    }
+    if (db.Error())
+        return std::nullopt;
+    return teams;
+}
+
 } // namespace Value_Module
