@@ -70,8 +70,9 @@ template <typename Work> void Measure(benchmark::State &state, Opened_League &le
     state.counters["flushes"] = times.empty() ? 0.0 : double(flushes) / double(times.size());
 }
 
+// The newest `seasons` valued again after each change of the factor.
 // Arguments: valuation method, copies of the players.
-void BM_Season_Changed(benchmark::State &state)
+void Value_Changed(benchmark::State &state, int64_t seasons)
 {
     Opened_League league(int(state.range(1)));
     if (!league.error.empty()) {
@@ -84,45 +85,30 @@ void BM_Season_Changed(benchmark::State &state)
     const int64_t kept = info.SAS_Factor;
     Measure(state, league, [&] {
         info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
-        Value_Module::Calculate_Player_Values(Season);
-    });
-}
-BENCHMARK(BM_Season_Changed)
-    ->ArgNames({"method", "copies"})
-    ->Args({0, 1})
-    ->Args({8, 1})
-    ->Args({0, 10})
-    ->Args({8, 10})
-    ->Iterations(20)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-// The five seasons of a league load, each with a value that changed.
-void BM_Five_Seasons(benchmark::State &state)
-{
-    Opened_League league(int(state.range(1)));
-    if (!league.error.empty()) {
-        state.SkipWithError(league.error.c_str());
-        return;
-    }
-    LeagueClass &info = *Global_Module::League_Info;
-    info.Valuation_Method = state.range(0);
-    const int64_t kept = info.SAS_Factor;
-    Measure(state, league, [&] {
-        info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
-        for (int64_t year = Season; year >= Season - 4; --year)
+        for (int64_t year = Season; year > Season - seasons; --year)
             Value_Module::Calculate_Player_Values(year);
     });
 }
-BENCHMARK(BM_Five_Seasons)
-    ->ArgNames({"method", "copies"})
-    ->Args({0, 1})
-    ->Args({8, 1})
-    ->Args({0, 10})
-    ->Args({8, 10})
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+
+void Cases(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"method", "copies"})->Args({0, 1})->Args({8, 1})->Args({0, 10})->Args({8, 10});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// One season, as after a change on the value screen.
+void BM_Season_Changed(benchmark::State &state)
+{
+    Value_Changed(state, 1);
+}
+BENCHMARK(BM_Season_Changed)->Apply(Cases)->Iterations(20);
+
+// The five seasons of a league load.
+void BM_Five_Seasons(benchmark::State &state)
+{
+    Value_Changed(state, 5);
+}
+BENCHMARK(BM_Five_Seasons)->Apply(Cases)->Iterations(10);
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include "engine/money_support.h"
 #include "data/league_class.h"
 
+#include <map>
+#include <set>
+
 namespace Value_Module {
 
 using namespace Money_Support;
@@ -109,56 +112,76 @@ std::optional<Db::RecordSet> Query_Team_Salary()
     }
 }
 
+namespace {
+
+// The codes of a parenthesised status list such as "(1,2,6,8)".
+std::set<int64_t> Codes(const QString &group)
+{
+    std::set<int64_t> codes;
+    const QString inner = group.mid(1, group.size() - 2);
+    for (const QString &code : inner.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        codes.insert(code.trimmed().toLongLong());
+    return codes;
+}
+
+} // namespace
+
 std::optional<std::vector<Team_Figures>> Query_Team_Figures()
 {
     const LeagueClass &league = Engine_Support::League();
     const QString season = Sql_Text::Season_Table(Global_Module::Current_Year);
-    const QString salaryGroup = Get_Salary_Group();
-    const QString valueGroup = Get_Value_Group();
-    // The conditions of each query of its own: the season sums need the
-    // player's row of the season, the slot counts his row of Players.
-    const QString inSeason = QStringLiteral("S.StatIndex IS NOT NULL AND R.Keeper IN ");
-    const QString salaried = inSeason + salaryGroup;
-    const QString valued = inSeason + valueGroup;
-    auto slots = [&](size_t first, size_t last) -> QString {
-        return QStringLiteral("COUNT(CASE WHEN P.PlayerIndex IS NOT NULL AND R.Keeper IN (1,2,4,5,6,7,8) AND "
-                              "R.Slot >= ") +
-               Sql_Text::Number(league.Roster_Start.at(first)) + QStringLiteral(" AND R.Slot <= ") +
-               Sql_Text::Number(league.Roster_End.at(last)) + QStringLiteral(" THEN 1 END)");
-    };
-    auto sum = [](const QString &rows, const QString &column) -> QString {
-        return QStringLiteral("SUM(CASE WHEN ") + rows + QStringLiteral(" THEN ") + column +
-               QStringLiteral(" END), COUNT(CASE WHEN ") + rows + QStringLiteral(" THEN 1 END)");
-    };
-    const QString sql = QStringLiteral("SELECT R.Owner, ") + sum(salaried, QStringLiteral("R.Salary")) +
-                        QStringLiteral(", ") + sum(valued, QStringLiteral("S.Value")) + QStringLiteral(", ") +
-                        slots(0, 7) + QStringLiteral(", ") + slots(8, 8) + QStringLiteral(", ") + slots(9, 9) +
-                        QStringLiteral(", ") +
-                        sum(QStringLiteral("R.Keeper IN ") + salaryGroup, QStringLiteral("R.Salary")) +
-                        QStringLiteral(" FROM Rosters AS R LEFT JOIN Players AS P ON P.PlayerIndex = "
-                                       "R.Player_Index LEFT JOIN ") +
-                        season + QStringLiteral(" AS S ON S.StatIndex = R.Player_Index GROUP BY R.Owner");
+    const std::set<int64_t> salaried = Codes(Get_Salary_Group());
+    const std::set<int64_t> valued = Codes(Get_Value_Group());
+    // Every status of the lists above and of the slot counts: 1, 2, 4 to 8.
+    const std::set<int64_t> filling{1, 2, 4, 5, 6, 7, 8};
+    // The rostered rows read once, in the order the separate queries sum them,
+    // and added up here: no grouping or per-figure conditions in SQL.
     Db::Database &db = Engine_Support::DB();
-    Db::Statement st = db.Prepare(sql);
+    Db::Statement st = db.Prepare(
+        QStringLiteral("SELECT R.Owner, R.Keeper, R.Slot, R.Salary, P.PlayerIndex IS NOT NULL, S.StatIndex IS NOT "
+                       "NULL, S.Value FROM Rosters AS R LEFT JOIN Players AS P ON P.PlayerIndex = R.Player_Index "
+                       "LEFT JOIN ") +
+        season + QStringLiteral(" AS S ON S.StatIndex = R.Player_Index WHERE R.Keeper IN (1,2,4,5,6,7,8)"));
     if (!st.IsValid())
         return std::nullopt;
-    std::vector<Team_Figures> teams;
+    auto within = [&](int64_t slot, size_t first, size_t last) {
+        return slot >= league.Roster_Start.at(first) && slot <= league.Roster_End.at(last);
+    };
+    std::map<int64_t, Team_Figures> teams;
     while (st.Step()) {
-        Team_Figures &t = teams.emplace_back();
-        t.Team = st.Int(0);
-        t.Salary = st.Double(1);
-        t.Has_Salary = st.Int(2) > 0;
-        t.Value = st.Double(3);
-        t.Has_Value = st.Int(4) > 0;
-        t.Active = st.Int(5);
-        t.Bench = st.Int(6);
-        t.Reserve = st.Int(7);
-        t.Roster_Salary = st.Double(8);
-        t.Has_Roster_Salary = st.Int(9) > 0;
+        const int64_t owner = st.Int(0);
+        const int64_t keeper = st.Int(1);
+        const int64_t slot = st.Int(2);
+        const double salary = st.Double(3);
+        const bool player = st.Int(4) != 0;
+        const bool inSeason = st.Int(5) != 0;
+        Team_Figures &t = teams[owner];
+        t.Team = owner;
+        if (salaried.contains(keeper)) {
+            t.Has_Roster_Salary = true;
+            t.Roster_Salary += salary;
+            if (inSeason) {
+                t.Has_Salary = true;
+                t.Salary += salary;
+            }
+        }
+        if (inSeason && valued.contains(keeper)) {
+            t.Has_Value = true;
+            t.Value += st.Double(6);
+        }
+        if (player && filling.contains(keeper)) {
+            t.Active += within(slot, 0, 7) ? 1 : 0;
+            t.Bench += within(slot, 8, 8) ? 1 : 0;
+            t.Reserve += within(slot, 9, 9) ? 1 : 0;
+        }
     }
     if (db.Error())
         return std::nullopt;
-    return teams;
+    std::vector<Team_Figures> figures;
+    figures.reserve(teams.size());
+    for (const auto &[owner, t] : teams)
+        figures.push_back(t);
+    return figures;
 }
 
 } // namespace Value_Module

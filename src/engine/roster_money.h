@@ -51,7 +51,7 @@ struct Team_Figures {
     bool Has_Roster_Salary = false;
     double Roster_Salary = 0.0;
 };
-// One element per team with a roster row; nothing when the statement fails
+// One element per team with a rostered player; nothing when the statement fails
 // (the connection's error flag tells). Has no handler of its own.
 std::optional<std::vector<Team_Figures>> Query_Team_Figures();
 
