@@ -14,7 +14,12 @@
 
 namespace {
 
+// The factory season's import notice is expected; any other message fails the run.
+constexpr int64_t Season = 2021;
+
 struct Opened {
+    Bench::Counting_Messages messages{Season};
+    Ports::Registration<Messages::Service> installed{messages};
     Bench::Sample_League league;
     QString failure = league.Open();
 };
