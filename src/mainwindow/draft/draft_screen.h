@@ -68,11 +68,17 @@ bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repai
 // The fixed refresh after a pick of any view: needs, the draft log (or the
 // budget planner in its place), targets, inflation and inflated values, the
 // view's own steps, money bars, status bar, the open commissioner board, then
-// the view's last steps. The view's steps are reported under `Where`.
+// the view's last steps. The view's steps are reported under `Where`. While
+// the draft screen is hidden its own panels and view steps are left for its
+// switch to refill; every other screen not in front is marked to refill when
+// shown (Draft_Day).
 struct Pick_Refresh {
     QString Where;
     std::vector<std::function<void()>> View;
     std::vector<std::function<void()>> After;
+    // The log's first row shown after its refill; -1: its last purchases or
+    // the current pick, as after a pick.
+    int64_t Log_Position = -1;
 };
 void Refresh_After_Pick(const Pick_Refresh &refresh);
 
