@@ -11,6 +11,7 @@
 #include "controls/list_box_editor.h"
 #include "controls/list_box_log.h"
 #include "controls/list_box_picks.h"
+#include "controls/list_box_plus.h"
 #include "controls/list_box_roster.h"
 #include "controls/list_box_test_support.h"
 #include "controls/statusbar/status_bar.h"
@@ -379,6 +380,20 @@ TEST_F(Draft_Day_Refresh, EveryWriteShowsOnEveryScreenAsAFreshLoadShowsIt)
              Rosters_Screen::Grid().MyCol = cell.second;
              Rosters_Screen::League_Roster_Grid_KeyDown(Rosters_Screen::Grid(), QStringLiteral("K"));
          }},
+        {"team budget on the setup screen", "ToolSetup",
+         [](Draft_Day_Refresh &) {
+             // Typed into the budget cell of the third team.
+             auto &teams = Need<ListBoxPlus>("League_Team_Grid");
+             teams.SetListIndex(2);
+             teams.xColumn = 4;
+             Grid_Test::Key(&teams, Qt::Key_Return, QStringLiteral("\r"));
+             ASSERT_NE(teams.ActiveTextControl(), nullptr) << "no edit opened";
+             for (qsizetype i = teams.ActiveTextControl()->Text().size(); i > 0; --i)
+                 Grid_Test::Key_On_Grid(teams, Qt::Key_Backspace, QString(QChar(8)));
+             Grid_Test::Type_On_Grid(teams, QStringLiteral("300"));
+             Grid_Test::Key_On_Grid(teams, Qt::Key_Return, QStringLiteral("\r"));
+             ASSERT_FLOAT_EQ(League().Team_Budget[3], 300.0f);
+         }},
         {"ReValue on the rosters", "ToolRosters",
          [](Draft_Day_Refresh &t) {
              // Values computed from other statistics, as after an import, then the command.
@@ -404,7 +419,8 @@ TEST_F(Draft_Day_Refresh, EveryWriteShowsOnEveryScreenAsAFreshLoadShowsIt)
                                                          "Player_Index || ':' || Salary || ':' || Keeper) "
                                                          "FROM Rosters"))
                                   .toString();
-        if (std::string(write.Name) != "ReValue on the rosters") {
+        // A budget and a revaluation change values, not picks.
+        if (write.Screen != std::string("ToolSetup") && std::string(write.Name) != "ReValue on the rosters") {
             EXPECT_NE(after, before) << "the write changed nothing";
         }
         Expect_No_Error();
