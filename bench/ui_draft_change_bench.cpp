@@ -56,7 +56,7 @@ namespace {
 constexpr int64_t Season = 2021;
 constexpr int Teams = 12;
 constexpr int Before = 60;
-constexpr int Runs = 60;
+constexpr int Runs = 100;
 
 using Clock = std::chrono::steady_clock;
 

@@ -1,12 +1,8 @@
 #include "mainwindow/draft_day_refresh.h"
 
-#include "app/global_module.h"
 #include "app/handler_guard.h"
 #include "app/port.h"
 #include "controls/list_box.h"
-#include "controls/list_box_draft_cheat.h"
-#include "controls/list_box_draft_value.h"
-#include "data/league_class.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
@@ -32,53 +28,13 @@ int Shown_Page()
     return panel ? panel->Value() : -1;
 }
 
-// The draft screen's current view refilled in its sort order; the detail
-// follows the view's current player, as the screen's own switch leaves it.
-void Refill_Draft_View()
-{
-    Main_Form &form = *Main_Form::Instance();
-    Main_Form_Screens &screens = Screens();
-    auto &board = form.Need<ListBoxDraftValue>(QStringLiteral("Draft_Value_Grid"));
-    auto &cheat = form.Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
-    const int64_t view = Global_Module::League_Info->Draft_Grid_Type;
-    int64_t player = 0;
-    switch (view) {
-    case 1:
-    case 9:
-        if (view == 1)
-            screens.Fill_Draft_Cheat_Grid();
-        else
-            screens.Fill_Draft_Gridded_View();
-        // The refill may have left fewer rows or columns than the cell last chosen.
-        if (cheat.MyRow >= 0 && cheat.MyRow < cheat.ListCount() && cheat.MyCol >= 5 &&
-            cheat.MyCol < cheat.ColumnCount())
-            player = cheat.CellTag(int(cheat.MyRow), int(cheat.MyCol)).toLongLong();
-        break;
-    case 2:
-    case 3:
-    case 6:
-        if (view == 2)
-            screens.Fill_Draft_Value_Grid(board.xColumn, false);
-        else if (view == 3)
-            screens.Fill_Draft_All_Grid(board.xColumn, false);
-        else
-            screens.Fill_Draft_Stat_Grid(board.xColumn, false);
-        if (board.ListIndex() >= 0 && board.ListIndex() < board.ListCount())
-            player = board.RowTag(board.ListIndex()).toLongLong();
-        break;
-    default:
-        return;
-    }
-    screens.Show_Draft_Detail(player);
-}
-
 } // namespace
 
 void Refresh_After_Write(const QString &where)
 {
     Draft_Screen::Pick_Refresh refresh{where, {}, {}};
     if (Shown_Page() == Draft_Page) {
-        refresh.View.push_back([] { Refill_Draft_View(); });
+        refresh.View.push_back([] { Screens().Show_Draft_Detail(Draft_Screen::Refill_Draft_View()); });
         // An undraft or a price change deep in the log leaves the log where it was.
         if (const auto *log = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Draft_Log_Grid")))
             refresh.Log_Position = log->ScrollPosition();

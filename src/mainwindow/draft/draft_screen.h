@@ -82,6 +82,11 @@ struct Pick_Refresh {
 };
 void Refresh_After_Pick(const Pick_Refresh &refresh);
 
+// The draft screen's current view (cheat sheet, gridded view or a board view)
+// brought to the front and refilled, as the mode bar's switch leaves it; the
+// player now selected on it (0: none).
+int64_t Refill_Draft_View();
+
 // The rosters screen's counterpart of the entry: the player, team, position
 // and salary come from League_Info as the add-player dialog left them.
 void Draft_Selected_Player_Roster(int64_t player);
