@@ -39,7 +39,8 @@ void Refresh_After_Write(const QString &where)
         if (const auto *log = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Draft_Log_Grid")))
             refresh.Log_Position = log->ScrollPosition();
     } else {
-        refresh.After.push_back([where] { Refill_Shown_Screen(where); });
+        // Its own figures (budgets first) after the new inflation; the status bar follows.
+        refresh.View.push_back([where] { Refill_Shown_Screen(where); });
     }
     Draft_Screen::Refresh_After_Pick(refresh);
 }

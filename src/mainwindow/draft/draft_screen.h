@@ -69,9 +69,9 @@ bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repai
 // budget planner in its place), targets, inflation and inflated values, the
 // view's own steps, money bars, status bar, the open commissioner board, then
 // the view's last steps. The view's steps are reported under `Where`. While
-// the draft screen is hidden its own panels and view steps are left for its
-// switch to refill; every other screen not in front is marked to refill when
-// shown (Draft_Day).
+// the draft screen is hidden its panels and money bars are left for its switch
+// to refill, and the view's steps are those of the screen in front; every
+// other screen not in front is marked to refill when shown (Draft_Day).
 struct Pick_Refresh {
     QString Where;
     std::vector<std::function<void()>> View;
