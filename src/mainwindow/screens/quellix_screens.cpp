@@ -19,6 +19,8 @@
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/picks/picks_screen.h"
+#include "mainwindow/reports/reports_screen.h"
+#include "mainwindow/analysis/draft_analysis.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/tools/maintenance_keys.h"
@@ -57,6 +59,8 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         League_Backup_Pages::Handlers,
         Convert_Page::Handlers,
         Picks_Screen::Handlers,
+        Reports_Screen::Handlers,
+        Draft_Analysis::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
@@ -116,6 +120,11 @@ void Quellix_Screens::Run_Stats_SQL(int64_t direction, int64_t teamSeason)
 void Quellix_Screens::Show_Editor_Detail(int64_t player)
 {
     Editor_Screen::Show_Editor_Detail(player);
+}
+
+void Quellix_Screens::Refill_Editor_Grid()
+{
+    Editor_Screen::Refill_Editor_Grid();
 }
 
 void Quellix_Screens::Draw_Editor_Chart()
@@ -454,4 +463,16 @@ void Quellix_Screens::Show_Options_Picks()
 void Quellix_Screens::Show_Help_Window()
 {
     Help_Windows::Show_Modal();
+}
+
+// ------------------------------------------------------------------ reports screen
+
+void Quellix_Screens::Create_Print_Report(int64_t kind)
+{
+    Reports_Screen::Create_Print_Report(kind);
+}
+
+void Quellix_Screens::Update_PrintOptions_Bar()
+{
+    Reports_Screen::Update_PrintOptions_Bar();
 }

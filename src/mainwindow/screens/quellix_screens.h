@@ -34,6 +34,7 @@ public:
     void Load_EditorScopeBar_Owners() override;
     void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
     void Show_Editor_Detail(int64_t player) override;
+    void Refill_Editor_Grid() override;
     void Draw_Editor_Chart() override;
 
     // The league settings screen.
@@ -120,4 +121,8 @@ public:
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
     void Fill_NoImport_Grid() override;
+
+    // The reports screen.
+    void Create_Print_Report(int64_t kind) override;
+    void Update_PrintOptions_Bar() override;
 };
