@@ -74,6 +74,16 @@ QFont System_Font(int points, bool bold = false)
     return font;
 }
 
+// A bold caption at its place, widened where the system font needs more room.
+QLabel *Caption(const QString &text, QRect where, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(System_Font(12, true));
+    label->setGeometry(where);
+    label->resize(std::max(where.width(), label->sizeHint().width()), where.height());
+    return label;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ the frame
@@ -278,12 +288,8 @@ Grid_Palette::Grid_Palette(Screen screen)
                      Setting_Of(screen).Close_Box)
 {
     const Grid_Palette_Setting &setting = Setting_Of(screen);
-    auto *font = new QLabel(QStringLiteral("Font Size"), this);
-    font->setGeometry(20, 20, 100, 20);
-    font->setFont(System_Font(12, true));
-    auto *row = new QLabel(QStringLiteral("Row Height"), this);
-    row->setGeometry(20, setting.Row_Label_Top, 100, 20);
-    row->setFont(System_Font(12, true));
+    Caption(QStringLiteral("Font Size"), QRect(20, 20, 100, 20), this);
+    Caption(QStringLiteral("Row Height"), QRect(20, setting.Row_Label_Top, 100, 20), this);
     ProgramSettingsClass &s = Settings();
     const std::vector<const char *> names = setting.Grids;
     Make_Sliders(QRect(20, 46, 280, 33), QRect(20, setting.Row_Label_Top + 26, 280, 33),
@@ -365,12 +371,8 @@ Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Op
                                      QString::fromLatin1(sw.Column));
         box->setObjectName(QString::fromLatin1(sw.Name));
     }
-    auto *font = new QLabel(QStringLiteral("Font Size"), this);
-    font->setGeometry(336, 114, 103, 20);
-    font->setFont(System_Font(12, true));
-    auto *row = new QLabel(QStringLiteral("Row Height"), this);
-    row->setGeometry(336, 181, 100, 20);
-    row->setFont(System_Font(12, true));
+    Caption(QStringLiteral("Font Size"), QRect(336, 114, 103, 20), this);
+    Caption(QStringLiteral("Row Height"), QRect(336, 181, 100, 20), this);
     auto *line = new QLabel(QStringLiteral("Cheat Sheet line every "), this);
     line->setGeometry(0, 217, 157, 20);
     line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -432,9 +434,7 @@ Options_Roster::Options_Roster()
         group->SetCornerWidth(6);
         group->SetCornerHeight(6);
         group->lower();
-        auto *caption = new QLabel(QString::fromLatin1(captions[i]), this);
-        caption->setGeometry(captionPlaces[i]);
-        caption->setFont(System_Font(12, true));
+        Caption(QString::fromLatin1(captions[i]), QRect(captionPlaces[i]), this);
     }
     for (int i = 0; i < Roster_Bulk_Changes::Clear_Count; ++i) {
         clear_[i] = new QPushButton(Roster_Bulk_Changes::Clear_Of(i).Caption, this);
@@ -468,12 +468,8 @@ Options_Roster::Options_Roster()
     Make_Switch(QStringLiteral("Show Demoted Flags"), QRect(396, 97, 169, 20), league.Roster_Show_AAA_Flags,
                 QStringLiteral("Roster_Show_AAA_Flags"), repaint)
         ->setObjectName(QStringLiteral("chkRosterShowAAA"));
-    auto *font = new QLabel(QStringLiteral(" Font Size"), this);
-    font->setGeometry(392, 130, 100, 20);
-    font->setFont(System_Font(12, true));
-    auto *row = new QLabel(QStringLiteral("Row Height"), this);
-    row->setGeometry(392, 185, 100, 20);
-    row->setFont(System_Font(12, true));
+    Caption(QStringLiteral(" Font Size"), QRect(392, 130, 100, 20), this);
+    Caption(QStringLiteral("Row Height"), QRect(392, 185, 100, 20), this);
     ProgramSettingsClass &s = Settings();
     Make_Sliders(QRect(392, 150, 167, 27), QRect(392, 205, 167, 33),
                  {&s.RosterFontSize, QStringLiteral("RosterFontSize"),
@@ -616,12 +612,8 @@ Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen
     filling_ = false;
     connect(grid_, &QTableWidget::cellChanged, this, &Options_Editor::Width_Edited);
 
-    auto *font = new QLabel(QStringLiteral(" Font Size"), this);
-    font->setGeometry(328, 34, 93, 20);
-    font->setFont(System_Font(12, true));
-    auto *row = new QLabel(QStringLiteral("Row Height"), this);
-    row->setGeometry(328, 104, 100, 20);
-    row->setFont(System_Font(12, true));
+    Caption(QStringLiteral(" Font Size"), QRect(328, 34, 93, 20), this);
+    Caption(QStringLiteral("Row Height"), QRect(328, 104, 100, 20), this);
     ProgramSettingsClass &s = Settings();
     QTableWidget *grid = grid_;
     Make_Sliders(QRect(328, 60, 172, 33), QRect(328, 130, 172, 33),

@@ -460,6 +460,16 @@ void Quellix_Screens::Show_Options_Picks()
     Option_Palettes::Show_Picks();
 }
 
+void Quellix_Screens::Show_Options_Trade()
+{
+    Option_Palettes::Show_Trade();
+}
+
+void Quellix_Screens::Show_Options_Totals()
+{
+    Option_Palettes::Show_Totals();
+}
+
 void Quellix_Screens::Show_Help_Window()
 {
     Help_Windows::Show_Modal();

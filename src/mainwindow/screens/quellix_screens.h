@@ -115,6 +115,8 @@ public:
     void Show_Options_Roster() override;
     void Show_Options_Draft() override;
     void Show_Options_Picks() override;
+    void Show_Options_Trade() override;
+    void Show_Options_Totals() override;
     void Show_Help_Window() override;
 
     // The import screen.
