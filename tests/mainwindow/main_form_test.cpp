@@ -41,7 +41,12 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder)
         file << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(file, QStringList({QStringLiteral("Leagues"), QStringLiteral("Move to Screen 1"),
                                  QStringLiteral("-"), QStringLiteral("Quit")}));
-    EXPECT_TRUE(form.Help_Menu()->actions().isEmpty());
+    ASSERT_EQ(form.Help_Menu()->actions().size(), 1);
+    QAction *help = form.Help_Menu()->actions().first();
+    EXPECT_EQ(help->text(), QStringLiteral("Quellix Help"));
+    screens.Take();
+    help->trigger();
+    EXPECT_EQ(screens.Take(), QStringList{QStringLiteral("Show_Help_Window")});
     EXPECT_TRUE(form.Zoom_Action()->isEnabled());
     EXPECT_TRUE(form.FileLeagues());
 }
