@@ -45,7 +45,7 @@ bool Is_Fantasy_Points(const LeagueClass &league)
 QString Player_Statement(const LeagueClass &league, const ValueParamClass &bcat)
 {
     const QString stats = Sql_Text::Season_Table(Global_Module::Current_Year);
-    QString sql = QStringLiteral("SELECT PlayerIndex, PlayerName, Owner, LeadPOS, ShortPOS, ") + stats +
+    QString sql = QStringLiteral("SELECT PlayerIndex, PlayerName, ShortPOS, ") + stats +
                   QStringLiteral(".FGA AS FGA, ") + stats + QStringLiteral(".Value AS Value, ") + stats +
                   QStringLiteral(".Points AS Points");
     for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
