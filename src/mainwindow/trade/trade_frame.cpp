@@ -96,6 +96,8 @@ void Layout_Trade_Screen(int64_t position)
     Place_Across(Total_Grid(), 10, int64_t(p * 0.8 - 10));
     Place_Across(Standings_Grid(), int64_t(p * 0.8 + 10), int64_t(p * 0.2 - 15));
     Place_Across(Options_Bar(), 10, int64_t(p * 0.8 - 10));
+    Fit_Team_Columns(Team_Grid(0));
+    Fit_Team_Columns(Team_Grid(1));
 }
 
 void Setup_Trade_Screen()

@@ -13,6 +13,7 @@
 #include "controls/list_box_trade.h"
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "engine/league_setting_writers.h"
 #include "engine/trade_comparison.h"
 #include "mainwindow/layout/layout_events.h"
@@ -130,7 +131,7 @@ void Setup_Trade_Options()
 void Trade_Options_Grid_Open(ListBox &bar)
 {
     bar.SetTextFont(QStringLiteral("System"));
-    bar.SetTextSize(11);
+    bar.SetTextSize(Layout::Font_Points(11));
     bar.SetBold(true);
 }
 

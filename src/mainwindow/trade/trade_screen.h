@@ -51,6 +51,9 @@ void Update_Trade_Grids();
 
 // ------------------------------------------------------------- the team grids
 void Fill_Trade_Grid(int index, int64_t team);
+// The figure columns' widths: as designed (shares 11 to 16 of what the
+// fixed columns leave) while every text fits, else by what each needs.
+void Fit_Team_Columns(ListBoxTrade &grid);
 void Highlight_Trade_Grid(int index);
 void Trade_Grid_Open(ListBoxTrade &grid);
 bool Trade_Grid_CellBackgroundPaint(ListBoxTrade &grid, ListBoxGraphics &g, int row, int column);

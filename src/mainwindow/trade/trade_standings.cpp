@@ -11,6 +11,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "engine/trade_comparison.h"
@@ -73,7 +74,7 @@ void Fill_Trade_Standings_Grid()
 void Trade_Standings_Grid_Open(ListBox &grid)
 {
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.SetHasBorder(false);
     grid.SetDefaultRowHeight(15);
     grid.resize(grid.width(), 165);

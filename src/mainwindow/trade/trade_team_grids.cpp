@@ -13,11 +13,13 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "data/nba_team_class.h"
 #include "engine/trade_eval.h"
 #include "mainwindow/layout/layout_events.h"
 
 #include <QtCore/QSet>
+#include <QtGui/QFontMetrics>
 #include <array>
 #include <stdexcept>
 
@@ -114,6 +116,41 @@ Db::RecordSet Roster_Of(Db::Database &db, int64_t team)
 
 } // namespace
 
+void Fit_Team_Columns(ListBoxTrade &grid)
+{
+    static const int shares[] = {11, 11, 11, 11, 13, 14, 16, 16, 16, 12};
+    // The widest text of each figure column, its caption in bold.
+    QFont bold = grid.CellFont();
+    bold.setBold(true);
+    const QFontMetrics plainMetrics(grid.CellFont());
+    const QFontMetrics boldMetrics(bold);
+    // A name is never shortened: a long one widens its column.
+    int nameWidth = 98;
+    for (int r = 1; r < grid.ListCount(); ++r)
+        nameWidth = std::max(nameWidth, plainMetrics.horizontalAdvance(grid.Cell(r, 1)) + 8);
+    const QString fixed = QStringLiteral("33,%1,35,40,").arg(nameWidth);
+    std::array<int, 10> needs{};
+    int totalNeed = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int column = 4 + i;
+        for (int r = 0; r < grid.ListCount(); ++r)
+            needs[size_t(i)] = std::max(needs[size_t(i)], (r == 0 ? boldMetrics : plainMetrics)
+                                                              .horizontalAdvance(grid.Cell(r, column)));
+        needs[size_t(i)] += 8;
+        totalNeed += needs[size_t(i)];
+    }
+    // The columns share the width as designed while that leaves every figure
+    // whole; on a narrower grid they share it by what their texts need.
+    const int remaining = grid.viewport()->width() - 33 - nameWidth - 35 - 40;
+    bool designFits = true;
+    for (int i = 0; i < 10; ++i)
+        designFits = designFits && remaining * shares[i] / 131 >= needs[size_t(i)];
+    QStringList entries;
+    for (int i = 0; i < 10; ++i)
+        entries << QString::number(designFits || totalNeed == 0 ? shares[i] : needs[size_t(i)]) + QLatin1Char('*');
+    grid.SetColumnWidths(fixed + entries.join(QLatin1Char(',')));
+}
+
 void Fill_Trade_Grid(int index, int64_t team)
 {
     try {
@@ -166,7 +203,7 @@ void Fill_Trade_Grid(int index, int64_t team)
             grid.SetColumnAlignment(c, ListBox::AlignCenter);
         for (int c = 4; c <= 12; ++c)
             grid.SetColumnAlignment(c, ListBox::AlignRight);
-        grid.SetColumnWidths(QStringLiteral("33,98,35,40,11*,11*,11*,11*,13*,14*,16*,16*,16*,12*"));
+        Fit_Team_Columns(grid);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Fill_Trade_Grid"));
     }
@@ -199,7 +236,7 @@ void Trade_Grid_Open(ListBoxTrade &grid)
     const ProgramSettingsClass &s = Settings();
     grid.SetTextFont(QStringLiteral("System"));
     grid.SetHasBorder(false);
-    grid.SetTextSize(double(s.TradeFontSize + 7));
+    grid.SetTextSize(Layout::Font_Points(double(s.TradeFontSize + 7)));
     grid.SetDefaultRowHeight(int(s.TradeRowHeight + 11));
 }
 

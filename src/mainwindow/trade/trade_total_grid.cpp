@@ -11,6 +11,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "engine/trade_comparison.h"
 
 #include <stdexcept>
@@ -117,7 +118,7 @@ void Trade_Eval_Team_Set(int64_t index, const QString &text)
 void Trade_Total_Grid_Open(ListBox &grid)
 {
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.SetHasBorder(false);
     grid.SetDefaultRowHeight(15);
     grid.resize(grid.width(), 135);
