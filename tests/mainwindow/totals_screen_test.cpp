@@ -4,6 +4,7 @@
 #include "trade_totals_fixture.h"
 
 #include "controls/list_box_header.h"
+#include "controls/list_box_test_support.h"
 #include "controls/tb_canvas.h"
 #include "engine/budget.h"
 #include "mainwindow/layout/window_splitter.h"
@@ -152,6 +153,34 @@ TEST_F(Totals_Screen_Test, PressesOnCaptionsSort)
     Totals_Screen::Header_MouseDown(Grid::Stats, stats.TotalColumnWidth() + 5, false);
     EXPECT_EQ(Column(Grid::Stats, 0), before);
     EXPECT_TRUE(Messages().Texts.isEmpty());
+}
+
+TEST_F(Totals_Screen_Test, OwnTeamInDarkRedAndBandsFromTheTop)
+{
+    using Totals_Screen::Grid;
+    Open_With_Players(1);
+    Main_Form::Instance()->Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(6);
+    ListBox &money = Totals_Screen::Grid_Of(Grid::Money);
+    Press(Grid::Money, 6); // T1, T4, T3, T2
+    const QImage image = Grid_Test::Grab(money);
+    struct Case {
+        int row, column;
+        uint32_t colour;
+    } cases[] = {{0, 1, 0xFFFFFFu}, {1, 1, 0xDEDEDEu}, {2, 1, 0xFFFFFFu}, {0, 0, 0x8C8878u}, {4, 1, 0x747474u},
+                 {4, 0, 0x747474u}};
+    for (const Case &c : cases) {
+        const QRect r = c.row < money.ListCount() ? money.CellRect(c.row, c.column)
+                                                  : money.CellRect(3, c.column).translated(0, 2 * money.RowHeight());
+        EXPECT_EQ(Grid_Test::Rgb(image, r.right() - 2, r.top() + 2), c.colour) << c.row << "," << c.column;
+    }
+    // The own team (T2, now last) shows its figures in dark red.
+    bool red = false;
+    const QRect figures = money.CellRect(3, 1);
+    for (int x = figures.left(); x < figures.right(); ++x)
+        for (int y = figures.top(); y < figures.bottom(); ++y)
+            red = red || Grid_Test::Rgb(image, x, y) == 0xC00000u;
+    EXPECT_TRUE(red);
+    EXPECT_EQ(money.Cell(3, 0), QStringLiteral("T2"));
 }
 
 TEST_F(Totals_Screen_Test, FiguresOrderByTheNumberTheyBeginWith)

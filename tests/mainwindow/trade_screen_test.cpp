@@ -15,6 +15,7 @@
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/totals/totals_screen.h"
 #include "mainwindow/trade/trade_screen.h"
+#include "controls/list_box_test_support.h"
 #include "support/formula.h"
 
 #include <QtWidgets/QApplication>
@@ -109,6 +110,34 @@ TEST_F(Trade_Screen_Test, ClicksPutPlayersIntoTheTradeAndTakeThemOut)
     EXPECT_EQ(Mark(0, Row_Of(0, 10)), 0) << "the ninth is refused without a word";
     Click(0, 3);
     EXPECT_EQ(Int(QStringLiteral("SELECT Count(*) FROM Trade_Eval WHERE Team = 1")), 7);
+    EXPECT_TRUE(Messages().Texts.isEmpty());
+}
+
+TEST_F(Trade_Screen_Test, PressesOnTheGridsReachTheirTeamsAndPaintTheTradedRows)
+{
+    Open();
+    Place(1, 1, 7);
+    Place(20, 2, 8);
+    Refresh();
+    QApplication::processEvents();
+    ListBoxTrade &right = Trade_Screen::Team_Grid(1);
+    Grid_Test::Click_Cell(right, Row_Of(1, 20), 1);
+    EXPECT_EQ(In_Trade(), QStringList{"20/2"}) << "the right grid is the second trade team's";
+    const QImage image = Grid_Test::Grab(right);
+    const int row = Row_Of(1, 20);
+    struct Case {
+        int row, column;
+        uint32_t colour;
+    } cases[] = {
+        {row, 5, 0xABC8E5u},     // traded
+        {row - 1, 5, 0xFFFFFFu}, // not
+        {row, 0, 0x8C8878u},     // the position strip
+        {0, 5, 0x1E5078u},       // the heading
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Grid_Test::Cell_Colour(right, image, c.row, c.column), c.colour) << c.row << "," << c.column;
+    const QRect last = right.CellRect(right.ListCount() - 1, 5);
+    EXPECT_EQ(Grid_Test::Rgb(image, last.center().x(), last.bottom() + 10), 0x747474u) << "below the rows";
     EXPECT_TRUE(Messages().Texts.isEmpty());
 }
 
