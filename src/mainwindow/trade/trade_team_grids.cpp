@@ -119,36 +119,45 @@ Db::RecordSet Roster_Of(Db::Database &db, int64_t team)
 void Fit_Team_Columns(ListBoxTrade &grid)
 {
     static const int shares[] = {11, 11, 11, 11, 13, 14, 16, 16, 16, 12};
-    // The widest text of each figure column, its caption in bold.
     QFont bold = grid.CellFont();
     bold.setBold(true);
     const QFontMetrics plainMetrics(grid.CellFont());
     const QFontMetrics boldMetrics(bold);
+    // The widest text of a column, its caption in bold, with the grid's
+    // padding and a gap to the next column's text.
+    auto need = [&](int column) {
+        int widest = 0;
+        for (int r = 0; r < grid.ListCount(); ++r)
+            widest = std::max(widest, (r == 0 ? boldMetrics : plainMetrics).horizontalAdvance(grid.Cell(r, column)));
+        return widest + 5;
+    };
     // A name is never shortened: a long one widens its column.
-    int nameWidth = 98;
+    int name = 98;
     for (int r = 1; r < grid.ListCount(); ++r)
-        nameWidth = std::max(nameWidth, plainMetrics.horizontalAdvance(grid.Cell(r, 1)) + 8);
-    const QString fixed = QStringLiteral("33,%1,35,40,").arg(nameWidth);
+        name = std::max(name, plainMetrics.horizontalAdvance(grid.Cell(r, 1)) + 6);
     std::array<int, 10> needs{};
     int totalNeed = 0;
     for (int i = 0; i < 10; ++i) {
-        const int column = 4 + i;
-        for (int r = 0; r < grid.ListCount(); ++r)
-            needs[size_t(i)] = std::max(needs[size_t(i)], (r == 0 ? boldMetrics : plainMetrics)
-                                                              .horizontalAdvance(grid.Cell(r, column)));
-        needs[size_t(i)] += 8;
+        needs[size_t(i)] = need(4 + i);
         totalNeed += needs[size_t(i)];
     }
-    // The columns share the width as designed while that leaves every figure
-    // whole; on a narrower grid they share it by what their texts need.
-    const int remaining = grid.viewport()->width() - 33 - nameWidth - 35 - 40;
+    // The columns share the width as designed while that leaves every text
+    // whole; on a narrower grid the team and position columns take only what
+    // they need and the figures share the rest by what theirs need.
+    int nba = 35;
+    int pos = 40;
     bool designFits = true;
     for (int i = 0; i < 10; ++i)
-        designFits = designFits && remaining * shares[i] / 131 >= needs[size_t(i)];
+        designFits = designFits &&
+                     (grid.viewport()->width() - 33 - name - nba - pos) * shares[i] / 131 >= needs[size_t(i)];
+    if (!designFits) {
+        nba = std::min(nba, need(2));
+        pos = std::min(pos, need(3));
+    }
     QStringList entries;
     for (int i = 0; i < 10; ++i)
         entries << QString::number(designFits || totalNeed == 0 ? shares[i] : needs[size_t(i)]) + QLatin1Char('*');
-    grid.SetColumnWidths(fixed + entries.join(QLatin1Char(',')));
+    grid.SetColumnWidths(QStringLiteral("33,%1,%2,%3,").arg(name).arg(nba).arg(pos) + entries.join(QLatin1Char(',')));
 }
 
 void Fill_Trade_Grid(int index, int64_t team)
