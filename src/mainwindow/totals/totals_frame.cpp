@@ -12,6 +12,7 @@
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "mainwindow/display_screens.h"
@@ -149,9 +150,7 @@ void Setup_Totals_Screen()
 void Fill_Totals_Grids(bool)
 {
     try {
-        if (!Global_Module::League_Info)
-            throw std::runtime_error("no league");
-        const int64_t teams = std::max<int64_t>(Global_Module::League_Info->Number_Teams, 0);
+        const int64_t teams = std::max<int64_t>(Engine_Support::League().Number_Teams, 0);
         Value_Module::Team_Stats.Resize(teams, 17);
         Value_Module::Points.Resize(teams, 35);
         Value_Module::Get_League_Totals();

@@ -10,6 +10,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "engine/value_module.h"
@@ -21,13 +22,6 @@
 namespace Totals_Screen {
 
 namespace {
-
-const LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 const ValueParamClass &Categories()
 {
@@ -106,7 +100,7 @@ QString Figure(double value, const QString &mask)
 void Setup_League_Stats_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         QStringList captions = Category_Names(league);
         if (Has_FPTS_Column(league))
             captions << QStringLiteral("fpts");
@@ -119,7 +113,7 @@ void Setup_League_Stats_Grid()
 int64_t Show_League_Stats()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const ValueParamClass &bcat = Categories();
         ListBox &grid = Grid_Of(Grid::Stats);
         const int n = Categories_In_Use(league);
@@ -150,7 +144,7 @@ int64_t Show_League_Stats()
 int64_t Show_FPTS_Stats(int64_t last)
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         ListBox &grid = Grid_Of(Grid::Stats);
         const int column = int(last) + 1;
         for (int i = 1; i <= Teams(league); ++i) {
@@ -169,7 +163,7 @@ int64_t Show_FPTS_Stats(int64_t last)
 void Fill_League_Stats_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         ListBox &grid = Grid_Of(Grid::Stats);
         // A grid not shaped for this league (teams, categories, method) is shaped first.
         const int columns = Categories_In_Use(league) + 1 + (Has_FPTS_Column(league) ? 1 : 0);
@@ -191,7 +185,7 @@ void Fill_League_Stats_Grid()
 void Setup_League_Standings_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const QStringList captions =
             Category_Names(league) << QStringLiteral("All") << QStringLiteral("Hide") << QStringLiteral("Total");
         Shape(Grid::Standings, Teams(league), int(captions.size()) + 1, captions);
@@ -203,7 +197,7 @@ void Setup_League_Standings_Grid()
 void Fill_League_Standings_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         ListBox &grid = Grid_Of(Grid::Standings);
         const int n = Categories_In_Use(league);
         if (grid.ListCount() != Teams(league) || grid.ColumnCount() != n + 4)
@@ -252,7 +246,7 @@ constexpr int Money_Column_Count = 10;
 void Setup_League_Money_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         QStringList captions;
         for (const Money_Column &column : Money_Columns)
             captions << QString::fromLatin1(column.Caption);
@@ -265,7 +259,7 @@ void Setup_League_Money_Grid()
 void Fill_League_Money_Grid()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         ListBox &grid = Grid_Of(Grid::Money);
         grid.DeleteAllRows();
         for (int t = 1; t <= Teams(league); ++t)

@@ -10,6 +10,7 @@
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "mainwindow/layout/layout_properties.h"
 
 #include <QtCore/QRegularExpression>
@@ -18,13 +19,6 @@
 namespace Totals_Screen {
 
 namespace {
-
-const LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 } // namespace
 
@@ -44,7 +38,7 @@ void Grid_Open(Grid which)
 
 bool Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column)
 {
-    const int teams = int(League().Number_Teams);
+    const int teams = int(Engine_Support::League().Number_Teams);
     const int w = g.Width();
     const int h = g.Height();
     if (column == 0) {
@@ -71,7 +65,7 @@ bool Grid_CellTextPaint(ListBox &grid, ListBoxGraphics &g, int row, int column)
         return false;
     }
     const QVariant tag = grid.RowTag(row);
-    const bool own = tag.isValid() && tag.toLongLong() == League().Target_Team;
+    const bool own = tag.isValid() && tag.toLongLong() == Engine_Support::League().Target_Team;
     g.ForeColor = own ? Colour(0xC00000) : Colour(0x000000);
     return false;
 }

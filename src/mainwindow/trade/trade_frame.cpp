@@ -9,6 +9,7 @@
 #include "app/variables_module.h"
 #include "controls/list_box_trade.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "mainwindow/display_screens.h"
 #include "mainwindow/layout/layout_events.h"
 #include "mainwindow/layout/window_splitter.h"
@@ -37,13 +38,6 @@ namespace {
 Main_Form &Form()
 {
     return *Main_Form::Instance();
-}
-
-const LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
 }
 
 // Sets a control's left edge (window pixels) and width; its top and height stay.
@@ -118,7 +112,7 @@ void Setup_Trade_Screen()
 
 void Update_Trade_Grids()
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     ListBox &bar = Options_Bar();
     if (bar.ListCount() > 0) {
         bar.SetCell(0, 1, league.Team_Short.at(size_t(league.Trade1)));

@@ -13,6 +13,7 @@
 #include "controls/list_box_trade.h"
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "engine/league_setting_writers.h"
 #include "engine/trade_comparison.h"
@@ -33,13 +34,6 @@ constexpr int Standings_Button = 7;
 
 const QString Where_MouseDown = QStringLiteral("Main_Form.Trade_Options_Grid.MouseDown");
 
-LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
-
 bool Is_Button(int column)
 {
     return column == Team1_Button || column == Team2_Button || column == Clear_Button ||
@@ -54,7 +48,7 @@ void Refresh_Screen()
 
 void Choose_Team(ListBox &bar, int column)
 {
-    LeagueClass &league = League();
+    LeagueClass &league = Engine_Support::League();
     const bool first = column == Team1_Button;
     const QString title = first ? QStringLiteral("Trade Team 1") : QStringLiteral("Trade Team 2");
     league.Selected_Player = title;
@@ -105,7 +99,7 @@ ListBox &List_Of(const Layout::Event &e)
 void Setup_Trade_Options()
 {
     try {
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         ListBox &bar = Options_Bar();
         bar.SetColumnCount(8);
         bar.SetHasBorder(false);

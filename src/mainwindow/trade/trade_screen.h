@@ -85,6 +85,8 @@ int Options_Column_At(const ListBox &bar, int x, int y);
 
 namespace Internal {
 ProgramSettingsClass &Settings();
+// The comparison and standings grids' font (11 points), row height (15) and height.
+void Open_Small_Grid(ListBox &grid, int height);
 Screen_Handlers Frame_Handlers();
 Screen_Handlers Grid_Handlers();
 } // namespace Internal

@@ -11,6 +11,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "engine/league_totals.h"
 #include "engine/standings.h"
@@ -30,9 +31,7 @@ void Fill_Trade_Standings_Grid()
 {
     const QString where = QStringLiteral("Main_Form.Fill_Trade_Standings_Grid");
     try {
-        if (!Global_Module::League_Info)
-            throw std::runtime_error("no league");
-        const LeagueClass &league = *Global_Module::League_Info;
+        const LeagueClass &league = Engine_Support::League();
         const int64_t teams = std::max<int64_t>(league.Number_Teams, 0);
         // A refused write leaves the owners, the totals and the grid as they were.
         if (Trade_Module::Apply_Trade_Owners(league.Trade1, league.Trade2) != Outcome::Done) {
@@ -71,13 +70,22 @@ void Fill_Trade_Standings_Grid()
     }
 }
 
-void Trade_Standings_Grid_Open(ListBox &grid)
+namespace Internal {
+
+void Open_Small_Grid(ListBox &grid, int height)
 {
     grid.SetTextFont(QStringLiteral("System"));
     grid.SetTextSize(Layout::Font_Points(11));
     grid.SetHasBorder(false);
     grid.SetDefaultRowHeight(15);
-    grid.resize(grid.width(), 165);
+    grid.resize(grid.width(), height);
+}
+
+} // namespace Internal
+
+void Trade_Standings_Grid_Open(ListBox &grid)
+{
+    Internal::Open_Small_Grid(grid, 165);
 }
 
 bool Trade_Standings_Grid_CellBackgroundPaint(ListBox &grid, ListBoxGraphics &g, int row, int)

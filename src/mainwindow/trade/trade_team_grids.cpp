@@ -13,6 +13,7 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
+#include "engine/engine_support.h"
 #include "mainwindow/layout/layout_properties.h"
 #include "data/nba_team_class.h"
 #include "engine/trade_eval.h"
@@ -36,20 +37,6 @@ constexpr Colour Strip_Rule{0x505050};
 constexpr Colour Traded{0xABC8E5};
 constexpr Colour Plain{0xFFFFFF};
 constexpr Colour Black{0x000000};
-
-const LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
-
-Db::Database &Db()
-{
-    if (!Variables_Module::BasketballDB)
-        throw std::runtime_error("no database");
-    return *Variables_Module::BasketballDB;
-}
 
 int64_t Tag(const QVariant &tag)
 {
@@ -164,7 +151,7 @@ void Fill_Trade_Grid(int index, int64_t team)
 {
     try {
         ListBoxTrade &grid = Team_Grid(index);
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const int last = int(std::max<int64_t>(league.Roster_Size_Team, 0));
         const std::array<int, 6> bands = Band_Ends(league);
 
@@ -190,7 +177,7 @@ void Fill_Trade_Grid(int index, int64_t team)
             for (int64_t k = 0; k < league.Roster_Positions.at(p) && n < last; ++k)
                 grid.SetCell(++n, 0, league.Roster_Position_Names.at(p));
 
-        Db::Database &db = Db();
+        Db::Database &db = Engine_Support::DB();
         Db::RecordSet rs = Roster_Of(db, team);
         if (!db.Error()) {
             for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
@@ -222,7 +209,7 @@ void Highlight_Trade_Grid(int index)
 {
     try {
         ListBoxTrade &grid = Team_Grid(index);
-        Db::Database &db = Db();
+        Db::Database &db = Engine_Support::DB();
         Db::RecordSet trade = db.Query(QStringLiteral("SELECT PlayerIndex FROM Trade_Eval"));
         if (db.Error())
             return;
@@ -295,10 +282,10 @@ bool Trade_Grid_CellTextPaint(ListBoxTrade &grid, ListBoxGraphics &g, int row, i
 
 void Trade_Grid_CellClick(int index, int row)
 {
-    const LeagueClass &league = League();
+    const LeagueClass &league = Engine_Support::League();
     ListBoxTrade &grid = Team_Grid(index);
     const int64_t team = index == 1 ? league.Trade2 : league.Trade1;
-    Db::Database &db = Db();
+    Db::Database &db = Engine_Support::DB();
     const QVariant count =
         db.Scalar(QStringLiteral("SELECT Count(*) AS MyCount FROM Trade_Eval WHERE Team = ?"), {qint64(team)});
     if (!db.Error() && row >= 0 && row < grid.ListCount()) {

@@ -11,7 +11,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "engine/engine_support.h"
 #include "engine/trade_comparison.h"
 
 #include <stdexcept>
@@ -22,13 +22,6 @@ namespace {
 
 constexpr int Rows = 9;
 constexpr int First_Category_Column = 9;
-
-const LeagueClass &League()
-{
-    if (!Global_Module::League_Info)
-        throw std::runtime_error("no league");
-    return *Global_Module::League_Info;
-}
 
 void Write_Side(ListBox &grid, const Trade_Module::Trade_Side &side, int firstColumn, const QString &money)
 {
@@ -55,7 +48,7 @@ void Fill_Trade_Total_Grid(int64_t team1, int64_t team2)
     const QString where = QStringLiteral("Main_Form.Fill_Trade_Total_Grid");
     try {
         ListBox &grid = Total_Grid();
-        const LeagueClass &league = League();
+        const LeagueClass &league = Engine_Support::League();
         const int columns = int(league.Number_Active_Stat_Categories) + First_Category_Column;
         grid.SetColumnCount(columns);
         grid.DeleteAllRows();
@@ -117,11 +110,8 @@ void Trade_Eval_Team_Set(int64_t index, const QString &text)
 
 void Trade_Total_Grid_Open(ListBox &grid)
 {
-    grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(Layout::Font_Points(11));
-    grid.SetHasBorder(false);
-    grid.SetDefaultRowHeight(15);
-    grid.resize(grid.width(), 135);
+    // The nine rows exactly.
+    Internal::Open_Small_Grid(grid, 135);
 }
 
 bool Trade_Total_Grid_CellBackgroundPaint(ListBox &, ListBoxGraphics &g, int row, int)
