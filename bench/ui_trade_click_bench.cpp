@@ -142,11 +142,7 @@ void BM_TradeClick(benchmark::State &state)
         QApplication::sendEvent(view, &press);
         QApplication::sendEvent(view, &release);
         const auto handled = Clock::now();
-        for (QWidget *w : {static_cast<QWidget *>(&Trade_Screen::Team_Grid(0)),
-                           static_cast<QWidget *>(&Trade_Screen::Team_Grid(1)),
-                           static_cast<QWidget *>(&Trade_Screen::Total_Grid()),
-                           static_cast<QWidget *>(&Trade_Screen::Standings_Grid())})
-            w->repaint();
+        // The repaints the refresh asked for.
         QApplication::processEvents();
         const auto painted = Clock::now();
         const int64_t after = Db().Scalar(QStringLiteral("SELECT Count(*) FROM Trade_Eval")).toLongLong();

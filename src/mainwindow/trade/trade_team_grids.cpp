@@ -21,7 +21,9 @@
 
 #include <QtCore/QSet>
 #include <QtGui/QFontMetrics>
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <stdexcept>
 
 namespace Trade_Screen {
@@ -66,25 +68,54 @@ QString Money(double amount, const LeagueClass &league)
     return List_Box_Common::Format_Number(amount, league.Bid_Display_Format);
 }
 
-void Write_Player(ListBoxTrade &grid, int row, const Db::RecordSet &rs, const LeagueClass &league)
+// What one row of a team grid shows: its texts and its tags.
+struct Row_Plan {
+    std::array<QString, 14> Text;
+    QVariant Player;
+    QVariant Lead;
+};
+
+void Plan_Player(Row_Plan &row, const Db::RecordSet &rs, const LeagueClass &league)
 {
-    grid.SetRowTag(row, qint64(rs.Int(QStringLiteral("PlayerIndex"))));
-    grid.SetCell(row, 1, rs.Text(QStringLiteral("PlayerName")));
+    row.Player = qint64(rs.Int(QStringLiteral("PlayerIndex")));
+    row.Text[1] = rs.Text(QStringLiteral("PlayerName"));
     const std::unique_ptr<NBATeamClass> &nba = Global_Module::NBA_Teams.at(size_t(rs.Int(QStringLiteral("NBA"))));
-    grid.SetCell(row, 2, nba ? nba->City_Short : QString());
-    grid.SetCell(row, 3, rs.Text(QStringLiteral("ShortPOS")));
-    grid.SetCellTag(row, 3, rs.Text(QStringLiteral("LeadPOS")));
-    grid.SetCell(row, 4, rs.Text(QStringLiteral("GP")));
-    int column = 5;
+    row.Text[2] = nba ? nba->City_Short : QString();
+    row.Text[3] = rs.Text(QStringLiteral("ShortPOS"));
+    row.Lead = rs.Text(QStringLiteral("LeadPOS"));
+    row.Text[4] = rs.Text(QStringLiteral("GP"));
+    size_t column = 5;
     for (const char *average : {"MPG", "PPG", "RPG", "APG", "SPG"})
-        grid.SetCell(row, column++,
-                     List_Box_Common::Format_Number(rs.Double(QString::fromLatin1(average)), QStringLiteral("0.0")));
+        row.Text[column++] =
+            List_Box_Common::Format_Number(rs.Double(QString::fromLatin1(average)), QStringLiteral("0.0"));
     const double value = rs.Double(QStringLiteral("Value"));
     const double salary = rs.Double(QStringLiteral("Salary"));
-    grid.SetCell(row, 10, Money(value, league));
-    grid.SetCell(row, 11, Money(salary, league));
-    grid.SetCell(row, 12, Money(double(float(value - salary)), league));
-    grid.SetCell(row, 13, league.Contracts.at(size_t(rs.Int(QStringLiteral("Contract")))));
+    row.Text[10] = Money(value, league);
+    row.Text[11] = Money(salary, league);
+    row.Text[12] = Money(double(float(value - salary)), league);
+    row.Text[13] = league.Contracts.at(size_t(rs.Int(QStringLiteral("Contract"))));
+}
+
+// Each refill writes only what changed, so that a click repaints only the
+// cells it changed rather than both whole grids.
+void Put_Text(ListBox &grid, int row, int column, const QString &text)
+{
+    if (grid.Cell(row, column) != text)
+        grid.SetCell(row, column, text);
+}
+
+void Put_Borders(ListBox &grid, int row, int column, int bottom, int right)
+{
+    if (grid.CellBorderBottom(row, column) != bottom)
+        grid.SetCellBorderBottom(row, column, bottom);
+    if (grid.CellBorderRight(row, column) != right)
+        grid.SetCellBorderRight(row, column, right);
+}
+
+void Put_Alignment(ListBox &grid, int column, int alignment)
+{
+    if (grid.ColumnAlignment(column) != alignment)
+        grid.SetColumnAlignment(column, alignment);
 }
 
 // The team's players by slot: his current roster, before the trade.
@@ -144,7 +175,9 @@ void Fit_Team_Columns(ListBoxTrade &grid)
     QStringList entries;
     for (int i = 0; i < 10; ++i)
         entries << QString::number(designFits || totalNeed == 0 ? shares[i] : needs[size_t(i)]) + QLatin1Char('*');
-    grid.SetColumnWidths(QStringLiteral("33,%1,%2,%3,").arg(name).arg(nba).arg(pos) + entries.join(QLatin1Char(',')));
+    const QString widths = QStringLiteral("33,%1,%2,%3,").arg(name).arg(nba).arg(pos) + entries.join(QLatin1Char(','));
+    if (grid.ColumnWidths() != widths)
+        grid.SetColumnWidths(widths);
 }
 
 void Fill_Trade_Grid(int index, int64_t team)
@@ -155,28 +188,15 @@ void Fill_Trade_Grid(int index, int64_t team)
         const int last = int(std::max<int64_t>(league.Roster_Size_Team, 0));
         const std::array<int, 6> bands = Band_Ends(league);
 
-        grid.DeleteAllRows();
-        for (int r = 0; r <= last; ++r)
-            grid.AddRow(QStringList());
-        grid.SetCellTag(0, 0, Heading_Tag);
+        std::vector<Row_Plan> rows(size_t(last) + 1);
         const char *const captions[] = {"Player", "NBA", "Pos", "gp", "mpg", "ppg", "rpg",
                                         "apg",    "spg", "val", "sal", "pft", "con"};
-        for (int c = 1; c <= 13; ++c)
-            grid.SetCell(0, c, QString::fromLatin1(captions[c - 1]));
-        const int columns = grid.ColumnCount();
-        for (int c = 0; c < columns; ++c) {
-            grid.SetCellBorderBottom(0, c, ListBox::LineThinSolid);
-            grid.SetCellBorderBottom(last, c, ListBox::LineThinSolid);
-        }
-        for (int end : bands)
-            if (end > 0 && end <= last)
-                for (int c = 0; c < columns; ++c)
-                    grid.SetCellBorderBottom(end, c, ListBox::LineThickSolid);
+        for (size_t c = 1; c <= 13; ++c)
+            rows[0].Text[c] = QString::fromLatin1(captions[c - 1]);
         int n = 0;
         for (size_t p = 1; p <= 12; ++p)
             for (int64_t k = 0; k < league.Roster_Positions.at(p) && n < last; ++k)
-                grid.SetCell(++n, 0, league.Roster_Position_Names.at(p));
-
+                rows[size_t(++n)].Text[0] = league.Roster_Position_Names.at(p);
         Db::Database &db = Engine_Support::DB();
         Db::RecordSet rs = Roster_Of(db, team);
         if (!db.Error()) {
@@ -186,19 +206,38 @@ void Fill_Trade_Grid(int index, int64_t team)
                 const int64_t row = rs.Int(QStringLiteral("Slot")) - 6;
                 if (row < 1 || row > last)
                     continue;
-                Write_Player(grid, int(row), rs, league);
+                Plan_Player(rows[size_t(row)], rs, league);
             }
         }
+
+        if (grid.ListCount() != last + 1) {
+            grid.DeleteAllRows();
+            for (int r = 0; r <= last; ++r)
+                grid.AddRow(QStringList());
+        }
+        grid.SetCellTag(0, 0, Heading_Tag);
         for (int r = 0; r <= last; ++r) {
-            grid.SetCellBorderRight(r, 0, ListBox::LineThinSolid);
-            grid.SetCellBorderRight(r, 2, ListBox::LineThinSolid);
-            grid.SetCellBorderRight(r, 3, ListBox::LineThickSolid);
-            grid.SetCellBorderRight(r, 9, ListBox::LineThickSolid);
+            const Row_Plan &plan = rows[size_t(r)];
+            if (r > 0) {
+                grid.SetRowTag(r, plan.Player);
+                grid.SetCellTag(r, 3, plan.Lead);
+            }
+            const bool bandEnd = std::find(bands.begin(), bands.end(), r) != bands.end() && r > 0;
+            const int bottom = bandEnd                ? ListBox::LineThickSolid
+                               : r == 0 || r == last ? ListBox::LineThinSolid
+                                                     : ListBox::LineDefault;
+            for (int c = 0; c < 14; ++c) {
+                Put_Text(grid, r, c, plan.Text[size_t(c)]);
+                const int right = c == 0 || c == 2   ? ListBox::LineThinSolid
+                                  : c == 3 || c == 9 ? ListBox::LineThickSolid
+                                                     : ListBox::LineDefault;
+                Put_Borders(grid, r, c, bottom, right);
+            }
         }
         for (int c : {0, 2, 13})
-            grid.SetColumnAlignment(c, ListBox::AlignCenter);
+            Put_Alignment(grid, c, ListBox::AlignCenter);
         for (int c = 4; c <= 12; ++c)
-            grid.SetColumnAlignment(c, ListBox::AlignRight);
+            Put_Alignment(grid, c, ListBox::AlignRight);
         Fit_Team_Columns(grid);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Fill_Trade_Grid"));
@@ -220,7 +259,11 @@ void Highlight_Trade_Grid(int index)
             if (Tag(grid.CellTag(r, 0)) >= Heading_Tag)
                 continue;
             const int64_t player = Tag(grid.RowTag(r));
-            grid.SetCellTag(r, 0, player > 0 && traded.contains(player) ? 1 : 0);
+            const int mark = player > 0 && traded.contains(player) ? 1 : 0;
+            if (Tag(grid.CellTag(r, 0)) != mark || !grid.CellTag(r, 0).isValid()) {
+                grid.SetCellTag(r, 0, mark);
+                grid.InvalidateCell(r, -1);
+            }
         }
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Highlight_Trade_Grid"));
