@@ -141,6 +141,20 @@ TEST_F(Trade_Screen_Test, PressesOnTheGridsReachTheirTeamsAndPaintTheTradedRows)
     EXPECT_TRUE(Messages().Texts.isEmpty());
 }
 
+TEST_F(Trade_Screen_Test, AFailingPressIsReportedOnceByItsHandler)
+{
+    Open();
+    Place(1, 1, 7);
+    Refresh();
+    QApplication::processEvents();
+    League().Trade2 = 99; // no such team: the refresh fails
+    Grid_Test::Click_Cell(Trade_Screen::Team_Grid(0), Row_Of(0, 1), 1);
+    EXPECT_EQ(Messages().Texts, QStringList{"Error in Main_Form.Trade_Grid.CellClick"});
+    Messages().Clear();
+    Grid_Test::Click_Cell(Trade_Screen::Options_Bar(), 0, 5);
+    EXPECT_EQ(Messages().Texts, QStringList{"Error in Main_Form.Trade_Options_Grid.MouseDown"});
+}
+
 // ------------------------------------------------------------- comparison
 
 TEST_F(Trade_Screen_Test, ComparisonGridShowsBothSidesAndTheGainsInTheReceivingRow)
