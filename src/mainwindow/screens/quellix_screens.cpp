@@ -24,6 +24,8 @@
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/tools/maintenance_keys.h"
+#include "mainwindow/totals/totals_screen.h"
+#include "mainwindow/trade/trade_screen.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -66,6 +68,8 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
         Maintenance_Keys::Handlers,
+        Trade_Screen::Handlers,
+        Totals_Screen::Handlers,
     });
     return handlers.value(method);
 }
@@ -485,4 +489,53 @@ void Quellix_Screens::Create_Print_Report(int64_t kind)
 void Quellix_Screens::Update_PrintOptions_Bar()
 {
     Reports_Screen::Update_PrintOptions_Bar();
+}
+
+// ------------------------------------------------------------------ trade screen
+
+void Quellix_Screens::Setup_Trade_Screen()
+{
+    Trade_Screen::Setup_Trade_Screen();
+}
+
+void Quellix_Screens::Setup_Trade_Options()
+{
+    Trade_Screen::Setup_Trade_Options();
+}
+
+void Quellix_Screens::Update_Trade_Grids()
+{
+    Trade_Screen::Update_Trade_Grids();
+}
+
+void Quellix_Screens::Fill_Trade_Standings_Grid()
+{
+    Trade_Screen::Fill_Trade_Standings_Grid();
+}
+
+// ------------------------------------------------------------------ totals screen
+
+void Quellix_Screens::Setup_Totals_Screen()
+{
+    Totals_Screen::Setup_Totals_Screen();
+}
+
+void Quellix_Screens::Setup_League_Stats_Grid()
+{
+    Totals_Screen::Setup_League_Stats_Grid();
+}
+
+void Quellix_Screens::Setup_League_Standings_Grid()
+{
+    Totals_Screen::Setup_League_Standings_Grid();
+}
+
+void Quellix_Screens::Setup_League_Money_Grid()
+{
+    Totals_Screen::Setup_League_Money_Grid();
+}
+
+void Quellix_Screens::Fill_Totals_Grids(bool flag)
+{
+    Totals_Screen::Fill_Totals_Grids(flag);
 }

@@ -119,6 +119,19 @@ public:
     void Show_Options_Totals() override;
     void Show_Help_Window() override;
 
+    // The trade screen.
+    void Setup_Trade_Screen() override;
+    void Setup_Trade_Options() override;
+    void Update_Trade_Grids() override;
+    void Fill_Trade_Standings_Grid() override;
+
+    // The totals screen.
+    void Setup_Totals_Screen() override;
+    void Setup_League_Stats_Grid() override;
+    void Setup_League_Standings_Grid() override;
+    void Setup_League_Money_Grid() override;
+    void Fill_Totals_Grids(bool flag) override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
