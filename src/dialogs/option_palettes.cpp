@@ -1,6 +1,8 @@
 #include "dialogs/option_palettes.h"
 
 #include "app/global_module.h"
+#include "app/handler_guard.h"
+#include "app/message_service.h"
 #include "app/port.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
@@ -10,15 +12,14 @@
 #include "controls/notespanel/cc_notes.h"
 #include "data/bid_formats.h"
 #include "data/league_class.h"
-#include "app/handler_guard.h"
-#include "app/message_service.h"
+#include "dialogs/dialog_parts.h"
 #include "engine/display_options.h"
+#include "engine/engine_support.h"
 #include "engine/roster_bulk_changes.h"
 #include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/rosters/rosters_screen.h"
-#include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup_module_controls.h"
 
 #include <QtCore/QPointer>
@@ -193,11 +194,7 @@ void Option_Palette::Record_Closing()
         return;
     recorded_ = true;
     Settings().isInitializing = false;
-    const QRect frame = frameGeometry();
-    Variables_Module::EraseX = frame.left();
-    Variables_Module::EraseY = frame.top();
-    Variables_Module::EraseW = frame.width();
-    Variables_Module::EraseH = frame.height();
+    Dialog_Parts::Record_Erased_Area(*this);
 }
 
 void Option_Palette::done(int result)
@@ -553,23 +550,6 @@ void Options_Roster::Refresh_After_Change()
 
 // ------------------------------------------------------------------ editor
 
-namespace {
-
-// Width cells take up to three digits.
-class Width_Delegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *editor = new QLineEdit(parent);
-        editor->setMaxLength(3);
-        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), editor));
-        editor->setAlignment(Qt::AlignCenter);
-        return editor;
-    }
-};
-
-} // namespace
 
 Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
 {
@@ -589,8 +569,10 @@ Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
-    grid_->setItemDelegateForColumn(1, new Width_Delegate(grid_));
-    grid_->setItemDelegateForColumn(3, new Width_Delegate(grid_));
+    // Width cells take up to three digits.
+    for (int column : {1, 3})
+        grid_->setItemDelegateForColumn(
+            column, new Dialog_Parts::Number_Delegate(QStringLiteral("\\d{0,3}"), 3, Qt::AlignCenter, grid_));
     QFont bold = grid_->font();
     bold.setBold(true);
     grid_->setFont(bold);

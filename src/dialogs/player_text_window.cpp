@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/variables_module.h"
+#include "dialogs/dialog_parts.h"
 #include "engine/player_texts.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
@@ -255,10 +256,6 @@ bool Player_Text_Window::eventFilter(QObject *watched, QEvent *event)
 
 void Player_Text_Window::done(int result)
 {
-    const QRect frame = frameGeometry();
-    Variables_Module::EraseX = frame.left();
-    Variables_Module::EraseY = frame.top();
-    Variables_Module::EraseW = frame.width();
-    Variables_Module::EraseH = frame.height();
+    Dialog_Parts::Record_Erased_Area(*this);
     QDialog::done(result);
 }

@@ -4,6 +4,7 @@
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "data/league_class.h"
+#include "dialogs/dialog_parts.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 
@@ -16,24 +17,6 @@
 #include <cmath>
 #include <span>
 
-namespace {
-
-// The threshold cells take a signed decimal of at most six characters.
-class Threshold_Delegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *editor = new QLineEdit(parent);
-        editor->setMaxLength(6);
-        editor->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), editor));
-        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return editor;
-    }
-};
-
-} // namespace
 
 Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr), view_(view)
 {
@@ -63,7 +46,9 @@ Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::In
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
-    grid_->setItemDelegateForColumn(1, new Threshold_Delegate(grid_));
+    // The threshold cells take a signed decimal of at most six characters.
+    grid_->setItemDelegateForColumn(1, new Dialog_Parts::Number_Delegate(QStringLiteral("-?\\d*\\.?\\d*"), 6,
+                                                                        Qt::AlignRight | Qt::AlignVCenter, grid_));
     QFont font(QStringLiteral("Arial"), 10);
     font.setBold(true);
     grid_->setFont(font);
@@ -161,10 +146,6 @@ void Set_Tiers::Apply()
 
 void Set_Tiers::done(int result)
 {
-    const QRect frame = frameGeometry();
-    Variables_Module::EraseX = frame.left();
-    Variables_Module::EraseY = frame.top();
-    Variables_Module::EraseW = frame.width();
-    Variables_Module::EraseH = frame.height();
+    Dialog_Parts::Record_Erased_Area(*this);
     QDialog::done(result);
 }
