@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev
   libxlsxwriter-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-pyftpdlib python3-xlwt fonts-dejavu-core openssl
+  python3-pyftpdlib python3-xlwt fonts-dejavu-core fonts-liberation2 openssl
 )
 
 missing=()

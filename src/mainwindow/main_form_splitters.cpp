@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/port.h"
 #include "app/variables_module.h"
+#include "mainwindow/layout/anchors.h"
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -53,6 +54,9 @@ void Main_Form::Event_Resized()
 void Main_Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // Before the window is first shown its controls have not yet followed its
+    // size: the splitters would be held inside the designed layout.
+    Layout::Anchors::Settle(centralWidget());
     if (Variables_Module::Program_Settings)
         Event_Resized();
 }
