@@ -4,6 +4,7 @@
 
 #include "controls/list_box_goal.h"
 #include "data/db/database.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
@@ -50,7 +51,7 @@ TEST_F(Category_Targets, TheGridFitsItsRowsToTheCanvas)
         Canvas().resize(Canvas().width(), int(c.Height));
         Draft_Panels::Setup_Target_Grid();
         EXPECT_EQ(Grid().DefaultRowHeight(), c.Row_Height) << c.Height;
-        EXPECT_EQ(Grid().TextSize(), c.Text_Size) << c.Height;
+        EXPECT_EQ(Grid().TextSize(), Layout::Font_Points(c.Text_Size)) << c.Height;
         EXPECT_EQ(Grid().height(), c.Row_Height * r) << c.Height;
         EXPECT_EQ(Grid().y(), 0);
     }
