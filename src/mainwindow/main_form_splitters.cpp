@@ -8,6 +8,7 @@
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/main_form_screens.h"
 
+#include <QtWidgets/QLayout>
 #include <algorithm>
 
 namespace {
@@ -46,6 +47,9 @@ void Main_Form::Event_Resized()
         Right_Edge_Rule(Need<Splitter>(QStringLiteral("TradeSplitter")), s.TradeSplitter, limit);
         Right_Edge_Rule(Need<Splitter>(QStringLiteral("TotalSplitter")), s.TotalSplitter, limit);
         screens.Setup_Totals_Screen();
+        // What the splitters and the screens placed on hidden pages follows now,
+        // before another change of size is folded into the same late event.
+        Layout::Anchors::Settle_All(centralWidget());
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Resized"));
     }
@@ -54,11 +58,20 @@ void Main_Form::Event_Resized()
 void Main_Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Before the window is first shown its controls have not yet followed its
-    // size: the splitters would be held inside the designed layout.
-    Layout::Anchors::Settle(centralWidget());
+    Settle_Controls();
     if (Variables_Module::Program_Settings)
         Event_Resized();
+}
+
+// Until the window is shown, a size given to it reaches none of its controls:
+// the screens' set-ups and the splitters would work in the designed layout.
+void Main_Form::Settle_Controls()
+{
+    if (QLayout *frame = layout()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    Layout::Anchors::Settle_All(centralWidget());
 }
 
 // Style 2 is the locked look, 0 the unlocked one. The rosters, picks and trade

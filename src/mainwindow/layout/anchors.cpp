@@ -190,4 +190,14 @@ void Anchors::Settle(QWidget *control)
     QCoreApplication::sendEvent(control, &event);
 }
 
+void Anchors::Settle_All(QWidget *root)
+{
+    if (!root)
+        return;
+    Settle(root);
+    for (QObject *child : root->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            Settle_All(w);
+}
+
 } // namespace Layout

@@ -31,6 +31,8 @@ public:
     // reading their places (a splitter's limits, a grid's width) sees the
     // layout the control will show with.
     static void Settle(QWidget *control);
+    // Settles every control under root, parents before their children.
+    static void Settle_All(QWidget *root);
 };
 
 } // namespace Layout
