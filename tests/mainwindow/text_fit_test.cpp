@@ -12,6 +12,14 @@
 #include "controls/list_box.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "dialogs/contract_window.h"
+#include "dialogs/select_flag_window.h"
+#include "dialogs/select_owner_window.h"
+#include "dialogs/select_pool_window.h"
+#include "dialogs/select_salary_contract.h"
+#include "dialogs/select_salary_window.h"
+#include "dialogs/select_status_window.h"
+#include "dialogs/undraft_player.h"
 #include "engine/draft_module.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
@@ -23,7 +31,9 @@
 #include <QtWidgets/QApplication>
 #include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -46,6 +56,8 @@ const Allowed_Cut Allowed_Cuts[] = {
      "name, and the longest names are cut at the column's edge"},
     {"^Picks_Grid: Gilgeous-Alexander, Shai$", 99999,
      "the longest name of the sample league is wider than a twelfth of the board"},
+    {"^Select_Owner_Window: Antetokounmpo, Giannis$", 99999,
+     "the pop-up is as wide as its team list, 188 pixels for twelve teams; the longest names are wider"},
     {"^Draft_Log_Grid: .+, .+  \\d+$", 99999,
      "the name and position take 28 shares of the log pane, whose width the right-hand bar caps"},
 };
@@ -153,6 +165,46 @@ TEST_P(TextFitTest, EveryCaptionAndFigureFitsItsBoxOnEveryScreen)
         QApplication::processEvents();
         for (const Text_Fit::Cut_Text &c : Cuts_On_View(QString::fromLatin1(command)))
             cut << c.Describe();
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pop-ups a pick opens, each with the names a user meets: the player's
+// name in the title, the teams' short names in the lists.
+TEST_P(TextFitTest, EveryPopUpShowsItsWholeTitleAndItems)
+{
+    Load_Sample();
+    Make_Picks(30);
+    Test_Support::Messages().Clear();
+    LeagueClass &league = *Global_Module::League_Info;
+    const std::vector<std::function<std::unique_ptr<QWidget>()>> popups = {
+        [] { return std::make_unique<Select_Owner_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Undraft_Player>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Salary_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Salary_Contract>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Status_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Flag_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Pool_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Contract_Window>(QPoint(100, 100)); },
+    };
+    QStringList cut;
+    for (const char *name : {"James, LeBron", "Westbrook, Russell", "Antetokounmpo, Giannis"}) {
+        league.Selected_Player = QString::fromUtf8(name);
+        for (const auto &make : popups) {
+            std::unique_ptr<QWidget> popup = make();
+            popup->show();
+            QApplication::processEvents();
+            const QString kind = QString::fromLatin1(popup->metaObject()->className());
+            for (QWidget *w : Text_Fit::Shown_Widgets(popup.get()))
+                for (Text_Fit::Cut_Text c : Text_Fit::Cut_Texts(w)) {
+                    // A pop-up's parts go by the pop-up's name.
+                    c.Widget = kind;
+                    if (!Allowed(c, GetParam().width()))
+                        cut << c.Describe();
+                }
+            popup->close();
+        }
     }
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
