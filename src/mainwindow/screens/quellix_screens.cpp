@@ -18,6 +18,7 @@
 #include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -56,6 +57,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Tools_Screen::Handlers,
     });
     return handlers.value(method);
 }
