@@ -203,7 +203,7 @@ QByteArray Xls_Workbook_Stream(const Spreadsheet_Book &book)
     int totalStrings = 0;
     for (const auto &sheet : book.Sheets())
         for (const auto &[at, cell] : sheet.Cells)
-            if (cell.Is_Text) {
+            if (cell.Is_Text && !cell.Text.isEmpty()) {
                 ++totalStrings;
                 if (!stringIds.contains(cell.Text)) {
                     stringIds.insert(cell.Text, int(strings.size()));
@@ -323,7 +323,10 @@ QByteArray Xls_Workbook_Stream(const Spreadsheet_Book &book)
             b.U16(at.first);
             b.U16(at.second);
             b.U16(cell.Format < 0 ? Default_Cell_Xf : First_Cell_Xf + cell.Format);
-            if (cell.Is_Text) {
+            if (cell.Is_Text && cell.Text.isEmpty()) {
+                // The string table has no room for an empty text: a formatted blank cell says the same.
+                s.Record(0x0201, b);
+            } else if (cell.Is_Text) {
                 b.U32(quint32(stringIds.value(cell.Text)));
                 s.Record(0x00FD, b);
             } else {

@@ -33,6 +33,7 @@ const std::vector<Case_Cell> &Cases()
         {1, 3, false, QStringLiteral("123456789.25")},
         {2, 0, true, QStringLiteral("O'Neal \"Shaq\"\nline two")},
         {2, 5, true, QStringLiteral("日本語 ✓")},
+        {2, 6, true, QString()},
         {3, 0, true, QString(300, QLatin1Char('A'))},
         {3, 1, true, QString(5000, QChar(0x0107))}, // longer than one record
         {4, 32, false, QStringLiteral("33.7")},
@@ -77,7 +78,9 @@ TEST_P(Spreadsheet_Book_Test, CellsOfEveryKindReadBackAsWritten)
     EXPECT_EQ(s.Last_Col(), 33);
     for (const Case_Cell &c : Cases()) {
         SCOPED_TRACE(c.Value.left(20).toStdString());
-        if (c.Text) {
+        if (c.Text && c.Value.isEmpty()) {
+            EXPECT_EQ(s.Text(c.Row, c.Col), QString());
+        } else if (c.Text) {
             EXPECT_EQ(s.Type(c.Row, c.Col), Type::Text);
             EXPECT_EQ(s.Read_String(c.Row, c.Col), c.Value);
         } else {

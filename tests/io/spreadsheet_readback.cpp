@@ -81,6 +81,7 @@ Xls_Sheet Read_Xls_Stream(const QByteArray &s)
             if (bofs == 2)
                 sheet.Row_Height_Twips.insert(U16(body, 0), U16(body, 6));
             break;
+        case 0x0201:
         case 0x00FD:
         case 0x0203:
             if (bofs == 2)
