@@ -74,6 +74,13 @@ bool Spreadsheet_Book::Save(const QString &path)
                                              : Spreadsheet_Writers::Write_Xls(*this, tempPath, error_);
     if (!written)
         return false;
+    // A temporary file is private to its owner; the book takes the permissions
+    // of the file it replaces, or those of an ordinary new file.
+    const QFileDevice::Permissions permissions =
+        target.exists() ? QFile::permissions(target.absoluteFilePath())
+                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                              QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(tempPath, permissions);
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
         0) {
         error_ = QStringLiteral("can't rename the written file to ") + target.fileName();

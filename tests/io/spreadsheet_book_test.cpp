@@ -68,6 +68,8 @@ TEST_P(Spreadsheet_Book_Test, CellsOfEveryKindReadBackAsWritten)
     book.Set_Row_Height(sheet, 1, 13.5);
     const QString path = Path(QStringLiteral("cells"));
     ASSERT_TRUE(book.Save(path)) << book.Error_Message().toStdString();
+    // An ordinary file that others may read, not a private temporary one.
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
 
     Workbook read;
     ASSERT_TRUE(read.Load(path)) << read.Error_Message().toStdString();

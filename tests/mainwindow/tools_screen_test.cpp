@@ -68,6 +68,7 @@ TEST_F(ToolsScreenTest, ExportPageStandsAsOpened)
     EXPECT_EQ(form.Need<QWidget>(QStringLiteral("btnExportDraftLog")).width(), 107);
     EXPECT_EQ(form.Need<QWidget>(QStringLiteral("btnExportPlayers")).width(), 84);
     EXPECT_FALSE(form.Need<QWidget>(QStringLiteral("btnExportTrade")).isVisibleTo(&form));
+    EXPECT_FALSE(form.Need<QWidget>(QStringLiteral("btnResetShipping")).isVisibleTo(&form));
     EXPECT_TRUE(form.Need<QAbstractButton>(QStringLiteral("optExcelType"), 1).isChecked());
     EXPECT_TRUE(form.Need<QAbstractButton>(QStringLiteral("optKeepers"), 0).isChecked());
 }

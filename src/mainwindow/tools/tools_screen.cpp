@@ -213,6 +213,8 @@ Screen_Handlers Handlers()
          Method(unhandled, [](Event &e) { e.Control->resize(107, e.Control->height()); })},
         {QStringLiteral("btnExportDraftLog_Open"),
          Method(unhandled, [](Event &e) { e.Control->resize(107, e.Control->height()); })},
+        // The shipping reset stays a hidden command of the page.
+        {QStringLiteral("btnResetShipping_Open"), Method(unhandled, [](Event &e) { e.Control->hide(); })},
         {QStringLiteral("btnTextRptCheat_Action"),
          Method(QStringLiteral("Main_Form.btnTextRptCheat.Action"),
                 [](Event &) { Utility_Functions::Text_Report_Cheat_Sheet(Global_Module::Current_Year); })},
