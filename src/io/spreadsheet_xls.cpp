@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QtEndian>
+#include <algorithm>
 #include <cmath>
 
 namespace Spreadsheet_Writers {
@@ -457,6 +458,16 @@ QByteArray Compound_File(const QByteArray &workbook)
 
 bool Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error)
 {
+    // Row and column numbers are 16 bits wide in the records: past the
+    // format's 65,536 rows and 256 columns they would wrap onto other cells.
+    for (const auto &sheet : book.Sheets())
+        if (!sheet.Cells.empty() &&
+            (sheet.Cells.rbegin()->first.first > 65535 ||
+             std::any_of(sheet.Cells.begin(), sheet.Cells.end(), [](const auto &c) { return c.first.second > 255; }))) {
+            error = QStringLiteral("the sheet \"") + sheet.Name +
+                    QStringLiteral("\" is larger than an Excel 97-2003 workbook holds (65,536 rows, 256 columns)");
+            return false;
+        }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = QStringLiteral("can't open file for writing: ") + file.errorString();

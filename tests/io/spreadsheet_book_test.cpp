@@ -244,3 +244,22 @@ TEST(Xls_Container, ABookBeyondTheHeadersSectorListReadsBackWhole)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Xls_Container, ASheetBeyondTheFormatsRowsOrColumnsIsRefused)
+{
+    QTemporaryDir dir;
+    for (const auto &[row, column] : {std::pair{65536, 0}, std::pair{0, 256}}) {
+        Spreadsheet_Book book(Kind::Xls);
+        const int sheet = book.Add_Sheet(QStringLiteral("Big"));
+        book.Write_Number(sheet, 0, 0, 1);
+        book.Write_Number(sheet, row, column, 2);
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("big.xls"));
+        EXPECT_FALSE(book.Save(path));
+        EXPECT_TRUE(book.Error_Message().contains(QStringLiteral("65,536 rows")));
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+}
+
+} // namespace
