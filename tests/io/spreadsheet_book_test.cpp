@@ -163,7 +163,7 @@ TEST_P(Spreadsheet_Book_Test, AFailedSaveLeavesNoFileAndKeepsTheOldOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, Spreadsheet_Book_Test, ::testing::Values(Kind::Xls, Kind::Xlsx),
-                         [](const auto &info) { return info.param == Kind::Xls ? "Xls" : "Xlsx"; });
+                         [](const auto &p) { return p.param == Kind::Xls ? "Xls" : "Xlsx"; });
 
 // The .xls stream's formatting records: fonts, number formats and XF indexes
 // of cells, as a reader of the records sees them.

@@ -252,7 +252,7 @@ TEST_P(Exports, ALeagueNameNeverLeadsOutsideTheChosenFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, Exports, ::testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "Xlsx" : "Xls"; });
+                         [](const auto &p) { return p.param ? "Xlsx" : "Xls"; });
 
 // Number formats, alignments and fonts as the .xls records carry them.
 TEST_F(Export_Test, XlsCellsCarryTheirExportsFormats)
