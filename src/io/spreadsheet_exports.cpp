@@ -42,7 +42,14 @@ std::optional<Db::RecordSet> Select(const QString &sql)
     return rs;
 }
 
-bool Save(Spreadsheet_Book &book, const QString &folder, const QString &name)
+QString Year_Text(int64_t year)
+{
+    return QString::number(year);
+}
+
+} // namespace
+
+bool Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &name)
 {
     const QString path = Export_File_Path(folder, name, book.Book_Kind() == Spreadsheet_Book::Kind::Xlsx);
     QString reason;
@@ -55,13 +62,6 @@ bool Save(Spreadsheet_Book &book, const QString &folder, const QString &name)
     Messages::Show(QStringLiteral("Failed to create file.\n\n") + reason);
     return false;
 }
-
-QString Year_Text(int64_t year)
-{
-    return QString::number(year);
-}
-
-} // namespace
 
 QString Export_File_Path(const QString &folder, const QString &name, bool xlsx)
 {
@@ -124,7 +124,7 @@ bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &fo
             }
             Yield();
         }
-        return Save(book, folder, league.League_Name + QStringLiteral(" Cheat Sheet"));
+        return Save_Export(book, folder, league.League_Name + QStringLiteral(" Cheat Sheet"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Cheat"));
         return false;
@@ -184,7 +184,7 @@ bool Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
             book.Write_Number(sheet, row, 8, rs->Double(QStringLiteral("Inflation")), decimal);
             Yield();
         }
-        return Save(book, folder, league.League_Name + QStringLiteral(" Draft Log"));
+        return Save_Export(book, folder, league.League_Name + QStringLiteral(" Draft Log"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Draft_Log"));
         return false;
@@ -240,7 +240,7 @@ bool Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
             book.Write_Text(sheet, r, c, rs->Text(QStringLiteral("PlayerName")), plain);
             Yield();
         }
-        return Save(book, folder, league.League_Name + QStringLiteral(" Rosters"));
+        return Save_Export(book, folder, league.League_Name + QStringLiteral(" Rosters"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Rosters"));
         return false;
@@ -297,7 +297,7 @@ bool Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
                      rs->Text(QStringLiteral("News")));
             Yield();
         }
-        return Save(book, folder, dateText + QStringLiteral(" Transactions"));
+        return Save_Export(book, folder, dateText + QStringLiteral(" Transactions"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Transactions"));
         return false;
@@ -427,7 +427,7 @@ bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &
             }
             Yield();
         }
-        return Save(book, folder, league.League_Name + QStringLiteral(" Projections"));
+        return Save_Export(book, folder, league.League_Name + QStringLiteral(" Projections"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Players"));
         return false;
@@ -471,7 +471,7 @@ bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder)
             book.Set_Row_Height(sheet, row, 12);
             Yield();
         }
-        return Save(book, folder, QStringLiteral("User_Notes"));
+        return Save_Export(book, folder, QStringLiteral("User_Notes"));
     } catch (...) {
         Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Notes"));
         return false;

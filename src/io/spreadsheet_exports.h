@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class Spreadsheet_Book;
+
 // The spreadsheet exports of the tools screen's Export page. Each builds one
 // book with one sheet from one query on the shared connection and saves it in
 // `folder` as ".xlsx" (xlsx true) or ".xls". Each reports its own outcome
@@ -33,5 +35,9 @@ bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder);
 // extension. Empty when the name would leave the folder (a separator, or a
 // name that is "." or "..").
 QString Export_File_Path(const QString &folder, const QString &name, bool xlsx);
+
+// Saves a finished book as `name` and the book's extension in `folder`, with
+// the frame's message on failure ("Failed to create file." and the reason).
+bool Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &name);
 
 } // namespace Utility_Functions
