@@ -62,8 +62,8 @@ bool Spreadsheet_Book::Save(const QString &path)
     const QFileInfo target(path);
     // The temporary file lies beside the target, so the rename stays on one
     // file system and replaces an existing file in one step.
-    QTemporaryFile temp(QDir(target.absolutePath()).filePath(QStringLiteral(".") + target.fileName() +
-                                                             QStringLiteral(".XXXXXX")));
+    QTemporaryFile temp(QDir(target.absolutePath())
+                            .filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         error_ = QStringLiteral("can't open file for writing: ") + temp.errorString();
         return false;
@@ -81,8 +81,8 @@ bool Spreadsheet_Book::Save(const QString &path)
                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
                               QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(tempPath, permissions);
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) !=
-        0) {
+    if (std::rename(QFile::encodeName(tempPath).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         error_ = QStringLiteral("can't rename the written file to ") + target.fileName();
         return false;
     }

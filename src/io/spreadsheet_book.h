@@ -27,7 +27,7 @@ public:
     struct Format {
         int Font = -1; // index from Add_Font; -1 the book's default font
         Align Horizontal = Align::None;
-        QString Number_Format; // empty: general
+        QString Number_Format;      // empty: general
         bool Bottom_Border = false; // a medium line under the cell
     };
     struct Cell {

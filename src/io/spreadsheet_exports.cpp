@@ -54,7 +54,8 @@ bool Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &n
     const QString path = Export_File_Path(folder, name, book.Book_Kind() == Spreadsheet_Book::Kind::Xlsx);
     QString reason;
     if (path.isEmpty())
-        reason = QStringLiteral("The name \"") + name + QStringLiteral("\" would lead outside the chosen folder.");
+        reason =
+            QStringLiteral("The name \"") + name + QStringLiteral("\" would lead outside the chosen folder.");
     else if (!book.Save(path))
         reason = book.Error_Message();
     else
@@ -86,13 +87,18 @@ bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &fo
         const int value = book.Add_Format({-1, Align::Right, league.Bid_Format_XLS, false});
 
         const QString sql =
-            QStringLiteral("SELECT PlayerIndex as MyIndex, PlayerName, NBA") + y + QStringLiteral(" as NBA, ") +
-            QStringLiteral("Status, Position, ShortPOS, Owner, Value, Inflated, IFNULL(Keeper,99) as MyKeeper ") +
+            QStringLiteral("SELECT PlayerIndex as MyIndex, PlayerName, NBA") + y +
+            QStringLiteral(" as NBA, ") +
+            QStringLiteral(
+                "Status, Position, ShortPOS, Owner, Value, Inflated, IFNULL(Keeper,99) as MyKeeper ") +
             QStringLiteral("FROM (bstats") + y + QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ") +
             QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ON PlayerIndex = bstats") + y +
-            QStringLiteral(".StatIndex) LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE ") +
-            Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(), Global_Module::Current_Year) +
-            Draft_Module::Calculate_Draft_Grid_Status() + Global_Module::Filter_Keeper_Status(keepers ? 6 : 4) +
+            QStringLiteral(
+                ".StatIndex) LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE ") +
+            Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(),
+                                           Global_Module::Current_Year) +
+            Draft_Module::Calculate_Draft_Grid_Status() +
+            Global_Module::Filter_Keeper_Status(keepers ? 6 : 4) +
             (league.Draft_Show_12_Man ? QStringLiteral(" AND R12 = 1") : QString()) +
             QStringLiteral(" ORDER BY Value DESC, PlayerName");
         std::optional<Db::RecordSet> rs = Select(sql);
@@ -110,8 +116,7 @@ bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &fo
         for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
             const QString positions = rs->Text(QStringLiteral("Position"));
             for (qsizetype p = 0; p < positions.size(); p += 3) {
-                const int64_t k =
-                    Global_Module::Position_Mark.Value(positions.mid(p, 2), int64_t(0));
+                const int64_t k = Global_Module::Position_Mark.Value(positions.mid(p, 2), int64_t(0));
                 if (k < 1 || k > 5)
                     continue;
                 const int row = ++counts[size_t(k)];
@@ -148,22 +153,25 @@ bool Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
         const int decimal = book.Add_Format({-1, Align::Right, QStringLiteral("0.0"), false});
         const int right = book.Add_Format({regular, Align::Right, QString(), false});
 
-        static const char *const headers[] = {"#", "Player", "NBA", "Position", "Owner",
-                                              "Salary", "Round", "Pick", "Inf%"};
+        static const char *const headers[] = {"#",      "Player", "NBA",  "Position", "Owner",
+                                              "Salary", "Round",  "Pick", "Inf%"};
         static const double widths[] = {5, 20, 6, 12, 11, 7, 7, 7, 7};
         for (int c = 0; c < 9; ++c) {
-            book.Write_Text(sheet, 0, c, QString::fromLatin1(headers[c]), c >= 1 && c <= 4 ? headerLeft : headerRight);
+            book.Write_Text(sheet, 0, c, QString::fromLatin1(headers[c]),
+                            c >= 1 && c <= 4 ? headerLeft : headerRight);
             book.Set_Column_Width(sheet, c, c, widths[c]);
         }
 
-        QString sql = QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + y + QStringLiteral(" as NBA, ") +
-                      QStringLiteral("Position, Owner, Salary, Round, Round || '.' || Original as MyPick, Inflation ");
+        QString sql =
+            QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + y + QStringLiteral(" as NBA, ") +
+            QStringLiteral("Position, Owner, Salary, Round, Round || '.' || Original as MyPick, Inflation ");
         if (league.Draft_Type == 0 || league.Draft_Type == 4)
             sql += QStringLiteral("FROM (Players INNER JOIN Rosters ON PlayerIndex = Rosters.Player_Index) "
                                   "WHERE Pick > 0 ORDER BY Pick ASC");
         else
-            sql += QStringLiteral("FROM (Rosters LEFT JOIN Players ON Rosters.Player_Index = Players.PlayerIndex) "
-                                  "ORDER BY Overall");
+            sql += QStringLiteral(
+                "FROM (Rosters LEFT JOIN Players ON Rosters.Player_Index = Players.PlayerIndex) "
+                "ORDER BY Overall");
         // A failed query ends the export like every other one: an empty log
         // would pass for a draft without picks.
         std::optional<Db::RecordSet> rs = Select(sql);
@@ -235,8 +243,8 @@ bool Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
             const int r = int(rs->Int(QStringLiteral("Slot"))) - 6;
             const int c = 3 * int(rs->Int(QStringLiteral("Owner")));
             book.Write_Number(sheet, r, c - 2, rs->Double(QStringLiteral("Salary")), money);
-            book.Write_Text(sheet, r, c - 1, Export_Support::Contract_Label(rs->Int(QStringLiteral("Contract"))),
-                            centre);
+            book.Write_Text(sheet, r, c - 1,
+                            Export_Support::Contract_Label(rs->Int(QStringLiteral("Contract"))), centre);
             book.Write_Text(sheet, r, c, rs->Text(QStringLiteral("PlayerName")), plain);
             Yield();
         }
@@ -266,7 +274,8 @@ bool Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
         if (!rs)
             return false;
 
-        static const char *const headers[] = {"Player", "NBA", "Status", "NBA_ID", "Expert", "R15", "ADP", "News"};
+        static const char *const headers[] = {"Player", "NBA", "Status", "NBA_ID",
+                                              "Expert", "R15", "ADP",    "News"};
         static const double widths[] = {20, 6, 7, 8, 20, 8, 8, 20};
         for (int c = 0; c < 8; ++c) {
             book.Set_Column_Width(sheet, c, c, widths[c]);
@@ -323,14 +332,15 @@ bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &
         const int decimal = book.Add_Format({regular, Align::Right, QStringLiteral("0.0"), false});
         const int money = book.Add_Format({regular, Align::None, league.Bid_Format_XLS, false});
 
-        const QString where = QStringLiteral("(") + Global_Module::Filter_Get_Position(Global_Module::Position_Flag) +
-                              QStringLiteral(")") + Global_Module::Filter_Fantasy_Team(settings.Owner_Flag) +
-                              Global_Module::Filter_FGA_Minimum(1) +
-                              Global_Module::Filter_Roster_Status(settings.Status_Flag) + QStringLiteral(" AND ") +
-                              Global_Module::Filter_NBA_Team(settings.NBA_Flag, year) +
-                              Global_Module::Filter_Keeper_Status(keepers ? 6 : 4);
+        const QString where =
+            QStringLiteral("(") + Global_Module::Filter_Get_Position(Global_Module::Position_Flag) +
+            QStringLiteral(")") + Global_Module::Filter_Fantasy_Team(settings.Owner_Flag) +
+            Global_Module::Filter_FGA_Minimum(1) + Global_Module::Filter_Roster_Status(settings.Status_Flag) +
+            QStringLiteral(" AND ") + Global_Module::Filter_NBA_Team(settings.NBA_Flag, year) +
+            Global_Module::Filter_Keeper_Status(keepers ? 6 : 4);
         const QString sql =
-            QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + s + QStringLiteral(", age, position, status, ") +
+            QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + s +
+            QStringLiteral(", age, position, status, ") +
             QStringLiteral("GP, MPG, FGA, FGP, FTA, FTP, TPA, TPP, REB, DRB, ORB, RPG, PTS, PPG, ") +
             QStringLiteral("AST, STL, BLK, TRN, PF, APG, SPG, BPG, TPG, FPG, ") +
             QStringLiteral("Value, Inflated, Points, Rank, IFNULL(Keeper,99) AS MyKeeper ") +
@@ -396,8 +406,8 @@ bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &
         std::array<int, count> at{};
         const QString teamField = QStringLiteral("NBA") + s;
         for (int c = 0; c < count; ++c)
-            at[size_t(c)] = rs->ColumnIndex(columns[c].kind == Team ? teamField
-                                                                    : QString::fromLatin1(columns[c].field));
+            at[size_t(c)] =
+                rs->ColumnIndex(columns[c].kind == Team ? teamField : QString::fromLatin1(columns[c].field));
         int row = 0;
         for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
             ++row;

@@ -167,10 +167,10 @@ void Xf_Record(Stream &stream, int font, int numberFormat, bool style, int align
     b.U8(alignment | 0x20);         // vertical alignment bottom
     b.U8(0);
     b.U8(0);
-    b.U8(style ? 0x00 : 0xF8);      // a cell XF states every attribute itself
-    b.U32(bottomBorder ? (2u << 12) : 0u);  // medium bottom line
-    b.U32(bottomBorder ? (8u << 7) : 0u);   // black
-    b.U16(0x20C0);                          // pattern colours: window text on window background
+    b.U8(style ? 0x00 : 0xF8);             // a cell XF states every attribute itself
+    b.U32(bottomBorder ? (2u << 12) : 0u); // medium bottom line
+    b.U32(bottomBorder ? (8u << 7) : 0u);  // black
+    b.U16(0x20C0);                         // pattern colours: window text on window background
     stream.Record(0x00E0, b);
 }
 
@@ -248,8 +248,8 @@ QByteArray Xls_Workbook_Stream(const Spreadsheet_Book &book)
     Xf_Record(globals, 0, 0, false, 0, false);
     for (const auto &format : book.Formats())
         Xf_Record(globals, Font_Record_Index(format.Font),
-                  format.Number_Format.isEmpty() ? 0 : formatIds.value(format.Number_Format),
-                  false, Alignment_Code(format.Horizontal), format.Bottom_Border);
+                  format.Number_Format.isEmpty() ? 0 : formatIds.value(format.Number_Format), false,
+                  Alignment_Code(format.Horizontal), format.Bottom_Border);
     {
         Bytes style; // the built-in "Normal" style
         style.U16(0x8000);
@@ -461,11 +461,12 @@ bool Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error
     // Row and column numbers are 16 bits wide in the records: past the
     // format's 65,536 rows and 256 columns they would wrap onto other cells.
     for (const auto &sheet : book.Sheets())
-        if (!sheet.Cells.empty() &&
-            (sheet.Cells.rbegin()->first.first > 65535 ||
-             std::any_of(sheet.Cells.begin(), sheet.Cells.end(), [](const auto &c) { return c.first.second > 255; }))) {
+        if (!sheet.Cells.empty() && (sheet.Cells.rbegin()->first.first > 65535 ||
+                                     std::any_of(sheet.Cells.begin(), sheet.Cells.end(),
+                                                 [](const auto &c) { return c.first.second > 255; }))) {
             error = QStringLiteral("the sheet \"") + sheet.Name +
-                    QStringLiteral("\" is larger than an Excel 97-2003 workbook holds (65,536 rows, 256 columns)");
+                    QStringLiteral(
+                        "\" is larger than an Excel 97-2003 workbook holds (65,536 rows, 256 columns)");
             return false;
         }
     QFile file(path);

@@ -95,14 +95,16 @@ void Text_Report_Cheat_Sheet(int64_t year, const QString &path)
         for (size_t b = 1; b <= 5; ++b) {
             const QString sql =
                 QStringLiteral("SELECT PlayerIndex as MyIndex, Value as MyStat, PlayerName, NBA") + y +
-                QStringLiteral(" as NBA, Status, Position, ShortPOS, Owner, IFNULL(Keeper,99) as MyKeeper, Salary, "
-                               "Value, Inflated FROM (bstats") +
+                QStringLiteral(
+                    " as NBA, Status, Position, ShortPOS, Owner, IFNULL(Keeper,99) as MyKeeper, Salary, "
+                    "Value, Inflated FROM (bstats") +
                 y +
-                QStringLiteral(" INNER JOIN (Players LEFT JOIN Rosters ON PlayerIndex = Player_Index) ON PlayerIndex = "
-                               "StatIndex) WHERE ") +
+                QStringLiteral(
+                    " INNER JOIN (Players LEFT JOIN Rosters ON PlayerIndex = Player_Index) ON PlayerIndex = "
+                    "StatIndex) WHERE ") +
                 pool + QStringLiteral(" AND Status IN (0,1,2,3,99)") + keeper +
-                QStringLiteral(" AND Value >= -10 AND Position Like '%") + Global_Module::Position_Short.at(b) +
-                QStringLiteral("%' ORDER by Value DESC");
+                QStringLiteral(" AND Value >= -10 AND Position Like '%") +
+                Global_Module::Position_Short.at(b) + QStringLiteral("%' ORDER by Value DESC");
             Db::RecordSet rs = db.Query(sql);
             out.Line(QStringLiteral("RNK  ") + Pad_String_Left(Global_Module::Draft_Header.at(b), 19) +
                      QStringLiteral("   NBA     $   POS    Status"));
@@ -113,7 +115,8 @@ void Text_Report_Cheat_Sheet(int64_t year, const QString &path)
                 out.Put(Pad_String_Right(QString::number(rank), 3) + QStringLiteral("  "));
                 out.Put(Pad_String_Left(rs.Text(QStringLiteral("PlayerName")), 20) + QStringLiteral("  "));
                 out.Put(Export_Support::City_Short(rs.Int(QStringLiteral("NBA"))) + QStringLiteral("  "));
-                out.Put(Pad_String_Right(Number_Pattern::Format_Number(rs.Double(QStringLiteral("MyStat")), money), 4) +
+                out.Put(Pad_String_Right(
+                            Number_Pattern::Format_Number(rs.Double(QStringLiteral("MyStat")), money), 4) +
                         QStringLiteral("   "));
                 out.Put(Pad_String_Left(rs.Text(QStringLiteral("ShortPOS")), 6) + QStringLiteral(" "));
                 out.Line(Pad_String_Left(Export_Support::Status_Text(rs.Int(QStringLiteral("Status"))), 6));
@@ -149,8 +152,9 @@ void Text_Report_Rosters(const QString &path)
         const QString y = QString::number(Global_Module::Current_Year);
         Db::RecordSet rs = db.Query(
             QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + y +
-            QStringLiteral(", Status, Position, Owner, Slot, Salary, Contract, Keeper FROM Players INNER JOIN "
-                           "Rosters ON PlayerIndex = Rosters.Player_Index WHERE Slot > 6 ORDER BY Owner ASC, Slot ASC"));
+            QStringLiteral(
+                ", Status, Position, Owner, Slot, Salary, Contract, Keeper FROM Players INNER JOIN "
+                "Rosters ON PlayerIndex = Rosters.Player_Index WHERE Slot > 6 ORDER BY Owner ASC, Slot ASC"));
         if (db.Error())
             return;
         const QString nbaField = QStringLiteral("NBA") + y;
@@ -175,13 +179,15 @@ void Text_Report_Rosters(const QString &path)
                     else if (k == 12)
                         ++reserves;
                     const double salary = rs.Double(QStringLiteral("Salary"));
-                    out.Line(Field_Left(k ? league.Roster_Position_Names[k] : QString(), 4) +
-                             Field_Left(rs.Text(QStringLiteral("PlayerName")), 22) +
-                             Field_Left(Export_Support::City_Short(rs.Int(nbaField)), 4) +
-                             Field_Right(Number_Pattern::Format_Number(salary, money), 7) + QStringLiteral("    ") +
-                             Field_Left(Export_Support::Contract_Label(rs.Int(QStringLiteral("Contract"))), 7) +
-                             Field_Left(Export_Support::Status_Text(rs.Int(QStringLiteral("Status"))), 8) +
-                             rs.Text(QStringLiteral("Position")));
+                    out.Line(
+                        Field_Left(k ? league.Roster_Position_Names[k] : QString(), 4) +
+                        Field_Left(rs.Text(QStringLiteral("PlayerName")), 22) +
+                        Field_Left(Export_Support::City_Short(rs.Int(nbaField)), 4) +
+                        Field_Right(Number_Pattern::Format_Number(salary, money), 7) +
+                        QStringLiteral("    ") +
+                        Field_Left(Export_Support::Contract_Label(rs.Int(QStringLiteral("Contract"))), 7) +
+                        Field_Left(Export_Support::Status_Text(rs.Int(QStringLiteral("Status"))), 8) +
+                        rs.Text(QStringLiteral("Position")));
                     switch (rs.Int(QStringLiteral("Keeper"))) {
                     case 1:
                     case 2:
@@ -198,9 +204,10 @@ void Text_Report_Rosters(const QString &path)
             const float left = league.Team_Budget[size_t(t)] - spent;
             out.Line(QString(65, QLatin1Char('-')));
             out.Line(QString::number(actives) + QStringLiteral(" Actives, ") + QString::number(bench) +
-                     QStringLiteral(" Bench, ") + QString::number(reserves) + QStringLiteral(" Reserves   $") +
-                     Number_Pattern::Format_Number(double(spent), money) + QStringLiteral(" Spent / $") +
-                     Number_Pattern::Format_Number(double(left), money) + QStringLiteral(" Left to Spend"));
+                     QStringLiteral(" Bench, ") + QString::number(reserves) +
+                     QStringLiteral(" Reserves   $") + Number_Pattern::Format_Number(double(spent), money) +
+                     QStringLiteral(" Spent / $") + Number_Pattern::Format_Number(double(left), money) +
+                     QStringLiteral(" Left to Spend"));
             out.Line();
             out.Line();
             Export_Support::Yield();

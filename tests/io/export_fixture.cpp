@@ -12,8 +12,9 @@ void Export_Test::SetUp()
     Import_Test::SetUp();
     Run(QStringLiteral("UPDATE Players SET PlayerName = 'A Very Long Player Name' WHERE PlayerIndex = 4"));
     Run(QStringLiteral("UPDATE Players SET ShortPOS = Position, R12 = 0, Status = 0"));
-    Run(QStringLiteral("UPDATE Players SET Status = CASE PlayerIndex WHEN 3 THEN 1 WHEN 4 THEN 3 WHEN 7 THEN 2 "
-                       "ELSE 0 END"));
+    Run(QStringLiteral(
+        "UPDATE Players SET Status = CASE PlayerIndex WHEN 3 THEN 1 WHEN 4 THEN 3 WHEN 7 THEN 2 "
+        "ELSE 0 END"));
     const QString y = QString::number(Global_Module::Current_Year);
     const struct {
         int player;
@@ -23,7 +24,8 @@ void Export_Test::SetUp()
                  {5, 0, 0, 0},       {6, 45.4, 50, 60}, {7, -10, -11.76, 50}, {8, -10.01, -12, 40}};
     for (const auto &s : stats)
         Run(QStringLiteral("UPDATE bstats") + y +
-                QStringLiteral(" SET Value = ?, Inflated = ?, FGA = ?, MPG = 33.7, GP = 60 WHERE StatIndex = ?"),
+                QStringLiteral(
+                    " SET Value = ?, Inflated = ?, FGA = ?, MPG = 33.7, GP = 60 WHERE StatIndex = ?"),
             {s.value, s.inflated, s.fga, s.player});
     Run(QStringLiteral("UPDATE Rosters SET Player_Index = 0, Slot = 0, Pick = 0, Salary = 0, Keeper = 0"));
     Put_Pick(1, 1, 1, 7, 30, 1, 2, 2);
@@ -47,7 +49,8 @@ void Export_Test::Set_League()
     league.Contracts = {};
     league.Contracts[1] = QStringLiteral("Yr1");
     league.Contracts[2] = QStringLiteral("Yr2");
-    const char *const positions[] = {"", "PG", "G", "SG", "SF", "F", "PF", "CT", "G/F", "F/C", "UT", "BN", "RS"};
+    const char *const positions[] = {"",   "PG",  "G",   "SG", "SF", "F", "PF",
+                                     "CT", "G/F", "F/C", "UT", "BN", "RS"};
     for (size_t k = 1; k <= 12; ++k)
         league.Roster_Position_Names[k] = QString::fromLatin1(positions[k]);
     league.Roster_Positions = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2};
@@ -69,8 +72,8 @@ void Export_Test::Set_League()
     Global_Module::Position_Flag = 0;
 }
 
-void Export_Test::Put_Pick(int overall, int owner, int player, int slot, double salary, int contract, int keeper,
-                           int pick)
+void Export_Test::Put_Pick(int overall, int owner, int player, int slot, double salary, int contract,
+                           int keeper, int pick)
 {
     Run(QStringLiteral("UPDATE Rosters SET Owner = ?, Player_Index = ?, Slot = ?, Salary = ?, Contract = ?, "
                        "Keeper = ?, Pick = ? WHERE Overall = ?"),

@@ -13,7 +13,10 @@
 class Export_Test : public Import_Fixture::Import_Test {
 protected:
     int players() const override { return 8; }
-    std::vector<Test_Support::Player_Row> Players() const override { return Test_Support::Numbered_Players(8); }
+    std::vector<Test_Support::Player_Row> Players() const override
+    {
+        return Test_Support::Numbered_Players(8);
+    }
     void SetUp() override;
     // Names, money formats and switches the exports read from the league.
     void Set_League();

@@ -45,8 +45,8 @@ class Spreadsheet_Book_Test : public ::testing::TestWithParam<Kind> {
 protected:
     QString Path(const QString &name) const
     {
-        return QDir(dir.path()).filePath(name + (GetParam() == Kind::Xlsx ? QStringLiteral(".xlsx")
-                                                                           : QStringLiteral(".xls")));
+        return QDir(dir.path())
+            .filePath(name + (GetParam() == Kind::Xlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls")));
     }
     QTemporaryDir dir;
 };

@@ -83,15 +83,17 @@ TEST_P(Exports, DraftLogOfASnakeLeagueListsEveryPickWithItsFirstHolder)
         QStringLiteral(" = 0 WHERE PlayerIndex = 4"));
     ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
     const Workbook::Sheet s = Read(Named(QStringLiteral("Draft Log")));
-    EXPECT_EQ(Row(s, 0, 9), Cells({"#", "Player", "NBA", "Position", "Owner", "Salary", "Round", "Pick", "Inf%"}));
+    EXPECT_EQ(Row(s, 0, 9),
+              Cells({"#", "Player", "NBA", "Position", "Owner", "Salary", "Round", "Pick", "Inf%"}));
     const int picks = Value(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toInt();
     EXPECT_EQ(s.Last_Row(), picks + 1);
     EXPECT_EQ(Row(s, 1, 9), Cells({"1", "Player 1", "ATL", "PG", "Alpha", "30", "1", "1.1", "12.34"}));
     EXPECT_EQ(Row(s, 2, 5), Cells({"2", "A Very Long Player Name", "", "PF", "B"}));
     // An open pick traded to "Delta": its first holder stays in the pick text.
-    const QString original = Value(QStringLiteral("SELECT Original FROM Rosters WHERE Overall = 6")).toString();
-    EXPECT_EQ(Row(s, 6, 9), (QStringList{QStringLiteral("6"), QString(), QString(), QString(), QStringLiteral("Delta"),
-                                         QStringLiteral("0"), QStringLiteral("2"),
+    const QString original =
+        Value(QStringLiteral("SELECT Original FROM Rosters WHERE Overall = 6")).toString();
+    EXPECT_EQ(Row(s, 6, 9), (QStringList{QStringLiteral("6"), QString(), QString(), QString(),
+                                         QStringLiteral("Delta"), QStringLiteral("0"), QStringLiteral("2"),
                                          QStringLiteral("2.") + original, QStringLiteral("0")}));
     EXPECT_EQ(s.Type(1, 0), Workbook::Cell_Type::Text);
     EXPECT_EQ(s.Type(1, 5), Workbook::Cell_Type::Number);
@@ -99,17 +101,19 @@ TEST_P(Exports, DraftLogOfASnakeLeagueListsEveryPickWithItsFirstHolder)
 
 TEST_P(Exports, DraftLogOfAnAuctionListsPurchasesInTheirOrder)
 {
-    Load(Make_League(Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 0,
-                                           QStringLiteral("Auction"))));
+    Load(Make_League(
+        Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 0, QStringLiteral("Auction"))));
     Set_League();
     ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
     Workbook::Sheet s = Read(Out(QStringLiteral("Auction Draft Log") + Ext()));
     EXPECT_EQ(s.Last_Row(), 1); // before any purchase: the header alone
 
-    Run(QStringLiteral("UPDATE Rosters SET Player_Index = 3, Pick = 2, Owner = 2, Salary = 7.5 WHERE MyRowID = "
-                       "(SELECT MIN(MyRowID) FROM Rosters)"));
-    Run(QStringLiteral("UPDATE Rosters SET Player_Index = 1, Pick = 1, Owner = 3, Salary = 41 WHERE MyRowID = "
-                       "(SELECT MAX(MyRowID) FROM Rosters)"));
+    Run(QStringLiteral(
+        "UPDATE Rosters SET Player_Index = 3, Pick = 2, Owner = 2, Salary = 7.5 WHERE MyRowID = "
+        "(SELECT MIN(MyRowID) FROM Rosters)"));
+    Run(QStringLiteral(
+        "UPDATE Rosters SET Player_Index = 1, Pick = 1, Owner = 3, Salary = 41 WHERE MyRowID = "
+        "(SELECT MAX(MyRowID) FROM Rosters)"));
     ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
     s = Read(Out(QStringLiteral("Auction Draft Log") + Ext()));
     ASSERT_EQ(s.Last_Row(), 3);
@@ -126,8 +130,8 @@ TEST_P(Exports, RostersStandSlotBySlotThreeColumnsPerTeam)
     QStringList names;
     for (int r = 1; r < s.Last_Row(); ++r)
         names << s.Text(r, 0);
-    EXPECT_EQ(names, Cells({"PG", "G", "SG", "SF", "F", "PF", "CT", "G/F", "F/C", "UT", "BN", "BN", "BN", "RS",
-                            "RS"}));
+    EXPECT_EQ(names, Cells({"PG", "G", "SG", "SF", "F", "PF", "CT", "G/F", "F/C", "UT", "BN", "BN", "BN",
+                            "RS", "RS"}));
     EXPECT_EQ(Row(s, 1, 7), Cells({"PG", "30", "Yr1", "Player 1", "", "", ""}));
     // A contract code without a label gives an empty text.
     EXPECT_EQ(Row(s, 2, 7), Cells({"G", "", "", "", "5", "", "A Very Long Player Name"}));
@@ -144,8 +148,8 @@ TEST_P(Exports, TransactionsReadBackByTheImportChangeNothing)
     Run(QStringLiteral("UPDATE Players SET NBA_ID = 1001, Expert = 'Sharp', News = 'Out for the year', "
                        "ADP = 12.5, R12 = 1 WHERE PlayerIndex = 2"));
     ASSERT_TRUE(Export_Excel_Transactions(Global_Module::Current_Year, Xlsx(), out.path()));
-    const QString path =
-        Out(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) + QStringLiteral(" Transactions") + Ext());
+    const QString path = Out(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) +
+                             QStringLiteral(" Transactions") + Ext());
     const Workbook::Sheet s = Read(path);
     EXPECT_EQ(Row(s, 0, 8), Cells({"Player", "NBA", "Status", "NBA_ID", "Expert", "R15", "ADP", "News"}));
     EXPECT_EQ(Row(s, 1, 4), Cells({"Dummy,Player", "31", "0", "-99"}));
@@ -166,15 +170,15 @@ TEST_P(Exports, PlayersFollowTheEditorsFiltersAndRankByValue)
 {
     ASSERT_TRUE(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), true, out.path()));
     Workbook::Sheet s = Read(Named(QStringLiteral("Projections")));
-    EXPECT_EQ(Row(s, 0, 12),
-              Cells({"Rnk", "Players", "NBA", "Position", "Age", "Status", "GP", "MPG", "FPTS", "Val$", "Inf$", "FGA"}));
+    EXPECT_EQ(Row(s, 0, 12), Cells({"Rnk", "Players", "NBA", "Position", "Age", "Status", "GP", "MPG", "FPTS",
+                                    "Val$", "Inf$", "FGA"}));
     EXPECT_EQ(s.Text(0, 18), QStringLiteral("PPG"));
     EXPECT_EQ(s.Text(0, 22), QStringLiteral("RPG"));
     EXPECT_EQ(s.Last_Col(), 33);
     // Player 5 has no field-goal attempt.
     EXPECT_EQ(s.Last_Row(), 1 + 7);
-    EXPECT_EQ(Row(s, 1, 12), Cells({"1", "A Very Long Player Name", "CHI", "PF", "26", "IA-82", "60", "33.7", "0",
-                                    "1234", "1300", "70"}));
+    EXPECT_EQ(Row(s, 1, 12), Cells({"1", "A Very Long Player Name", "CHI", "PF", "26", "IA-82", "60", "33.7",
+                                    "0", "1234", "1300", "70"}));
     EXPECT_EQ(Row(s, 2, 6), Cells({"2", "Player 6", "DET", "PG SG", "26", ""}));
     EXPECT_EQ(Row(s, 7, 2), Cells({"7", "Player 8"}));
 
@@ -193,7 +197,8 @@ TEST_P(Exports, NotesKeepTheirTextWhole)
     Run(QStringLiteral("UPDATE Players SET NBA_ID = 1629029, Notes = ? WHERE PlayerIndex = 1"),
         {QStringLiteral("Sits on \"back-to-backs\",\nit's said")});
     Run(QStringLiteral("UPDATE Players SET NBA") + y + QStringLiteral(" = 31 WHERE PlayerIndex = 2"));
-    Run(QStringLiteral("UPDATE Players SET NBA") + y + QStringLiteral(" = 0, NBA_ID = 0 WHERE PlayerIndex = 3"));
+    Run(QStringLiteral("UPDATE Players SET NBA") + y +
+        QStringLiteral(" = 0, NBA_ID = 0 WHERE PlayerIndex = 3"));
     ASSERT_TRUE(Export_Excel_Notes(Global_Module::Current_Year, Xlsx(), out.path()));
     const Workbook::Sheet s = Read(Out(QStringLiteral("User_Notes") + Ext()));
     EXPECT_EQ(Row(s, 0, 4), Cells({"NBA_ID", "Player", "NBA", "User Notes"}));
@@ -226,7 +231,8 @@ TEST_P(Exports, ADatabaseErrorShowsItsMessageAndLeavesNoFile)
 
 TEST_P(Exports, AFailedSaveShowsTheWritersReasonAndLeavesNoFile)
 {
-    EXPECT_FALSE(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path() + QStringLiteral("/missing")));
+    EXPECT_FALSE(
+        Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path() + QStringLiteral("/missing")));
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral("Failed to create file.\n\n")));
     EXPECT_GT(Texts()[0].size(), QStringLiteral("Failed to create file.\n\n").size());
@@ -259,15 +265,16 @@ TEST_F(Export_Test, XlsCellsCarryTheirExportsFormats)
 {
     const int64_t y = Global_Module::Current_Year;
     ASSERT_TRUE(Export_Excel_Players(y, false, true, out.path()));
-    Readback::Xls_Sheet s =
-        Readback::Read_Xls_Stream(Readback::Workbook_Stream_Of(Out(QStringLiteral("My League Projections.xls"))));
+    Readback::Xls_Sheet s = Readback::Read_Xls_Stream(
+        Readback::Workbook_Stream_Of(Out(QStringLiteral("My League Projections.xls"))));
     const struct {
         int row, col;
         const char *numberFormat;
         int align;
         bool bold;
-    } players[] = {{0, 1, "", 1, true}, {0, 2, "", 2, true},   {0, 0, "", 3, true},    {1, 0, "", 3, false},
-                   {1, 7, "0.0", 3, false}, {1, 9, "0.00", 0, false}, {1, 2, "", 2, false}, {1, 1, "", 1, false}};
+    } players[] = {{0, 1, "", 1, true},  {0, 2, "", 2, true},     {0, 0, "", 3, true},
+                   {1, 0, "", 3, false}, {1, 7, "0.0", 3, false}, {1, 9, "0.00", 0, false},
+                   {1, 2, "", 2, false}, {1, 1, "", 1, false}};
     for (const auto &e : players) {
         SCOPED_TRACE(testing::Message() << "players " << e.row << "," << e.col);
         const Readback::Xls_Format f = s.Format_Of(e.row, e.col);

@@ -65,22 +65,21 @@ TEST_F(Text_Reports, CheatSheetListsTheAvailablePoolByPosition)
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     // Drafted (1), bench (2), reserve (3), no cost (8) and below -10 (8) are
     // left out; the topper (4) and the unfrozen (5) stay.
-    const QByteArray expected =
-        "RNK  Point Guard           NBA     $   POS    Status\n"
-        "  1  Player 6              DET    45   PG SG        \n"
-        "  2  Player 7              IND   -10   PG     INACT \n"
-        "\n"
-        "RNK  Shooting Guard        NBA     $   POS    Status\n"
-        "  1  Player 6              DET    45   PG SG        \n"
-        "\n"
-        "RNK  Small Forward         NBA     $   POS    Status\n"
-        "\n"
-        "RNK  Power Forward         NBA     $   POS    Status\n"
-        "  1  A Very Long Player Name  CHI  1234   PF     IA-82 \n"
-        "\n"
-        "RNK  Center                NBA     $   POS    Status\n"
-        "  1  Player 5              CLE     0   CT           \n"
-        "\n";
+    const QByteArray expected = "RNK  Point Guard           NBA     $   POS    Status\n"
+                                "  1  Player 6              DET    45   PG SG        \n"
+                                "  2  Player 7              IND   -10   PG     INACT \n"
+                                "\n"
+                                "RNK  Shooting Guard        NBA     $   POS    Status\n"
+                                "  1  Player 6              DET    45   PG SG        \n"
+                                "\n"
+                                "RNK  Small Forward         NBA     $   POS    Status\n"
+                                "\n"
+                                "RNK  Power Forward         NBA     $   POS    Status\n"
+                                "  1  A Very Long Player Name  CHI  1234   PF     IA-82 \n"
+                                "\n"
+                                "RNK  Center                NBA     $   POS    Status\n"
+                                "  1  Player 5              CLE     0   CT           \n"
+                                "\n";
     EXPECT_EQ(Contents(path), expected);
 }
 
@@ -103,32 +102,31 @@ TEST_F(Text_Reports, RosterReportListsEveryTeamSlotBySlot)
     // Player 5 has no slot yet; the bench player's salary is not spent; "B"
     // is one character, so its heading is a character short; contract 13 has
     // no label; team "B" has spent past its budget.
-    const QByteArray expected =
-        "#   Alpha                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-        "=================================================================\n"
-        "PG  Player 1              ATL      30    Yr1            PG\n"
-        "BN  Player 2              BOS       4    Yr2            SG\n"
-        "RS  Player 3              CHA       1    Yr1    SUS     SF\n"
-        "-----------------------------------------------------------------\n"
-        "1 Actives, 1 Bench, 1 Reserves   $30 Spent / $230 Left to Spend\n"
-        "\n\n"
-        "#   B                    NBA    SAL$   CONT   STATUS   POSITIONS\n"
-        "=================================================================\n"
-        "G   A Very Long Player NameCHI       5           IA-82   PF\n"
-        "SG  Player 8              MIA     300    Yr2            SG\n"
-        "-----------------------------------------------------------------\n"
-        "2 Actives, 0 Bench, 0 Reserves   $300 Spent / $-40 Left to Spend\n"
-        "\n\n"
-        "#   Gamma                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-        "=================================================================\n"
-        "-----------------------------------------------------------------\n"
-        "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
-        "\n\n"
-        "#   Delta                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-        "=================================================================\n"
-        "-----------------------------------------------------------------\n"
-        "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
-        "\n\n";
+    const QByteArray expected = "#   Alpha                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=================================================================\n"
+                                "PG  Player 1              ATL      30    Yr1            PG\n"
+                                "BN  Player 2              BOS       4    Yr2            SG\n"
+                                "RS  Player 3              CHA       1    Yr1    SUS     SF\n"
+                                "-----------------------------------------------------------------\n"
+                                "1 Actives, 1 Bench, 1 Reserves   $30 Spent / $230 Left to Spend\n"
+                                "\n\n"
+                                "#   B                    NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=================================================================\n"
+                                "G   A Very Long Player NameCHI       5           IA-82   PF\n"
+                                "SG  Player 8              MIA     300    Yr2            SG\n"
+                                "-----------------------------------------------------------------\n"
+                                "2 Actives, 0 Bench, 0 Reserves   $300 Spent / $-40 Left to Spend\n"
+                                "\n\n"
+                                "#   Gamma                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=================================================================\n"
+                                "-----------------------------------------------------------------\n"
+                                "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
+                                "\n\n"
+                                "#   Delta                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=================================================================\n"
+                                "-----------------------------------------------------------------\n"
+                                "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
+                                "\n\n";
     EXPECT_EQ(Contents(path), expected);
 }
 

@@ -28,7 +28,10 @@ protected:
         Test_Support::Messages().Clear();
         return form;
     }
-    static int Page(Main_Form &form) { return form.Need<Layout::PagePanel>(QStringLiteral("ToolsPagePanel")).Value(); }
+    static int Page(Main_Form &form)
+    {
+        return form.Need<Layout::PagePanel>(QStringLiteral("ToolsPagePanel")).Value();
+    }
 };
 
 TEST_F(ToolsScreenTest, ToolbarKeysShowTheirPagesWithoutRegardToCase)
@@ -39,16 +42,17 @@ TEST_F(ToolsScreenTest, ToolbarKeysShowTheirPagesWithoutRegardToCase)
     QStringList captions;
     for (const auto &b : toolbar.Button)
         captions << b->Caption + QLatin1Char('=') + b->Name();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Export=ToolExport"), QStringLiteral("Misc=ToolMisc"),
-                                     QStringLiteral("Clear=ToolClear"), QStringLiteral("NBA Totals=toolNBATotals")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Export=ToolExport"), QStringLiteral("Misc=ToolMisc"),
+                           QStringLiteral("Clear=ToolClear"), QStringLiteral("NBA Totals=toolNBATotals")}));
     EXPECT_EQ(TBCanvasProbe::Selected(toolbar), 0);
     EXPECT_EQ(Page(form), 0);
 
     const struct {
         const char *key;
         int page;
-    } presses[] = {{"ToolMisc", 2}, {"ToolClear", 4}, {"", 4}, {"nothing", 4}, {"toolCopy", 3},
-                   {"toolNBATotals", 5}, {"TOOLEXPORT", 0}};
+    } presses[] = {{"ToolMisc", 2}, {"ToolClear", 4},     {"", 4},          {"nothing", 4},
+                   {"toolCopy", 3}, {"toolNBATotals", 5}, {"TOOLEXPORT", 0}};
     for (const auto &p : presses) {
         Tools_Screen::Tools_Toolbar_Action(QString::fromLatin1(p.key));
         EXPECT_EQ(Page(form), p.page) << p.key;
@@ -93,8 +97,9 @@ TEST_F(ToolsScreenTest, AnExportButtonAsksForAFolderAndWritesTheChosenFormat)
         enabledWhileAsked = form.Need<QWidget>(QStringLiteral("btnExportTrans")).isEnabled();
         return answer;
     };
-    const QString stem = QDir(out.path()).filePath(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) +
-                                                    QStringLiteral(" Transactions"));
+    const QString stem = QDir(out.path())
+                             .filePath(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) +
+                                       QStringLiteral(" Transactions"));
 
     // Cancelled: nothing written, nothing shown.
     form.Need<QAbstractButton>(QStringLiteral("btnExportTrans")).click();
@@ -110,7 +115,8 @@ TEST_F(ToolsScreenTest, AnExportButtonAsksForAFolderAndWritesTheChosenFormat)
     EXPECT_TRUE(QFileInfo::exists(stem + QStringLiteral(".xlsx")));
     EXPECT_TRUE(enabledWhileAsked);
     EXPECT_TRUE(form.Need<QWidget>(QStringLiteral("btnExportTrans")).isEnabled());
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
 
     std::swap(Variables_Module::BasketballDB, db);
     Tools_Screen::Choose_Folder() = dialog;

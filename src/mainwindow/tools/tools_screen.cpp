@@ -47,14 +47,22 @@ struct Export_Button {
 const Export_Button Export_Buttons[] = {
     {"btnExportPlayers", true, Utility_Functions::Export_Excel_Players},
     {"btnExportRosters", false,
-     [](int64_t y, bool x, bool, const QString &f) { return Utility_Functions::Export_Excel_Rosters(y, x, f); }},
+     [](int64_t y, bool x, bool, const QString &f) {
+         return Utility_Functions::Export_Excel_Rosters(y, x, f);
+     }},
     {"btnExportCheat", true, Utility_Functions::Export_Excel_Cheat},
     {"btnExportTrans", false,
-     [](int64_t y, bool x, bool, const QString &f) { return Utility_Functions::Export_Excel_Transactions(y, x, f); }},
+     [](int64_t y, bool x, bool, const QString &f) {
+         return Utility_Functions::Export_Excel_Transactions(y, x, f);
+     }},
     {"btnExportDraftLog", false,
-     [](int64_t y, bool x, bool, const QString &f) { return Utility_Functions::Export_Excel_Draft_Log(y, x, f); }},
+     [](int64_t y, bool x, bool, const QString &f) {
+         return Utility_Functions::Export_Excel_Draft_Log(y, x, f);
+     }},
     {"btnExportNotes", false,
-     [](int64_t y, bool x, bool, const QString &f) { return Utility_Functions::Export_Excel_Notes(y, x, f); }},
+     [](int64_t y, bool x, bool, const QString &f) {
+         return Utility_Functions::Export_Excel_Notes(y, x, f);
+     }},
 };
 
 // Every button of the Export page that starts work.
@@ -90,8 +98,8 @@ bool Chosen(const char *group)
 void Run_Text_Report_Rosters()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString file =
-        Choose_Save_File()(QStringLiteral("Save Roster Report As"), desktop, Utility_Functions::Roster_Report_Name());
+    const QString file = Choose_Save_File()(QStringLiteral("Save Roster Report As"), desktop,
+                                            Utility_Functions::Roster_Report_Name());
     if (file.isEmpty())
         return;
     Utility_Functions::Text_Report_Rosters(file);
@@ -138,11 +146,12 @@ void Create_Toolbar_Tools(TBCanvas &toolbar, int type)
         const QString stem = QString::fromLatin1(b.Stem);
         if (type == 3)
             return Toolbar_Icons::Picture(stem + (large ? QStringLiteral("_LG") : QStringLiteral("_SM")));
-        return Toolbar_Icons::Picture(stem + (type == 1 ? QStringLiteral("32.png") : QStringLiteral("64.png")));
+        return Toolbar_Icons::Picture(stem +
+                                      (type == 1 ? QStringLiteral("32.png") : QStringLiteral("64.png")));
     };
     for (const Toolbar_Button &b : Toolbar_Buttons)
-        toolbar.CreateButton(QString::fromLatin1(b.Caption), QString::fromLatin1(b.Key), QString(), picture(b, true),
-                             picture(b, false), true, true, nullptr, 0);
+        toolbar.CreateButton(QString::fromLatin1(b.Caption), QString::fromLatin1(b.Key), QString(),
+                             picture(b, true), picture(b, false), true, true, nullptr, 0);
 }
 
 void Tools_Toolbar_Action(const QString &key)
@@ -196,9 +205,11 @@ Screen_Handlers Handlers()
 {
     const QString unhandled;
     Screen_Handlers all = {
-        {QStringLiteral("Tools_Toolbar_Open"), Method(QStringLiteral("Main_Form.Tools_Toolbar.Open"),
-                                                      [](Event &e) { Tools_Toolbar_Open(*e.As<TBCanvas>()); })},
-        {QStringLiteral("Tools_Toolbar_Action"), Method(unhandled, [](Event &e) { Tools_Toolbar_Action(e.Text); })},
+        {QStringLiteral("Tools_Toolbar_Open"),
+         Method(QStringLiteral("Main_Form.Tools_Toolbar.Open"),
+                [](Event &e) { Tools_Toolbar_Open(*e.As<TBCanvas>()); })},
+        {QStringLiteral("Tools_Toolbar_Action"),
+         Method(unhandled, [](Event &e) { Tools_Toolbar_Action(e.Text); })},
         {QStringLiteral("ToolsPagePanel_Open"),
          Method(unhandled, [](Event &e) { e.Control->resize(972, e.Control->height()); })},
         {QStringLiteral("Tools_Rect_Open"),
@@ -208,7 +219,8 @@ Screen_Handlers Handlers()
         {QStringLiteral("grpRectExportKeepers_Open"),
          Method(unhandled, [](Event &e) { Group_Frame_Open(*e.As<Layout::RoundRectangle>()); })},
         {QStringLiteral("optExcelType_Open"),
-         Method(unhandled, [](Event &e) { Setup_Screen::Set_Font(*e.Control, QStringLiteral("System"), 12); })},
+         Method(unhandled,
+                [](Event &e) { Setup_Screen::Set_Font(*e.Control, QStringLiteral("System"), 12); })},
         {QStringLiteral("btnExportTrans_Open"),
          Method(unhandled, [](Event &e) { e.Control->resize(107, e.Control->height()); })},
         {QStringLiteral("btnExportDraftLog_Open"),
@@ -219,11 +231,13 @@ Screen_Handlers Handlers()
          Method(QStringLiteral("Main_Form.btnTextRptCheat.Action"),
                 [](Event &) { Utility_Functions::Text_Report_Cheat_Sheet(Global_Module::Current_Year); })},
         {QStringLiteral("btnTextRptRosters_Action"),
-         Method(QStringLiteral("Main_Form.btnTextRptRosters.Action"), [](Event &) { Run_Text_Report_Rosters(); })},
+         Method(QStringLiteral("Main_Form.btnTextRptRosters.Action"),
+                [](Event &) { Run_Text_Report_Rosters(); })},
     };
     for (const Export_Button &b : Export_Buttons) {
         const QString name = QString::fromLatin1(b.Name);
-        all.push_back({name + QStringLiteral("_Action"), Method(unhandled, [name](Event &) { Export_Button_Action(name); })});
+        all.push_back({name + QStringLiteral("_Action"),
+                       Method(unhandled, [name](Event &) { Export_Button_Action(name); })});
     }
     return all;
 }
