@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <functional>
 
 class Spreadsheet_Book;
 
@@ -35,6 +36,19 @@ bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder);
 // extension. Empty when the name would leave the folder (a separator, or a
 // name that is "." or "..").
 QString Export_File_Path(const QString &folder, const QString &name, bool xlsx);
+
+// The trade screen's comparison of the proposed trade between the league's two
+// trade teams, saved as the league's name and " Trade", then opened with the
+// file's default application. A trade without players gives a book without
+// rows; a comparison that fails shows "Error in
+// Utility_Functions.Export_Trade_Total" and saves and opens nothing.
+bool Export_Excel_Trade(int64_t year, bool xlsx, const QString &folder);
+// Adds the trade's fonts and formats to the book and writes the comparison
+// into the sheet; false (with its message shown) when the comparison failed.
+bool Export_Trade_Total(Spreadsheet_Book &book, int sheet);
+// What opens the saved trade book; tests put their own in its place.
+using Trade_Opener = std::function<void(const QString &path)>;
+Trade_Opener &Open_Saved_Trade();
 
 // Saves a finished book as `name` and the book's extension in `folder`, with
 // the frame's message on failure ("Failed to create file." and the reason).

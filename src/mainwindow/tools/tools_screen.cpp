@@ -59,6 +59,10 @@ const Export_Button Export_Buttons[] = {
      [](int64_t y, bool x, bool, const QString &f) {
          return Utility_Functions::Export_Excel_Draft_Log(y, x, f);
      }},
+    {"btnExportTrade", false,
+     [](int64_t y, bool x, bool, const QString &f) {
+         return Utility_Functions::Export_Excel_Trade(y, x, f);
+     }},
     {"btnExportNotes", false,
      [](int64_t y, bool x, bool, const QString &f) {
          return Utility_Functions::Export_Excel_Notes(y, x, f);
