@@ -21,6 +21,7 @@
 #include "mainwindow/analysis/draft_analysis.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/totals/totals_screen.h"
 #include "mainwindow/trade/trade_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -64,6 +65,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Tools_Screen::Handlers,
         Trade_Screen::Handlers,
         Totals_Screen::Handlers,
     });
