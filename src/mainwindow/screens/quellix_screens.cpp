@@ -19,6 +19,9 @@
 #include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/tools/tools_maintenance_page.h"
+#include "mainwindow/tools/tools_misc_page.h"
+#include "mainwindow/tools/tools_team_totals_page.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -58,6 +61,9 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Tools_Misc_Page::Handlers,
+        Tools_Team_Totals_Page::Handlers,
+        Player_Maintenance_Page::Handlers,
     });
     return handlers.value(method);
 }
