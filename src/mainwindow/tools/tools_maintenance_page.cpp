@@ -184,12 +184,8 @@ ListBox &List_Of(const Pick_List &kind)
 
 void List_Open(const Pick_List &kind)
 {
-    const ListBoxTransEditor &grid = Grid();
     ListBox &list = List_Of(kind);
-    list.resize(70, list.height());
-    list.SetTextFont(grid.TextFont());
-    list.SetTextSize(grid.TextSize());
-    list.SetDefaultRowHeight(grid.RowHeight());
+    Grid().Style_Pick_List(list);
     if (&kind == &Team_List) {
         list.DeleteAllRows();
         for (int team = 1; team <= 31; ++team)
@@ -203,13 +199,8 @@ void Show_List(const Pick_List &kind, int row, int column, int x)
     if (list.isVisible())
         return;
     const ListBoxTransEditor &grid = Grid();
-    const int top = grid.y() + int(grid.GetCellY(grid.ListIndex() - grid.ScrollPosition()));
-    list.setGeometry(x + 1, top, grid.WidthActual(column) + kind.Width_Extra, 8 * list.RowHeight() + 2);
-    list.SetListIndex(kind.Row_Of(grid.Cell(row, column).trimmed()));
-    list.show();
-    list.raise();
-    list.Refresh();
-    list.setFocus();
+    grid.Show_Pick_List(list, x, grid.WidthActual(column) + kind.Width_Extra, 0, 8,
+                        kind.Row_Of(grid.Cell(row, column).trimmed()));
 }
 
 void Close_List(const Pick_List &kind)
@@ -312,42 +303,8 @@ void Extend_Search(ListBoxTransEditor &grid, const QString &key)
 // Opens the cursor cell's editor holding text, the caret after it.
 void Start_Edit(ListBoxTransEditor &grid, const QString &text)
 {
-    const int row = grid.ListIndex();
-    if (row < 0)
-        return;
-    const int column = int(grid.xColumn);
-    grid.SetCellType(row, column, ListBox::TypeEditable);
-    grid.EditCell(row, column);
-    ListBoxEditField *field = grid.ActiveTextControl();
-    if (!field)
-        return;
-    field->SetText(text);
-    field->SetSelStart(int(text.size()));
-    field->SetTextColor(Colour(0x0000FF));
-    field->SetUseFocusRing(false);
-    field->SetTextFont(QStringLiteral("System"));
-    field->SetTextSize(grid.TextSize());
-}
-
-void Move_Column(ListBoxTransEditor &grid, bool right)
-{
-    if (grid.xColumn == Name_Column)
-        Clear_Search(grid);
-    if (right) {
-        for (int64_t c = grid.xColumn + 1; c <= grid.RightVisibleColumn; ++c)
-            if (grid.WidthActual(int(c)) > 0) {
-                grid.xColumn = c;
-                break;
-            }
-    } else if (grid.xColumn > grid.LeftVisibleColumn) {
-        for (int64_t c = grid.xColumn - 1; c >= grid.LeftVisibleColumn; --c)
-            if (grid.WidthActual(int(c)) != 0) {
-                grid.xColumn = c;
-                break;
-            }
-    }
     if (grid.ListIndex() >= 0)
-        grid.InvalidateCell(grid.ListIndex(), -1);
+        grid.Open_Cell_Editor(grid.ListIndex(), int(grid.xColumn), text, grid.TextSize());
 }
 
 bool Opens_Editor(int64_t type)
@@ -373,35 +330,6 @@ bool Return_Key(ListBoxTransEditor &grid)
         return true;
     }
     return false;
-}
-
-void Page(ListBoxTransEditor &grid, bool down)
-{
-    Clear_Search(grid);
-    const int count = grid.ListCount();
-    if (count == 0)
-        return;
-    const int selected = std::max(grid.ListIndex(), 0);
-    grid.InvalidateCell(selected, -1);
-    const int page = int(grid.GetNumberVisibleRows());
-    int next = 0;
-    if (!down) {
-        next = selected - page > 0 ? selected - page : 0;
-        grid.SetScrollPosition(next);
-    } else {
-        const int wanted = selected + page;
-        const int before = grid.ScrollPosition();
-        grid.SetScrollPosition(wanted);
-        const int after = grid.ScrollPosition();
-        if (after == before)
-            next = count - 1;
-        else if (after == wanted)
-            next = wanted < count ? wanted : count - 1;
-        else
-            next = after;
-    }
-    grid.SetListIndex(next);
-    grid.InvalidateCell(next, int(grid.xColumn));
 }
 
 void Edit_News(ListBoxTransEditor &grid)
@@ -495,13 +423,13 @@ bool Key_Down(ListBoxTransEditor &grid, const QString &key)
         return true;
     case ListBox::KeyLeft:
     case ListBox::KeyRight:
-        Move_Column(grid, code == ListBox::KeyRight);
+        grid.Move_Cursor(code == ListBox::KeyRight);
         return true;
     case ListBox::KeyReturn:
         return Return_Key(grid);
     case ListBox::KeyPageUp:
     case ListBox::KeyPageDown:
-        Page(grid, code == ListBox::KeyPageDown);
+        grid.Page_Selection(code == ListBox::KeyPageDown);
         return true;
     default:
         break;
