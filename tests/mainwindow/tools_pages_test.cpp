@@ -9,6 +9,7 @@
 #include "data/league_class.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/tools/tools_maintenance_page.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
 
 #include <QtCore/QLocale>
@@ -131,9 +132,11 @@ TEST_F(ToolsPagesTest, ClearButtonsAskAndClear)
 TEST_F(ToolsPagesTest, TeamTotalsGridHasThirtyBandedRowsEveryFill)
 {
     auto &grid = Get<ListBox>("NBA_Totals_Grid");
-    Tools_Team_Totals_Page::Fill_NBA_Totals_Grid();
-    Tools_Team_Totals_Page::Fill_NBA_Totals_Grid();
+    Tools_Screen::Tools_Toolbar_Action(QStringLiteral("toolNBATotals"));
+    EXPECT_EQ(Get<Layout::PagePanel>("ToolsPagePanel").Value(), 5);
     ASSERT_EQ(grid.ListCount(), 30);
+    Tools_Team_Totals_Page::Fill_NBA_Totals_Grid();
+    ASSERT_EQ(grid.ListCount(), 30) << "a second fill rebuilds the same rows";
     EXPECT_EQ(grid.Heading(0), QStringLiteral("NBA Team"));
     EXPECT_EQ(grid.Heading(19), QStringLiteral("PF"));
     EXPECT_EQ(grid.Cell(0, 0), QStringLiteral("Atlanta Hawks"));

@@ -24,6 +24,7 @@
 #include "mainwindow/tools/tools_maintenance_page.h"
 #include "mainwindow/tools/tools_misc_page.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/totals/totals_screen.h"
 #include "mainwindow/trade/trade_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -70,6 +71,7 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Tools_Misc_Page::Handlers,
         Tools_Team_Totals_Page::Handlers,
         Player_Maintenance_Page::Handlers,
+        Tools_Screen::Handlers,
         Trade_Screen::Handlers,
         Totals_Screen::Handlers,
     });
