@@ -10,6 +10,7 @@
 #include "mainwindow/layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/setup/setup_support.h"
+#include "mainwindow/tools/tools_team_totals_page.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QAbstractButton>
@@ -165,7 +166,9 @@ void Tools_Toolbar_Action(const QString &key)
     for (const auto &[name, page] : pages)
         if (key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
             Show_Page(page);
-            // The NBA totals grid is refilled by its own page's routine.
+            // Every press shows the totals as the player database holds them now.
+            if (page == 5)
+                Tools_Team_Totals_Page::Fill_NBA_Totals_Grid();
             return;
         }
 }
