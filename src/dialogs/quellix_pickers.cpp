@@ -8,6 +8,7 @@
 #include "data/league_class.h"
 #include "dialogs/add_league_form.h"
 #include "dialogs/add_player_window.h"
+#include "dialogs/category_goal.h"
 #include "dialogs/contract_window.h"
 #include "dialogs/draft_player_keyboard.h"
 #include "dialogs/find_player_window.h"
@@ -158,4 +159,9 @@ std::optional<Dialogs::Found_Player> Quellix_Pickers::Locate_Draft()
     if (league.Selected_Index < 1)
         return std::nullopt;
     return Dialogs::Found_Player{league.Selected_Index, league.Selected_Pos_Column};
+}
+
+std::optional<double> Quellix_Pickers::Category_Goal(const Dialogs::Goal_Request &request)
+{
+    return ::Category_Goal::Ask(request);
 }

@@ -25,4 +25,5 @@ public:
     std::optional<Dialogs::Found_Player> Locate_Draft() override;
     std::optional<Dialogs::New_Player_Answers> New_Player() override;
     std::optional<int64_t> Hand() override;
+    std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
 };

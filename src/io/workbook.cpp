@@ -1,6 +1,7 @@
 #include "io/workbook.h"
 
 #include <QtCore/QLocale>
+#include <algorithm>
 #include <cmath>
 
 Workbook::Cell_Type Workbook::Sheet::Type(int row, int col) const
@@ -42,11 +43,10 @@ QString Workbook::Sheet::Text(int row, int col) const
 
 void Workbook::Sheet::Put(int row, int col, const Cell &cell)
 {
-    if (row < 0 || col < 0 || col > 0xffff)
+    // Formatted empty cells are left out: a file can declare millions of them.
+    if (row < 0 || col < 0 || col > 0xffff || cell.Type == Cell_Type::Empty || cell.Type == Cell_Type::Blank)
         return;
     cells_.insert(Key(row, col), cell);
-    if (cell.Type == Cell_Type::Empty || cell.Type == Cell_Type::Blank)
-        return;
     if (Is_Empty()) {
         firstRow_ = row;
         firstCol_ = col;
@@ -58,6 +58,17 @@ void Workbook::Sheet::Put(int row, int col, const Cell &cell)
     firstCol_ = std::min(firstCol_, col);
     lastRow_ = std::max(lastRow_, row + 1);
     lastCol_ = std::max(lastCol_, col + 1);
+}
+
+std::vector<int> Workbook::Sheet::Rows() const
+{
+    std::vector<int> rows;
+    rows.reserve(size_t(cells_.size()));
+    for (auto it = cells_.keyBegin(); it != cells_.keyEnd(); ++it)
+        rows.push_back(int(*it >> 16));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 Workbook::Format Workbook::Format_Of(const QString &path)
@@ -78,17 +89,17 @@ QString Workbook::Number_Text(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-bool Workbook::Load(const QString &path, const Unpack_Limits &limits)
+bool Workbook::Load(const QString &path, const Unpack_Limits &limits, const Bounds &bounds)
 {
     sheets_.clear();
     error_.clear();
     bool loaded = false;
     switch (Format_Of(path)) {
     case Format::Binary:
-        loaded = Workbook_Readers::Load_Xls(path, limits, sheets_, error_);
+        loaded = Workbook_Readers::Load_Xls(path, limits, bounds, sheets_, error_);
         break;
     case Format::Xml:
-        loaded = Workbook_Readers::Load_Xlsx(path, limits, sheets_, error_);
+        loaded = Workbook_Readers::Load_Xlsx(path, limits, bounds, sheets_, error_);
         break;
     case Format::Unknown:
         error_ = QStringLiteral("Unknown file extension!");

@@ -11,8 +11,8 @@ namespace Workbook_Readers {
 
 namespace {
 
-constexpr int Max_Rows = 1048576;
-constexpr int Max_Cols = 16384;
+constexpr int Max_Rows = Workbook::Max_Rows;
+constexpr int Max_Cols = Workbook::Max_Cols;
 
 struct Relation {
     QString Type;
@@ -77,6 +77,12 @@ public:
         if (error_.isEmpty())
             error_ = message;
         return false;
+    }
+
+    // A workbook beyond the bounds of what the import reads.
+    QString Too_Large(const QString &why) const
+    {
+        return QStringLiteral("The workbook \"%1\" was refused: %2, more than the import reads.").arg(file_, why);
     }
 
     QString Broken(const QString &part, const QString &why) const
@@ -227,17 +233,26 @@ Workbook::Cell Make_Cell(QStringView type, const QString &value, bool hasValue, 
 
 // One worksheet part into `sheet`. Cells without a reference follow the one
 // before them; rows without a number follow the row before.
-bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet)
+// `cells` counts the cells kept over the whole workbook.
+bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet,
+                int64_t maxCells, int64_t &cells)
 {
     int row = -1;
     int nextCol = 0;
     bool bad = false;
+    bool tooMany = false;
     const bool walked = package.Walk(part, [&](QXmlStreamReader &xml) {
-        if (bad)
+        if (bad || tooMany)
             return;
         if (Is_Start(xml, QLatin1String("row"))) {
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            // Checked before it is counted from 0: a number as low as an int
+            // goes would overflow.
+            if (ok && (r < 1 || r > Max_Rows)) {
+                bad = true;
+                return;
+            }
             row = ok ? r - 1 : row + 1;
             nextCol = 0;
             bad = row < 0 || row >= Max_Rows;
@@ -272,19 +287,26 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
                 xml.skipCurrentElement(); // formulas and extensions
             }
         }
-        sheet.Put(r, c, Make_Cell(type, value, hasValue, inlineText, shared));
+        const Workbook::Cell cell = Make_Cell(type, value, hasValue, inlineText, shared);
+        if (cell.Type != Workbook::Cell_Type::Blank && ++cells > maxCells)
+            tooMany = true;
+        else
+            sheet.Put(r, c, cell);
         row = r;
         nextCol = c + 1;
     });
     if (bad)
         return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
+    if (tooMany)
+        return package.Fail(package.Too_Large(
+            QStringLiteral("it holds more than %1 cells with values").arg(maxCells)));
     return walked;
 }
 
 } // namespace
 
-bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Workbook::Sheet> &sheets,
-               QString &error)
+bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, const Workbook::Bounds &bounds,
+               std::vector<Workbook::Sheet> &sheets, QString &error)
 {
     Package package(path, limits);
     // The package's own relationships name the workbook part.
@@ -317,13 +339,18 @@ bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Wor
         }
         listed.push_back(sheet);
     });
+    if (listed.size() > size_t(bounds.Sheets))
+        package.Fail(package.Too_Large(QStringLiteral("it has %1 sheets").arg(listed.size())));
+    int64_t cells = 0;
     for (const Listed &l : listed) {
+        if (package.Failed())
+            break;
         const auto it = relations.constFind(l.Id);
         // Chart sheets and dialog sheets hold no cells.
         if (it == relations.constEnd() || !it->Type.endsWith(QLatin1String("/worksheet")))
             continue;
         Workbook::Sheet sheet(l.Name);
-        if (!Read_Sheet(package, it->Target, shared, sheet))
+        if (!Read_Sheet(package, it->Target, shared, sheet, bounds.Cells, cells))
             break;
         sheets.push_back(std::move(sheet));
     }

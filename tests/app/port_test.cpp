@@ -1,6 +1,11 @@
 #include "app/port.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,6 +53,84 @@ TEST(PortTest, NewestRegistrationAnswersAndRemovalInAnyOrderRestoresTheRest)
     EXPECT_EQ(Ports::Get<Greeter>().Answer(), 2);
     second.reset();
     EXPECT_EQ(Ports::Get<Greeter>().Answer(), 0);
+}
+
+// ------------------------------------------------ the program's own ports
+//
+// The program installs one implementation of the dialog port and one of the
+// screens port. A method it leaves to the port's do-nothing body is a command
+// that silently does nothing (a dialog that never opens, a grid that is never
+// filled), so every method must be answered, apart from those of windows and
+// screens that are not built yet, listed here until they are.
+
+QString Source(const QString &path)
+{
+    QFile file(QStringLiteral(QUELLIX_SOURCE_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Method names, as often as they are declared (overloads count each).
+std::map<QString, int> Declared(const QString &text, const QRegularExpression &pattern)
+{
+    std::map<QString, int> names;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        ++names[match.captured(1)];
+    return names;
+}
+
+struct Port_Case {
+    const char *port;
+    const char *implementation;
+    QStringList awaiting; // methods of windows or screens not built yet
+};
+
+TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
+{
+    const QRegularExpression virtualMethod(QStringLiteral(R"(\bvirtual\s+[^;{}()~]*?\b(\w+)\s*\()"));
+    const QRegularExpression overridden(QStringLiteral(R"(\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?override\b)"));
+    const Port_Case cases[] = {
+        {"app/dialog_port.h",
+         "dialogs/quellix_pickers.h",
+         {// the player text, notes and tier editors
+          QStringLiteral("Edit_Player_Text"), QStringLiteral("Player_Notes"), QStringLiteral("Tiers")}},
+        {"mainwindow/main_form_screens.h",
+         "mainwindow/screens/quellix_screens.h",
+         {// the trade screen
+          QStringLiteral("Setup_Trade_Screen"), QStringLiteral("Setup_Trade_Options"),
+          QStringLiteral("Update_Trade_Grids"), QStringLiteral("Fill_Trade_Standings_Grid"),
+          // the league totals screen
+          QStringLiteral("Setup_Totals_Screen"), QStringLiteral("Setup_League_Stats_Grid"),
+          QStringLiteral("Setup_League_Standings_Grid"), QStringLiteral("Setup_League_Money_Grid"),
+          QStringLiteral("Fill_Totals_Grids"),
+          // reports and printing
+          QStringLiteral("Create_Print_Report"), QStringLiteral("Update_PrintOptions_Bar"),
+          // the options windows and the help window
+          QStringLiteral("Show_Options_Editor"), QStringLiteral("Show_Options_Roster"),
+          QStringLiteral("Show_Options_Draft"), QStringLiteral("Show_Options_Totals"),
+          QStringLiteral("Show_Options_Picks"), QStringLiteral("Show_Options_Trade"),
+          QStringLiteral("Show_Help_Window")}},
+    };
+    for (const Port_Case &entry : cases) {
+        const QString port = Source(QString::fromLatin1(entry.port));
+        const QString implementation = Source(QString::fromLatin1(entry.implementation));
+        ASSERT_FALSE(port.isEmpty()) << entry.port;
+        ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
+        const std::map<QString, int> asked = Declared(port, virtualMethod);
+        const std::map<QString, int> answered = Declared(implementation, overridden);
+        ASSERT_GT(asked.size(), 10u) << entry.port << ": its methods were not found";
+        QStringList unanswered;
+        for (const auto &[name, count] : asked) {
+            if (entry.awaiting.contains(name))
+                continue;
+            const auto found = answered.find(name);
+            if (found == answered.end() || found->second < count)
+                unanswered << name;
+        }
+        EXPECT_TRUE(unanswered.isEmpty()) << entry.implementation << " leaves unanswered: "
+                                          << unanswered.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 } // namespace
