@@ -23,7 +23,9 @@
 // all sheets.
 struct Workbook_Bounds {
     int Sheets = 64;
-    int64_t Cells = 4000000;
+    int64_t Rows = 250000;   // rows a sheet declares or fills
+    int Columns = 1024;      // a value beyond this column refuses the workbook
+    int64_t Cells = 4000000; // declared in a sheet, or holding a value over all sheets
 };
 
 class Workbook {

@@ -419,29 +419,57 @@ TEST(WorkbookTest, ManySheetsWithTheirLastRowFarDownAreReadRowByRowThatExists)
     EXPECT_EQ(rows[39].Index, 1048575);
 }
 
-// The bounds on sheets and on cells that hold a value, in both formats.
+// The bounds on sheets, rows, columns and cells, in both formats (an .xls
+// sheet cannot pass the row and column bounds: its format ends before them).
 TEST(WorkbookTest, WorkbooksBeyondTheBoundsAreRefused)
 {
     QTemporaryDir dir;
-    for (const char *format : {"xlsx", "xls"}) {
-        const QString path = Write_Fixture(dir.path(), QString::fromLatin1(format));
-        ASSERT_FALSE(path.isEmpty()) << format;
-        const struct {
-            Workbook::Bounds Bounds;
-            const char *Message;
-        } cases[] = {
-            {{2, 4000000}, "sheets, more than the import reads"},
-            {{64, 10}, "more than 10 cells with values, more than the import reads"},
-        };
-        for (const auto &c : cases) {
-            Workbook book;
-            EXPECT_FALSE(book.Load(path, {}, c.Bounds)) << format;
-            EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
-                << format << ": " << book.Error_Message().toStdString();
-            EXPECT_TRUE(book.Sheets().empty());
-        }
+    const struct {
+        const char *Format;
+        Workbook::Bounds Bounds;
+        const char *Message;
+    } cases[] = {
+        {"xlsx", {.Sheets = 2}, "it has 3 sheets, more than the import reads"},
+        {"xls", {.Sheets = 2}, "it has more than 2 sheets, more than the import reads"},
+        {"xlsx", {.Cells = 10}, "more than 10 cells"},
+        {"xls", {.Cells = 10}, "more than 10 cells with values, more than the import reads"},
+        {"xlsx", {.Rows = 4}, "its sheet \"Offense\" has more than 4 rows"},
+        {"xlsx", {.Columns = 31}, "its sheet \"Offense\" holds values beyond column 31"},
+    };
+    for (const auto &c : cases) {
+        const QString path = Write_Fixture(dir.path(), QString::fromLatin1(c.Format));
+        ASSERT_FALSE(path.isEmpty()) << c.Format;
         Workbook book;
-        EXPECT_TRUE(book.Load(path, {}, {3, 19})) << format << ": the bounds themselves are let through";
+        EXPECT_FALSE(book.Load(path, {}, c.Bounds)) << c.Format << " " << c.Message;
+        EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
+            << c.Format << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
+    }
+    for (const char *format : {"xlsx", "xls"}) {
+        Workbook book;
+        EXPECT_TRUE(book.Load(Write_Fixture(dir.path(), QString::fromLatin1(format)), {},
+                              {.Sheets = 3, .Rows = 5, .Columns = 32, .Cells = 19}))
+            << format << ": the bounds themselves are let through; " << book.Error_Message().toStdString();
+    }
+}
+
+// The shipped hostile workbooks: refused or read, quickly either way.
+TEST(WorkbookTest, HostileXlsxFilesAreRefusedOrReadWithinTheBounds)
+{
+    const struct {
+        const char *File;
+        const char *Message; // empty: read
+    } cases[] = {
+        {"row_int_min.xlsx", "a cell lies outside the sheet"},
+        {"empty_cells_2x60MB.xlsx", "has more than 4000000 cells"},
+        {"named_rows_1M.xlsx", "has more than 250000 rows"},
+    };
+    for (const auto &c : cases) {
+        Workbook book;
+        EXPECT_FALSE(book.Load(QStringLiteral(QUELLIX_IO_TEST_DIR "/hostile/") + QString::fromLatin1(c.File)));
+        EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
+            << c.File << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
     }
 }
 
