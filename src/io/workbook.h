@@ -75,8 +75,17 @@ public:
 
     private:
         static quint64 Key(int row, int col) { return (quint64(quint32(row)) << 16) | quint16(col); }
+        // The cell at the key, or null. The cells are kept in one array in
+        // key order (readers give them nearly so), sorted on the first look.
+        const Cell *Find(int row, int col) const;
+        void Sort() const;
+        struct Entry {
+            quint64 Key;
+            Cell Value;
+        };
         QString name_;
-        QHash<quint64, Cell> cells_;
+        mutable std::vector<Entry> cells_;
+        mutable bool sorted_ = true;
         int firstRow_ = 0, lastRow_ = 0, firstCol_ = 0, lastCol_ = 0;
     };
 

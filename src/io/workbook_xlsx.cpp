@@ -166,7 +166,8 @@ QString Target_Of_Type(const QHash<QString, Relation> &relations, QLatin1String 
 // The text of a rich or plain string (<si> or <is>): every <t>, phonetic runs left out.
 QString Read_String_Item(QXmlStreamReader &xml)
 {
-    const QString end = xml.name().toString();
+    // <si> or <is>: told apart once, not copied for every item.
+    const QLatin1String end = xml.name() == QLatin1String("si") ? QLatin1String("si") : QLatin1String("is");
     QString text;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -317,7 +318,7 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
         if (!Is_Start(xml, QLatin1String("c")))
             return;
         const auto attributes = xml.attributes();
-        const QString type = attributes.value(QLatin1String("t")).toString();
+        const QStringView type = attributes.value(QLatin1String("t"));
         int r = row, c = nextCol;
         if (attributes.hasAttribute(QLatin1String("r")) &&
             !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
