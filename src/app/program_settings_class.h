@@ -24,6 +24,14 @@ public:
     // from the installation's configuration and never written to the settings file.
     QString Archive_Password;
     Colour Background;
+    // The remote backup server's account: the address ("host" or "host:port")
+    // and its login, set at start-up like Projections_Server; the user name and
+    // the password are secrets. Support_Path_Prefix leads from the season
+    // folder to the support bundles ("Tech_Support/Support_").
+    QString Backup_Server;
+    QString Backup_User;
+    QString Backup_Password;
+    QString Support_Path_Prefix;
     QString Backup_DIR;
     // The largest file a download (FTP or HTTPS) keeps, in MB; a larger one is
     // stopped and nothing is kept.

@@ -681,6 +681,12 @@ void Initialize_Settings()
         s.Old_Projections_Server = Installation_Setting(QStringLiteral("OldProjectionsServer"));
         s.Old_Projections_User = Installation_Secret(QStringLiteral("OldProjectionsUser"));
         s.Old_Projections_Password = Installation_Secret(QStringLiteral("OldProjectionsPassword"));
+        s.Backup_Server = Installation_Setting(QStringLiteral("BackupServer"));
+        s.Backup_User = Installation_Secret(QStringLiteral("BackupUser"));
+        s.Backup_Password = Installation_Secret(QStringLiteral("BackupPassword"));
+        s.Support_Path_Prefix = Installation_Setting(QStringLiteral("SupportPathPrefix"));
+        if (s.Support_Path_Prefix.isEmpty())
+            s.Support_Path_Prefix = QStringLiteral("Tech_Support/Support_");
         s.DisplayLock = true;
         s.Season_Flag = Global_Module::Current_Year;
         s.Owner_Flag = 0;

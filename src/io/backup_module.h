@@ -32,6 +32,15 @@ bool Background_Transfer_Running();
 // background transfer: stores it in d, makes the worker t and the timer, and
 // returns at once. False, starting nothing, while another transfer runs.
 bool Start_Background_Download(std::shared_ptr<GenericCURL> transfer, Transfer_Finished finished);
+// Starts `transfer`, whose input file is attached (AttachMTInputFile), as the
+// background transfer, like Start_Background_Download. While it runs, every
+// tick hands its progress text to `progress`.
+bool Start_Background_Upload(std::shared_ptr<GenericCURL> transfer, std::function<void(const QString &)> progress,
+                             Transfer_Finished finished);
+// The upload's timer handler: shows the progress while the worker runs; once
+// it is done, lets go of the transfer, the worker and the timer, and tells the
+// starter whether the server holds the whole file.
+void ActionCloudTransfer(QTimer &timer);
 // The timer's handler: nothing while the worker runs; once it is done, closes
 // the output file in every case (the file is put in place only after a
 // success, a partial one is deleted), lets go of the transfer, the worker and

@@ -2,6 +2,7 @@
 
 #include "io/curl_support.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <curl/curl.h>
 
@@ -105,6 +106,8 @@ int GenericCURL::PerformMT()
         result_ = code;
         return code;
     };
+    if (in_)
+        return finish(PerformMTUpload());
     if (!out_)
         return finish(CURLE_WRITE_ERROR);
     CURL *curl = static_cast<CURL *>(Make_Handle());

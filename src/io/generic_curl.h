@@ -4,8 +4,11 @@
 #include <QtCore/QString>
 #include <QtCore/QThread>
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 
+class QFile;
 class QSaveFile;
 
 // One libcurl transfer in the form the background transfers take: its options
@@ -55,14 +58,30 @@ public:
     // Asks a running transfer to stop; it then ends with code 42 (aborted).
     void Abort() { abort_ = true; }
 
+    // Attaches the local file a threaded upload sends, read from its start:
+    // PerformMT then uploads it. An FTP upload goes to a temporary name that
+    // is renamed once the server holds the whole file. False when the file
+    // cannot be opened.
+    bool AttachMTInputFile(const QString &path);
+    // The upload's progress text ("Uploading  57%"); read from any thread.
+    QString ProgressMessage() const;
+    // The progress text of the four counts of libcurl's progress callback.
+    static QString Progress_Text(int64_t downloadTotal, int64_t downloaded, int64_t uploadTotal,
+                                 int64_t uploaded);
+
 private:
     friend struct GenericCURL_Callbacks;
+    friend struct GenericCURL_Upload;
     void *Make_Handle();
+    int PerformMTUpload();
 
     QByteArray output_;
     std::unique_ptr<QSaveFile> out_;
     int result_ = -1; // of PerformMT; -1 not run
     std::atomic<bool> abort_{false};
+    std::unique_ptr<QFile> in_;
+    mutable std::mutex progressLock_;
+    QString progress_;
 };
 
 // A worker that runs one transfer: run() calls PerformMT on d, stores the code

@@ -24,19 +24,9 @@ std::unique_ptr<MyFtp2> Get_FTP_Proj_Connection(const MyFtp2::Timeouts &limits)
             ftp->Password = settings->Projections_Password;
         }
         ftp->Limits = limits;
-        switch (ftp->Connect()) {
-        case MyFtp2::Connect_Result::Connected:
-            return ftp;
-        case MyFtp2::Connect_Result::Login_Failed:
-            Messages::Show(QStringLiteral("FTP Login Error # ") +
-                           QString::number(ftp->Connect_Fail_Reason()));
+        if (!ftp->Connect_Or_Report())
             return nullptr;
-        case MyFtp2::Connect_Result::Connect_Failed:
-            Messages::Show(QStringLiteral("FTP Connection Error # ") +
-                           QString::number(ftp->Connect_Fail_Reason()));
-            return nullptr;
-        }
-        return nullptr;
+        return ftp;
     } catch (...) {
         Messages::Error(QStringLiteral("KVZ_Import.Get_FTP_Proj_Connection"));
         return nullptr;

@@ -37,6 +37,9 @@ public:
 
     // Connects and logs in.
     Connect_Result Connect();
+    // Connect, and on failure shows "FTP Connection Error # " or "FTP Login
+    // Error # " with the reason. True when connected.
+    bool Connect_Or_Report();
     // The libcurl code of the last failed request (CURLcode), 0 after a success.
     int Connect_Fail_Reason() const { return lastCode_; }
 
@@ -50,10 +53,28 @@ public:
     // Closes the connection (QUIT). True unless there was none.
     bool Disconnect();
 
+    // ----- Remote folders (absolute paths, "/" between levels). The current
+    // folder is the one the last successful Change_Remote_Dir entered.
+    bool Change_Remote_Dir(const QString &path);
+    bool Create_Remote_Dir(const QString &path);
+    QString Current_Remote_Dir() const { return currentDir_; }
+    // The names in the current folder (NLST), or nothing when it cannot be listed.
+    std::optional<QStringList> Current_Dir_Names();
+    // Stores the local file in the current folder as `remoteName`: sent under a
+    // temporary name, renamed when the whole file is there, and true only when
+    // the server then reports the file's full size. Raises Percent_Done.
+    bool Put_File(const QString &localPath, const QString &remoteName);
+    bool Delete_Remote_File(const QString &remoteName);
+
 private:
     QByteArray Url(const QString &name = QString()) const;
     bool Perform();
 
+    // The size the server reports for a file (SIZE), -1 when it reports none.
+    long long Remote_Size(const QString &path);
+    bool Send_Commands(const QStringList &commands);
+
     void *curl_ = nullptr;
     int lastCode_ = 0;
+    QString currentDir_;
 };

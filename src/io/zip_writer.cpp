@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
 #include <QtCore/QRandomGenerator>
 #include <cstdio>
 #include <minizip/zip.h>
@@ -98,6 +99,35 @@ bool Zip_Writer::Add_File(const QString &name, const QString &sourcePath, const 
         return false;
     }
     return Add(name, source.readAll(), password, QFileInfo(source).lastModified());
+}
+
+bool Zip_Writer::Add_Stream(const QString &name, QIODevice &source, const QDateTime &modified, int level)
+{
+    if (!handle_)
+        return false;
+    zip_fileinfo info{};
+    const QDate date = modified.date();
+    const QTime time = modified.time();
+    info.tmz_date = {uInt(time.second()), uInt(time.minute()),    uInt(time.hour()),
+                     uInt(date.day()),    uInt(date.month() - 1), uInt(date.year())};
+    const QByteArray encodedName = name.toUtf8();
+    bool ok = zipOpenNewFileInZip4_64(handle_, encodedName.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                      Z_DEFLATED, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                      nullptr, 0, 0, Utf8_Name_Flag, 0) == ZIP_OK;
+    const bool opened = ok;
+    QByteArray chunk(100000, '\0');
+    while (ok) {
+        const qint64 read = source.read(chunk.data(), chunk.size());
+        if (read < 0)
+            ok = false;
+        if (read <= 0)
+            break;
+        ok = zipWriteInFileInZip(handle_, chunk.constData(), unsigned(read)) == ZIP_OK;
+    }
+    if (opened)
+        ok = zipCloseFileInZip(handle_) == ZIP_OK && ok;
+    failed_ = failed_ || !ok;
+    return ok;
 }
 
 bool Zip_Writer::Close()

@@ -4,6 +4,8 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
+class QIODevice;
+
 // Writes a zip archive (minizip) under a temporary name and puts it in place
 // only when Close succeeds, so a broken write never leaves a half archive
 // under the real name. Entries may be protected by a password (traditional
@@ -22,6 +24,10 @@ public:
     bool Add(const QString &name, const QByteArray &data, const QByteArray &password = {},
              const QDateTime &modified = QDateTime::currentDateTime());
     bool Add_File(const QString &name, const QString &sourcePath, const QByteArray &password = {});
+    // Adds an unprotected entry from an open device, read and deflated (at
+    // `level`) in chunks of at most 100000 bytes, so memory does not grow
+    // with the file.
+    bool Add_Stream(const QString &name, QIODevice &source, const QDateTime &modified, int level);
     // Finishes the archive and renames it into place; false when anything failed.
     bool Close();
 

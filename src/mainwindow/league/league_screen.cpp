@@ -15,6 +15,7 @@
 #include "data/league_list.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
+#include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>
@@ -104,9 +105,10 @@ void Show_List_Page(int page, const QString &list, void (*fill)())
     grid.setFocus();
 }
 
-// The backup page's list belongs to that page (local backups and restore),
-// which has not come yet: its list stays as it is.
-void Fill_Backup_Grid() {}
+void Fill_Backup_Grid()
+{
+    League_Backup_Pages::Fill_Backup_Grid();
+}
 
 void Fill_Convert_List()
 {

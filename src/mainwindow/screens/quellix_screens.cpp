@@ -14,6 +14,8 @@
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/editor/editor_screen.h"
 #include "mainwindow/import/import_screen.h"
+#include "mainwindow/league/convert_page.h"
+#include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/picks/picks_screen.h"
 #include "mainwindow/rosters/rosters_screen.h"
@@ -50,6 +52,8 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Editor_Screen::Handlers,
         Import_Screen::Handlers,
         League_Screen::Handlers,
+        League_Backup_Pages::Handlers,
+        Convert_Page::Handlers,
         Picks_Screen::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,

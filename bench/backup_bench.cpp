@@ -1,0 +1,69 @@
+// The automatic backup that every start makes: the factory player database and
+// ten leagues packed into one archive of the "Backup" folder.
+#include "bench_main.h"
+#include "counting_messages.h"
+
+#include "app/app.h"
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/system_sources.h"
+#include "app/variables_module.h"
+#include "data/db/database.h"
+#include "io/backup_module.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A data folder after the first start, with ten leagues made from the sample.
+struct Ten_Leagues {
+    Ten_Leagues()
+    {
+        qputenv("QUELLIX_DATA_DIR", dir.path().toUtf8());
+        App::Run_Opening_Sequence(App::Startup_Steps());
+        const QDir leagues(Setup_Module::Leagues_Folder());
+        const QString sample = leagues.filePath(Setup_Module::Sample_League_Name);
+        for (int i = 1; i < 10; ++i)
+            QFile::copy(sample, leagues.filePath(QStringLiteral("League %1.rsd").arg(i)));
+    }
+    ~Ten_Leagues()
+    {
+        Variables_Module::BasketballDB.reset();
+        Global_Module::SettingsDB.reset();
+    }
+    Bench::Plain_Display display;
+    Ports::Registration<System_Sources::Screens> displayInstalled{display};
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+static void BM_BackupFactoryDataAndTenLeagues(benchmark::State &state)
+{
+    Ten_Leagues data;
+    Bench::Counting_Messages messages;
+    const Ports::Registration<Messages::Service> installed(messages);
+    qint64 size = 0;
+    for (auto _ : state) {
+        const QString archive = Backup_Module::Backup_User_Data(0);
+        if (archive.isEmpty()) {
+            state.SkipWithError("no archive was made");
+            break;
+        }
+        size = QFileInfo(archive).size();
+    }
+    if (messages.Count != 0)
+        state.SkipWithError("the backup showed a message");
+    state.counters["kb"] = double(size / 1024);
+}
+BENCHMARK(BM_BackupFactoryDataAndTenLeagues)->Unit(benchmark::kMillisecond)->Repetitions(int(Bench::Iterations(5)));
+
+int main(int argc, char **argv)
+{
+    return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
+}

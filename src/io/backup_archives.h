@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+
+class Zip_Writer;
+
+// The season's backup archives: zip files in the "Backup" folder named
+// "<year>__MM-DD-YY__hh.mm.ss__<A|U|C>.zip" (31 characters), each holding the
+// player database as "Database/<name>" and the "Leagues" tree under
+// "Leagues/". An SQLite file is packed from a snapshot that SQLite's backup
+// API takes, so a database in use goes in as committed, never half written.
+namespace Backup_Module {
+
+// The archive name for a kind (0 "A", 1 "U", 2 "C") made at `at`.
+QString Archive_Name(int64_t year, const QDateTime &at, int64_t kind);
+// The date and time an archive name carries; invalid when the name does not
+// follow the layout (any season year, kind letter A, U or C in any case).
+QDateTime Archive_Time(const QString &name);
+// The archive name of a backup list row: date, time and "Auto", "User" or
+// "Cloud"; empty for any other type or a date or time of the wrong layout.
+QString Archive_Name_Of_Row(const QString &date, const QString &time, const QString &type);
+
+// Backup_User_Data at a given moment (the automatic backup's trim included).
+QString Backup_User_Data_At(int64_t kind, const QDateTime &at);
+// Adds one file as prefix + its name; a missing file or one that cannot be
+// read shows "Error in Backup_Module.ZipFile" and adds nothing.
+bool ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix);
+// Adds a folder's tree under prefix + its name + "/". SQLite's own journal
+// files (-wal, -shm, -journal) are left out: the snapshot holds their data.
+void ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix);
+// Deletes automatic archives, oldest first by the date and time in their
+// names, until `keep` remain. Files whose names do not follow the layout are
+// never touched.
+void Trim_Backup_Folder(int64_t keep);
+// Sorts archive names oldest first by the date and time they carry (then by name).
+void Sort_By_Archive_Time(QStringList &names);
+
+// The support bundle "Support_<number>.zip" in "Scratch"; empty when none was made.
+QString Backup_Support_Data(int64_t number);
+
+// Unpacks the archive's "Database/<player database>" and "Leagues/..." entries
+// over `destination`. Everything is unpacked into a temporary folder and
+// checked first (sizes, checksums, SQLite's quick check of every database);
+// only then are the files replaced, each with its stale -wal and -shm files
+// removed. An archive with an entry whose name could leave the folder, or
+// whose data fails a check, is refused with a message and changes nothing.
+// The caller closes every connection to the files first. True when restored.
+bool Restore_User_Data(const QString &archive, const QString &destination);
+
+// Fills the "Archive" folder with copies of the player database and of every
+// item of "Leagues": built in a folder beside it, then swapped in, so a
+// failure leaves the former archive whole.
+bool Archive_Draft();
+// Empties a folder tree (and deletes the folder when deleteItself); 0, or the
+// error code of the first deletion that failed.
+int64_t Delete_Entire_Folder(const QString &folder, bool keepGoing, bool deleteItself);
+
+// Writes a consistent copy of an SQLite database to `to` through the backup
+// API, even while another connection writes it. False when it fails.
+bool Snapshot_Database(const QString &from, const QString &to);
+// True when the file starts with SQLite's header.
+bool Is_Sqlite_File(const QString &path);
+
+} // namespace Backup_Module

@@ -1,0 +1,316 @@
+#include "io/backup_remote.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/program_settings_class.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "io/backup_archives.h"
+#include "io/backup_module.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
+
+namespace Backup_Module {
+
+std::function<void(int)> Percent_Display;
+MyFtp2::Timeouts Remote_Limits;
+
+namespace {
+
+ProgramSettingsClass &Settings()
+{
+    return *Variables_Module::Program_Settings;
+}
+
+QString Year_Text()
+{
+    return QString::number(Global_Module::Current_Year);
+}
+
+QString Backup_Folder()
+{
+    return Setup_Module::Folder_Of(QStringLiteral("Backup"));
+}
+
+// A remote copy: an archive name of the layout with the kind letter C.
+bool Is_Remote_Copy_Name(const QString &name)
+{
+    return Backup_Module::Archive_Time(name).isValid() && name.size() == 31 &&
+           name.at(26).toUpper() == QLatin1Char('C');
+}
+
+bool Contains(const QStringList &names, const QString &name)
+{
+    return names.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
+{
+    try {
+        const ProgramSettingsClass &s = Settings();
+        const QString server = s.Backup_Server.trimmed();
+        if (server.isEmpty() || s.Backup_User.isEmpty()) {
+            Messages::Show(QStringLiteral("The backup server's account is not set up, so remote backups "
+                                          "cannot be reached.  Contact Technical Support."));
+            return nullptr;
+        }
+        auto ftp = std::make_unique<MyFtp2>();
+        const QUrl address(server.contains(QLatin1String("://")) ? server : QStringLiteral("ftp://") + server);
+        ftp->Hostname = address.host();
+        ftp->Port = address.port(21);
+        ftp->Username = s.Backup_User;
+        ftp->Password = s.Backup_Password;
+        ftp->Limits = Remote_Limits;
+        ftp->Percent_Done = [](int percent) {
+            if (Percent_Display)
+                Percent_Display(percent);
+        };
+        if (!ftp->Connect_Or_Report())
+            return nullptr;
+        return ftp;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Get_FTP_Data_Connection"));
+        return nullptr;
+    }
+}
+
+int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path)
+{
+    try {
+        if (ftp.Change_Remote_Dir(path))
+            return 0;
+        if (!ftp.Create_Remote_Dir(path))
+            return -1;
+        return ftp.Change_Remote_Dir(path) ? 21 : -1;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Create_Cloud_Folder_Chilkat"));
+        return -1;
+    }
+}
+
+int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file)
+{
+    try {
+        if (!ftp.Change_Remote_Dir(path))
+            return -1;
+        return ftp.Put_File(file, QFileInfo(file).fileName()) ? 0 : 6;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Cloud_Upload_File_Chilkat"));
+        return 6;
+    }
+}
+
+bool Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file)
+{
+    try {
+        QString remote = remoteName;
+        if (!remote.startsWith(QLatin1Char('/')))
+            remote = ftp.Current_Remote_Dir() + QLatin1Char('/') + remoteName;
+        return ftp.Get_File(remote, file);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Download_Cloud_File_Chilkat"));
+        return false;
+    }
+}
+
+std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path)
+{
+    try {
+        if (!ftp.Change_Remote_Dir(path))
+            return std::nullopt;
+        std::optional<QStringList> names = ftp.Current_Dir_Names();
+        if (names)
+            names->removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
+        return names;
+    } catch (...) {
+        Messages::Show(QStringLiteral("error in method"));
+        return std::nullopt;
+    }
+}
+
+int64_t Delete_Cloud_File_Chilkat(const QString &path, const QString &name)
+{
+    const auto ftp = Get_FTP_Data_Connection();
+    if (!ftp)
+        return 99;
+    if (!ftp->Change_Remote_Dir(path) || !ftp->Delete_Remote_File(name) || !ftp->Disconnect())
+        return 99;
+    return 0;
+}
+
+void Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
+{
+    try {
+        const std::optional<QStringList> listing = Get_Cloud_Dir_Listing_Chilkat(ftp, path);
+        if (!listing)
+            return;
+        QStringList names;
+        for (const QString &name : *listing)
+            if (Archive_Time(name).isValid())
+                names << name;
+        Sort_By_Archive_Time(names);
+        const QDir backup(Backup_Folder());
+        while (names.size() >= 12) {
+            const QString name = names.takeAt(5);
+            if (Delete_Cloud_File_Chilkat(path, name) == 0 && backup.exists(name))
+                QFile::remove(backup.filePath(name));
+        }
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Trim_Cloud_Backups_Chilkat"));
+    }
+}
+
+bool Sync_To_Cloud_Chilkat()
+{
+    try {
+        const auto ftp = Get_FTP_Data_Connection();
+        if (!ftp)
+            return false;
+        const QString folder = User_Folder();
+        const std::optional<QStringList> remote = Get_Cloud_Dir_Listing_Chilkat(*ftp, folder);
+        if (!remote) {
+            ftp->Disconnect();
+            return false;
+        }
+        const QDir backup(Backup_Folder());
+        QStringList local;
+        for (const QString &name : backup.entryList(QDir::Files))
+            if (Is_Remote_Copy_Name(name.trimmed()))
+                local << name.trimmed();
+        bool whole = true;
+        for (const QString &name : *remote) {
+            if (!Is_Remote_Copy_Name(name) || Contains(local, name))
+                continue;
+            if (!Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name, backup.filePath(name)))
+                whole = false;
+        }
+        for (const QString &name : backup.entryList(QDir::Files))
+            if (Is_Remote_Copy_Name(name) && !Contains(*remote, name))
+                QFile::remove(backup.filePath(name));
+        ftp->Disconnect();
+        return whole;
+    } catch (...) {
+        Messages::Error(QStringLiteral("Backup_Module.Sync_To_Cloud_Chilkat"));
+        return false;
+    }
+}
+
+QString User_Folder()
+{
+    return QLatin1Char('/') + Year_Text() + QLatin1Char('/') + Settings().Email + QLatin1Char('_') +
+           Settings().Pin;
+}
+
+bool Account_Ready(const QString &missingMessage)
+{
+    const ProgramSettingsClass &s = Settings();
+    if (s.Email.isEmpty() || s.Pin.isEmpty()) {
+        Messages::Show(missingMessage);
+        return false;
+    }
+    // The two name a folder on the server: nothing in them may lead elsewhere.
+    static const QRegularExpression email(
+        QStringLiteral(R"(^[a-z0-9._%+\-]+@[a-z0-9\-]+(\.[a-z0-9\-]+)+$)"));
+    static const QRegularExpression pin(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
+    if (!email.match(s.Email).hasMatch()) {
+        Messages::Show(QStringLiteral("The email address \"") + s.Email +
+                       QStringLiteral("\" is not valid.  Please correct it under HOME / PASSWORDS."));
+        return false;
+    }
+    if (!pin.match(s.Pin).hasMatch()) {
+        Messages::Show(QStringLiteral("The PIN may hold up to five letters and digits only.  Please correct "
+                                      "it under HOME / PASSWORDS."));
+        return false;
+    }
+    return true;
+}
+
+bool Send_Remote_Copy(const std::function<void(const QString &)> &status)
+{
+    if (!Account_Ready(QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
+                                      "PASSWORDS for cloud backups.")))
+        return false;
+    const auto ftp = Get_FTP_Data_Connection();
+    if (!ftp)
+        return false;
+    const QString folder = User_Folder();
+    status(QStringLiteral("Connecting...."));
+    const QString archive = Backup_User_Data(2);
+    bool sent = false;
+    if (!archive.isEmpty() && QFileInfo::exists(archive)) {
+        Create_Cloud_Folder_Chilkat(*ftp, folder);
+        sent = Cloud_Upload_File_Chilkat(*ftp, folder, archive) == 0;
+        if (!sent) {
+            // Kept as a user backup: the next Receive would delete a remote
+            // copy that the server does not hold.
+            QString kept = archive;
+            kept.replace(kept.size() - 5, 1, QLatin1Char('U'));
+            QFile::remove(kept);
+            QFile::rename(archive, kept);
+            status(QStringLiteral("Cloud Backup Failed"));
+            Messages::Show(QStringLiteral("The backup could not be sent to the server.  It is kept on this "
+                                          "computer as a user backup."));
+        }
+    }
+    Trim_Cloud_Backups_Chilkat(*ftp, folder);
+    ftp->Disconnect();
+    return sent;
+}
+
+QString Send_Support_Data()
+{
+    const int64_t code = QRandomGenerator::global()->bounded(1000, 10000);
+    const auto ftp = Get_FTP_Data_Connection();
+    if (!ftp)
+        return QStringLiteral("0000");
+    const QString bundle = Backup_Support_Data(code);
+    if (bundle.isEmpty() || !QFileInfo::exists(bundle)) {
+        Messages::Show(QStringLiteral("Sending File to Support failed"));
+        return QString();
+    }
+    const QString folder = QLatin1Char('/') + Year_Text() + QStringLiteral("/Tech_Support");
+    if (Cloud_Upload_File_Chilkat(*ftp, folder, bundle) != 0) {
+        Messages::Show(QStringLiteral("Sending File to Support failed"));
+        return QString();
+    }
+    ftp->Disconnect();
+    Settings().TechSupportUpload = code;
+    return QString::number(code);
+}
+
+QString Support_Backup_Name(const QString &code)
+{
+    return QStringLiteral("2021__01-01-21__00.") + code.left(2) + QLatin1Char('.') + code.right(2) +
+           QStringLiteral("__U.zip");
+}
+
+bool Get_Support_Data(const QString &code)
+{
+    const QString trimmed = code.trimmed();
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+    if (!fourDigits.match(trimmed).hasMatch()) {
+        Messages::Show(QStringLiteral("The support code is four digits."));
+        return false;
+    }
+    const QString remote = QLatin1Char('/') + Year_Text() + QLatin1Char('/') + Settings().Support_Path_Prefix +
+                           trimmed + QStringLiteral(".zip");
+    const QString local = QDir(Backup_Folder()).filePath(Support_Backup_Name(trimmed));
+    const auto ftp = Get_FTP_Data_Connection();
+    if (!ftp)
+        return false;
+    const bool fetched = Download_Cloud_File_Chilkat(*ftp, remote, local);
+    ftp->Disconnect();
+    if (!fetched)
+        Messages::Show(QStringLiteral("The support data of code ") + trimmed +
+                       QStringLiteral(" could not be fetched."));
+    return fetched;
+}
+
+} // namespace Backup_Module

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "io/my_ftp2.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Copies of the backup archives on the remote backup server, in the user's
+// folder "/<year>/<email>_<PIN>", and the support bundles in
+// "/<year>/Tech_Support". The server's address and login are settings
+// (Program_Settings.Backup_Server, Backup_User, Backup_Password); without them
+// no connection is tried and the user is told so.
+namespace Backup_Module {
+
+// What the connections raise while a file moves (0 to 100); set by the screen
+// that shows it.
+extern std::function<void(int)> Percent_Display;
+// The timeouts of every backup connection.
+extern MyFtp2::Timeouts Remote_Limits;
+
+// A connected, logged-in client, or none after a message ("FTP Connection
+// Error # ", "FTP Login Error # " with the reason, or the missing account).
+std::unique_ptr<MyFtp2> Get_FTP_Data_Connection();
+// 0 the folder existed, 21 it was created, -1 it could not be made or entered.
+int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path);
+// 0 stored whole, 6 the transfer failed, -1 the folder could not be entered.
+int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file);
+// Fetches a remote file (absolute, or relative to the current folder); the
+// local file is replaced only by a whole download. True when it arrived.
+bool Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file);
+// The folder's names as the server lists them, without names beginning with
+// "."; nothing when the folder cannot be entered or listed.
+std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path);
+// Deletes one file over a connection of its own: 0 done, 99 otherwise.
+int64_t Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
+// Leaves at most eleven archives in the folder, oldest by the date and time in
+// their names: the five oldest and the six newest stay. The ones that go are
+// deleted on the server and then in "Backup". Only archive names count.
+void Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
+// Makes the local remote-copy archives match the user's folder: fetches the
+// ones missing here and deletes the local ones the server no longer holds.
+// A failed listing changes nothing. True when the listing and every download
+// succeeded.
+bool Sync_To_Cloud_Chilkat();
+
+// "/<year>/<email>_<PIN>".
+QString User_Folder();
+// True when Email and Pin can name a remote folder; otherwise shows
+// `missingMessage` (either is empty) or says which one is not valid.
+bool Account_Ready(const QString &missingMessage);
+
+// The backup page's Send: a remote-copy archive uploaded into the user's
+// folder, then the folder trimmed. `status` gets the texts to show. True only
+// when the archive is on the server whole; after a failed upload the archive
+// is kept in "Backup" as a user backup and the user is told.
+bool Send_Remote_Copy(const std::function<void(const QString &)> &status);
+// The service page's Send Data: the code to show ("0000" without a
+// connection), or empty when no bundle reached the server (after a message).
+QString Send_Support_Data();
+// The service page's Get Data: fetches the bundle of a four-digit code into
+// "Backup" under a user-backup name. True when it arrived.
+bool Get_Support_Data(const QString &code);
+// The local name Get Data stores the bundle of a code under.
+QString Support_Backup_Name(const QString &code);
+
+} // namespace Backup_Module

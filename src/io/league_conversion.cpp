@@ -1,0 +1,620 @@
+#include "io/league_conversion.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/league_class.h"
+#include "data/league_database.h"
+#include "data/league_defaults.h"
+#include "data/league_list.h"
+#include "data/league_load.h"
+#include "data/league_rows.h"
+#include "data/league_schema.h"
+#include "engine/category_expression.h"
+#include "engine/engine_support.h"
+#include "engine/roster_rows.h"
+#include "engine/value_param_class.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <utility>
+
+namespace Utility_Functions {
+
+namespace {
+
+const QString Convert_Where = QStringLiteral("Utility_Functions.Convert_League");
+constexpr int64_t Max_Teams = 30;
+
+QString Year_Text(int64_t year)
+{
+    return QString::number(year);
+}
+
+// Names of the files the seasons before kept beside their leagues.
+bool Is_Reserved(const QString &name)
+{
+    for (const char *reserved : {"basketball17", "basketball18", "basketball19", "zazividevo20"}) {
+        if (name.compare(QLatin1String(reserved), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString Already_Exists_Text()
+{
+    const QString year = Year_Text(Global_Module::Current_Year);
+    const QString last = Year_Text(Global_Module::Current_Year - 1);
+    return QStringLiteral("This league already exists in Quellix ") + year +
+           QStringLiteral(".  If you still need to convert the ") + last + QStringLiteral(" League, ") +
+           QStringLiteral("then rename the old ") + last + QStringLiteral(" League first.");
+}
+
+// Copies a database file of last season, with the journal SQLite may have
+// left beside it, into the scratch folder; the copy's path, or empty.
+QString Private_Copy(const QString &path, const QTemporaryDir &scratch, const QString &copyName)
+{
+    const QString copy = scratch.filePath(copyName);
+    if (!QFile::copy(path, copy))
+        return QString();
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (const char *journal : {"-wal", "-journal"}) {
+        const QString beside = path + QString::fromLatin1(journal);
+        if (QFileInfo(beside).isFile() && !QFile::copy(beside, copy + QString::fromLatin1(journal)))
+            return QString();
+        QFile::setPermissions(copy + QString::fromLatin1(journal),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return copy;
+}
+
+// Opens a private copy of a file of last season; false when it is no database
+// that can be read.
+bool Open_Copy(Db::Database &db, const QString &path, const QTemporaryDir &scratch, const QString &copyName)
+{
+    const QString copy = Private_Copy(path, scratch, copyName);
+    if (copy.isEmpty() || !db.Open(copy, Db::Database::Mode::ReadWrite))
+        return false;
+    // Opening reads no page yet: a file that is no database shows itself here.
+    db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    return !db.Error();
+}
+
+// ------------------------------------------------------------ table copies
+
+enum class As { Integer, Real, Text, Pool_Flag };
+
+struct Column_Copy {
+    const char *Name;
+    As Kind;
+};
+
+// A value of last season's NBA team pool, stored as a flag, a number or text.
+int64_t Pool_Flag(const QVariant &value)
+{
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return 0;
+    const std::optional<double> number = League_Rows::Number(value);
+    return number && int64_t(*number) != 0 ? 1 : 0;
+}
+
+QVariant Read(const Db::RecordSet &rows, const Column_Copy &column)
+{
+    const QString name = QString::fromLatin1(column.Name);
+    switch (column.Kind) {
+    case As::Integer:
+        return qint64(League_Rows::Int(rows, name));
+    case As::Real:
+        return League_Rows::Real(rows, name);
+    case As::Text:
+        return League_Rows::Text(rows, name);
+    case As::Pool_Flag:
+        if (!rows.HasColumn(name))
+            throw League_Rows::Nil_Error("no column " + name.toStdString());
+        return qint64(Pool_Flag(rows.Value(name)));
+    }
+    return QVariant();
+}
+
+// Overwrites the new league's rows of a table with last season's, paired by
+// position in key order, as far as both tables reach: rows are never added,
+// removed or re-keyed. Every value travels bound, with its type.
+void Copy_Table(League_Conversion &c, const QString &table, const QString &key,
+                const std::vector<Column_Copy> &columns)
+{
+    const QString query = QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY ") + key +
+                          QStringLiteral(" ASC");
+    Db::RecordSet from = League_Rows::Query(c.Source, query);
+    Db::RecordSet to = League_Rows::Query(c.Target, query);
+    for (from.MoveFirst(), to.MoveFirst(); !from.AtEnd() && !to.AtEnd(); from.MoveNext(), to.MoveNext()) {
+        Db::NamedValues values;
+        for (const Column_Copy &column : columns)
+            values.push_back({QString::fromLatin1(column.Name), Read(from, column)});
+        if (!c.Target.Update(table, values, key, to.Value(key)))
+            throw std::runtime_error("a row of " + table.toStdString() + " was not written");
+    }
+}
+
+// ------------------------------------------------------------------- steps
+
+void Create_New_League(League_Conversion &c)
+{
+    using namespace League_Rows;
+    NewLeagueClass &league = *Variables_Module::New_League;
+    Db::RecordSet positions = Query(c.Source, QStringLiteral("SELECT * FROM Positions ORDER BY MyIndex ASC"));
+    int64_t active = 0;
+    positions.MoveFirst();
+    for (size_t k = 1; k <= 12; ++k, positions.MoveNext()) {
+        league.Number_Positions.at(k) = Int(positions, QStringLiteral("Count"));
+        if (k <= 10)
+            active += league.Number_Positions.at(k);
+    }
+    league.Number_Bench = league.Number_Positions[11];
+    league.Number_Reserve = league.Number_Positions[12];
+    league.Number_Active = active;
+
+    Db::RecordSet settings = Query(c.Source, QStringLiteral("SELECT * FROM Settings"));
+    settings.MoveFirst();
+    league.League_Name = c.Name;
+    league.Number_Teams = Int(settings, QStringLiteral("Number_Teams"));
+    league.Draft_Type = Int(settings, QStringLiteral("Draft_Type"));
+    league.Valuation_Method = Int(settings, QStringLiteral("Valuation_Method"));
+    league.Target_Team = Int(settings, QStringLiteral("Target_Team"));
+    league.Team_Budget = 100.0f;
+    league.NBA_Pool = 0;
+    if (league.Number_Teams < 1 || league.Number_Teams > Max_Teams)
+        throw std::out_of_range("team count out of range");
+
+    c.Target_Path = New_League_Part_Path(c.Name);
+    // Both show their own messages when they fail.
+    if (!Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path) ||
+        !Setup_Module::Initialize_League_Database(c.Name, c.Target))
+        throw Conversion_Refused("the new league could not be created");
+}
+
+void Copy_Positions(League_Conversion &c)
+{
+    Copy_Table(c, QStringLiteral("Positions"), QStringLiteral("MyIndex"),
+               {{"Count", As::Integer}, {"Budget", As::Integer}, {"Totals", As::Integer}});
+}
+
+void Copy_Contracts(League_Conversion &c)
+{
+    Copy_Table(c, QStringLiteral("Contracts"), QStringLiteral("MyIndex"),
+               {{"Contract", As::Text}, {"Notes", As::Text}});
+}
+
+void Copy_NBA_Teams(League_Conversion &c)
+{
+    Copy_Table(c, QStringLiteral("NBA_Teams"), QStringLiteral("NBA_Index"), {{"NBA_Use", As::Pool_Flag}});
+}
+
+// Every category row last season's league holds, custom ones included.
+void Copy_Categories(League_Conversion &c)
+{
+    Copy_Table(c, QStringLiteral("Stat_Categories"), QStringLiteral("CatIndex"),
+               {{"Use", As::Integer},
+                {"Name", As::Text},
+                {"Weight", As::Real},
+                {"Scoring", As::Real},
+                {"Type", As::Integer},
+                {"Direction", As::Integer},
+                {"Numer", As::Text},
+                {"Denom", As::Text},
+                {"Target", As::Real},
+                {"Format", As::Text},
+                {"SGP_Denom", As::Real},
+                {"SGP_Total", As::Real},
+                {"SGP_Mean", As::Real},
+                {"Description", As::Text}});
+}
+
+void Copy_Defaults(League_Conversion &c)
+{
+    Copy_Table(
+        c, QStringLiteral("Defaults"), QStringLiteral("MyIndex"),
+        {{"Phase", As::Text}, {"Status", As::Integer}, {"Salary", As::Real}, {"Contract", As::Integer}});
+}
+
+void Copy_Teams(League_Conversion &c)
+{
+    Copy_Table(
+        c, QStringLiteral("Rotis_Teams"), QStringLiteral("MyIndex"),
+        {{"NickName", As::Text}, {"OwnerName", As::Text}, {"ShortName", As::Text}, {"Budget", As::Real}});
+}
+
+void Copy_Settings(League_Conversion &c)
+{
+    std::vector<Column_Copy> columns;
+    for (const char *name : {"Use_IPOS",
+                             "Use_XPOS1",
+                             "Use_XPOS2",
+                             "Use_XPOS3",
+                             "Use_XPOS4",
+                             "Target_Team",
+                             "Bid_Increment_Flag",
+                             "Bid_Minimum_Flag",
+                             "Salary_Window",
+                             "Draft_Show_FA",
+                             "Draft_Show_DL",
+                             "Draft_Display_Flag",
+                             "Draft_Show_Out_NBA",
+                             "Draft_Show_Toppers",
+                             "Draft_Show_12_Man",
+                             "Draft_Show_Forecaster",
+                             "Draft_Show_NBA",
+                             "Draft_Show_Actual_Categories",
+                             "Draft_Show_Tiers",
+                             "Draft_Show_Lines",
+                             "Draft_Show_Draft_Line",
+                             "Draft_Show_Drafted",
+                             "Draft_Highlight_Owned",
+                             "Draft_Show_Owned_Salary",
+                             "Draft_After_Pick",
+                             "SAS_Factor",
+                             "Draft_Dock_Display",
+                             "Draft_Goals_Horz",
+                             "Draft_Needs_Total",
+                             "Reserves_Budget",
+                             "Trade1",
+                             "Trade2",
+                             "Valuation_Method",
+                             "Draft_Type",
+                             "Bid_Display_Dollars_Flag",
+                             "Bid_Display_Cents_Flag"})
+        columns.push_back({name, qstrcmp(name, "Reserves_Budget") == 0 ? As::Real : As::Integer});
+    Copy_Table(c, QStringLiteral("Settings"), QStringLiteral("MyRowID"), columns);
+}
+
+void Check_Categories(League_Conversion &c)
+{
+    Check_Converted_Categories(c.Target);
+}
+
+void Carry_Rosters(League_Conversion &c)
+{
+    if (c.Rosters && !Convert_Rosters(c))
+        Messages::Show(QStringLiteral("Error converting Rosters, but League was converted"));
+}
+
+} // namespace
+
+void Check_Converted_Categories(Db::Database &target)
+{
+    using namespace League_Rows;
+    Db::RecordSet rows = Query(
+        target, QStringLiteral("SELECT Use, Name, Numer, Denom FROM Stat_Categories ORDER BY CatIndex"));
+    int64_t counted = 0;
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        counted += Int(rows, QStringLiteral("Use")) == 1 ? 1 : 0;
+    if (counted > ValueParamClass::Max_Categories) {
+        Messages::Show(Setup_Module::Category_Limit_Text(counted), QStringLiteral(" Cannot Convert League"),
+                       Messages::Icon::Caution);
+        throw Conversion_Refused("too many categories");
+    }
+    Db::Database players;
+    if (!players.Open(Setup_Module::Player_Database_Path(), Db::Database::Mode::ReadOnly))
+        throw std::runtime_error("no player database");
+    const QStringList columns =
+        players.TableColumns(QStringLiteral("bstats") + Year_Text(Global_Module::Current_Year));
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+        const bool used = Int(rows, QStringLiteral("Use")) == 1;
+        for (const char *column : {"Numer", "Denom"}) {
+            const QString formula = Text(rows, QString::fromLatin1(column));
+            const bool required = used && qstrcmp(column, "Numer") == 0;
+            if (!required && formula.trimmed().isEmpty())
+                continue;
+            QString reason;
+            if (Category_Expression::Check(formula, columns, &reason))
+                continue;
+            Messages::Show(
+                QStringLiteral("The statistical category \"") + Text(rows, QStringLiteral("Name")) +
+                    QStringLiteral("\" has a formula that cannot be used: \"") + formula +
+                    QStringLiteral("\" (") + reason + QStringLiteral("), so the league was not converted."),
+                QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
+            throw Conversion_Refused("category formula refused");
+        }
+    }
+}
+
+QString Last_Season_Folder()
+{
+    QDir season(Global_Module::Norvesk_Home_Folder);
+    if (Global_Module::Norvesk_Home_Folder.isEmpty() || !season.cdUp())
+        return QString();
+    return season.filePath(Year_Text(Global_Module::Current_Year - 1));
+}
+
+QString Last_Season_League_Path(const QString &name)
+{
+    if (!Setup_Module::Is_Valid_League_File_Name(name) || Last_Season_Folder().isEmpty())
+        return QString();
+    const QDir folder(QDir(Last_Season_Folder()).filePath(QStringLiteral("Leagues")));
+    const QString exact = folder.filePath(name + Setup_Module::League_File_Suffix);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const Qt::CaseSensitivity match : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QString &entry : entries) {
+            if (Setup_Module::League_Name_Of_File(entry).compare(name, match) == 0)
+                return folder.filePath(entry);
+        }
+    }
+    return exact;
+}
+
+QString Last_Season_Player_Database_Path()
+{
+    const QString folder = Last_Season_Folder();
+    if (folder.isEmpty())
+        return QString();
+    const int64_t year = Global_Module::Current_Year - 1;
+    return QDir(folder).filePath(QStringLiteral("Database/Zazividevo") +
+                                 QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0')) +
+                                 Setup_Module::League_File_Suffix);
+}
+
+std::vector<League_Conversion_Step> League_Conversion_Steps()
+{
+    return {
+        {QStringLiteral("create"), Create_New_League},
+        {QStringLiteral("positions"), Copy_Positions},
+        {QStringLiteral("contracts"), Copy_Contracts},
+        {QStringLiteral("NBA teams"), Copy_NBA_Teams},
+        {QStringLiteral("categories"), Copy_Categories},
+        {QStringLiteral("defaults"), Copy_Defaults},
+        {QStringLiteral("teams"), Copy_Teams},
+        {QStringLiteral("settings"), Copy_Settings},
+        {QStringLiteral("category check"), Check_Categories},
+        {QStringLiteral("rosters"), Carry_Rosters},
+    };
+}
+
+bool Convert_League(const QString &name, bool rosters, int64_t *leftBehind)
+{
+    return Convert_League(name, rosters, League_Conversion_Steps(), leftBehind);
+}
+
+bool Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
+                    int64_t *leftBehind)
+{
+    if (leftBehind)
+        *leftBehind = 0;
+    if (Is_Reserved(name)) {
+        Messages::Show(QStringLiteral("Reserved Name, please rename the old League first."));
+        return false;
+    }
+    if (Setup_Module::League_File_Exists(name)) {
+        Messages::Show(Already_Exists_Text());
+        return false;
+    }
+    League_Conversion c;
+    c.Name = name;
+    c.Rosters = rosters;
+    const auto failed = [&c] {
+        c.Target.Close();
+        if (!c.Target_Path.isEmpty())
+            Setup_Module::Remove_League_File(c.Target_Path);
+        return false;
+    };
+    try {
+        const QString source = Last_Season_League_Path(name);
+        if (source.isEmpty() || Setup_Module::League_File_Path(name).isEmpty() || !QFileInfo(source).isFile())
+            throw std::runtime_error("no league of that name last season");
+        c.Scratch = std::make_unique<QTemporaryDir>();
+        if (!c.Scratch->isValid() || !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
+            Messages::Show(
+                QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
+            return false;
+        }
+        // The file is made outside the transaction; everything written into
+        // it afterwards is one unit, and the file takes its name only then.
+        size_t next = 0;
+        for (; next < steps.size() && steps[next].Name == QLatin1String("create"); ++next)
+            steps[next].Run(c);
+        if (!Db::In_Transaction(c.Target, [&] {
+                for (size_t k = next; k < steps.size(); ++k)
+                    steps[k].Run(c);
+                return true;
+            }))
+            throw std::runtime_error("the conversion was not committed");
+        c.Target.Close();
+        c.Source.Close();
+        if (Setup_Module::League_File_Exists(name)) {
+            Messages::Show(Already_Exists_Text());
+            return failed();
+        }
+        if (!Put_New_League_In_Place(name, c.Target_Path))
+            throw std::runtime_error("the new league could not take its name");
+        if (leftBehind)
+            *leftBehind = c.Left_Behind;
+        return true;
+    } catch (const Conversion_Refused &) {
+        return failed();
+    } catch (...) {
+        Messages::Error(Convert_Where);
+        return failed();
+    }
+}
+
+QString New_League_Part_Path(const QString &name)
+{
+    const QString path = Setup_Module::League_File_Path(name) + QStringLiteral(".part");
+    Setup_Module::Remove_League_File(path);
+    return path;
+}
+
+bool Put_New_League_In_Place(const QString &name, const QString &partPath)
+{
+    return !Setup_Module::League_File_Exists(name) &&
+           QFile::rename(partPath, Setup_Module::League_File_Path(name));
+}
+
+QString League_Converted_Text(int64_t leftBehind)
+{
+    QString text = QStringLiteral("League was successful converted and can be used in Quellix ") +
+                   Year_Text(Global_Module::Current_Year);
+    if (leftBehind > 0)
+        text += QStringLiteral("\n\n") + QString::number(leftBehind) +
+                (leftBehind == 1 ? QStringLiteral(" player") : QStringLiteral(" players")) +
+                QStringLiteral(" of the ") + Year_Text(Global_Module::Current_Year - 1) +
+                QStringLiteral(" rosters could not be carried over.");
+    return text;
+}
+
+QString Player_Name_Key(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toLower();
+}
+
+QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year)
+{
+    QHash<QString, QVector<Named_Player>> byName;
+    const Db::RecordSet all =
+        League_Rows::Query(players, QStringLiteral("SELECT PlayerIndex, PlayerName, NBA") + Year_Text(year) +
+                                        QStringLiteral(" AS Team FROM Players ORDER BY rowid"));
+    for (Db::RecordSet walk = all; !walk.AtEnd(); walk.MoveNext())
+        byName[Player_Name_Key(walk.Text(QStringLiteral("PlayerName")))].push_back(
+            {walk.Int(QStringLiteral("PlayerIndex")), walk.Int(QStringLiteral("Team"))});
+    return byName;
+}
+
+bool Place_Player(Db::Database &target, const Carried_Player &player)
+{
+    PlayerTransferClass &record = Engine_Support::Record(0);
+    record.Index = player.Index;
+    record.Slot = player.Slot;
+    record.Salary = player.Salary;
+    record.Keeper = player.Keeper;
+    record.Contract = player.Contract;
+    record.Pick = player.Pick;
+    record.ActualValue = 0.0f;
+    record.Inflation = 0.0f;
+    record.Skip = 0;
+    record.Flag = 0;
+    record.Overall = Get_Team_Next_Overall(target, player.Owner);
+    return record.Overall != 0 && DB_Functions::Add_To_Roster_Table(target) == Outcome::Done;
+}
+
+int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
+{
+    const Db::RecordSet rows = db.Query(
+        QStringLiteral(
+            "SELECT Overall, Skip FROM Rosters WHERE Player_Index = 0 AND Owner = ? ORDER BY Overall ASC"),
+        {qint64(owner)});
+    if (db.Error()) {
+        Messages::Error(QStringLiteral("Utility_Functions.Get_Team_Next_Overall"));
+        return 0;
+    }
+    int64_t skipped = 0;
+    for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext()) {
+        if (walk.Int(QStringLiteral("Skip")) == 0)
+            return walk.Int(QStringLiteral("Overall"));
+        if (skipped == 0)
+            skipped = walk.Int(QStringLiteral("Overall"));
+    }
+    return skipped;
+}
+
+bool Convert_Rosters(League_Conversion &c)
+{
+    const QString where = QStringLiteral("Utility_Functions.Convert_Rosters");
+    const QString lastTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year - 1);
+    const QString thisTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year);
+    try {
+        Db::Transaction unit(c.Target);
+        Db::Database current;
+        const QString currentPath = Setup_Module::Player_Database_Path();
+        if (QFileInfo(currentPath).isFile() && !current.Open(currentPath, Db::Database::Mode::ReadOnly)) {
+            Messages::Show(
+                QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
+            return false;
+        }
+        const QString oldPath = Last_Season_Player_Database_Path();
+        if (oldPath.isEmpty() || !QFileInfo(oldPath).isFile())
+            return false;
+        Db::Database old;
+        if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd"))) {
+            Messages::Show(QStringLiteral("Can't connect to the ") +
+                           Year_Text(Global_Module::Current_Year - 1) +
+                           QStringLiteral(" Player DB to convert, contact Technical Support"));
+            return false;
+        }
+
+        QHash<QString, QVector<Named_Player>> byName;
+        if (current.IsOpen())
+            byName = Players_By_Name(current, Global_Module::Current_Year);
+
+        Db::RecordSet rosters = League_Rows::Query(
+            c.Source,
+            QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
+                           "WHERE Player_Index > 0 ORDER BY Overall ASC"));
+        int64_t leftBehind = 0;
+        for (rosters.MoveFirst(); !rosters.AtEnd(); rosters.MoveNext()) {
+            const Db::RecordSet was =
+                old.Query(QStringLiteral("SELECT PlayerName, ") + lastTeam +
+                              QStringLiteral(" AS Team, NBA_ID FROM Players WHERE PlayerIndex = ?"),
+                          {qint64(rosters.Int(QStringLiteral("Player_Index")))});
+            if (old.Error())
+                throw std::runtime_error("last season's players cannot be read");
+            const QString name = was.Text(QStringLiteral("PlayerName"));
+            const int64_t team = was.Int(QStringLiteral("Team"));
+            const int64_t id = was.Int(QStringLiteral("NBA_ID"));
+
+            int64_t found = 0;
+            if (id > 0 && current.IsOpen()) {
+                const Db::RecordSet same = current.Query(
+                    QStringLiteral("SELECT PlayerIndex, PlayerName FROM Players WHERE NBA_ID = ?"),
+                    {qint64(id)});
+                if (current.Error())
+                    throw std::runtime_error("this season's players cannot be read");
+                if (!same.IsEmpty() && name.left(2).compare(same.Text(QStringLiteral("PlayerName")).left(2),
+                                                            Qt::CaseInsensitive) == 0)
+                    found = same.Int(QStringLiteral("PlayerIndex"));
+            }
+            if (found == 0 && !name.isEmpty()) {
+                // The first of the players so named decides.
+                const auto match = byName.constFind(Player_Name_Key(name));
+                if (match != byName.constEnd() && match->front().Team == team)
+                    found = match->front().Index;
+            }
+            const int64_t slot = rosters.Int(QStringLiteral("Slot"));
+            const int64_t owner = rosters.Int(QStringLiteral("Owner"));
+            if (found == 0 || slot <= 0) {
+                ++leftBehind;
+                continue;
+            }
+            // Two of an owner's players in one slot: neither is carried.
+            const QVariant inSlot =
+                c.Source.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Slot = ? AND Owner = ?"),
+                                {qint64(slot), qint64(owner)});
+            if (c.Source.Error())
+                throw std::runtime_error("last season's slots cannot be counted");
+            if (inSlot.toLongLong() != 1) {
+                ++leftBehind;
+                continue;
+            }
+            if (!Place_Player(c.Target,
+                              {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
+                               rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
+                               rosters.Int(QStringLiteral("Pick"))}))
+                ++leftBehind;
+        }
+        if (!unit.Commit())
+            throw std::runtime_error("the rosters were not kept");
+        c.Left_Behind = leftBehind;
+        return true;
+    } catch (...) {
+        Messages::Error(where);
+        c.Left_Behind = 0;
+        return false;
+    }
+}
+
+} // namespace Utility_Functions

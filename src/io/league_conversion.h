@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/db/database.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtCore/QTemporaryDir>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// Carrying last season's leagues into this season. Last season's data folder
+// stands beside this season's (named by the year before); its files are only
+// ever read: each is copied into a private scratch folder and the copy opened,
+// so not even SQLite's journal files appear beside them. The new league is
+// written under a temporary name in one transaction and takes its name only
+// when everything is committed; a conversion that fails leaves no file.
+namespace Utility_Functions {
+
+// Raised by a step of a conversion that has already shown its message.
+struct Conversion_Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What the steps of one conversion share.
+struct League_Conversion {
+    // First, so that it goes last: the connections below use files in it.
+    std::unique_ptr<QTemporaryDir> Scratch;
+    QString Name;
+    bool Rosters = true;
+    Db::Database Source;     // a private copy of last season's league file
+    Db::Database Target;     // the new league, under its temporary name
+    QString Target_Path;     // that temporary name
+    int64_t Left_Behind = 0; // rostered players of last season not carried
+};
+
+struct League_Conversion_Step {
+    QString Name;
+    std::function<void(League_Conversion &)> Run;
+};
+
+// The steps after the checks, in order: create the new league file from last
+// season's positions and basic settings, begin the transaction, copy the
+// positions, contracts, NBA team pool, categories, roster defaults, teams and
+// settings, check the categories the league ends with, carry the rosters (only
+// when asked), commit. A step fails by throwing.
+std::vector<League_Conversion_Step> League_Conversion_Steps();
+
+// Converts last season's league `name` into a league of this season, with its
+// rosters when `rosters` is true. Refusals (a reserved name, a league of that
+// name already here, an old file that cannot be read) and failures show their
+// own message and return false, leaving every file as it was. A roster carry-
+// over that fails shows "Error converting Rosters, but League was converted"
+// and leaves the league converted with open picks. `leftBehind`, when given,
+// receives how many rostered players of last season were not carried.
+bool Convert_League(const QString &name, bool rosters, int64_t *leftBehind = nullptr);
+bool Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
+                    int64_t *leftBehind = nullptr);
+
+// A new league is written under a temporary name beside its final one (no
+// stale file left there) and takes its name only when it is whole; false
+// when a league of that name came meanwhile or the rename failed.
+QString New_League_Part_Path(const QString &name);
+bool Put_New_League_In_Place(const QString &name, const QString &partPath);
+
+// The message shown after a successful conversion.
+QString League_Converted_Text(int64_t leftBehind);
+
+// Carries last season's rostered players into the new league's open picks,
+// inside a savepoint of the conversion's transaction: each player is found in
+// this season's player database by his NBA identifier (names beginning alike)
+// or by his name (compared lower-cased, his NBA team unchanged), and takes his
+// owner's next open pick. False, with the savepoint rolled back, when it could
+// not run; players it could not place are counted in Left_Behind.
+bool Convert_Rosters(League_Conversion &conversion);
+
+// A player carried into the new league: his number in this season's player
+// database, his owner, and what he keeps of his old roster row.
+struct Carried_Player {
+    int64_t Index = 0;
+    int64_t Owner = 0;
+    int64_t Slot = 0;
+    float Salary = 0.0f;
+    int64_t Keeper = 0;
+    int64_t Contract = 0;
+    int64_t Pick = 0; // below 0: the next of the new league
+};
+// Writes the player into his owner's next open pick (value, inflation and
+// flag cleared); false when the owner has none or the pick was not written.
+bool Place_Player(Db::Database &target, const Carried_Player &player);
+
+// The overall number of the owner's next open pick in the league on `db`: the
+// first not marked to be skipped, else the first skipped one; 0 when he has
+// none.
+int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner);
+
+// The categories a converted league ends with must load: at most as many
+// counted as the valuation holds, and every formula one the formula check
+// accepts. Otherwise shows why and throws Conversion_Refused.
+void Check_Converted_Categories(Db::Database &target);
+
+// A player name as both sides of a name match compare it.
+QString Player_Name_Key(const QString &name);
+
+// The players of a player database by name (Player_Name_Key), each name's
+// rows in the database's order, with their NBA team of that season.
+struct Named_Player {
+    int64_t Index = 0;
+    int64_t Team = 0;
+};
+QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year);
+
+// Last season's data folder and the files in it.
+QString Last_Season_Folder();
+QString Last_Season_League_Path(const QString &name);
+QString Last_Season_Player_Database_Path();
+
+} // namespace Utility_Functions

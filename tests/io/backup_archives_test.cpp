@@ -1,0 +1,359 @@
+// The season's backup archives on the local side: names, entries, the trim of
+// the automatic ones, restore (also of hostile archives), the support bundle
+// and the archive folder.
+#include "support/test_support.h"
+
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "data/db/database.h"
+#include "io/backup_archives.h"
+#include "io/backup_module.h"
+#include "io/zip_reader.h"
+#include "io/zip_writer.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Write_File(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(data);
+}
+
+// Every file below a folder with a digest of its bytes.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(path),
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
+    }
+    return files;
+}
+
+QStringList Entry_Names(const QString &archive)
+{
+    Zip_Reader reader(archive);
+    QStringList names;
+    for (const auto &entry : reader.Entries())
+        names << entry.Name;
+    return names;
+}
+
+QDateTime At(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+class BackupArchiveTest : public ::testing::Test {
+protected:
+    void SetUp() override { Test_Support::Start_Application(); }
+
+    QString Folder(const char *name) const { return QDir(data_.Home()).filePath(QLatin1String(name)); }
+    QString Backup(const QString &name) const { return QDir(Folder("Backup")).filePath(name); }
+    QString League(const QString &name) const { return QDir(Folder("Leagues")).filePath(name); }
+    QString Player_Database() const
+    {
+        return QDir(Folder("Database")).filePath(Setup_Module::Player_Database_Name);
+    }
+    QStringList Backup_Names() const
+    {
+        QStringList names = QDir(Folder("Backup")).entryList(QDir::Files);
+        names.sort();
+        return names;
+    }
+
+    Test_Support::TempDataDir data_;
+};
+
+TEST(BackupNameTest, NamesCarryDateTimeAndKindAtFixedPlaces)
+{
+    Global_Module::Current_Year = 2021;
+    struct Case {
+        QDateTime At;
+        int Kind;
+        const char *Name;
+    };
+    const Case cases[] = {
+        {At(2021, 12, 5, 9, 7, 3), 0, "2021__12-05-21__09.07.03__A.zip"},
+        {At(2022, 1, 5, 14, 30, 0), 1, "2021__01-05-22__14.30.00__U.zip"},
+        {At(2022, 2, 3, 23, 59, 58), 2, "2021__02-03-22__23.59.58__C.zip"},
+    };
+    for (const Case &c : cases) {
+        const QString name = Backup_Module::Archive_Name(2021, c.At, c.Kind);
+        EXPECT_EQ(name, QLatin1String(c.Name));
+        EXPECT_EQ(name.size(), 31);
+        EXPECT_EQ(Backup_Module::Archive_Time(name), c.At) << c.Name;
+    }
+    for (const char *bad : {"2021__13-05-21__09.07.03__A.zip", "2021__12-05-21__09.07.03__X.zip",
+                            "2021__12-05-21__09.07.03__A.zip.part", "notes A.zip", "2021__12-5-21__9.07.03__A.zip"})
+        EXPECT_FALSE(Backup_Module::Archive_Time(QLatin1String(bad)).isValid()) << bad;
+
+    EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("02-03-22"), QStringLiteral("09.05.07"),
+                                                 QStringLiteral("User")),
+              QStringLiteral("2021__02-03-22__09.05.07__U.zip"));
+    EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("02-03-22"), QStringLiteral("09.05.07"),
+                                                 QString()),
+              QString());
+    // A row's cells never lead a name out of the folder.
+    EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("../../x"), QStringLiteral("09.05.07"),
+                                                 QStringLiteral("Auto")),
+              QString());
+}
+
+TEST_F(BackupArchiveTest, TrimKeepsTheNewestAutomaticArchivesByTheirDates)
+{
+    struct Case {
+        const char *What;
+        QStringList Present;
+        QStringList Gone;
+    };
+    const QStringList december = {
+        "2021__12-01-21__10.00.00__A.zip", "2021__12-02-21__10.00.00__A.zip", "2021__12-03-21__10.00.00__A.zip",
+        "2021__12-04-21__10.00.00__A.zip", "2021__12-05-21__10.00.00__A.zip", "2021__12-06-21__10.00.00__A.zip"};
+    const Case cases[] = {
+        {"six stay", december, {}},
+        {"a January archive is the newest",
+         december + QStringList{"2021__01-05-22__08.00.00__A.zip"},
+         {"2021__12-01-21__10.00.00__A.zip"}},
+        {"nine lose the three oldest",
+         december + QStringList{"2021__12-07-21__10.00.00__A.zip", "2021__12-07-21__11.00.00__A.zip",
+                                "2021__12-08-21__10.00.00__a.ZIP"},
+         {"2021__12-01-21__10.00.00__A.zip", "2021__12-02-21__10.00.00__A.zip",
+          "2021__12-03-21__10.00.00__A.zip"}},
+        {"user, remote and foreign files are never counted",
+         december + QStringList{"2021__11-01-21__10.00.00__U.zip", "2021__11-01-21__10.00.00__C.zip",
+                                "Old A.zip"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        QDir(Folder("Backup")).removeRecursively();
+        QDir().mkpath(Folder("Backup"));
+        for (const QString &name : c.Present)
+            Write_File(Backup(name), "zip");
+        Backup_Module::Trim_Backup_Folder(6);
+        QStringList expected = c.Present;
+        for (const QString &gone : c.Gone)
+            expected.removeAll(gone);
+        expected.sort();
+        EXPECT_EQ(Backup_Names(), expected) << c.What;
+    }
+}
+
+TEST_F(BackupArchiveTest, ArchiveHoldsTheDatabaseFirstThenTheLeagueTree)
+{
+    Write_File(League(QStringLiteral("Old/Kept.rsd")), "not a database");
+    QDir().mkpath(League(QStringLiteral("Empty")));
+    Write_File(League(QStringLiteral(".hidden")), "h");
+    Write_File(League(QStringLiteral("Sample.rsd-wal")), "stale journal");
+    // Entry times come from the files, to two seconds.
+    QFile kept(League(QStringLiteral("Old/Kept.rsd")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(kept.setFileTime(At(2021, 10, 1, 10, 15, 37), QFileDevice::FileModificationTime));
+    kept.close();
+
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
+    EXPECT_EQ(path, Backup(QStringLiteral("2021__02-03-22__09.05.07__U.zip")));
+    const QStringList names = Entry_Names(path);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names.first(), QStringLiteral("Database/Dazuzaderi21.rsd"));
+    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Sample.rsd")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Old/Kept.rsd")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/.hidden")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Leagues/Sample.rsd-wal")));
+    EXPECT_FALSE(names.contains(QStringLiteral("Leagues/Empty/")));
+    Zip_Reader reader(path);
+    const auto &entry = reader.Entries()[size_t(reader.Find(QStringLiteral("Leagues/Old/Kept.rsd")))];
+    EXPECT_EQ(entry.Modified, At(2021, 10, 1, 10, 15, 36));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+
+    // A second backup within the same second replaces the first.
+    EXPECT_EQ(Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7)), path);
+    EXPECT_EQ(Backup_Names(), QStringList{QFileInfo(path).fileName()});
+}
+
+TEST_F(BackupArchiveTest, MissingPiecesAreReportedAndLeaveWhatCanBeKept)
+{
+    QFile::remove(Player_Database());
+    const QString path = Backup_Module::Backup_User_Data_At(0, At(2021, 12, 5, 9, 7, 3));
+    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Error in Backup_Module.ZipFile")});
+    EXPECT_EQ(Entry_Names(path), QStringList{QStringLiteral("Leagues/Sample.rsd")});
+
+    Test_Support::Messages().Clear();
+    QDir(Folder("Backup")).removeRecursively();
+    EXPECT_TRUE(Backup_Module::Backup_User_Data(1).isEmpty());
+    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("Backup Folder does not exist.")});
+    EXPECT_FALSE(QFileInfo::exists(Folder("Backup")));
+}
+
+TEST_F(BackupArchiveTest, OpenLeagueWithAWriteInProgressBacksUpAsCommittedAndReopens)
+{
+    Db::Database writer;
+    ASSERT_TRUE(writer.Open(League(QStringLiteral("Sample.rsd"))));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("PRAGMA journal_mode=WAL")));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("CREATE TABLE Marks (Note TEXT)")));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("INSERT INTO Marks VALUES ('committed')")));
+    ASSERT_TRUE(QFileInfo(League(QStringLiteral("Sample.rsd-wal"))).size() > 0);
+    ASSERT_TRUE(writer.Begin(true));
+    ASSERT_TRUE(writer.Execute(QStringLiteral("INSERT INTO Marks VALUES ('in progress')")));
+
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2021, 12, 5, 9, 7, 3));
+    ASSERT_FALSE(path.isEmpty());
+    writer.Rollback();
+    writer.Close();
+
+    QTemporaryDir other;
+    const QString target = other.path();
+    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, target));
+    Db::Database restored;
+    ASSERT_TRUE(restored.Open(QDir(target).filePath(QStringLiteral("Leagues/Sample.rsd"))));
+    EXPECT_EQ(restored.Scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(restored.Scalar(QStringLiteral("SELECT group_concat(Note) FROM Marks")).toString(),
+              QStringLiteral("committed"));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+}
+
+TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
+{
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2021, 12, 5, 9, 7, 3));
+    const QString pick = QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1");
+    int64_t drafted = 0;
+    {
+        Db::Database league;
+        ASSERT_TRUE(league.Open(League(QStringLiteral("Sample.rsd"))));
+        drafted = league.Scalar(pick).toLongLong();
+        ASSERT_TRUE(league.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 77777 WHERE Overall = 1")));
+    }
+    Write_File(League(QStringLiteral("Sample.rsd-wal")), "stale");
+    Write_File(League(QStringLiteral("Later.rsd")), "made after the backup");
+    Write_File(Player_Database(), "changed");
+
+    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    const auto after = Snapshot(data_.Home());
+    {
+        Db::Database league;
+        ASSERT_TRUE(league.Open(League(QStringLiteral("Sample.rsd"))));
+        EXPECT_EQ(league.Scalar(pick).toLongLong(), drafted);
+    }
+    EXPECT_TRUE(Backup_Module::Is_Sqlite_File(Player_Database()));
+    EXPECT_TRUE(after.contains(QStringLiteral("Leagues/Later.rsd")));
+    EXPECT_FALSE(after.contains(QStringLiteral("Leagues/Sample.rsd-wal")));
+    // No temporary folder stays behind.
+    EXPECT_TRUE(QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
+{
+    const QByteArray database = [this] {
+        QFile file(League(QStringLiteral("Sample.rsd")));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    QByteArray broken = database;
+    broken.replace(4096, 8192, QByteArray(8192, '\x5a'));
+    struct Case {
+        const char *What;
+        QString Name;
+        QByteArray Data;
+    };
+    const Case cases[] = {
+        {"parent part", QStringLiteral("Leagues/../../escape.rsd"), "x"},
+        {"absolute", QStringLiteral("/tmp/escape.rsd"), "x"},
+        {"backslash", QStringLiteral("Leagues\\..\\escape.rsd"), "x"},
+        {"drive", QStringLiteral("C:/escape.rsd"), "x"},
+        {"damaged database", QStringLiteral("Leagues/Broken.rsd"), broken},
+    };
+    for (const Case &c : cases) {
+        const QString path = Backup(QStringLiteral("hostile.zip"));
+        {
+            Zip_Writer writer(path);
+            ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Sample.rsd"), "replaced first"));
+            ASSERT_TRUE(writer.Add(c.Name, c.Data));
+            ASSERT_TRUE(writer.Close());
+        }
+        const auto before = Snapshot(data_.Home());
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Backup_Module::Restore_User_Data(path, Folder("Leagues") + QStringLiteral("/..")))
+            << c.What;
+        EXPECT_EQ(Snapshot(data_.Home()), before) << c.What;
+        ASSERT_EQ(Test_Support::Messages().Texts.size(), 1) << c.What;
+        EXPECT_TRUE(Test_Support::Messages().Texts[0].endsWith(QStringLiteral("Nothing was changed.")));
+        EXPECT_FALSE(QFileInfo::exists(QDir(data_.Path()).filePath(QStringLiteral("escape.rsd"))));
+    }
+
+    // Data that fails its checksum.
+    const QString path = Backup(QStringLiteral("damaged.zip"));
+    QByteArray noise(60000, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) >> 3);
+    {
+        Zip_Writer writer(path);
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Noise.rsd"), noise));
+        ASSERT_TRUE(writer.Close());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write("\xff\x00\xff\x00", 4);
+    file.close();
+    const auto before = Snapshot(data_.Home());
+    EXPECT_FALSE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    EXPECT_EQ(Snapshot(data_.Home()), before);
+}
+
+TEST_F(BackupArchiveTest, RestoreTakesOnlyThePlayerDatabaseAndTheLeagues)
+{
+    const QString path = Backup(QStringLiteral("mixed.zip"));
+    {
+        Zip_Writer writer(path);
+        ASSERT_TRUE(writer.Add(QStringLiteral("Database/Settings.rsd"), "settings"));
+        ASSERT_TRUE(writer.Add(QStringLiteral("Reports/r.txt"), "report"));
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Old/"), QByteArray()));
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Old/x.txt"), "x"));
+        ASSERT_TRUE(writer.Close());
+    }
+    const auto settings = Snapshot(Folder("Database"));
+    QDir(Folder("Leagues")).removeRecursively();
+    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    EXPECT_EQ(Snapshot(Folder("Database")), settings);
+    EXPECT_FALSE(QFileInfo::exists(QDir(Folder("Reports")).filePath(QStringLiteral("r.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(League(QStringLiteral("Old/x.txt"))));
+}
+
+TEST_F(BackupArchiveTest, SupportBundleAndArchiveFolder)
+{
+    const QString bundle = Backup_Module::Backup_Support_Data(1234);
+    EXPECT_EQ(bundle, QDir(Folder("Scratch")).filePath(QStringLiteral("Support_1234.zip")));
+    EXPECT_EQ(Entry_Names(bundle).first(), QStringLiteral("Database/Dazuzaderi21.rsd"));
+
+    Write_File(QDir(Folder("Archive")).filePath(QStringLiteral("Gone.rsd")), "old");
+    Write_File(QDir(Folder("Archive")).filePath(QStringLiteral("Sub/Gone.txt")), "old");
+    Write_File(League(QStringLiteral("Sub/In.txt")), "in");
+    ASSERT_TRUE(Backup_Module::Archive_Draft());
+    QStringList archived = Snapshot(Folder("Archive")).keys();
+    EXPECT_EQ(archived, QStringList({QStringLiteral("Dazuzaderi21.rsd"), QStringLiteral("Sample.rsd"),
+                                     QStringLiteral("Sub/In.txt")}));
+    EXPECT_FALSE(QFileInfo::exists(Folder("Archive") + QStringLiteral(".old")));
+
+    QDir(Folder("Archive")).removeRecursively();
+    EXPECT_FALSE(Backup_Module::Archive_Draft());
+    EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("Archive Folder does not exist.")));
+    EXPECT_FALSE(QFileInfo::exists(Folder("Archive")));
+}
+
+} // namespace

@@ -1,0 +1,542 @@
+#include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/utility_functions.h"
+#include "app/variables_module.h"
+#include "data/league_class.h"
+#include "data/league_database.h"
+#include "data/league_defaults.h"
+#include "data/league_schema.h"
+#include "io/league_conversion.h"
+#include "support/loaded_league.h"
+
+#include <QtCore/QDirIterator>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Test_Support::Answers;
+using Test_Support::Player_Row;
+using Utility_Functions::Convert_League;
+
+QString Last_Leagues()
+{
+    return QDir(Utility_Functions::Last_Season_Folder()).filePath(QStringLiteral("Leagues"));
+}
+
+// Every file under a folder with its bytes.
+std::map<QString, QByteArray> Snapshot(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        files[file.fileName()] = file.readAll();
+    }
+    return files;
+}
+
+// A last-season player: his number there, name, NBA team of that season and identifier.
+struct Old_Player {
+    int64_t Index;
+    QString Name;
+    int64_t Team;
+    int64_t Id;
+};
+// A player of this season: number, name, team this season and identifier.
+struct New_Player {
+    int64_t Index;
+    QString Name;
+    int64_t Team;
+    int64_t Id;
+};
+
+class League_Conversion_Test : public Test_Support::Loaded_League {
+protected:
+    void SetUp() override
+    {
+        Loaded_League::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Last_Leagues()));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Utility_Functions::Last_Season_Player_Database_Path()).path()));
+        Write_Old_Players({});
+    }
+
+    // Last season's league, made by the league creation code in last season's
+    // folder; `change` then edits it as last season's users would have.
+    void Make_Old_League(const NewLeagueClass &answers,
+                         const std::function<void(Db::Database &)> &change = {})
+    {
+        *Variables_Module::New_League = answers;
+        const QString path = QDir(Last_Leagues()).filePath(answers.League_Name + QStringLiteral(".rsd"));
+        Db::Database db;
+        ASSERT_TRUE(Setup_Module::Create_League_Database(answers.League_Name, db, path));
+        ASSERT_TRUE(Setup_Module::Initialize_League_Database(answers.League_Name, db));
+        if (change)
+            change(db);
+        ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+    }
+
+    void Write_Old_Players(const std::vector<Old_Player> &players)
+    {
+        const QString path = Utility_Functions::Last_Season_Player_Database_Path();
+        std::vector<Player_Row> rows;
+        for (const Old_Player &p : players)
+            rows.push_back({p.Index, p.Name, QStringLiteral("PG"), 1, 0.0});
+        Test_Support::Write_Player_Database(path, rows);
+        Db::Database db;
+        ASSERT_TRUE(db.Open(path));
+        for (const Old_Player &p : players)
+            ASSERT_TRUE(
+                db.Execute(QStringLiteral("UPDATE Players SET NBA2020 = ?, NBA_ID = ? WHERE PlayerIndex = ?"),
+                           {qint64(p.Team), qint64(p.Id), qint64(p.Index)}));
+    }
+
+    void Write_New_Players(const std::vector<New_Player> &players)
+    {
+        const QString path = Setup_Module::Player_Database_Path();
+        std::vector<Player_Row> rows;
+        for (const New_Player &p : players)
+            rows.push_back({p.Index, p.Name, QStringLiteral("PG"), p.Team, 0.0});
+        Test_Support::Write_Player_Database(path, rows);
+        Db::Database db;
+        ASSERT_TRUE(db.Open(path));
+        for (const New_Player &p : players)
+            ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Players SET NBA_ID = ? WHERE PlayerIndex = ?"),
+                                   {qint64(p.Id), qint64(p.Index)}));
+    }
+
+    static std::unique_ptr<Db::Database> New_League_File(const QString &name)
+    {
+        return Look_At(Path_Of(name));
+    }
+
+    // The files of this season's "Leagues" folder other than the factory's sample league.
+    static QStringList This_Season_Leagues()
+    {
+        QStringList files = QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(Setup_Module::Sample_League_Name);
+        return files;
+    }
+};
+
+// ----------------------------------------------------------------- refusals
+
+TEST_F(League_Conversion_Test, ReservedNamesAndLeaguesAlreadyHereAreRefusedWithNothingWritten)
+{
+    Make_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("Eastside")));
+    const QStringList before = This_Season_Leagues();
+    const QString exists = QStringLiteral("This league already exists in Quellix 2021.  If you still need to "
+                                          "convert the 2020 League, then rename the old 2020 League first.");
+    const struct {
+        const char *Name;
+        QString Message;
+    } cases[] = {
+        {"Basketball18", QStringLiteral("Reserved Name, please rename the old League first.")},
+        {"ZAZIVIDEVO20", QStringLiteral("Reserved Name, please rename the old League first.")},
+        {"eastside", exists}, // names are compared case-blind
+    };
+    for (const auto &c : cases) {
+        Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QString::fromLatin1(c.Name)));
+        const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Convert_League(QString::fromLatin1(c.Name), true)) << c.Name;
+        EXPECT_EQ(Texts(), QStringList{c.Message}) << c.Name;
+        EXPECT_EQ(This_Season_Leagues(), before) << c.Name;
+        EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old) << c.Name;
+    }
+    // Only the exact reserved names are reserved.
+    Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("zazividevo2021")));
+    EXPECT_TRUE(Convert_League(QStringLiteral("zazividevo2021"), false)) << Texts().join('|').toStdString();
+}
+
+TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneFails)
+{
+    QFile junk(QDir(Last_Leagues()).filePath(QStringLiteral("Junk.rsd")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
+
+    EXPECT_FALSE(Convert_League(QStringLiteral("Junk"), true));
+    EXPECT_EQ(Texts(), QStringList{"Can't connect to old League File to convert, contact Technical Support"});
+    Test_Support::Messages().Clear();
+    EXPECT_FALSE(Convert_League(QStringLiteral("Nowhere"), true));
+    EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"});
+
+    EXPECT_TRUE(This_Season_Leagues().isEmpty());
+    EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
+}
+
+// ------------------------------------------------------------ carried tables
+
+TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSettings)
+{
+    Make_Old_League(
+        Answers(12, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("Westside")),
+        [](Db::Database &db) {
+            db.Execute(QStringLiteral("UPDATE Positions SET Budget = MyIndex * 10, Totals = MyIndex + 100, "
+                                      "POS = 'old', Title = 'Old Title'"));
+            db.Execute(
+                QStringLiteral("UPDATE Contracts SET Contract = 'C' || MyIndex, Notes = 'N' || MyIndex"));
+            db.Execute(
+                QStringLiteral("UPDATE Defaults SET Phase = 'Phase ' || MyIndex, Status = MyIndex + 1, "
+                               "Salary = -1.0, Contract = MyIndex + 2"));
+            db.Execute(
+                QStringLiteral("UPDATE Rotis_Teams SET NickName = 'Nick ' || MyIndex, OwnerName = "
+                               "'Own ' || MyIndex, ShortName = 'S' || MyIndex, Budget = 200 + MyIndex"));
+            db.Execute(QStringLiteral("UPDATE Settings SET Reserves_Budget = 12.5, Target_Team = 14, "
+                                      "Draft_Type = 3, Valuation_Method = 5, Trade1 = 7, SAS_Factor = -5, "
+                                      "Draft_Display_Flag = 9, Year = 2020, Position_Scarcity_Flag = 7"));
+            // Last season's pool as stored by several versions: flags, numbers and text.
+            const std::vector<QVariant> pool = {QStringLiteral("true"),
+                                                QStringLiteral("TRUE"),
+                                                QStringLiteral("False"),
+                                                QStringLiteral("false"),
+                                                1,
+                                                0,
+                                                7,
+                                                -1,
+                                                QStringLiteral("")};
+            for (size_t k = 0; k < pool.size(); ++k)
+                db.Execute(QStringLiteral("UPDATE NBA_Teams SET NBA_Use = ? WHERE NBA_Index = ?"),
+                           {pool[k], qint64(k + 1)});
+        });
+    ASSERT_TRUE(Convert_League(QStringLiteral("Westside"), true)) << Texts().join('|').toStdString();
+    auto db = New_League_File(QStringLiteral("Westside"));
+
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), 12 * 15);
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toLongLong(), 12);
+    Db::RecordSet positions = db->Query(QStringLiteral("SELECT * FROM Positions ORDER BY MyIndex"));
+    ASSERT_EQ(positions.RowCount(), 12);
+    positions.MoveTo(10);
+    EXPECT_EQ(positions.Int(QStringLiteral("Count")), 3);
+    EXPECT_EQ(positions.Int(QStringLiteral("Budget")), 110);
+    EXPECT_EQ(positions.Int(QStringLiteral("Totals")), 111);
+    EXPECT_EQ(positions.Text(QStringLiteral("POS")), QStringLiteral("BN")); // this season's names stay
+    EXPECT_EQ(positions.Text(QStringLiteral("Title")), QStringLiteral("Bench"));
+
+    const std::vector<int64_t> pool = {1, 1, 0, 0, 1, 0, 1, 1, 0};
+    for (size_t k = 0; k < pool.size(); ++k)
+        EXPECT_EQ(
+            db->Scalar(QStringLiteral("SELECT NBA_Use FROM NBA_Teams WHERE NBA_Index = ?"), {qint64(k + 1)})
+                .toLongLong(),
+            pool[k])
+            << "team " << k + 1;
+
+    const struct {
+        const char *Sql;
+        QVariant Expected;
+    } cells[] = {
+        {"SELECT Contract || '/' || Notes FROM Contracts WHERE MyIndex = 12", QStringLiteral("C12/N12")},
+        {"SELECT Phase FROM Defaults WHERE MyIndex = 2", QStringLiteral("Phase 2")},
+        {"SELECT Status || '/' || Salary || '/' || Contract FROM Defaults WHERE MyIndex = 3",
+         QStringLiteral("4/-1.0/5")},
+        {"SELECT NickName || '/' || OwnerName || '/' || ShortName || '/' || Budget FROM Rotis_Teams WHERE "
+         "MyIndex = 12",
+         QStringLiteral("Nick 12/Own 12/S12/212.0")},
+        {"SELECT Reserves_Budget FROM Settings", 12.5},
+        {"SELECT Target_Team FROM Settings", 14}, // carried even beyond the team count
+        {"SELECT Draft_Type FROM Settings", 3},
+        {"SELECT Valuation_Method FROM Settings", 5},
+        {"SELECT Trade1 FROM Settings", 7},
+        {"SELECT SAS_Factor FROM Settings", -5},
+        {"SELECT Draft_Display_Flag FROM Settings", 9},
+        {"SELECT Year FROM Settings", 2021},                     // not carried
+        {"SELECT Position_Scarcity_Flag <> 7 FROM Settings", 1}, // not carried
+        {"SELECT Number_Teams FROM Settings", 12},
+    };
+    for (const auto &cell : cells)
+        EXPECT_EQ(db->Scalar(QString::fromLatin1(cell.Sql)).toString(), cell.Expected.toString()) << cell.Sql;
+}
+
+TEST_F(League_Conversion_Test, EveryCategoryRowIsCarriedCustomOnesIncluded)
+{
+    Make_Old_League(Answers(4), [](Db::Database &db) {
+        db.Execute(
+            QStringLiteral("UPDATE Stat_Categories SET Name = 'points', Description = 'Points scored', "
+                           "Numer = 'PTS * 2', Scoring = 3.5, SGP_Denom = 4.25 WHERE CatIndex = 1"));
+        db.Execute(QStringLiteral("UPDATE Stat_Categories SET Use = 1, Name = 'mine', Numer = 'PTS + AST', "
+                                  "Format = '0.00', Weight = 2.0 WHERE CatIndex = 46"));
+    });
+    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true)) << Texts().join('|').toStdString();
+    auto db = New_League_File(QStringLiteral("My League"));
+    EXPECT_EQ(
+        db->Scalar(QStringLiteral("SELECT Name || '/' || Description || '/' || Numer || '/' || Scoring || "
+                                  "'/' || SGP_Denom FROM Stat_Categories WHERE CatIndex = 1"))
+            .toString(),
+        QStringLiteral("points/Points scored/PTS * 2/3.5/4.25"));
+    EXPECT_EQ(db->Scalar(QStringLiteral(
+                             "SELECT Use || '/' || Name || '/' || Numer || '/' || Format || '/' || Weight "
+                             "FROM Stat_Categories WHERE CatIndex = 46"))
+                  .toString(),
+              QStringLiteral("1/mine/PTS + AST/0.00/2.0"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories")).toLongLong(), 46);
+}
+
+// A league the load would refuse is not made.
+TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBeforeAnyFileStays)
+{
+    const struct {
+        const char *Change;
+        const char *Message_Start;
+    } cases[] = {
+        {"UPDATE Stat_Categories SET Numer = 'PTS); DROP TABLE Players; --' WHERE CatIndex = 2",
+         "The statistical category \"ast\" has a formula that cannot be used"},
+        {"UPDATE Stat_Categories SET Denom = 'x''y' WHERE CatIndex = 40",
+         "The statistical category \"cust2\""},
+        {"UPDATE Stat_Categories SET Use = 1 WHERE CatIndex <= 17", "This league counts 17"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("Bad %1").arg(++n);
+        Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name),
+                        [&](Db::Database &db) { db.Execute(QString::fromLatin1(c.Change)); });
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Convert_League(name, true)) << c.Change;
+        ASSERT_EQ(Texts().size(), 1) << c.Change;
+        EXPECT_TRUE(Texts().front().startsWith(QString::fromLatin1(c.Message_Start)))
+            << Texts().front().toStdString();
+        EXPECT_TRUE(This_Season_Leagues().isEmpty()) << c.Change;
+    }
+}
+
+// ------------------------------------------------------------------ rosters
+
+// Last season's roster rows: (overall, player, owner, slot, keeper, contract, pick, salary).
+struct Old_Pick {
+    int64_t Overall, Player, Owner, Slot, Keeper, Contract, Pick;
+    double Salary;
+};
+
+void Put_Old_Picks(Db::Database &db, const std::vector<Old_Pick> &picks)
+{
+    for (const Old_Pick &p : picks)
+        db.Execute(QStringLiteral(
+                       "UPDATE Rosters SET Player_Index = ?, Owner = ?, Slot = ?, Keeper = ?, Contract = ?, "
+                       "Pick = ?, Salary = ?, Flag = 3, ActualValue = 9.5 WHERE Overall = ?"),
+                   {qint64(p.Player), qint64(p.Owner), qint64(p.Slot), qint64(p.Keeper), qint64(p.Contract),
+                    qint64(p.Pick), p.Salary, qint64(p.Overall)});
+}
+
+TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNextOpenPicks)
+{
+    Write_New_Players({
+        {1, QStringLiteral("Alpha Guard"), 5, 100},
+        {2, QStringLiteral("Dwight O'Neal"), 7, -99},
+        {3, QStringLiteral("José Calderón"), 9, -99},
+        {4, QStringLiteral("Moved Man"), 11, -99},
+        {5, QStringLiteral("Same Name"), 12, -99},
+        {6, QStringLiteral("same name"), 13, -99},
+        {7, QStringLiteral("Betty Id"), 14, 300},
+        {8, QStringLiteral("Keeper Kid"), 2, 400},
+        {9, QStringLiteral("Slot A"), 3, -99},
+        {10, QStringLiteral("Slot B"), 3, -99},
+        {11, QStringLiteral("Zero Slot"), 3, -99},
+    });
+    Write_Old_Players({
+        {101, QStringLiteral("ALPHA GUARD"), 20, 100},  // by identifier, though he changed teams
+        {102, QStringLiteral("Dwight O'Neal"), 7, -99}, // by name, an apostrophe in it
+        {103, QStringLiteral("JOSÉ CALDERÓN"), 9, -99}, // by name, accented letters in other case
+        {104, QStringLiteral("Moved Man"), 10, -99},    // no identifier and another team: left
+        {105, QStringLiteral("Same Name"), 12, -99},    // the first of two rows named so decides
+        {106, QStringLiteral("Bob Id"), 14, 300},       // identifier of a player named otherwise: left
+        {107, QStringLiteral("Keeper Kid"), 2, 400},
+        {108, QStringLiteral("Slot A"), 3, -99}, // two of owner 3 in slot 12: both left
+        {109, QStringLiteral("Slot B"), 3, -99},
+        {110, QStringLiteral("Zero Slot"), 3, -99}, // no slot: left
+    });
+    Make_Old_League(Answers(4), [](Db::Database &db) {
+        Put_Old_Picks(db, {
+                              {2, 101, 1, 7, 1, 2, 5, 10.5},
+                              {3, 102, 1, 8, 1, 1, 6, 1.1},
+                              {4, 999, 1, 9, 1, 1, 7, 1.0}, // not in last season's player database: left
+                              {5, 103, 1, 10, 1, 1, 8, 1.0},
+                              {6, 104, 1, 11, 1, 1, 9, 1.0},
+                              {7, 105, 2, 7, 1, 1, 10, 1.0},
+                              {8, 106, 2, 8, 1, 1, 11, 1.0},
+                              {9, 107, 2, 9, 3, 4, -1, 7.25},
+                              {10, 108, 3, 12, 1, 1, 12, 1.0},
+                              {11, 109, 3, 12, 1, 1, 13, 1.0},
+                              {12, 110, 3, 0, 1, 1, 14, 1.0},
+                          });
+    });
+    const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
+    int64_t leftBehind = -1;
+    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true, &leftBehind))
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(leftBehind, 6);
+    EXPECT_EQ(
+        Utility_Functions::League_Converted_Text(leftBehind),
+        QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n6 players of the "
+                       "2020 rosters could not be carried over."));
+    EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
+
+    auto db = New_League_File(QStringLiteral("My League"));
+    const Db::RecordSet carried =
+        db->Query(QStringLiteral("SELECT Player_Index, Owner, Slot, Keeper, Contract, Pick, Salary, Flag, "
+                                 "ActualValue, Overall FROM Rosters "
+                                 "WHERE Player_Index > 0 ORDER BY Owner, Overall"));
+    // Owner 1's open picks in this season's snake order: 1, 8, 9, 16.
+    const struct {
+        int64_t Player, Owner, Overall, Slot, Keeper, Contract, Pick;
+        double Salary;
+    } expected[] = {
+        {1, 1, 1, 7, 1, 2, 5, 10.5}, {2, 1, 8, 8, 1, 1, 6, double(1.1f)}, {3, 1, 9, 10, 1, 1, 8, 1.0},
+        {5, 2, 2, 7, 1, 1, 10, 1.0}, {8, 2, 7, 9, 3, 4, 11, 7.25}, // a negative pick number becomes the next
+                                                                   // of the new league
+    };
+    ASSERT_EQ(carried.RowCount(), int(std::size(expected)));
+    Db::RecordSet rows = carried;
+    for (const auto &e : expected) {
+        EXPECT_EQ(rows.Int(QStringLiteral("Player_Index")), e.Player);
+        EXPECT_EQ(rows.Int(QStringLiteral("Owner")), e.Owner) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Overall")), e.Overall) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Slot")), e.Slot) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Keeper")), e.Keeper) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Contract")), e.Contract) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Pick")), e.Pick) << e.Player;
+        EXPECT_DOUBLE_EQ(rows.Double(QStringLiteral("Salary")), e.Salary) << e.Player;
+        EXPECT_EQ(rows.Int(QStringLiteral("Flag")), 0) << e.Player;
+        EXPECT_EQ(rows.Double(QStringLiteral("ActualValue")), 0.0) << e.Player;
+        rows.MoveNext();
+    }
+}
+
+TEST_F(League_Conversion_Test, WithClearEveryPickStaysOpen)
+{
+    Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
+    Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
+    Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
+    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), false));
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index <> 0"))
+                  .toLongLong(),
+              0);
+}
+
+TEST_F(League_Conversion_Test, NextOpenPickPassesOverSkippedPicksUntilNoneOtherIsLeft)
+{
+    Make_League(Answers(2, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2)); // picks of owner 1: 1, 3, 5
+    auto db = Look_At(Path_Of(QStringLiteral("My League")));
+    const struct {
+        const char *Change;
+        int64_t Expected;
+    } cases[] = {
+        {"", 1},
+        {"UPDATE Rosters SET Skip = 1 WHERE Overall = 1", 3},
+        {"UPDATE Rosters SET Player_Index = 9 WHERE Overall = 3", 5},
+        {"UPDATE Rosters SET Skip = 1 WHERE Overall = 5", 1}, // only skipped ones left: the first
+        {"UPDATE Rosters SET Player_Index = 8 WHERE Overall IN (1, 5)", 0},
+    };
+    for (const auto &c : cases) {
+        if (*c.Change) {
+            ASSERT_TRUE(db->Execute(QString::fromLatin1(c.Change)));
+        }
+        EXPECT_EQ(Utility_Functions::Get_Team_Next_Overall(*db, 1), c.Expected) << c.Change;
+    }
+}
+
+TEST_F(League_Conversion_Test, APlayerDatabaseOfLastSeasonThatCannotBeOpenedIsToldAndTheLeagueStillConverts)
+{
+    Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
+    QFile damaged(Utility_Functions::Last_Season_Player_Database_Path());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(8192, '\x7f'));
+    damaged.close();
+
+    EXPECT_TRUE(Convert_League(QStringLiteral("My League"), true));
+    EXPECT_EQ(Texts(),
+              (QStringList{"Can't connect to the 2020 Player DB to convert, contact Technical Support",
+                           "Error converting Rosters, but League was converted"}));
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters"))
+                  .toLongLong(),
+              4 * 15);
+}
+
+// The shipped sample league and player database standing in for last season's.
+TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCarriedWhole)
+{
+    const QDir resources(Utility_Functions::Resources_Path());
+    const QString players = resources.filePath(Setup_Module::Player_Database_Name);
+    for (const QString &to :
+         {Setup_Module::Player_Database_Path(), Utility_Functions::Last_Season_Player_Database_Path()}) {
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(players, to));
+        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString old = QDir(Last_Leagues()).filePath(QStringLiteral("Sample Keepers.rsd"));
+    ASSERT_TRUE(QFile::copy(resources.filePath(Setup_Module::Sample_League_Name), old));
+    QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    {
+        Db::Database db;
+        ASSERT_TRUE(db.Open(old));
+        // Accented names and a comma, kept by the first two teams.
+        for (const char *name : {"Jokić, Nikola", "Dončić, Luka", "Curry, Stephen", "Embiid, Joel"}) {
+            const qint64 player =
+                Look_At(players)
+                    ->Scalar(QStringLiteral("SELECT PlayerIndex FROM Players WHERE PlayerName = ?"),
+                             {QString::fromUtf8(name)})
+                    .toLongLong();
+            ASSERT_GT(player, 0) << name;
+            ASSERT_TRUE(db.Execute(
+                QStringLiteral(
+                    "UPDATE Rosters SET Player_Index = ?, Slot = 7 + (SELECT COUNT(*) FROM Rosters WHERE "
+                    "Player_Index > 0), Keeper = 1, Salary = 20 WHERE Overall = (SELECT MIN(Overall) FROM "
+                    "Rosters WHERE Player_Index = 0)"),
+                {player}));
+        }
+    }
+    const qint64 rows = Look_At(old)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong();
+
+    int64_t leftBehind = -1;
+    ASSERT_TRUE(Convert_League(QStringLiteral("Sample Keepers"), true, &leftBehind))
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(leftBehind, 0);
+    auto db = New_League_File(QStringLiteral("Sample Keepers"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), rows);
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0 AND Keeper = 1"))
+                  .toLongLong(),
+              4);
+    // The converted league loads.
+    Load(QStringLiteral("Sample Keepers"));
+}
+
+// ------------------------------------------------------------ failure paths
+
+TEST_F(League_Conversion_Test, AFailureAtAnyStepLeavesNoNewFileAndLastSeasonUntouched)
+{
+    Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
+    Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
+    Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
+    const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
+    const auto steps = Utility_Functions::League_Conversion_Steps();
+    for (size_t k = 0; k <= steps.size(); ++k) {
+        // The failing step runs first, so what it writes is there to be undone.
+        auto failing = steps;
+        const size_t at = std::min(k, steps.size() - 1);
+        const auto run = failing[at].Run;
+        failing[at].Run = [run, after = k == steps.size()](Utility_Functions::League_Conversion &c) {
+            if (after)
+                run(c);
+            throw std::runtime_error("injected");
+        };
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Convert_League(QStringLiteral("My League"), true, failing))
+            << steps[at].Name.toStdString();
+        EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"})
+            << steps[at].Name.toStdString();
+        EXPECT_TRUE(This_Season_Leagues().isEmpty()) << steps[at].Name.toStdString();
+        EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old) << steps[at].Name.toStdString();
+    }
+    // And a retry starts clean.
+    Test_Support::Messages().Clear();
+    EXPECT_TRUE(Convert_League(QStringLiteral("My League"), true)) << Texts().join('|').toStdString();
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
+                  .toLongLong(),
+              1);
+}
+
+} // namespace
