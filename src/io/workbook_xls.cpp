@@ -3,6 +3,7 @@
 // memory and time, and hands the cells back over a pipe: a crash, a limit or
 // an answer that does not parse becomes a message, and the program goes on.
 #include "io/workbook.h"
+#include "io/xls_reader_status.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
@@ -17,17 +18,7 @@ QString Xls_Reader_Program;
 
 namespace {
 
-// The reader's exit statuses (see src/xls_reader/xls_reader_main.cpp).
-enum Xls_Reader_Status {
-    Ok = 0,
-    Usage = 1,
-    Not_A_Workbook = 2,
-    Protected = 3,
-    Damaged_Sheet = 4,
-    Too_Many_Cells = 5,
-    No_Memory = 6,
-    Damaged = 7,
-};
+using namespace Xls_Reader_Status;
 
 constexpr int Reader_Memory_MB = 256;
 constexpr int Reader_Cpu_Seconds = 5;

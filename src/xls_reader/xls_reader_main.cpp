@@ -13,9 +13,10 @@
 //   per cell:   'N' u32 row, u16 column, f64 value
 //               'T' u32 row, u16 column, u32 length, text (UTF-8)
 //   at the end: 'E'
-// The exit status says why a read failed (Xls_Reader_Status in
-// io/workbook_xls_child.h); for a damaged sheet its number goes to standard
-// error.
+// The exit status says why a read failed (io/xls_reader_status.h); for a
+// damaged sheet its number goes to standard error.
+#include "io/xls_reader_status.h"
+
 #include <freexl.h>
 
 #include <cstdint>
@@ -28,17 +29,7 @@
 
 namespace {
 
-// Keep in step with Xls_Reader_Status.
-enum Status : int {
-    Ok = 0,
-    Usage = 1,
-    Not_A_Workbook = 2,
-    Protected = 3,
-    Damaged_Sheet = 4,
-    Too_Many_Cells = 5,
-    No_Memory = 6,
-    Damaged = 7,
-};
+using namespace Xls_Reader_Status;
 
 std::string out;
 
