@@ -1,7 +1,9 @@
 // The refresh that follows one pick in an auction: draft the player, then the
 // inflation factor, the inflated values, every team's budget and needs
 // figures, the league totals and the projected standings, over the whole
-// 156-pick auction of the sample league (12 teams of 13 spots).
+// auction of the sample league (12 teams of 13 spots: 156 picks), of the same
+// league grown to 30 teams (390 picks), and of the sample league over the
+// factory players repeated ten times (5,290 rows a season).
 //
 // Each run starts from a private data folder holding fresh copies of the
 // factory player database and the sample league, opens the league the way the
@@ -9,12 +11,17 @@
 // team whose turn it is (the lowest open pick), which buys the best player of
 // the league's pool still free, paying his inflated value give or take, within
 // its largest bid. Only the refresh itself is timed.
-// Counters: the median, 90th percentile and largest time of one pick, and
-// the mean time of each step per pick.
+// Counters: the median, 90th and 99th percentile and largest time of one
+// pick, the mean time of each step per pick, the flushes per pick, the floor
+// (one bare durable commit on the same disk, measured in the same run) and
+// the median pick beyond that floor. The checkpoint the program runs when
+// idle runs between the picks, untimed.
 #include "bench_main.h"
+#include "durable_disk.h"
 #include "sample_league.h"
 
 #include "data/db/database.h"
+#include "data/durability.h"
 #include "data/league_class.h"
 #include "engine/budget.h"
 #include "engine/draft_module.h"
@@ -42,7 +49,7 @@
 namespace {
 
 constexpr int64_t Season = 2021;
-constexpr int Picks = 12 * 13;
+constexpr int Spots = 13;
 constexpr size_t Step_Count = 7;
 const char *const Step_Names[Step_Count] = {"draft_ms", "inflation_ms", "inflated_ms", "budget_ms",
                                             "needs_ms", "totals_ms",    "standings_ms"};
@@ -58,21 +65,25 @@ struct Purchase {
 class SampleLeague {
 public:
     // Empty when the league is open and valued, else what went wrong.
-    QString Open(int64_t inflationMethod)
+    QString Open(int64_t inflationMethod, int64_t teams, int copies)
     {
         const QString failure = files_.Open();
         if (!failure.isEmpty())
             return failure;
+        if (teams != 12 && !Bench::Add_Teams(teams))
+            return QStringLiteral("the sample league could not be grown to %1 teams").arg(teams);
+        if (copies > 1 && !Bench::Repeat_Players(copies))
+            return QStringLiteral("the players could not be repeated");
+        picks_ = int(teams * Spots);
         LeagueClass &league = *Global_Module::League_Info;
         league.Inflation_Method = inflationMethod;
         Value_Module::Calculate_Player_Values(Season);
         league.Initializing = false;
+        Durability::Checkpoint(Db());
         const QVariant open =
             Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = 0"));
-        if (open.toLongLong() != Picks)
-            return QStringLiteral("the sample league has %1 open picks, not %2")
-                .arg(open.toLongLong())
-                .arg(Picks);
+        if (open.toLongLong() != picks_)
+            return QStringLiteral("the league has %1 open picks, not %2").arg(open.toLongLong()).arg(picks_);
         // The figures the first purchase is priced from.
         std::array<double, Step_Count> unused{};
         Refresh(unused);
@@ -124,6 +135,8 @@ public:
         return true;
     }
 
+    int Picks() const { return picks_; }
+
     // Picks still without a player; -1 on a database error.
     static int64_t Open_Picks()
     {
@@ -161,6 +174,7 @@ private:
     }
 
     Bench::Sample_League files_;
+    int picks_ = 0;
     std::mt19937 random_{156};
     std::uniform_real_distribution<double> markup_{0.9, 1.1};
 };
@@ -171,7 +185,8 @@ double Percentile(std::vector<double> times, double share)
     return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
 }
 
-// Argument: the league's inflation method (0 classic, 1 improved classic).
+// Arguments: the league's inflation method (0 classic, 1 improved classic),
+// its number of teams and how many times the factory players are repeated.
 void BM_PickRefresh(benchmark::State &state)
 {
     Bench::Counting_Messages messages(Season);
@@ -179,23 +194,31 @@ void BM_PickRefresh(benchmark::State &state)
     Ports::Registration<Messages::Service> installed(messages);
     {
         SampleLeague league;
-        const QString failure = league.Open(state.range(0));
+        const QString failure = league.Open(state.range(0), state.range(1), int(state.range(2)));
         if (!failure.isEmpty() || messages.Count > 0) {
             error = failure.isEmpty() ? "opening the sample league showed: " + messages.Last.toStdString()
                                       : failure.toStdString();
             state.SkipWithError(error.c_str());
             return;
         }
+        const double floor = Bench::Bare_Commit_Ms(Setup_Module::Leagues_Folder());
         std::vector<double> times;
         std::array<double, Step_Count> steps{};
+        int64_t flushes = 0;
         for (auto _ : state) {
             Purchase next;
-            if (int(times.size()) == Picks || !league.Next_Purchase(next)) {
+            if (int(times.size()) == league.Picks() || !league.Next_Purchase(next)) {
                 state.SkipWithError("no team or no player left for the next pick");
                 break;
             }
             const double before = std::accumulate(steps.begin(), steps.end(), 0.0);
-            if (!league.Buy(next, steps)) {
+            const int64_t flushed = Bench::Flush_Counter::Count();
+            const bool bought = league.Buy(next, steps);
+            flushes += Bench::Flush_Counter::Count() - flushed;
+            // The bidding on the next player leaves the program idle: its
+            // checkpoint runs then, between the picks.
+            Durability::Checkpoint(*Variables_Module::BasketballDB);
+            if (!bought) {
                 error = "player " + std::to_string(next.player) + " could not be drafted by team " +
                         std::to_string(next.team);
                 state.SkipWithError(error.c_str());
@@ -216,17 +239,34 @@ void BM_PickRefresh(benchmark::State &state)
         if (!times.empty()) {
             for (size_t step = 0; step < Step_Count; ++step)
                 state.counters[Step_Names[step]] = steps[step] / double(times.size());
-            state.counters["median_ms"] = Percentile(times, 0.5);
+            const double median = Percentile(times, 0.5);
+            state.counters["median_ms"] = median;
             state.counters["p90_ms"] = Percentile(times, 0.9);
+            state.counters["p99_ms"] = Percentile(times, 0.99);
             state.counters["max_ms"] = Percentile(times, 1.0);
+            state.counters["floor_ms"] = floor;
+            state.counters["beyond_floor_ms"] = median - floor;
+            state.counters["flushes"] = double(flushes) / double(times.size());
         }
     }
 }
+// One pick an iteration, every pick of the auction.
 BENCHMARK(BM_PickRefresh)
-    ->ArgNames({"inflation"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(Picks)
+    ->Name("BM_PickRefresh/12_teams")
+    ->ArgNames({"inflation", "teams", "copies"})
+    ->Args({0, 12, 1})
+    ->Args({1, 12, 1})
+    ->Args({0, 12, 10})
+    ->Args({1, 12, 10})
+    ->Iterations(12 * Spots)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickRefresh)
+    ->Name("BM_PickRefresh/30_teams")
+    ->ArgNames({"inflation", "teams", "copies"})
+    ->Args({0, 30, 1})
+    ->Args({1, 30, 1})
+    ->Iterations(30 * Spots)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -234,5 +274,6 @@ BENCHMARK(BM_PickRefresh)
 
 int main(int argc, char **argv)
 {
+    Bench::Flush_Counter::Install();
     return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "data/league_database.h"
+#include "data/durability.h"
 
 #include "app/message_service.h"
 #include "app/setup_module.h"
@@ -274,6 +275,8 @@ bool Setup_Databases(const QString &name)
         // survives a crash or a power cut.
         if (!connection->Execute(QStringLiteral("PRAGMA journal_mode = WAL")) ||
             !connection->Execute(QStringLiteral("PRAGMA main.synchronous = FULL")))
+            Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
+        if (!Durability::Take_Over_Checkpoints(*connection))
             Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
         connection->Execute(QStringLiteral("PRAGMA cache_size = 20000"));
         if (connection->Error())

@@ -17,25 +17,25 @@ using namespace Money_Support;
 
 namespace {
 
-// Stores each row's figure at the element of the team that MyOwner names.
-template <typename T, size_t N>
-void Store_By_Team(const std::optional<Db::RecordSet> &rs, const QString &column, std::array<T, N> &figures)
+// Hands every team's figures of the one grouped pass to store(team index,
+// figures), after storing its filled bench (8) and reserve (9) slots when
+// that block's salaries count against the budget. A failed pass stores nothing.
+template <typename Store> void For_Each_Team(LeagueClass &league, Store store)
 {
-    For_Each_Team_Row(rs, [&](size_t team, const Db::RecordSet &row) {
-        if constexpr (std::is_integral_v<T>)
-            figures.at(team) = T(row.Int(column));
-        else
-            figures.at(team) = T(row.Double(column));
-    });
-}
-
-// Filled slots of a slot-group range, for the bench (8) and reserve (9) only
-// when that block's salaries count against the budget.
-void Count_Slots(const LeagueClass &league, size_t firstGroup, size_t lastGroup,
-                 std::array<int64_t, 31> &figures)
-{
-    Store_By_Team(Query_Active_Slots(league.Roster_Start.at(firstGroup), league.Roster_End.at(lastGroup)),
-                  QStringLiteral("Slot_Total"), figures);
+    const std::optional<std::vector<Team_Figures>> teams = Query_Team_Figures();
+    if (!teams)
+        return;
+    for (const Team_Figures &f : *teams) {
+        if (!f.Has_Salary && !f.Has_Value && !f.Has_Roster_Salary && f.Active == 0 && f.Bench == 0 &&
+            f.Reserve == 0)
+            continue;
+        const size_t t = Team_Index(f.Team);
+        store(t, f);
+        if (league.Roster_Position_Budget.at(11) && f.Bench > 0)
+            league.Team_Bench.at(t) = f.Bench;
+        if (league.Roster_Position_Budget.at(12) && f.Reserve > 0)
+            league.Team_Reserve.at(t) = f.Reserve;
+    }
 }
 
 // Average money per open spot and the largest bid that still leaves the
@@ -90,15 +90,14 @@ void Get_Budget_Info()
             league.Team_Value_Active.at(t) = 0.0f;
         }
 
-        Store_By_Team(Query_All_Salary(Sql_Text::Season_Stem), QStringLiteral("Salary_Total"),
-                      league.Team_Salary_Active);
-        Store_By_Team(Query_All_Value(Sql_Text::Season_Stem), QStringLiteral("Value_Total"),
-                      league.Team_Value_Active);
-        Count_Slots(league, 0, 7, league.Team_Active);
-        if (league.Roster_Position_Budget.at(11))
-            Count_Slots(league, 8, 8, league.Team_Bench);
-        if (league.Roster_Position_Budget.at(12))
-            Count_Slots(league, 9, 9, league.Team_Reserve);
+        For_Each_Team(league, [&](size_t t, const Team_Figures &f) {
+            if (f.Has_Salary)
+                league.Team_Salary_Active.at(t) = float(f.Salary);
+            if (f.Has_Value)
+                league.Team_Value_Active.at(t) = float(f.Value);
+            if (f.Active > 0)
+                league.Team_Active.at(t) = f.Active;
+        });
 
         for (int64_t i = 1; i <= teams; ++i) {
             const size_t t = Team_Index(i);
@@ -132,12 +131,12 @@ void Get_Draft_Needs_Info()
             league.Team_Spent.at(t) = 0.0f;
         }
 
-        Store_By_Team(Query_Team_Salary(), QStringLiteral("Salary_Total"), league.Team_Spent);
-        Count_Slots(league, 0, 7, league.Team_Slots);
-        if (league.Roster_Position_Budget.at(11))
-            Count_Slots(league, 8, 8, league.Team_Bench);
-        if (league.Roster_Position_Budget.at(12))
-            Count_Slots(league, 9, 9, league.Team_Reserve);
+        For_Each_Team(league, [&](size_t t, const Team_Figures &f) {
+            if (f.Has_Roster_Salary)
+                league.Team_Spent.at(t) = float(f.Roster_Salary);
+            if (f.Active > 0)
+                league.Team_Slots.at(t) = f.Active;
+        });
 
         for (int64_t i = 1; i <= teams; ++i) {
             const size_t t = Team_Index(i);

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
+#include "data/durability.h"
 #include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
@@ -17,6 +18,13 @@ namespace Value_Module {
 using namespace Money_Support;
 
 namespace {
+
+// The rows of a season the inflation factor applies to, and those whose
+// inflated value is not their value although the factor does not apply. Each
+// is also the condition of a partial index: written alike (0, not 0.0), so
+// that no other statement of the program matches it by accident.
+const QString Inflating_Rows = QStringLiteral("Value > 0");
+const QString Stale_Rows = QStringLiteral("(Value <= 0 OR Value IS NULL) AND Inflated IS NOT Value");
 
 // Rounds half up to the given number of decimals, as the factors are kept.
 double Round_Half_Up(double x, double scale)
@@ -44,6 +52,12 @@ void Calculate_Inflation(int64_t /*season*/)
         // the league's creation and load on).
         break;
     }
+}
+
+bool Inflation_Reads_Values()
+{
+    const int64_t method = Engine_Support::League().Inflation_Method;
+    return method == 0 || method == 1;
 }
 
 void Calculate_Inflation_Old(int64_t season)
@@ -122,35 +136,35 @@ void Calculate_Inflation_Improved(int64_t season)
             league.Team_Salary_Active.at(t) = 0.0f;
         }
 
-        const int64_t activeSlots = league.Roster_End.at(7) - league.Roster_Start.at(0) + 1;
-        For_Each_Team_Row(Query_Active_Slots(league.Roster_Start.at(0), league.Roster_End.at(7)),
-                          [&](size_t t, const Db::RecordSet &row) {
-                              if (row.Int(QStringLiteral("Slot_Total")) == activeSlots)
-                                  openActive.at(t) = false;
-                          });
-
         // Bench (group 8) and reserve (group 9) matter only when their salaries
         // come out of the team budget.
-        auto markOpen = [&](size_t budgetRow, size_t group, std::array<bool, 31> &open) {
+        auto blockSize = [&](size_t budgetRow, size_t group) -> int64_t {
             if (!league.Roster_Position_Budget.at(budgetRow))
-                return;
+                return 0;
             const int64_t size = league.Roster_End.at(group) - league.Roster_Start.at(group) + 1;
-            if (size <= 0)
-                return;
-            for (int64_t k = 1; k <= teams; ++k)
-                open.at(Team_Index(k)) = true;
-            For_Each_Team_Row(Query_Reserve_Slots(league.Roster_Start.at(group), league.Roster_End.at(group)),
-                              [&](size_t t, const Db::RecordSet &row) {
-                                  if (row.Int(QStringLiteral("Slot_Total")) == size)
-                                      open.at(t) = false;
-                              });
+            if (size > 0)
+                for (int64_t k = 1; k <= teams; ++k)
+                    (group == 8 ? openBench : openReserve).at(Team_Index(k)) = true;
+            return size;
         };
-        markOpen(11, 8, openBench);
-        markOpen(12, 9, openReserve);
-
-        For_Each_Team_Row(Query_All_Salary(Sql_Text::Season_Stem), [&](size_t t, const Db::RecordSet &row) {
-            league.Team_Salary_Active.at(t) = float(row.Double(QStringLiteral("Salary_Total")));
-        });
+        const int64_t activeSlots = league.Roster_End.at(7) - league.Roster_Start.at(0) + 1;
+        const int64_t benchSlots = blockSize(11, 8);
+        const int64_t reserveSlots = blockSize(12, 9);
+        // A full block: as many filled slots as it has (a team without any
+        // filled slot has no count at all).
+        auto full = [](int64_t filled, int64_t size) { return filled > 0 && size > 0 && filled == size; };
+        if (const std::optional<std::vector<Team_Figures>> rows = Query_Team_Figures()) {
+            for (const Team_Figures &f : *rows) {
+                if (full(f.Active, activeSlots))
+                    openActive.at(Team_Index(f.Team)) = false;
+                if (full(f.Bench, benchSlots))
+                    openBench.at(Team_Index(f.Team)) = false;
+                if (full(f.Reserve, reserveSlots))
+                    openReserve.at(Team_Index(f.Team)) = false;
+                if (f.Has_Salary)
+                    league.Team_Salary_Active.at(Team_Index(f.Team)) = float(f.Salary);
+            }
+        }
 
         const float threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
         const std::optional<Db::RecordSet> owned =
@@ -216,14 +230,28 @@ void Calculate_Inflated_Values(int64_t season)
         const float factor = Engine_Support::League().Inflation_Total;
         const QString table = Sql_Text::Season_Table(season);
         Db::Database &db = Engine_Support::DB();
-        // One pass over the rows, and only the rows whose inflated value
-        // changes are written: after a pick that left the factor as it was,
-        // nothing is.
-        const QString inflated = QStringLiteral("(CASE WHEN Value > 0.0 THEN ") +
+        const Durability::Derived_Writes derived(db);
+        // Only the rows whose inflated value changes are written, and they are
+        // found through two partial indexes, not by reading the season: the
+        // positive values (the factor applies to them), and the rows whose
+        // value is not positive but whose inflated value differs from it
+        // (normally none). After a pick that left the factor as it was,
+        // nothing is written.
+        const QString inflated = QStringLiteral("(") +
                                  Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
-                                 QStringLiteral(" * Value ELSE Value END)");
-        if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = ") + inflated +
-                        QStringLiteral(" WHERE Inflated IS NOT ") + inflated))
+                                 QStringLiteral(" * Value)");
+        const QString rows = QStringLiteral("SELECT StatIndex FROM ") + table + QStringLiteral(" WHERE ");
+        // The indexes are made once a season table; the update is one statement.
+        if (!db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table + QStringLiteral("_Inflating ON ") +
+                        table + QStringLiteral("(Value) WHERE ") + Inflating_Rows) ||
+            !db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                        QStringLiteral("_Inflated_Stale ON ") + table + QStringLiteral("(Value) WHERE ") +
+                        Stale_Rows) ||
+            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = CASE WHEN ") +
+                        Inflating_Rows + QStringLiteral(" THEN ") + inflated +
+                        QStringLiteral(" ELSE Value END WHERE StatIndex IN (") + rows + Inflating_Rows +
+                        QStringLiteral(" AND Inflated IS NOT ") + inflated + QStringLiteral(" UNION ALL ") + rows +
+                        Stale_Rows + QStringLiteral(")")))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));

@@ -12,6 +12,9 @@ namespace Value_Module {
 // 0 classic, 1 improved classic, 3 locked; any other method leaves the factor.
 // Has no handler of its own: a failure passes to the caller.
 void Calculate_Inflation(int64_t season);
+// True when the league's method measures the factor on the stored values of
+// the current season (the rostered players' rows): classic and improved.
+bool Inflation_Reads_Values();
 // Money still to spend over value still to buy, rounded half up to three
 // decimals and never below 1.
 void Calculate_Inflation_Old(int64_t season);

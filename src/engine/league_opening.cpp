@@ -1,6 +1,8 @@
 #include "engine/league_opening.h"
 
 #include "app/global_module.h"
+#include "data/durability.h"
+#include "data/league_database.h"
 #include "data/league_load.h"
 #include "engine/budget.h"
 #include "engine/position_eligibility.h"
@@ -25,6 +27,9 @@ bool Load_And_Value_League(const QString &name, const Load_Progress &progress)
         report(20 + 16 * (6 - n));
     }
     Value_Module::Get_Budget_Info();
+    // The seasons just written leave the WAL files long: emptied now, before
+    // the first pick.
+    Durability::Checkpoint(Shared_Connection());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Roster money queries shared by the inflation, budget, needs and totals
 // routines. Each query returns one row per team that has a matching roster row
@@ -30,5 +31,28 @@ std::optional<Db::RecordSet> Query_All_Salary(const QString &stem);
 std::optional<Db::RecordSet> Query_All_Value(const QString &stem);
 // Committed salary per team over the roster table alone (MyOwner, Salary_Total).
 std::optional<Db::RecordSet> Query_Team_Salary();
+
+// A team's figures of the queries above, all read in one grouped pass over
+// the rosters. Each figure comes with whether its own query would have had a
+// row for the team (a team without one keeps the zero its caller set).
+struct Team_Figures {
+    int64_t Team = 0;
+    // Query_All_Salary and Query_All_Value on the current season.
+    bool Has_Salary = false;
+    double Salary = 0.0;
+    bool Has_Value = false;
+    double Value = 0.0;
+    // Query_Active_Slots over the active (groups 0 to 7), bench (8) and
+    // reserve (9) slots; a count of 0 is a missing row.
+    int64_t Active = 0;
+    int64_t Bench = 0;
+    int64_t Reserve = 0;
+    // Query_Team_Salary.
+    bool Has_Roster_Salary = false;
+    double Roster_Salary = 0.0;
+};
+// One element per team with a rostered player; nothing when the statement fails
+// (the connection's error flag tells). Has no handler of its own.
+std::optional<std::vector<Team_Figures>> Query_Team_Figures();
 
 } // namespace Value_Module

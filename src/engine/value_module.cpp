@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
+#include "data/durability.h"
 #include "data/league_database.h"
 #include "engine/value_module_internal.h"
 #include "engine/value_module_season.h"
@@ -221,10 +222,13 @@ void Calculate_Player_Values(int64_t year)
     // The steps' own units become parts of this one, so the season is written
     // with one commit. A step that fails still undoes only its own part and
     // reports it, as it would on its own; what the others wrote is kept.
+    std::optional<Durability::Derived_Writes> derived;
     std::optional<Db::Transaction> season;
     Db::Database *db = Open_Connection();
-    if (db)
+    if (db) {
+        derived.emplace(*db);
         season.emplace(*db);
+    }
     try {
         if (!Detail::Pass_Ready(year, where))
             return;
@@ -285,6 +289,7 @@ bool Update_Rankings(int64_t year)
         // The pool numbered in one statement, not one update a player, and
         // only the ranks that change written. StatIndex as the second key
         // keeps the order of equal values the same from one run to the next.
+        const Durability::Derived_Writes derived(db);
         const QString ranked = QStringLiteral("SELECT StatIndex AS Ranked_Index, ROW_NUMBER() OVER (ORDER BY "
                                               "Value DESC, StatIndex) AS Place FROM Players INNER JOIN ") +
                                table + QStringLiteral(" ON Players.PlayerIndex = ") + table +

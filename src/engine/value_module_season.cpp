@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace Value_Module::Detail {
@@ -437,11 +438,31 @@ public:
 
     // ---------------------------------------------------------- tail
 
-    bool Write_Values()
+    // The values of the players on a roster, where the inflation factor
+    // reads them; the other rows wait for Write_Season, which writes every
+    // figure of a row with one statement. Without a roster table to read
+    // every changed value is written here (the factor then says what is
+    // wrong). False on a database error.
+    bool Write_Rostered_Values()
     {
+        std::optional<std::unordered_set<int64_t>> rostered;
+        {
+            Db::Statement st = db_.Prepare(QStringLiteral("SELECT DISTINCT Player_Index FROM Rosters"));
+            if (st.IsValid()) {
+                rostered.emplace();
+                while (st.Step())
+                    rostered->insert(st.Int(0));
+            }
+            if (db_.Error()) {
+                rostered.reset();
+                db_.ClearError();
+            }
+        }
         return Write(
             QStringLiteral(" SET Value = ?, RAW = ?, POINTS = ?, VBD = ?, MyFlag = ? WHERE StatIndex = ?"),
-            [](Row &r) {
+            [&rostered](Row &r) {
+                if (rostered && !rostered->contains(r.Index))
+                    return false;
                 const bool changed = r.Value != r.Value0 || r.Raw != r.Raw0 || r.Points != r.Points0 ||
                                      r.VBD != r.VBD0 || r.Flag != r.Flag0;
                 r.Value0 = r.Value, r.Raw0 = r.Raw, r.Points0 = r.Points, r.VBD0 = r.VBD, r.Flag0 = r.Flag;
@@ -453,8 +474,9 @@ public:
             });
     }
 
-    // Inflated values by the league's factor and the pool's ranks by value.
-    bool Write_Inflated_And_Ranks()
+    // Every figure of the season by the league's factor: values, inflated
+    // values and the pool's ranks by value, one statement a changed row.
+    bool Write_Season()
     {
         const double factor =
             Number_Read(std::round(double(Global_Module::League_Info->Inflation_Total) * 1.0e7) / 1.0e7);
@@ -471,11 +493,16 @@ public:
         for (size_t k = 0; k < pool.size(); ++k)
             pool[k]->Rank = int64_t(k + 1);
         return Write(
-            QStringLiteral(" SET Inflated = ?, RANK = ? WHERE StatIndex = ?"),
-            [](Row &r) { return r.Inflated != r.Inflated0 || r.Rank != r.Rank0; },
+            QStringLiteral(" SET Value = ?, RAW = ?, POINTS = ?, VBD = ?, MyFlag = ?, Inflated = ?, RANK = ? "
+                           "WHERE StatIndex = ?"),
+            [](Row &r) {
+                return r.Value != r.Value0 || r.Raw != r.Raw0 || r.Points != r.Points0 || r.VBD != r.VBD0 ||
+                       r.Flag != r.Flag0 || r.Inflated != r.Inflated0 || r.Rank != r.Rank0;
+            },
             [](Db::Statement &st, const Row &r) {
-                st.Bind(1, r.Inflated).Bind(2, qint64(r.Rank));
-                return 3;
+                st.Bind(1, r.Value).Bind(2, r.Raw).Bind(3, r.Points).Bind(4, r.VBD).Bind(5, qint64(r.Flag));
+                st.Bind(6, r.Inflated).Bind(7, qint64(r.Rank));
+                return 8;
             });
     }
 
@@ -839,14 +866,15 @@ std::optional<bool> Value_Season_In_Memory(Db::Database &db, int64_t year)
     default:
         break;
     }
-    // The factor is measured on the current season's stored values.
-    if (!season.Write_Values()) {
+    // The factor is measured on the current season's stored values, of the
+    // rostered players only.
+    if (year == Global_Module::Current_Year && Inflation_Reads_Values() && !season.Write_Rostered_Values()) {
         Messages::DB_Error(where);
         return false;
     }
     figures.Keep();
     Calculate_Inflation(Global_Module::Current_Year);
-    if (!season.Write_Inflated_And_Ranks()) {
+    if (!season.Write_Season()) {
         Messages::DB_Error(where);
         return false;
     }

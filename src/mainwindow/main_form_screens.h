@@ -93,6 +93,9 @@ public:
         Q_UNUSED(year);
     }
     virtual void Show_Editor_Detail(int64_t player) { Q_UNUSED(player); }
+    // The player editor's grid refilled under its current filters, the
+    // selected player and the scroll place kept.
+    virtual void Refill_Editor_Grid() {}
     virtual void Draw_Editor_Chart() {}
 
     // ----- Window resizing.

@@ -17,6 +17,7 @@
 #include "engine/budget.h"
 #include "engine/trade_eval.h"
 #include "engine/value_module.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -164,8 +165,12 @@ void Main_Form::Run_Command(const QString &key)
         Setup_Module::Fill_League_List_Grid();
         Focus(QStringLiteral("League_List"));
     } else if (Is(key, "ToolEditor")) {
-        if (Show_Page(0))
+        if (Show_Page(0)) {
+            // The editor is the one screen its switch does not refill.
+            if (Draft_Day::Take_Stale(Draft_Day::Editor_Page))
+                Draft_Day::Refill_Shown_Screen(QStringLiteral("Main_Form.Refill_Editor_Grid"));
             Focus(QStringLiteral("Player_Grid"));
+        }
     } else if (Is(key, "ToolTotals")) {
         if (Show_Page(6))
             screens.Fill_Totals_Grids(true);
@@ -320,7 +325,8 @@ void Main_Form::Revalue()
     for (int64_t year = Global_Module::Current_Year - 4; year <= Global_Module::Current_Year; ++year)
         Value_Module::Calculate_Player_Values(year);
     Value_Module::Get_Budget_Info();
-    Update_Status_Bar();
+    // New values move inflation and every screen's figures; the status bar follows.
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Revalue"));
     Restore_Highlight();
 }
 

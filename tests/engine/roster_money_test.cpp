@@ -143,6 +143,54 @@ TEST_F(RosterMoneyTest, SlotCountsIgnoreTheFlagsAndKeepToTheRange)
     }
 }
 
+// The one grouped pass gives each team what the queries of their own give,
+// with the same teams missing; the separate queries are the reference.
+TEST_F(RosterMoneyTest, TeamFiguresOfOnePassAreThoseOfTheSeparateQueries)
+{
+    league.Roster(77, 3, 1, 9, 8); // a player gone from Players and from the season
+    LeagueClass &info = *Global_Module::League_Info;
+    const bool flags[][4] = {{false, false, false, false}, {true, false, true, false}, {true, true, true, true}};
+    for (const auto &f : flags) {
+        SCOPED_TRACE(testing::Message() << f[0] << f[1] << f[2] << f[3]);
+        info.Roster_Position_Budget[11] = f[0];
+        info.Roster_Position_Budget[12] = f[1];
+        info.Roster_Position_Totals[11] = f[2];
+        info.Roster_Position_Totals[12] = f[3];
+        const auto teams = Value_Module::Query_Team_Figures();
+        ASSERT_TRUE(teams);
+        std::map<int64_t, Value_Module::Team_Figures> by_team;
+        for (const auto &t : *teams)
+            by_team[t.Team] = t;
+        const auto salary = By_Team(Value_Module::Query_All_Salary(QStringLiteral("bstats")), "Salary_Total");
+        const auto value = By_Team(Value_Module::Query_All_Value(QStringLiteral("bstats")), "Value_Total");
+        const auto rosterSalary = By_Team(Value_Module::Query_Team_Salary(), "Salary_Total");
+        auto slots = [&](size_t first, size_t last) {
+            return By_Team(Value_Module::Query_Active_Slots(info.Roster_Start.at(first), info.Roster_End.at(last)),
+                           "Slot_Total");
+        };
+        const auto active = slots(0, 7), bench = slots(8, 8), reserve = slots(9, 9);
+        for (int64_t team = 1; team <= 4; ++team) {
+            SCOPED_TRACE(testing::Message() << "team " << team);
+            const Value_Module::Team_Figures t = by_team.count(team) ? by_team[team] : Value_Module::Team_Figures{};
+            EXPECT_EQ(t.Has_Salary, salary.count(team) == 1);
+            EXPECT_DOUBLE_EQ(t.Salary, salary.count(team) ? salary.at(team) : 0.0);
+            EXPECT_EQ(t.Has_Value, value.count(team) == 1);
+            EXPECT_DOUBLE_EQ(t.Value, value.count(team) ? value.at(team) : 0.0);
+            EXPECT_EQ(t.Has_Roster_Salary, rosterSalary.count(team) == 1);
+            EXPECT_DOUBLE_EQ(t.Roster_Salary, rosterSalary.count(team) ? rosterSalary.at(team) : 0.0);
+            EXPECT_EQ(double(t.Active), active.count(team) ? active.at(team) : 0.0);
+            EXPECT_EQ(double(t.Bench), bench.count(team) ? bench.at(team) : 0.0);
+            EXPECT_EQ(double(t.Reserve), reserve.count(team) ? reserve.at(team) : 0.0);
+        }
+        EXPECT_DOUBLE_EQ(by_team.at(3).Roster_Salary, 16) << "the roster alone counts the missing player";
+        EXPECT_EQ(by_team.at(3).Active, 1) << "a player missing from Players fills no slot";
+    }
+    EXPECT_FALSE(Value_Module::Query_Team_Figures().value().empty());
+    Global_Module::Current_Year = 2031; // a season without its table
+    EXPECT_FALSE(Value_Module::Query_Team_Figures()) << "a refused pass gives nothing";
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
 TEST_F(RosterMoneyTest, RejectedStatementGivesNoRecordSetAndNoMessage)
 {
     EXPECT_FALSE(Value_Module::Query_All_Value(QStringLiteral("nostats")));

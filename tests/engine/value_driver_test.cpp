@@ -346,6 +346,35 @@ TEST_F(DriverTest, TheTailInflatesByTheCurrentSeasonsFactor)
         EXPECT_DOUBLE_EQ(inflated[i], value[i] > 0 ? 1.1 * value[i] : value[i]) << i;
 }
 
+// The classic factor reads the values of the rostered players: the driver
+// must have stored their new values before measuring it, whatever it writes
+// of the other rows later.
+TEST_F(DriverTest, TheFactorIsMeasuredOnTheNewValuesOfTheRosteredPlayers)
+{
+    Season();
+    Categories();
+    ASSERT_TRUE(Db().Execute(QStringLiteral(
+        "CREATE TABLE Rosters (Player_Index INTEGER, Owner INTEGER, Keeper INTEGER, Salary REAL, Slot INTEGER)")));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Rosters VALUES (?, 1, 2, 1, 1), (?, 2, 1, 1, 1)"),
+                             {qint64(ids[1]), qint64(ids[0])}));
+    League().Valuation_Method = 0;
+    League().Inflation_Method = 0;
+    League().Percent_Spend_Active = 1.0f;
+    League().Target_Team = 1;
+    Set_Column(QStringLiteral("Value"), 7.25);
+    Calculate_Player_Values(2021);
+    ASSERT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
+    const float used = League().Inflation_Total;
+    EXPECT_GT(used, 1.0f) << "two players of worth bought cheap inflate the rest";
+    Value_Module::Calculate_Inflation(2021);
+    EXPECT_EQ(League().Inflation_Total, used) << "the factor of the stored season";
+    const double factor = std::round(double(used) * 1.0e7) / 1.0e7;
+    const auto value = Values(QStringLiteral("Value"));
+    const auto inflated = Values(QStringLiteral("Inflated"));
+    for (size_t i = 0; i < value.size(); ++i)
+        EXPECT_NEAR(inflated[i], value[i] > 0 ? factor * value[i] : value[i], 1e-9) << i;
+}
+
 // The driver values a season in memory; the routines of each pass still run
 // it statement by statement. Both ways must leave the same figures, for every
 // method, conversion and category shape (counted, ratio, less is better).

@@ -11,6 +11,7 @@
 #include "controls/statusbar/status_bar.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_screen.h"
+#include "mainwindow/layout/layout_controls.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QApplication>
@@ -498,11 +499,15 @@ TEST_F(Board_Entry, DraftingFromTheRostersScreenRefreshesThatScreen)
     league.Selected_Position = QStringLiteral("CT");
     league.Selected_Salary = 0.0f;
     Settings().Commish_Open = true;
+    Main_Form::Instance()->Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(1);
     Draft_Screen::Draft_Selected_Player_Roster(5);
     EXPECT_EQ(Pick_Of(5).value(0), QStringLiteral("3"));
     EXPECT_EQ(Pick_Of(5).value(3), QStringLiteral("0"));
-    EXPECT_EQ(screens.Take(),
-              QStringList({"Fill_Roster_Grid", "Roster_Show_Eligible_Pos", "Fill_Commish_Grid"}));
+    // The rosters are refilled after the inflation they show; the hidden draft screen is left alone.
+    const int rosterRows =
+        Main_Form::Instance()->Need<ListBox>(QStringLiteral("League_Roster_Grid")).ListCount();
+    EXPECT_EQ(screens.Take(), QStringList({QStringLiteral("Roster_Clear_Grid(7,%1)").arg(rosterRows - 1),
+                                           "Fill_Roster_Grid", "Roster_Show_Eligible_Pos", "Fill_Commish_Grid"}));
 
     // Already on that team: his status and salary change in his slot.
     league.Selected_Team = 3;

@@ -12,6 +12,7 @@
 #include "controls/list_box_draft_value.h"
 #include "engine/draft_board_queries.h"
 #include "engine/player_flags.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -184,6 +185,8 @@ void Flag_Step(ListBoxDraftValue &board, int row, int64_t player, int64_t flag)
             Repaint_Flag_Button(int(flag));
         }
     }
+    // The other screens show the flags too: they refill when shown.
+    Draft_Day::Mark_Hidden_Stale();
     Main_Form *form = Main_Form::Instance();
     form->FlagsMaskAF = Get_Selected_AF_Flags();
     form->FlagsMaskGJ = Get_Selected_GJ_Flags();

@@ -17,6 +17,8 @@
 #include "engine/engine_support.h"
 #include "engine/inflation.h"
 #include "engine/roster_maintenance.h"
+#include "mainwindow/draft_day_refresh.h"
+#include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -97,12 +99,12 @@ Step Commissioner_Board()
 
 // The draft log, or the budget planner with its money panel when the planner
 // has the log's place.
-Step Log_Panel()
+Step Log_Panel(int64_t position)
 {
-    return {QStringLiteral("Main_Form.Fill_Draft_Log_Grid"), [] {
+    return {QStringLiteral("Main_Form.Fill_Draft_Log_Grid"), [position] {
                 Main_Form *form = Main_Form::Instance();
                 if (!form->Need<ListBox>(QStringLiteral("Draft_Log_Grid")).isHidden()) {
-                    Screens().Fill_Draft_Log_Grid(-1);
+                    Screens().Fill_Draft_Log_Grid(position);
                     return;
                 }
                 Screens().Fill_Draft_Budget_Grid();
@@ -282,16 +284,23 @@ void Refresh_After_Pick(ListBoxDraftValue &board, int draftedRow, const QString 
 void Refresh_After_Pick(const Pick_Refresh &refresh)
 {
     Main_Form_Screens &screens = Screens();
-    std::vector<Step> steps{
-        {QStringLiteral("Main_Form.Fill_Draft_Needs_Grid"), [&] { screens.Fill_Draft_Needs_Grid(); }},
-        Log_Panel(),
-        {QStringLiteral("Main_Form.Fill_Draft_Target_Grid"), [&] { screens.Fill_Draft_Target_Grid(); }},
-        Inflation(),
-        Inflated_Values(),
-    };
+    const Layout::PagePanel *page = Main_Form::Instance()->Program_Panel();
+    const bool shown = !page || page->Value() == Draft_Day::Draft_Page;
+    Draft_Day::Mark_Hidden_Stale();
+    std::vector<Step> steps;
+    if (shown) {
+        steps.push_back(
+            {QStringLiteral("Main_Form.Fill_Draft_Needs_Grid"), [&] { screens.Fill_Draft_Needs_Grid(); }});
+        steps.push_back(Log_Panel(refresh.Log_Position));
+        steps.push_back(
+            {QStringLiteral("Main_Form.Fill_Draft_Target_Grid"), [&] { screens.Fill_Draft_Target_Grid(); }});
+    }
+    steps.push_back(Inflation());
+    steps.push_back(Inflated_Values());
     for (const auto &step : refresh.View)
         steps.push_back({refresh.Where, step});
-    steps.push_back({QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
+    if (shown)
+        steps.push_back({QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
     steps.push_back(Status_Bar());
     steps.push_back(Commissioner_Board());
     for (const auto &step : refresh.After)
@@ -304,16 +313,9 @@ void Draft_Selected_Player_Roster(int64_t player)
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"), [&] {
         if (!Draft_Module::Draft_Selected_Player(player, 0))
             return;
-        Main_Form_Screens &screens = Screens();
-        Run_Steps({
-            {QStringLiteral("Main_Form.Fill_Roster_Grid"), [&] { screens.Fill_Roster_Grid(); }},
-            {QStringLiteral("Main_Form.Roster_Show_Eligible_Pos"),
-             [&] { screens.Roster_Show_Eligible_Pos(); }},
-            Inflation(),
-            Inflated_Values(),
-            Status_Bar(),
-            Commissioner_Board(),
-        });
+        // The rosters refilled after the inflation they show, with the status
+        // bar and the open board.
+        Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"));
     });
 }
 

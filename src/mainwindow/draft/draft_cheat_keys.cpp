@@ -18,6 +18,7 @@
 #include "engine/player_flags.h"
 #include "engine/roster_maintenance.h"
 #include "mainwindow/draft/draft_screen.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -202,6 +203,8 @@ void Flag_Key(ListBoxDraftCheat &grid, int code, int64_t player)
     } else if (n == 0) {
         Global_Module::Player_Flags_Clear(player);
     }
+    // The other screens show the flags too: they refill when shown.
+    Draft_Day::Mark_Hidden_Stale();
     Main_Form *form = Main_Form::Instance();
     form->FlagsMaskAF = Get_Selected_AF_Flags();
     form->FlagsMaskGJ = Get_Selected_GJ_Flags();

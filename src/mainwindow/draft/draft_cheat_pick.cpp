@@ -16,6 +16,7 @@
 #include "engine/engine_support.h"
 #include "engine/roster_maintenance.h"
 #include "mainwindow/draft/draft_screen.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -132,6 +133,8 @@ void Flag_Selected_Player(int64_t player)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Flag_Selected_Player"), [&] {
         Ports::Get<Dialogs::Pickers>().Player_Flags(player);
+        // The other screens show the flags too: they refill when shown.
+        Draft_Day::Mark_Hidden_Stale();
         Main_Form *form = Main_Form::Instance();
         Repaint_Erased_Area(*form);
         form->FlagsMaskAF = Get_Selected_AF_Flags();

@@ -19,6 +19,7 @@
 #include "engine/engine_support.h"
 #include "engine/inflation.h"
 #include "engine/roster_rows.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -78,57 +79,7 @@ void Position_View(ListBoxLog &grid, int64_t scrollPosition, bool priceLayout)
     grid.SetScrollPosition(int(std::clamp<int64_t>(top, 0, last)));
 }
 
-// After an undraft or a price change: the figures, the board's current view
-// and the panels follow, the log keeping its place.
-void Refresh_After_Log_Change(ListBoxLog &grid)
-{
-    Main_Form &form = *Main_Form::Instance();
-    Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
-    const int64_t year = Global_Module::Current_Year;
-    Value_Module::Calculate_Inflation(year);
-    Value_Module::Calculate_Inflated_Values(year);
-    screens.Update_Money_Grid();
-    form.Update_Status_Bar();
-
-    auto &board = form.Need<ListBoxDraftValue>(QStringLiteral("Draft_Value_Grid"));
-    auto &cheat = form.Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
-    const int64_t view = Engine_Support::League().Draft_Grid_Type;
-    switch (view) {
-    case 1:
-        screens.Fill_Draft_Cheat_Grid();
-        break;
-    case 9:
-        screens.Fill_Draft_Gridded_View();
-        break;
-    case 2:
-        screens.Fill_Draft_Value_Grid(board.xColumn, false);
-        break;
-    case 3:
-        screens.Fill_Draft_All_Grid(board.xColumn, false);
-        break;
-    case 6:
-        screens.Fill_Draft_Stat_Grid(board.xColumn, false);
-        break;
-    default:
-        break;
-    }
-
-    int64_t player = 0;
-    if (view == 1 || view == 9) {
-        cheat.setFocus();
-        if (cheat.ListCount() > 0 && cheat.MyRow >= 0 && cheat.MyCol >= 5 &&
-            cheat.MyRow < cheat.ListCount() && cheat.MyCol < cheat.ColumnCount())
-            player = cheat.CellTag(int(cheat.MyRow), int(cheat.MyCol)).toLongLong();
-    } else if (view == 2 || view == 3 || view == 6) {
-        board.setFocus();
-        if (board.ListCount() > 0 && board.ListIndex() >= 0)
-            player = board.RowTag(board.ListIndex()).toLongLong();
-    }
-    screens.Fill_Draft_Needs_Grid();
-    screens.Fill_Draft_Log_Grid(grid.ScrollPosition());
-    screens.Fill_Draft_Target_Grid();
-    screens.Show_Draft_Detail(player);
-}
+const QString Log_Change = QStringLiteral("Main_Form.Draft_Log_Grid.MouseDown");
 
 bool Undraft(ListBoxLog &grid, int row)
 {
@@ -139,8 +90,10 @@ bool Undraft(ListBoxLog &grid, int row)
     Settings().TitleDialogBox = name;
     if (Ports::Get<Dialogs::Pickers>().Undraft(name)) {
         // The routine reports its own failure; the refresh shows what is stored.
+        // It runs now: the pop-up took the button's release, so no release
+        // reaches the log to run it later.
         DB_Functions::Delete_Player_Roster_File(player);
-        Settings().Log_Refresh = true;
+        Draft_Day::Refresh_After_Write(Log_Change);
     }
     return true;
 }
@@ -157,7 +110,7 @@ bool Change_Salary(ListBoxLog &grid, int row)
     DB_Functions::Roster_Update_Table(player, QStringLiteral("Salary"), amount);
     grid.SetCell(row, 5, amount);
     grid.InvalidateCell(row, 5);
-    Settings().Log_Refresh = true;
+    Draft_Day::Refresh_After_Write(Log_Change);
     return true;
 }
 
@@ -354,13 +307,13 @@ void Draft_Log_Grid_CellAction(ListBoxLog &grid, int row, int column)
     });
 }
 
-void Draft_Log_Grid_MouseUp(ListBoxLog &grid)
+void Draft_Log_Grid_MouseUp(ListBoxLog &)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Log_Grid.MouseUp"), [&] {
         if (!Settings().Log_Refresh)
             return;
         Settings().Log_Refresh = false;
-        Refresh_After_Log_Change(grid);
+        Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Draft_Log_Grid.MouseUp"));
     });
 }
 

@@ -358,6 +358,11 @@ Then Run_Command(const QString &tag)
 
 } // namespace
 
+int64_t Refill_Draft_View()
+{
+    return Refill_View();
+}
+
 bool Draft_Filter_Grid_MouseDown(int x, int y)
 {
     ListBox &bar = Mode_Bar();

@@ -68,13 +68,24 @@ bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repai
 // The fixed refresh after a pick of any view: needs, the draft log (or the
 // budget planner in its place), targets, inflation and inflated values, the
 // view's own steps, money bars, status bar, the open commissioner board, then
-// the view's last steps. The view's steps are reported under `Where`.
+// the view's last steps. The view's steps are reported under `Where`. While
+// the draft screen is hidden its panels and money bars are left for its switch
+// to refill, and the view's steps are those of the screen in front; every
+// other screen not in front is marked to refill when shown (Draft_Day).
 struct Pick_Refresh {
     QString Where;
     std::vector<std::function<void()>> View;
     std::vector<std::function<void()>> After;
+    // The log's first row shown after its refill; -1: its last purchases or
+    // the current pick, as after a pick.
+    int64_t Log_Position = -1;
 };
 void Refresh_After_Pick(const Pick_Refresh &refresh);
+
+// The draft screen's current view (cheat sheet, gridded view or a board view)
+// brought to the front and refilled, as the mode bar's switch leaves it; the
+// player now selected on it (0: none).
+int64_t Refill_Draft_View();
 
 // The rosters screen's counterpart of the entry: the player, team, position
 // and salary come from League_Info as the add-player dialog left them.

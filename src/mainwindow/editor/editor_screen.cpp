@@ -283,6 +283,23 @@ void Load_EditorScopeBar_Owners()
     }
 }
 
+void Refill_Editor_Grid()
+{
+    ListBoxEditor &grid = Grid();
+    const int64_t player = Global_Module::MasterPlayerIndex;
+    const int top = grid.ScrollPosition();
+    Refill_Grid();
+    for (int row = 0; row < grid.ListCount(); ++row) {
+        if (player > 0 && Row_Player(grid, row) == player) {
+            grid.SetListIndex(row);
+            break;
+        }
+    }
+    grid.SetScrollPosition(top);
+    if (player > 0)
+        Show_Editor_Detail(player);
+}
+
 void EditorScopeBar_SelectedItem(const QString &title, const QVariant &tag, const QString &group)
 {
     try {

@@ -36,6 +36,10 @@ void Editor_Set_ColWidths();
 // season is the season whose team column the NBA filter tests.
 void Run_Stats_SQL(int64_t direction, int64_t teamSeason);
 void Run_Player_SQL(int64_t direction, int64_t teamSeason);
+// The grid refilled under the filters as they stand (a pick or another change
+// of the draft altered owners, salaries or inflated values), the selected
+// player, the scroll place and the detail panel kept.
+void Refill_Editor_Grid();
 // The selected row's player shown in the detail panel, the chart and (when
 // shown) the isolate view.
 void Show_Selected_Player();

@@ -13,6 +13,7 @@
 #include "io/kvz_import_stats.h"
 #include "io/kvz_import_transactions.h"
 #include "io/kvz_import_web.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/import/import_screen_parts.h"
 #include "mainwindow/main_form.h"
 
@@ -155,6 +156,8 @@ void Process()
         Form().Update_Status_Bar();
         Show_Progress(75);
         Value_Module::Get_Budget_Info();
+        // New values move inflation, inflated values and every screen's figures.
+        Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Import_Process"));
         Show_Progress(100);
         failed = shown.Any();
     }

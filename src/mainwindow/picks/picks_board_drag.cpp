@@ -15,6 +15,7 @@
 #include "engine/player_transfer_class.h"
 #include "engine/roster_rows.h"
 #include "engine/trade_eval.h"
+#include "mainwindow/draft_day_refresh.h"
 
 namespace Picks_Screen {
 
@@ -131,7 +132,8 @@ void Picks_Grid_MouseUp(ListBoxPicks &board, int x, int y)
         board.MyRow = row;
         board.MyCol = column;
         Picks_Post_Draft_Info();
-        Internal::Refresh_Commissioner_Board();
+        // A pick that changed hands or places changes budgets and needs too.
+        Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Picks_Grid.MouseUp"));
         board.InvalidateCell(-1, -1);
     });
 }

@@ -19,6 +19,7 @@
 #include "engine/roster_rows.h"
 #include "engine/value_module.h"
 #include "mainwindow/draft/draft_screen.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -115,8 +116,8 @@ void Undraft_Selected(ListBoxPicks &board)
     // The player no longer counts for his team.
     Picks_Post_Draft_Info();
     Value_Module::Calculate_Player_Values(Global_Module::Current_Year);
-    Main_Form::Instance()->Update_Status_Bar();
-    Internal::Refresh_Commissioner_Board();
+    // Inflation, status bar, the open board and the screens, as after any change of the draft.
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Picks_Grid.KeyDown"));
 }
 
 bool Horizontal_Bar_Shown(const ListBoxPicks &board)
@@ -284,12 +285,9 @@ void Draft_Selected_Player_Picks(int64_t player, int64_t overall)
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Picks"), [&] {
         if (!Draft_Module::Draft_Selected_Player(player, overall))
             return;
-        Fill_Picks_Grid();
-        Update_Picks_Option();
-        Value_Module::Calculate_Inflation(Global_Module::Current_Year);
-        Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
-        Main_Form::Instance()->Update_Status_Bar();
-        Internal::Refresh_Commissioner_Board();
+        // Inflation and inflated values, status bar, the open board, and the
+        // board of picks refilled with the figures that follow the pick.
+        Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Draft_Selected_Player_Picks"));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "app/handler_guard.h"
 #include "app/program_settings_class.h"
 #include "controls/list_box_roster.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
@@ -48,15 +49,13 @@ void RosterSplitter_SplitterMoved()
 }
 
 // The grid's own action (status, salary, contract or undraft) has recomputed
-// the money; the screen shows it.
+// the money; every screen follows, as after any change of the draft.
 void Connect_Grid_Actions(ListBoxRoster &grid)
 {
     Handler_Guard::Connect(&grid, &ListBoxRoster::Roster_Changed, &grid,
                            QStringLiteral("Main_Form.League_Roster_Grid.Roster_Changed"), [] {
-                               Roster_Post_Budget_Info();
-                               Form().Update_Status_Bar();
-                               if (Settings().Commish_Open)
-                                   Screens().Fill_Commish_Grid();
+                               Draft_Day::Refresh_After_Write(
+                                   QStringLiteral("Main_Form.League_Roster_Grid.Roster_Changed"));
                            });
     Handler_Guard::Connect(&grid, &ListBoxRoster::Player_Removed, &grid,
                            QStringLiteral("Main_Form.League_Roster_Grid.Player_Removed"),

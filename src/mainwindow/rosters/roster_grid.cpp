@@ -18,6 +18,7 @@
 #include "engine/roster_moves.h"
 #include "mainwindow/display_screens.h"
 #include "mainwindow/layout/window_splitter.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 
@@ -458,11 +459,7 @@ bool Roster_Swap_Players(int64_t player, int64_t fromRow, int64_t fromColumn, in
 
 void Money_Refresh()
 {
-    Value_Module::Calculate_Inflation(Global_Module::Current_Year);
-    Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
-    Value_Module::Get_Budget_Info();
-    Roster_Post_Budget_Info();
-    Form().Update_Status_Bar();
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Money_Refresh"));
 }
 
 } // namespace Rosters_Screen

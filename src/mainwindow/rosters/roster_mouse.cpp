@@ -135,11 +135,8 @@ void League_Roster_Grid_MouseUp(ListBoxRoster &grid, int x, int y)
     grid.InvalidateCell(int(oldRow), int(oldColumn));
     grid.InvalidateCell(row, column);
     Roster_Show_Eligible_Pos();
-    if (dragged >= 1) {
+    if (dragged >= 1)
         Money_Refresh();
-        if (Settings().Commish_Open)
-            Screens().Fill_Commish_Grid();
-    }
     End_Drag(grid);
 }
 

@@ -87,8 +87,8 @@ bool LRG_Options_CellTextPaint(ListBox &strip, ListBoxGraphics &g, int row, int 
 void LRG_Options_MouseMove(ListBox &strip, int x, int y);
 bool LRG_Options_MouseDown(ListBox &strip, int x, int y);
 
-// The money refresh after a change of the rosters: inflation and inflated
-// values of the current season, budgets, money rows and status bar.
+// The refresh after a change of the rosters: the draft's figures recomputed
+// and the screen refilled, as after every change of the draft (Draft_Day).
 void Money_Refresh();
 
 } // namespace Rosters_Screen

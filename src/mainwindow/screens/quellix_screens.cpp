@@ -115,6 +115,11 @@ void Quellix_Screens::Show_Editor_Detail(int64_t player)
     Editor_Screen::Show_Editor_Detail(player);
 }
 
+void Quellix_Screens::Refill_Editor_Grid()
+{
+    Editor_Screen::Refill_Editor_Grid();
+}
+
 void Quellix_Screens::Draw_Editor_Chart()
 {
     Editor_Screen::Draw_Editor_Chart();

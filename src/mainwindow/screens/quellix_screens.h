@@ -34,6 +34,7 @@ public:
     void Load_EditorScopeBar_Owners() override;
     void Run_Stats_SQL(int64_t direction, int64_t teamSeason) override;
     void Show_Editor_Detail(int64_t player) override;
+    void Refill_Editor_Grid() override;
     void Draw_Editor_Chart() override;
 
     // The league settings screen.

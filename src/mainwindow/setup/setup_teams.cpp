@@ -1,6 +1,7 @@
 // The teams page: the league's teams with their names, owners, short names,
 // budgets and the user's own team; adding and deleting a team; the draft order.
 
+#include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "controls/list_box_common.h"
@@ -10,6 +11,8 @@
 #include "data/league_teams.h"
 #include "dialogs/draft_order_window.h"
 #include "engine/league_setting_writers.h"
+#include "engine/value_module.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
@@ -71,7 +74,10 @@ void Move_Me(int64_t team)
     if (!Global_Module::Save_League_Setting(QStringLiteral("Target_Team"), team)) {
         league.Target_Team = before;
         Show_Me(grid, before);
+        return;
     }
+    // The money bars and needs follow the user's own team.
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.League_Team_Grid.CellAction"));
 }
 
 void Store_Name(ListBoxPlus &grid, int row, int column)
@@ -108,6 +114,10 @@ void Store_Budget(ListBoxPlus &grid, int row)
     league.Team_Budget.at(size_t(team)) = amount;
     league.Calc_League_Budget();
     Show_League_Budget();
+    // Dollar values are shares of the league's money: they, inflation and
+    // every team's money follow the new budget, as a load would show them.
+    Value_Module::Calculate_Player_Values(Global_Module::Current_Year);
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.League_Team_Grid.CellAction"));
 }
 
 void League_Team_Grid_Open(ListBoxPlus &grid)
@@ -179,6 +189,8 @@ void btnReorderTeams_Action()
 {
     Draft_Order_Window::Show_Modal();
     Screens().Load_EditorScopeBar_Owners();
+    // A new order moves picks, and with them the needs and money of the teams.
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.btnReorderTeams.Action"));
     Team_Grid().setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -173,7 +174,8 @@ void ReValue()
     form.Need<QWidget>(QStringLiteral("CanvasDistribution")).update();
     Budget_Allocation_Checker();
     form.Need<QWidget>(QStringLiteral("Budget_Allocation_Grid")).update();
-    form.Update_Status_Bar();
+    // New values move inflation and every screen's figures; the status bar follows.
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Value_ToolBar.Action"));
     auto &toolbar = form.Need<TBCanvas>(QStringLiteral("Value_ToolBar"));
     toolbar.SetInitialValue(page);
     toolbar.update();

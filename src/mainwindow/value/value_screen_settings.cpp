@@ -11,6 +11,7 @@
 #include "engine/calculations.h"
 #include "engine/inflation.h"
 #include "engine/league_setting_writers.h"
+#include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
@@ -90,9 +91,7 @@ void chkScarcity_Action(Layout::Event &e)
 
 void Recompute_Inflation()
 {
-    Value_Module::Calculate_Inflation(Global_Module::Current_Year);
-    Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
-    Form().Update_Status_Bar();
+    Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Recompute_Inflation"));
 }
 
 void optInflationMethod_Action(int64_t code)
