@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev qtkeychain-qt6-dev libqt6opengl6-dev libgl-dev
   libsqlite3-dev zlib1g-dev libminizip-dev libcurl4-openssl-dev
+  poppler-utils
   libxlsxwriter-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3-pyftpdlib python3-xlwt fonts-dejavu-core openssl

@@ -141,7 +141,11 @@ void Main_Form::mainToolBar_Action(const QString &key)
     try {
         ProgramSettingsClass &s = Settings();
         s.Import_Screen = false;
-        s.Trade_Screen = false;
+        // The options, help and layout commands show no other screen: the trade
+        // screen stays the active one, so its standings after the trade still
+        // count the proposed trade.
+        if (!Is(key, "ToolOptions") && !Is(key, "ToolHelp") && !Is(key, "ToolLayout"))
+            s.Trade_Screen = false;
         if (Is(key, "ToolTovelImport"))
             s.Import_Screen = true;
         // Leaving the layout mode by any other command relocks the splitters first.

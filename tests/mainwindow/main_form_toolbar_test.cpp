@@ -209,7 +209,10 @@ TEST_F(MainToolbarTest, ScreenFlagsLastUntilTheNextCommand)
     form.mainToolBar_Action(QStringLiteral("ToolTrade"));
     EXPECT_TRUE(s.Trade_Screen);
     form.mainToolBar_Action(QStringLiteral("ToolOptions"));
+    EXPECT_TRUE(s.Trade_Screen) << "the options show no other screen: the trade screen stays active";
+    form.mainToolBar_Action(QStringLiteral("ToolEditor"));
     EXPECT_FALSE(s.Trade_Screen);
+    form.mainToolBar_Action(QStringLiteral("ToolTrade"));
     EXPECT_EQ(TBCanvasProbe::Selected(*form.mainToolBar()), 9) << "the trade item is highlighted again";
 }
 

@@ -524,6 +524,6 @@ void TabPanel::showEvent(QShowEvent *event)
     Page_Changed();
 }
 
-BKS_ShortsViewer::BKS_ShortsViewer(QWidget *parent) : Canvas(parent) {}
+BKS_ShortsViewer::BKS_ShortsViewer(QWidget *parent) : BKS_Shorts::Viewer(parent) {}
 
 } // namespace Layout

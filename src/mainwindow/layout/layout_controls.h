@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/colour.h"
+#include "reports/report_viewer.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -307,13 +308,12 @@ private:
 };
 
 // The report kit's preview as the layout places it; the reports give it its work.
-class BKS_ShortsViewer : public Canvas {
+// The reports screen's paged preview (CurrentPage and Scale are the kit viewer's).
+class BKS_ShortsViewer : public BKS_Shorts::Viewer {
     Q_OBJECT
 
 public:
     explicit BKS_ShortsViewer(QWidget *parent = nullptr);
-    int64_t CurrentPage = 0;
-    double Scale = 0;
 };
 
 } // namespace Layout

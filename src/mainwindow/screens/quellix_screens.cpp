@@ -18,8 +18,12 @@
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/picks/picks_screen.h"
+#include "mainwindow/reports/reports_screen.h"
+#include "mainwindow/analysis/draft_analysis.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/totals/totals_screen.h"
+#include "mainwindow/trade/trade_screen.h"
 #include "mainwindow/value/value_screen.h"
 
 #include <QtCore/QHash>
@@ -55,10 +59,14 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         League_Backup_Pages::Handlers,
         Convert_Page::Handlers,
         Picks_Screen::Handlers,
+        Reports_Screen::Handlers,
+        Draft_Analysis::Handlers,
         Rosters_Screen::Handlers,
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Trade_Screen::Handlers,
+        Totals_Screen::Handlers,
     });
     return handlers.value(method);
 }
@@ -436,4 +444,65 @@ void Quellix_Screens::Roster_Clear_Grid(int64_t first, int64_t last)
 void Quellix_Screens::Roster_Show_Eligible_Pos()
 {
     Rosters_Screen::Roster_Show_Eligible_Pos();
+}
+
+// ------------------------------------------------------------------ reports screen
+
+void Quellix_Screens::Create_Print_Report(int64_t kind)
+{
+    Reports_Screen::Create_Print_Report(kind);
+}
+
+void Quellix_Screens::Update_PrintOptions_Bar()
+{
+    Reports_Screen::Update_PrintOptions_Bar();
+}
+
+// ------------------------------------------------------------------ trade screen
+
+void Quellix_Screens::Setup_Trade_Screen()
+{
+    Trade_Screen::Setup_Trade_Screen();
+}
+
+void Quellix_Screens::Setup_Trade_Options()
+{
+    Trade_Screen::Setup_Trade_Options();
+}
+
+void Quellix_Screens::Update_Trade_Grids()
+{
+    Trade_Screen::Update_Trade_Grids();
+}
+
+void Quellix_Screens::Fill_Trade_Standings_Grid()
+{
+    Trade_Screen::Fill_Trade_Standings_Grid();
+}
+
+// ------------------------------------------------------------------ totals screen
+
+void Quellix_Screens::Setup_Totals_Screen()
+{
+    Totals_Screen::Setup_Totals_Screen();
+}
+
+void Quellix_Screens::Setup_League_Stats_Grid()
+{
+    Totals_Screen::Setup_League_Stats_Grid();
+}
+
+void Quellix_Screens::Setup_League_Standings_Grid()
+{
+    Totals_Screen::Setup_League_Standings_Grid();
+}
+
+void Quellix_Screens::Setup_League_Money_Grid()
+{
+    Totals_Screen::Setup_League_Money_Grid();
+}
+
+void Quellix_Screens::Fill_Totals_Grids(bool flag)
+{
+    Totals_Screen::Fill_Totals_Grids(flag);
 }

@@ -111,8 +111,25 @@ public:
     void Show_Roster_Find_Dialog() override;
     void Show_Add_Roster_Dialog() override;
 
+    // The trade screen.
+    void Setup_Trade_Screen() override;
+    void Setup_Trade_Options() override;
+    void Update_Trade_Grids() override;
+    void Fill_Trade_Standings_Grid() override;
+
+    // The totals screen.
+    void Setup_Totals_Screen() override;
+    void Setup_League_Stats_Grid() override;
+    void Setup_League_Standings_Grid() override;
+    void Setup_League_Money_Grid() override;
+    void Fill_Totals_Grids(bool flag) override;
+
     // The import screen.
     void Setup_Import_Screen() override;
     void Fill_Projections_List() override;
     void Fill_NoImport_Grid() override;
+
+    // The reports screen.
+    void Create_Print_Report(int64_t kind) override;
+    void Update_PrintOptions_Bar() override;
 };
