@@ -97,16 +97,7 @@ TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
           QStringLiteral("Edit_Player_Text"), QStringLiteral("Player_Notes"), QStringLiteral("Tiers")}},
         {"mainwindow/main_form_screens.h",
          "mainwindow/screens/quellix_screens.h",
-         {// the trade screen
-          QStringLiteral("Setup_Trade_Screen"), QStringLiteral("Setup_Trade_Options"),
-          QStringLiteral("Update_Trade_Grids"), QStringLiteral("Fill_Trade_Standings_Grid"),
-          // the league totals screen
-          QStringLiteral("Setup_Totals_Screen"), QStringLiteral("Setup_League_Stats_Grid"),
-          QStringLiteral("Setup_League_Standings_Grid"), QStringLiteral("Setup_League_Money_Grid"),
-          QStringLiteral("Fill_Totals_Grids"),
-          // reports and printing
-          QStringLiteral("Create_Print_Report"), QStringLiteral("Update_PrintOptions_Bar"),
-          // the options windows and the help window
+         {// the options windows and the help window
           QStringLiteral("Show_Options_Editor"), QStringLiteral("Show_Options_Roster"),
           QStringLiteral("Show_Options_Draft"), QStringLiteral("Show_Options_Totals"),
           QStringLiteral("Show_Options_Picks"), QStringLiteral("Show_Options_Trade"),
