@@ -9,7 +9,7 @@ packages=(
   poppler-utils
   libxlsxwriter-dev libfreexl-dev mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3-pyftpdlib python3-xlwt fonts-dejavu-core openssl
+  python3-pyftpdlib python3-xlwt fonts-dejavu-core fonts-liberation2 openssl
 )
 
 missing=()

@@ -12,6 +12,92 @@ void ListBoxPlayerEditing::Clear_Player_Header()
     List_Box_Common::Clear_Player_Header(*this, nameColumn_, QStringLiteral("player"), SearchName);
 }
 
+void ListBoxPlayerEditing::Move_Cursor(bool right)
+{
+    if (xColumn == nameColumn_)
+        Clear_Player_Header();
+    if (right) {
+        for (int64_t c = xColumn + 1; c <= RightVisibleColumn; ++c)
+            if (WidthActual(int(c)) > 0) {
+                xColumn = c;
+                break;
+            }
+    } else if (xColumn > LeftVisibleColumn) {
+        for (int64_t c = xColumn - 1; c >= LeftVisibleColumn; --c)
+            if (WidthActual(int(c)) != 0) {
+                xColumn = c;
+                break;
+            }
+    }
+    if (ListIndex() >= 0)
+        InvalidateCell(ListIndex(), -1);
+}
+
+void ListBoxPlayerEditing::Page_Selection(bool down)
+{
+    Clear_Player_Header();
+    const int count = ListCount();
+    const int selected = ListIndex();
+    if (count == 0)
+        return;
+    if (selected >= 0)
+        InvalidateCell(selected, -1);
+    const int page = int(GetNumberVisibleRows());
+    int next = 0;
+    if (!down) {
+        next = selected - page > 0 ? selected - page : 0;
+        SetScrollPosition(next);
+    } else {
+        const int wanted = selected + page;
+        const int before = ScrollPosition();
+        SetScrollPosition(wanted);
+        const int after = ScrollPosition();
+        if (after == before)
+            next = count - 1;
+        else if (after < wanted)
+            next = after;
+        else
+            next = wanted < count ? wanted : count - 1;
+    }
+    SetListIndex(next);
+    InvalidateCell(next, int(xColumn));
+}
+
+void ListBoxPlayerEditing::Open_Cell_Editor(int row, int column, const QString &text, double points)
+{
+    SetCellType(row, column, TypeEditable);
+    EditCell(row, column);
+    ListBoxEditField *field = ActiveTextControl();
+    if (!field)
+        return;
+    field->SetText(text);
+    field->SetSelStart(int(text.size()));
+    field->SetTextColor(Colour(0x0000FF));
+    field->SetUseFocusRing(false);
+    field->SetTextFont(QStringLiteral("System"));
+    field->SetTextSize(points);
+}
+
+void ListBoxPlayerEditing::Style_Pick_List(ListBox &list) const
+{
+    list.resize(70, list.height());
+    list.SetTextFont(TextFont());
+    list.SetTextSize(TextSize());
+    list.SetDefaultRowHeight(RowHeight());
+}
+
+void ListBoxPlayerEditing::Show_Pick_List(ListBox &list, int x, int width, int topOffset, int rows,
+                                          int selected) const
+{
+    const int top = y() + int(GetCellY(ListIndex() - ScrollPosition())) + topOffset;
+    list.setGeometry(x + 1, top, width, rows * list.RowHeight() + 2);
+    list.SetListIndex(selected);
+    list.show();
+    list.raise();
+    list.Refresh();
+    list.setFocus();
+}
+
 bool ListBoxPlayerEditing::Key_Valid_Check(int64_t dataType, const QString &key) const
 {
     const List_Box_Common::Char_Sets sets{ValidIntegerChars,    ValidFloatChars, ValidAlphaChars,

@@ -46,6 +46,23 @@ public:
     bool Key_Valid_Check(int64_t dataType, const QString &key) const;
     void Search_ListBox_Player(const QString &text);
 
+    // The keyboard's cell cursor: moves xColumn to the nearest shown column
+    // left or right within LeftVisibleColumn..RightVisibleColumn (leaving the
+    // name column ends a search) and repaints the selected row.
+    void Move_Cursor(bool right);
+    // Page Up or Page Down: ends a search, scrolls a page and selects the row
+    // a page away (the first or last row at either end).
+    void Page_Selection(bool down);
+    // Opens the cell's editor holding text, the caret after it, in blue
+    // "System" text of that size without a focus ring.
+    void Open_Cell_Editor(int row, int column, const QString &text, double points);
+
+    // A pop-up pick list of the grid: 70 wide in the grid's text and rows;
+    // shown with its left edge at x + 1 over the selected row as it is
+    // scrolled (plus topOffset), `rows` rows high, `selected` chosen, focused.
+    void Style_Pick_List(ListBox &list) const;
+    void Show_Pick_List(ListBox &list, int x, int width, int topOffset, int rows, int selected) const;
+
     // The menu events raised to the owner, with the cell and its top-left
     // corner in the window.
     struct Menu_Handlers {

@@ -14,6 +14,7 @@
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 #include "engine/roster_maintenance.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtWidgets/QLabel>
 #include <algorithm>
@@ -72,7 +73,7 @@ ListBox *Grid(QWidget *parent, const QString &name, const QRect &place)
     grid->SetUseFocusRing(false);
     grid->SetTabStop(false);
     grid->SetTextFont(QStringLiteral("System"));
-    grid->SetTextSize(12);
+    grid->SetTextSize(Layout::Font_Points(12));
     grid->setGeometry(place);
     grid->SetHeading(0, QStringLiteral("[  ]"));
     grid->Events.CellTextPaint = [](ListBoxGraphics &g, int, int, int, int) {

@@ -6,6 +6,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/nba_team_class.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
@@ -32,7 +33,7 @@ QString Team_Code(int64_t team)
 void Set_Up(ListBox &list, int columns, const QString &widths, bool sortable)
 {
     list.SetTextFont(QStringLiteral("System"));
-    list.SetTextSize(12);
+    list.SetTextSize(Layout::Font_Points(12));
     list.SetBold(true);
     list.SetHasHeader(true);
     list.SetSelectionType(ListBox::SelectionSingle);

@@ -6,6 +6,7 @@
 #include "app/variables_module.h"
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>
@@ -93,7 +94,7 @@ ListBox *Popup_Picker::Make_Grid(const QString &name, const QString &font, int r
     grid->SetGridLinesVerticalStyle(ListBox::LineNone);
     grid->SetUseFocusRing(false);
     grid->SetTextFont(font);
-    grid->SetTextSize(12);
+    grid->SetTextSize(Layout::Font_Points(12));
     grid->SetDefaultRowHeight(rowHeight);
     return grid;
 }

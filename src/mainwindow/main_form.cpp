@@ -317,6 +317,7 @@ void Main_Form::Setup_Main_Form()
         setGeometry(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight));
         if (s.AppMax)
             setGeometry(a);
+        Settle_Controls();
         QPalette pal = palette();
         pal.setColor(QPalette::Window, s.Background.ToQColor());
         setPalette(pal);

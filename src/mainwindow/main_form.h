@@ -153,6 +153,9 @@ private:
     void Set_Layout_Icon(const char *name);
     void Repaint_Erase_Rectangle();
     void Style_Splitters(int64_t style, bool show);
+    // Brings every control, on shown pages and hidden ones, to the window's
+    // present size, as the window's own resize would once it is shown.
+    void Settle_Controls();
 
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;

@@ -4,9 +4,11 @@
 #include "app/message_service.h"
 #include "app/port.h"
 #include "app/variables_module.h"
+#include "mainwindow/layout/anchors.h"
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/main_form_screens.h"
 
+#include <QtWidgets/QLayout>
 #include <algorithm>
 
 namespace {
@@ -45,6 +47,9 @@ void Main_Form::Event_Resized()
         Right_Edge_Rule(Need<Splitter>(QStringLiteral("TradeSplitter")), s.TradeSplitter, limit);
         Right_Edge_Rule(Need<Splitter>(QStringLiteral("TotalSplitter")), s.TotalSplitter, limit);
         screens.Setup_Totals_Screen();
+        // What the splitters and the screens placed on hidden pages follows now,
+        // before another change of size is folded into the same late event.
+        Layout::Anchors::Settle_All(centralWidget());
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Resized"));
     }
@@ -53,8 +58,20 @@ void Main_Form::Event_Resized()
 void Main_Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    Settle_Controls();
     if (Variables_Module::Program_Settings)
         Event_Resized();
+}
+
+// Until the window is shown, a size given to it reaches none of its controls:
+// the screens' set-ups and the splitters would work in the designed layout.
+void Main_Form::Settle_Controls()
+{
+    if (QLayout *frame = layout()) {
+        frame->invalidate();
+        frame->activate();
+    }
+    Layout::Anchors::Settle_All(centralWidget());
 }
 
 // Style 2 is the locked look, 0 the unlocked one. The rosters, picks and trade

@@ -1,6 +1,7 @@
 #include "mainwindow/quellix_application.h"
 
 #include "app/app.h"
+#include "app/design_fonts.h"
 #include "app/handler_guard.h"
 
 namespace {
@@ -13,9 +14,10 @@ Handler_Guard::Paint_Failure unguardedPaint;
 QuellixApplication::QuellixApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quellix"));
-    setApplicationDisplayName(QStringLiteral("Quellix"));
+    // No display name: the platform would append it to every window's title.
     setApplicationVersion(App::Version);
     setQuitOnLastWindowClosed(true);
+    Design_Fonts::Install();
 }
 
 bool QuellixApplication::notify(QObject *receiver, QEvent *event)

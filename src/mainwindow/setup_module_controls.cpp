@@ -6,6 +6,7 @@
 #include "controls/list_box_header.h"
 #include "data/setup_tables.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ void Init_Draft_Needs_Grid()
     Main_Form *form = Main_Form::Instance();
     auto &grid = form->Need<ListBox>(QStringLiteral("Draft_Needs_Grid"));
     grid.SetTextFont(metrics.Font_Name);
-    grid.SetTextSize(double(metrics.Text_Size));
+    grid.SetTextSize(Layout::Font_Points(double(metrics.Text_Size)));
     grid.SetDefaultRowHeight(int(metrics.Row_Height));
     form->Need<ListBoxHeader>(QStringLiteral("Draft_Needs_Header")).update();
 }

@@ -177,13 +177,17 @@ TEST_F(NotesTest, ScrolledBandsMoveAndTheFrameStays)
 
 TEST_F(NotesTest, LineBreaksAreMeasuredAsDrawn)
 {
+    // Each break adds one line's spacing, whatever the font's leading.
     const int64_t one = notes.WrappedHeight("a", 200);
-    EXPECT_EQ(notes.WrappedHeight("a\nb\nc", 200), 3 * one);
+    const int64_t two = notes.WrappedHeight("a\nb", 200);
+    const int64_t three = notes.WrappedHeight("a\nb\nc", 200);
+    EXPECT_GT(two, one);
+    EXPECT_EQ(three - two, two - one);
     notes.NoteUser = "a\nb\nc";
     const int64_t newlines = notes.ContentHeight();
     notes.NoteUser = "a\rb\rc"; // lone carriage returns break lines too
     EXPECT_EQ(notes.ContentHeight(), newlines);
-    const int band = int(3 * one + 3);
+    const int band = int(three + 3);
     EXPECT_EQ(at(canvas(notes), canvasWidth() - 5, band), 0xFFFFFFu); // user only: a white band
 }
 

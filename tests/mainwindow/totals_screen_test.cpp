@@ -178,7 +178,11 @@ TEST_F(Totals_Screen_Test, OwnTeamInDarkRedAndBandsFromTheTop)
     const QRect figures = money.CellRect(3, 1);
     for (int x = figures.left(); x < figures.right(); ++x)
         for (int y = figures.top(); y < figures.bottom(); ++y)
-            red = red || Grid_Test::Rgb(image, x, y) == 0xC00000u;
+            // Text is smoothed: a stroke's pixels lie between the ink and the ground.
+            red = red || [](uint32_t rgb) {
+                const uint32_t r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+                return r >= 0x90 && g <= 0x50 && b <= 0x50;
+            }(Grid_Test::Rgb(image, x, y));
     EXPECT_TRUE(red);
     EXPECT_EQ(money.Cell(3, 0), QStringLiteral("T2"));
 }

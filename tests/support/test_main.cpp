@@ -2,6 +2,7 @@
 // data folder, no keyring, the recording message service and the scripted
 // pickers, and the shared state put back after every test. Started with
 // "--child <name>" it runs that routine of a test instead (child_process.h).
+#include "app/design_fonts.h"
 #include "support/child_process.h"
 #include "support/test_support.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     QTemporaryDir dataDir;
     qputenv("QUELLIX_DATA_DIR", dataDir.path().toUtf8());
     TestApplication app(argc, argv);
+    Design_Fonts::Install();
     Ports::Registration<Messages::Service> messages(Test_Support::Messages());
     Ports::Registration<Dialogs::Pickers> pickers(Test_Support::Pickers());
     if (const std::optional<int> result = Test_Support::Run_Child(argc, argv))

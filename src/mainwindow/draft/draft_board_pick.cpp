@@ -21,6 +21,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>
@@ -130,7 +131,7 @@ void Draft_Value_Grid_Open(ListBoxDraftValue &board)
 {
     const ProgramSettingsClass &settings = Settings();
     board.SetTextFont(QStringLiteral("System"));
-    board.SetTextSize(double(settings.DraftGridFontSize + 7));
+    board.SetTextSize(Layout::Font_Points(double(settings.DraftGridFontSize + 7)));
     board.SetDefaultRowHeight(int(settings.DraftRowHeight + 10));
     board.SetHasBorder(true);
     board.SetBold(true);

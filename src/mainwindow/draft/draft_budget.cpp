@@ -16,6 +16,7 @@
 #include "engine/budget_plan.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <algorithm>
 
@@ -298,7 +299,7 @@ void Fill_Draft_Budget_Grid()
 void Draft_Budget_Grid_Open(ListBoxBudget &grid)
 {
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.FocusColor = Colour(0x1B84E5);
     grid.InactiveColor = Colour(0x747474);
     grid.SetDefaultRowHeight(15);

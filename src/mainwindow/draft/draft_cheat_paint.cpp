@@ -13,6 +13,7 @@
 #include "data/league_class.h"
 #include "engine/draft_cheat_queries.h"
 #include "engine/engine_support.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <stdexcept>
 
@@ -83,7 +84,7 @@ void Draft_Cheat_Grid_Open(ListBoxDraftCheat &grid)
     grid.SetColumnAlignment(0, ListBox::AlignRight);
     grid.SetColumnAlignmentOffset(0, -1);
     grid.SetHasBorder(false);
-    grid.SetTextSize(double(settings.DraftGridFontSize + 7));
+    grid.SetTextSize(Layout::Font_Points(double(settings.DraftGridFontSize + 7)));
     grid.SetDefaultRowHeight(int(settings.DraftRowHeight + 10));
     grid.AddRow(QStringLiteral("1"));
     grid.MyRow = 0;

@@ -18,6 +18,7 @@
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -207,7 +208,7 @@ void Setup_Draft_Detail_Grid()
 {
     ListBox &strip = Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
     strip.SetTextFont(QStringLiteral("System"));
-    strip.SetTextSize(11);
+    strip.SetTextSize(Layout::Font_Points(11));
     strip.SetDefaultRowHeight(16);
     strip.SetBold(true);
     strip.SetColumnCount(4);

@@ -65,6 +65,8 @@ void Place_Inner_Bars(int64_t reference)
 // window's own resize has placed the right bar: the window's resize rule runs
 // again then (queued, so that the page's controls have followed its size).
 class Page_Size_Follower : public QObject {
+    Q_OBJECT
+
 public:
     explicit Page_Size_Follower(QWidget *page) : QObject(page)
     {
@@ -285,3 +287,5 @@ Screen_Handlers Frame_Handlers()
 }
 
 } // namespace Draft_Screen
+
+#include "draft_frame.moc"

@@ -22,6 +22,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <algorithm>
 
@@ -150,7 +151,9 @@ void Setup_Draft_Log_Grid()
         grid.SetColumnAlignment(4, ListBox::AlignCenter);
         grid.SetColumnAlignment(5, ListBox::AlignRight);
         grid.SetColumnAlignment(6, ListBox::AlignRight);
-        grid.SetColumnAlignmentOffset(6, 4);
+        // Four pixels in from the column's right edge, the pane's own: a figure
+        // pushed out by them would lose its last digit.
+        grid.SetColumnAlignmentOffset(6, -4);
         grid.SetColumnType(Skip_Column, ListBox::TypeCheckBox);
     });
 }
@@ -184,7 +187,7 @@ void Fill_Draft_Log_Grid(int64_t scrollPosition)
                     List_Box_Common::Format_Number(rs->Double(QStringLiteral("Salary")), league.Bid_Format));
                 grid.SetCell(i, 6,
                              List_Box_Common::Format_Number(rs->Double(QStringLiteral("Inflation")),
-                                                            QStringLiteral("-#.0")));
+                                                            QStringLiteral("-#0.0")));
             } else {
                 grid.SetCellTag(i, Marker_Column, false);
                 grid.SetCell(i, Marker_Column,
@@ -218,7 +221,7 @@ void Draft_Log_Header_Open(ListBoxHeader &header)
 void Draft_Log_Grid_Open(ListBoxLog &grid)
 {
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.SetHasBorder(false);
     if (QWidget *panel = grid.parentWidget())
         grid.setGeometry(0, grid.y(), panel->width(), grid.height());

@@ -13,6 +13,7 @@
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <array>
 #include <stdexcept>
@@ -241,7 +242,7 @@ void Paint_Flag_Cell(ListBoxGraphics &g, int row, int column)
     const double size = g.TextSize;
     const QString font = g.TextFont;
     g.TextFont = QStringLiteral("Arial");
-    g.TextSize = 10;
+    g.TextSize = Layout::Font_Points(10);
     g.ForeColor = digit;
     g.DrawString(QString::number(flag % 10), w - 8, row == 0 ? 9 : 8);
     g.TextSize = size;
@@ -341,7 +342,7 @@ void Setup_Draft_Filter_Grid()
     try {
         ListBox &bar = Mode_Bar();
         bar.SetTextFont(QStringLiteral("Arial"));
-        bar.SetTextSize(11);
+        bar.SetTextSize(Layout::Font_Points(11));
         bar.SetColumnCount(int(Columns.size()));
         bar.SetHasBorder(false);
         bar.DeleteAllRows();

@@ -16,6 +16,7 @@
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <array>
 
@@ -159,7 +160,7 @@ Screen_Handlers Projections_Handlers()
                                                          [](Event &e) {
                                                              ListBox &table = *e.As<ListBox>();
                                                              table.SetTextFont(QStringLiteral("System"));
-                                                             table.SetTextSize(11);
+                                                             table.SetTextSize(Layout::Font_Points(11));
                                                              table.resize(table.width(), 80);
                                                              table.SetDefaultRowHeight(16);
                                                              for (int row = 0; row < Rows; ++row)

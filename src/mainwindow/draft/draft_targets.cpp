@@ -14,6 +14,7 @@
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +74,7 @@ void Setup_Target_Grid()
             rowHeight = height / rows;
             textSize = Text_Size_For(rowHeight);
         }
-        grid.SetTextSize(textSize);
+        grid.SetTextSize(Layout::Font_Points(textSize));
         grid.SetDefaultRowHeight(int(rowHeight));
         grid.setGeometry(grid.x(), top, grid.width(), int(rowHeight * rows));
         grid.SetColumnWidths(QStringLiteral("0, 46, 42, *, 42"));
@@ -160,7 +161,7 @@ void Draft_Money_Grid_Open(ListBox &grid)
     grid.resize(grid.width(), 34);
     grid.SetBold(true);
     grid.SetTextFont(QStringLiteral("Arial"));
-    grid.SetTextSize(11);
+    grid.SetTextSize(Layout::Font_Points(11));
     grid.SetCell(0, 0, QStringLiteral("Val"));
     grid.SetCell(1, 0, QStringLiteral("$"));
     grid.SetColumnAlignment(0, ListBox::AlignCenter);

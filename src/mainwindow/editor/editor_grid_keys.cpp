@@ -51,17 +51,7 @@ bool Opens_Editor(int64_t dataType)
 // Opens the cell's editor holding text, the caret after it.
 void Open_Cell_Editor(ListBoxEditor &grid, int row, int column, const QString &text)
 {
-    grid.SetCellType(row, column, ListBox::TypeEditable);
-    grid.EditCell(row, column);
-    ListBoxEditField *field = grid.ActiveTextControl();
-    if (!field)
-        return;
-    field->SetText(text);
-    field->SetSelStart(int(text.size()));
-    field->SetTextColor(Colour(0x0000FF));
-    field->SetUseFocusRing(false);
-    field->SetTextFont(QStringLiteral("System"));
-    field->SetTextSize(Layout::Font_Points(double(Settings().EditorGridFontSize + 7 - 1)));
+    grid.Open_Cell_Editor(row, column, text, Layout::Font_Points(double(Settings().EditorGridFontSize + 7 - 1)));
 }
 
 void End_Search(ListBoxEditor &grid)
@@ -109,27 +99,6 @@ void Shorten_Search(ListBoxEditor &grid)
     grid.Search_ListBox_Player(grid.SearchName);
 }
 
-void Move_Column(ListBoxEditor &grid, bool right)
-{
-    if (grid.xColumn == 1)
-        End_Search(grid);
-    if (right) {
-        for (int64_t c = grid.xColumn + 1; c <= grid.RightVisibleColumn; ++c)
-            if (grid.WidthActual(int(c)) > 0) {
-                grid.xColumn = c;
-                break;
-            }
-    } else if (grid.xColumn > grid.LeftVisibleColumn) {
-        for (int64_t c = grid.xColumn - 1; c >= grid.LeftVisibleColumn; --c)
-            if (grid.WidthActual(int(c)) != 0) {
-                grid.xColumn = c;
-                break;
-            }
-    }
-    if (grid.ListIndex() >= 0)
-        grid.InvalidateCell(grid.ListIndex(), -1);
-}
-
 bool Return_Key(ListBoxEditor &grid)
 {
     if (grid.xColumn == 1) {
@@ -160,36 +129,6 @@ void Typed_Digit(ListBoxEditor &grid, const QString &digit)
     const int64_t type = grid.ColumnDataType.at(size_t(grid.xColumn));
     if (Opens_Editor(type) && !grid.Key_Valid_Check(type, digit))
         Open_Cell_Editor(grid, row, int(grid.xColumn), digit);
-}
-
-void Page(ListBoxEditor &grid, bool down)
-{
-    grid.Clear_Player_Header();
-    const int count = grid.ListCount();
-    const int selected = grid.ListIndex();
-    if (count == 0)
-        return;
-    if (selected >= 0)
-        grid.InvalidateCell(selected, -1);
-    const int page = int(grid.GetNumberVisibleRows());
-    int next = 0;
-    if (!down) {
-        next = selected - page > 0 ? selected - page : 0;
-        grid.SetScrollPosition(next);
-    } else {
-        const int wanted = selected + page;
-        const int before = grid.ScrollPosition();
-        grid.SetScrollPosition(wanted);
-        const int after = grid.ScrollPosition();
-        if (after == before)
-            next = count - 1;
-        else if (after < wanted)
-            next = after;
-        else
-            next = wanted < count ? wanted : count - 1;
-    }
-    grid.SetListIndex(next);
-    grid.InvalidateCell(next, int(grid.xColumn));
 }
 
 void Sorting_Key(ListBoxEditor &grid, bool f4)
@@ -303,13 +242,13 @@ bool Key_Down(ListBoxEditor &grid, const QString &key)
         return true;
     case ListBox::KeyLeft:
     case ListBox::KeyRight:
-        Move_Column(grid, code == ListBox::KeyRight);
+        grid.Move_Cursor(code == ListBox::KeyRight);
         return true;
     case ListBox::KeyReturn:
         return Return_Key(grid);
     case ListBox::KeyPageUp:
     case ListBox::KeyPageDown:
-        Page(grid, code == ListBox::KeyPageDown);
+        grid.Page_Selection(code == ListBox::KeyPageDown);
         return true;
     case ListBox::KeyFunctionBase + 4:
     case ListBox::KeyFunctionBase + 5:

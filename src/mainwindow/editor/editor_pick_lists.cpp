@@ -84,12 +84,7 @@ ListBox &List_Of(const Pick_List &kind)
 
 void List_Open(const Pick_List &kind)
 {
-    const ListBoxEditor &grid = Grid();
-    ListBox &list = List_Of(kind);
-    list.resize(70, list.height());
-    list.SetTextFont(grid.TextFont());
-    list.SetTextSize(grid.TextSize());
-    list.SetDefaultRowHeight(grid.RowHeight());
+    Grid().Style_Pick_List(List_Of(kind));
 }
 
 // Over the grid's selected row as it is scrolled now, left edge at x.
@@ -99,14 +94,8 @@ void Show_List(const Pick_List &kind, int row, int column, int x)
     if (list.isVisible())
         return;
     const ListBoxEditor &grid = Grid();
-    const int top = grid.y() + int(grid.GetCellY(grid.ListIndex() - grid.ScrollPosition())) + kind.Top_Offset;
-    list.setGeometry(x + 1, top, grid.WidthActual(column) + kind.Width_Extra,
-                     kind.Rows * list.RowHeight() + 2);
-    list.SetListIndex(kind.Row_Of(grid.Cell(row, column).trimmed()));
-    list.show();
-    list.raise();
-    list.Refresh();
-    list.setFocus();
+    grid.Show_Pick_List(list, x, grid.WidthActual(column) + kind.Width_Extra, kind.Top_Offset, kind.Rows,
+                        kind.Row_Of(grid.Cell(row, column).trimmed()));
 }
 
 void Close_List(const Pick_List &kind)

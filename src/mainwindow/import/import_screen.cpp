@@ -11,6 +11,8 @@
 #include "mainwindow/import/import_screen_parts.h"
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/layout_properties.h"
+
+#include <cmath>
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>
@@ -269,7 +271,7 @@ void Import_Toolbar_Open(Layout::Event &e)
     TBCanvas &toolbar = *e.As<TBCanvas>();
     toolbar.SelectedColor = Colour(0xBFC8D1);
     toolbar.TextFont = QStringLiteral("Arial");
-    toolbar.TextSize = 12;
+    toolbar.TextSize = int(std::lround(Layout::Font_Points(12)));
     Create_Toolbar_Import(3);
     toolbar.SetInitialValue(-1);
 }

@@ -2,7 +2,9 @@
 
 #include "mainwindow/layout/layout_settings.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QResizeEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <algorithm>
@@ -138,6 +140,7 @@ private:
                     h);
         c.Control->setGeometry(x, y, w, h);
         c.Last_Set = c.Control->geometry();
+        Anchors::Settle(c.Control);
     }
 
     QWidget *parent_;
@@ -173,6 +176,28 @@ void Anchors::Follow(QWidget *parent)
 {
     if (Follower *f = Follower_Of(parent, false))
         f->Follow();
+}
+
+void Anchors::Settle(QWidget *control)
+{
+    // What the toolkit does when the control is shown, done now: its own
+    // handlers and filters (this follower, a page panel's pages) hear of the
+    // size, and each control they place settles in turn.
+    if (!control || !control->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    control->setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent event(control->size(), QSize());
+    QCoreApplication::sendEvent(control, &event);
+}
+
+void Anchors::Settle_All(QWidget *root)
+{
+    if (!root)
+        return;
+    Settle(root);
+    for (QObject *child : root->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow())
+            Settle_All(w);
 }
 
 } // namespace Layout

@@ -26,6 +26,13 @@ public:
     static unsigned Locks(const QWidget *control);
     // Places the anchored children of parent for its current size.
     static void Follow(QWidget *parent);
+    // A hidden control hears of its new size only when it is shown: until then
+    // its anchored children, and theirs, are placed here at once, so that code
+    // reading their places (a splitter's limits, a grid's width) sees the
+    // layout the control will show with.
+    static void Settle(QWidget *control);
+    // Settles every control under root, parents before their children.
+    static void Settle_All(QWidget *root);
 };
 
 } // namespace Layout

@@ -1,5 +1,7 @@
 #include "mainwindow/layout/layout_controls.h"
 
+#include "mainwindow/layout/anchors.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
@@ -417,8 +419,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == panel_ && event->type() == QEvent::Resize)
-            for (int p = 0; p < panel_->PanelCount(); ++p)
+            for (int p = 0; p < panel_->PanelCount(); ++p) {
                 panel_->Page(p)->setGeometry(panel_->rect());
+                Anchors::Settle(panel_->Page(p));
+            }
         return false;
     }
 

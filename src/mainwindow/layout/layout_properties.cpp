@@ -19,6 +19,7 @@
 #include "mainwindow/layout/layout_controls.h"
 #include "mainwindow/layout/window_splitter.h"
 
+#include <cmath>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <initializer_list>
@@ -210,6 +211,12 @@ bool Set_Own_Property(QWidget *control, const Setting &s)
     }
     if (auto *t = qobject_cast<TBCanvas *>(control)) {
         using C = TBCanvas;
+        // The record's size is in the design's points, which are pixels.
+        if (s.Name() == QLatin1String("TextSize")) {
+            const double size = s.Real();
+            t->TextSize = size > 0 ? int(std::lround(Font_Points(size))) : 0;
+            return true;
+        }
         if (Set_Field<C>(*t,
                          {{"Bold", &C::Bold},
                           {"Border", &C::Border},

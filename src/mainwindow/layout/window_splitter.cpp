@@ -1,5 +1,7 @@
 #include "mainwindow/layout/window_splitter.h"
 
+#include "mainwindow/layout/anchors.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <algorithm>
@@ -133,6 +135,7 @@ void WindowSplitter::Move_Attached(int64_t delta)
                 r = QRect(r.x(), r.y() + d, r.width(), std::max(0, r.height() - d));
         }
         c->setGeometry(r);
+        Anchors::Settle(c);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/variables_module.h"
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_picks.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ void Picks_Grid_Open(ListBoxPicks &board)
 {
     const ProgramSettingsClass &s = Settings();
     board.SetTextFont(QStringLiteral("System"));
-    board.SetTextSize(double(s.PicksFontSize + 7));
+    board.SetTextSize(Layout::Font_Points(double(s.PicksFontSize + 7)));
     board.SetDefaultRowHeight(int(s.PicksRowHeight + 11));
     board.resize(board.width(), 467);
     board.SetHasBorder(false);

@@ -8,6 +8,7 @@
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_picks.h"
 #include "engine/pick_table.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <array>
 
@@ -135,7 +136,7 @@ void Setup_Picks_Options()
 void Picks_Grid_Options_Open(ListBox &strip)
 {
     strip.SetTextFont(QStringLiteral("System"));
-    strip.SetTextSize(11);
+    strip.SetTextSize(Layout::Font_Points(11));
     strip.SetBold(true);
 }
 

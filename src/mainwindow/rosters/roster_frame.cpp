@@ -10,6 +10,7 @@
 #include "mainwindow/layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/layout/layout_properties.h"
 
 #include <QtGui/QPainter>
 #include <memory>
@@ -148,7 +149,7 @@ Screen_Handlers Handlers()
              [](Event &e) {
                  ListBox &strip = Strip_Of(e);
                  strip.SetTextFont(QStringLiteral("System"));
-                 strip.SetTextSize(11);
+                 strip.SetTextSize(Layout::Font_Points(11));
                  strip.SetBold(true);
                  return false;
              }),

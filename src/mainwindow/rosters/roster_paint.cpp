@@ -12,6 +12,7 @@
 #include "data/league_class.h"
 #include "data/reference_pictures.h"
 #include "engine/engine_support.h"
+#include "mainwindow/layout/layout_properties.h"
 
 namespace Rosters_Screen {
 
@@ -77,7 +78,7 @@ void League_Roster_Grid_Open(ListBoxRoster &grid)
 {
     const ProgramSettingsClass &s = Settings();
     grid.SetTextFont(QStringLiteral("System"));
-    grid.SetTextSize(double(s.RosterFontSize + 7));
+    grid.SetTextSize(Layout::Font_Points(double(s.RosterFontSize + 7)));
     grid.SetDefaultRowHeight(int(s.RosterRowHeight + 11));
     grid.SetHasBorder(false);
     grid.resize(grid.width(), 467);

@@ -22,6 +22,10 @@
 #include "mainwindow/analysis/draft_analysis.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/setup/setup_screen.h"
+#include "mainwindow/tools/tools_maintenance_page.h"
+#include "mainwindow/tools/tools_misc_page.h"
+#include "mainwindow/tools/tools_team_totals_page.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/totals/totals_screen.h"
 #include "mainwindow/trade/trade_screen.h"
 #include "mainwindow/value/value_screen.h"
@@ -65,6 +69,10 @@ Layout::Handler Quellix_Screens::Handler(const QString &method)
         Value_Screen::Handlers,
         Setup_Screen::Setup_Screen_Handlers,
         Commissioner_Board_Openers::Handlers,
+        Tools_Misc_Page::Handlers,
+        Tools_Team_Totals_Page::Handlers,
+        Player_Maintenance_Page::Handlers,
+        Tools_Screen::Handlers,
         Trade_Screen::Handlers,
         Totals_Screen::Handlers,
     });

@@ -8,6 +8,7 @@
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_panels.h"
+#include "mainwindow/layout/layout_properties.h"
 
 namespace Draft_Panels_Test {
 namespace {
@@ -168,7 +169,8 @@ TEST_F(Draft_Needs, TheFontSizeSettingSizesTheGrid)
 {
     Open(0, Small_Layout);
     EXPECT_EQ(Grid().TextFont(), QStringLiteral("System"));
-    EXPECT_EQ(Grid().TextSize(), double(Settings().DraftGridFontSize + 7));
+    // The setting is in the design's points, which are pixels.
+    EXPECT_EQ(Grid().TextSize(), Layout::Font_Points(double(Settings().DraftGridFontSize + 7)));
     EXPECT_EQ(Grid().DefaultRowHeight(), int(Settings().DraftGridFontSize + 11));
 }
 

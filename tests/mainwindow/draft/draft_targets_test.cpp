@@ -4,6 +4,7 @@
 
 #include "controls/list_box_goal.h"
 #include "data/db/database.h"
+#include "mainwindow/layout/layout_properties.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
@@ -50,7 +51,7 @@ TEST_F(Category_Targets, TheGridFitsItsRowsToTheCanvas)
         Canvas().resize(Canvas().width(), int(c.Height));
         Draft_Panels::Setup_Target_Grid();
         EXPECT_EQ(Grid().DefaultRowHeight(), c.Row_Height) << c.Height;
-        EXPECT_EQ(Grid().TextSize(), c.Text_Size) << c.Height;
+        EXPECT_EQ(Grid().TextSize(), Layout::Font_Points(c.Text_Size)) << c.Height;
         EXPECT_EQ(Grid().height(), c.Row_Height * r) << c.Height;
         EXPECT_EQ(Grid().y(), 0);
     }
@@ -148,6 +149,65 @@ TEST_F(Category_Targets, TheMoneyBarsShowWhatTheLeagueAndTheTeamHaveLeft)
     shot = money.grab().toImage();
     EXPECT_EQ(shot.pixelColor(cash.left() + 10, cash.center().y()), QColor(0x00, 0x70, 0x00));
     EXPECT_EQ(shot.pixelColor(value.right() - 10, value.center().y()), QColor(0x98, 0xC1, 0xE8));
+}
+
+// Nothing drafted: every counting category's progress bar is empty, whatever
+// share of the pool the availability band shows.
+TEST_F(Category_Targets, NoProgressIsDrawnAtASumOfZero)
+{
+    Draft_Panels::Fill_Draft_Target_Grid();
+    QApplication::processEvents();
+    const QImage shot = Grid().grab().toImage();
+    int counted = 0;
+    for (int64_t k = 1; k < Rows(); ++k) {
+        if (Grid().StatType[size_t(k)] != 1)
+            continue;
+        ++counted;
+        EXPECT_EQ(Grid().Cell(int(k), 2), QStringLiteral("0")) << k;
+        const QRect cell = Grid().CellRect(int(k), 3);
+        int red = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                red += shot.pixelColor(x, y) == QColor(0xC4, 0x00, 0x00);
+        EXPECT_EQ(red, 0) << k;
+    }
+    EXPECT_GT(counted, 0);
+}
+
+// The money bars span their whole row at the window's common widths, with no
+// area left undrawn.
+TEST_F(Category_Targets, TheMoneyBarsDrawWholeAtCommonWindowWidths)
+{
+    LeagueClass &league = League();
+    league.Value_Owned = 0;
+    league.Salary_Total = 0;
+    league.MyValue = 0;
+    league.MySalary = 0;
+    ListBox &money = Draft_Panels::Money_Grid();
+    for (const int width : {1440, 1920}) {
+        Main_Form::Instance()->resize(width, 900);
+        QApplication::processEvents();
+        Draft_Screen::Update_Money_Grid();
+        QApplication::processEvents();
+        const QImage shot = money.grab().toImage();
+        for (int row : {0, 1}) {
+            const QRect bar = money.CellRect(row, 1);
+            ASSERT_GT(bar.width(), 100) << width;
+            EXPECT_EQ(bar.right(), money.viewport()->width() - 1) << "the bar ends at the grid's edge: " << width;
+            const QColor fill = row == 0 ? QColor(0x1D, 0x76, 0xC9) : QColor(0x90, 0xCE, 0x90);
+            for (int x = bar.left() + 2; x < bar.right() - 1; ++x) {
+                const QColor seen = shot.pixelColor(x, bar.center().y());
+                const bool mark = x == bar.left() + int(bar.width() * 0.25) ||
+                                  x == bar.left() + int(bar.width() * 0.5) ||
+                                  x == bar.left() + int(bar.width() * 0.75);
+                if (!mark && seen != fill) {
+                    ADD_FAILURE() << width << " row " << row << " x " << x << ": "
+                                  << seen.name().toStdString();
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "io/export_support.h"
+
+#include "app/global_module.h"
+#include "data/league_class.h"
+#include "data/nba_team_class.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <stdexcept>
+
+namespace Export_Support {
+
+const LeagueClass &League()
+{
+    if (!Global_Module::League_Info)
+        throw std::logic_error("no league");
+    return *Global_Module::League_Info;
+}
+
+QString City_Short(int64_t team)
+{
+    const auto &teams = Global_Module::NBA_Teams;
+    if (team < 0 || size_t(team) >= teams.size() || !teams[size_t(team)])
+        throw std::out_of_range("NBA team index");
+    return teams[size_t(team)]->City_Short;
+}
+
+QString Team_Short(int64_t team)
+{
+    const auto &names = League().Team_Short;
+    return team >= 1 && size_t(team) < names.size() ? names[size_t(team)] : QString();
+}
+
+QString Status_Text(int64_t status)
+{
+    const auto &texts = Global_Module::Status;
+    return status >= 0 && size_t(status) < texts.size() ? texts[size_t(status)] : QString();
+}
+
+QString Contract_Label(int64_t contract)
+{
+    const auto &labels = League().Contracts;
+    return contract >= 0 && size_t(contract) < labels.size() ? labels[size_t(contract)] : QString();
+}
+
+void Yield()
+{
+    QCoreApplication::processEvents();
+}
+
+QString Inside(const QString &folder, const QString &file)
+{
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString joined = QDir::cleanPath(base + QLatin1Char('/') + file);
+    if (QFileInfo(joined).absolutePath() != base)
+        return QString();
+    return joined;
+}
+
+} // namespace Export_Support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <cstdint>
+
+class LeagueClass;
+
+// What the spreadsheet exports and the text reports share: the texts their
+// cells and lines take from the reference tables and the loaded league, and
+// the pause that lets the window respond while they run.
+namespace Export_Support {
+
+// The loaded league; fails when there is none.
+const LeagueClass &League();
+
+// The NBA team abbreviation of a team index 0 to 31 (empty for 0); fails for
+// any other index.
+QString City_Short(int64_t team);
+// The short name of fantasy team 1 to 30; empty for any other number.
+QString Team_Short(int64_t team);
+// The player-status abbreviation of a status code; empty for active and for a
+// code without one.
+QString Status_Text(int64_t status);
+// The league's name of a contract code; empty for a code without one.
+QString Contract_Label(int64_t contract);
+
+// Lets the event loop run once.
+void Yield();
+
+// `file` inside `folder`, or empty text when the joined path would lead
+// anywhere else.
+QString Inside(const QString &folder, const QString &file);
+
+} // namespace Export_Support

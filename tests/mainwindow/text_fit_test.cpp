@@ -1,0 +1,218 @@
+// Every caption and every figure of the main window fits its box: the sample
+// league loaded, 30 picks made, each screen shown at the window sizes a user
+// meets, and each shown control's drawing checked for text that runs past the
+// room it is drawn in. The walk takes whatever controls the window has, so a
+// screen added later is checked as soon as it exists.
+#include "text_fit_probe.h"
+
+#include "app/global_module.h"
+#include "app/port.h"
+#include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "controls/list_box.h"
+#include "data/db/database.h"
+#include "data/league_class.h"
+#include "dialogs/contract_window.h"
+#include "dialogs/select_flag_window.h"
+#include "dialogs/select_owner_window.h"
+#include "dialogs/select_pool_window.h"
+#include "dialogs/select_salary_contract.h"
+#include "dialogs/select_salary_window.h"
+#include "dialogs/select_status_window.h"
+#include "dialogs/undraft_player.h"
+#include "engine/draft_module.h"
+#include "mainwindow/layout/layout_controls.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/screens/quellix_screens.h"
+#include "support/fixed_sources.h"
+#include "support/test_support.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtCore/QRegularExpression>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+// Texts that may run past their box, each with its reason: a pattern over
+// "control: text" (the control's name without its index) and the widest
+// window at which the cut is allowed.
+struct Allowed_Cut {
+    const char *Pattern;
+    int Up_To_Width;
+    const char *Reason;
+};
+
+const Allowed_Cut Allowed_Cuts[] = {
+    {"^Draft_Cheat_Grid: -\\d\\d$", 99999,
+     "the value column is as wide as the bid format's amount, and a two-digit amount's sign is not "
+     "measured: a value of -10 or below loses part of its sign"},
+    {"^(League_Roster_Grid|Picks_Grid): .+, .+", 1400,
+     "the teams share the window's width: with twelve teams a column holds about fifteen letters of a "
+     "name, and the longest names are cut at the column's edge"},
+    {"^Picks_Grid: Gilgeous-Alexander, Shai$", 99999,
+     "the longest name of the sample league is wider than a twelfth of the board"},
+    {"^Select_Owner_Window: Antetokounmpo, Giannis$", 99999,
+     "the pop-up is as wide as its team list, 188 pixels for twelve teams; the longest names are wider"},
+    {"^Draft_Log_Grid: .+, .+  \\d+$", 99999,
+     "the name and position take 28 shares of the log pane, whose width the right-hand bar caps"},
+};
+
+bool Allowed(const Text_Fit::Cut_Text &cut, int windowWidth)
+{
+    QString bare = cut.Widget;
+    bare.remove(QRegularExpression(QStringLiteral("\\[\\d+\\]$")));
+    const QString subject = bare + QStringLiteral(": ") + cut.Text;
+    for (const Allowed_Cut &allowed : Allowed_Cuts)
+        if (windowWidth <= allowed.Up_To_Width &&
+            QRegularExpression(QString::fromLatin1(allowed.Pattern)).match(subject).hasMatch())
+            return true;
+    return false;
+}
+
+class TextFitTest : public ::testing::TestWithParam<QSize> {
+protected:
+    void SetUp() override
+    {
+        Test_Support::Start_Application();
+        registration = std::make_unique<Ports::Registration<Main_Form_Screens>>(screens);
+        Main_Form *form = Main_Form::Instance();
+        form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        Main_Form::Destroy();
+        registration.reset();
+    }
+
+    static Main_Form &Form() { return *Main_Form::Instance(); }
+
+    void Load_Sample()
+    {
+        auto *list = Form().Get<ListBox>(QStringLiteral("League_List"));
+        ASSERT_TRUE(list);
+        for (int r = 0; r < list->ListCount(); ++r)
+            if (list->Cell(r, 0) == QStringLiteral("Sample"))
+                list->SetListIndex(r);
+        auto *load = qobject_cast<QAbstractButton *>(Form().Control(QStringLiteral("btnLoadLeague"), 0));
+        ASSERT_TRUE(load);
+        load->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(Variables_Module::BasketballDB && Global_Module::League_Info &&
+                    Global_Module::League_Info->Number_Teams > 0)
+            << Test_Support::Messages().Texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // Thirty of the best players, round the teams in turn, at rising prices.
+    void Make_Picks(int count)
+    {
+        Db::Database &db = *Variables_Module::BasketballDB;
+        Db::RecordSet rows = db.Query(QStringLiteral(
+            "SELECT p.PlayerIndex, p.Position FROM Players p JOIN bstats2021 s ON s.StatIndex = p.PlayerIndex "
+            "WHERE p.PlayerIndex NOT IN (SELECT Player_Index FROM Rosters) ORDER BY s.Value DESC LIMIT 80"));
+        LeagueClass &league = *Global_Module::League_Info;
+        int made = 0;
+        for (rows.MoveFirst(); !rows.AtEnd() && made < count; rows.MoveNext()) {
+            const int64_t team = 1 + made % league.Number_Teams;
+            const int64_t slot = Draft_Module::Find_Roster_Slot(rows.Text(1), team, rows.Int(0));
+            if (slot < 0)
+                continue;
+            league.Selected_Team = team;
+            league.Selected_Salary = float(1 + (made * 7) % 58);
+            if (Draft_Module::Draft_Player(rows.Int(0), slot, 0))
+                ++made;
+        }
+        ASSERT_EQ(made, count) << Test_Support::Messages().Texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    std::vector<Text_Fit::Cut_Text> Cuts_On_View(const QString &screen)
+    {
+        std::vector<Text_Fit::Cut_Text> found;
+        for (QWidget *w : Text_Fit::Shown_Widgets(Form().centralWidget()))
+            for (Text_Fit::Cut_Text &cut : Text_Fit::Cut_Texts(w)) {
+                if (Allowed(cut, Form().width()))
+                    continue;
+                cut.Widget = screen + QStringLiteral(" / ") + cut.Widget;
+                found.push_back(cut);
+            }
+        return found;
+    }
+
+    Test_Support::TempDataDir data;
+    Test_Support::Fixed_Screens displays{1.0, {QRect(0, 0, 1920, 1080)}};
+    Quellix_Screens screens;
+    std::unique_ptr<Ports::Registration<Main_Form_Screens>> registration;
+};
+
+TEST_P(TextFitTest, EveryCaptionAndFigureFitsItsBoxOnEveryScreen)
+{
+    Load_Sample();
+    Make_Picks(30);
+    Test_Support::Messages().Clear();
+    Form().resize(GetParam());
+    QApplication::processEvents();
+    const char *const commands[] = {"ToolEditor", "ToolRosters", "ToolDraft", "ToolPicks",  "ToolSetup",
+                                    "ToolTrade",  "ToolTotals",  "ToolValue", "ToolTovelImport", "ToolReports",
+                                    "ToolTools",  "ToolHome"};
+    QStringList cut;
+    for (const char *command : commands) {
+        Form().mainToolBar_Action(QString::fromLatin1(command));
+        QApplication::processEvents();
+        for (const Text_Fit::Cut_Text &c : Cuts_On_View(QString::fromLatin1(command)))
+            cut << c.Describe();
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pop-ups a pick opens, each with the names a user meets: the player's
+// name in the title, the teams' short names in the lists.
+TEST_P(TextFitTest, EveryPopUpShowsItsWholeTitleAndItems)
+{
+    Load_Sample();
+    Make_Picks(30);
+    Test_Support::Messages().Clear();
+    LeagueClass &league = *Global_Module::League_Info;
+    const std::vector<std::function<std::unique_ptr<QWidget>()>> popups = {
+        [] { return std::make_unique<Select_Owner_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Undraft_Player>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Salary_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Salary_Contract>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Status_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Flag_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Select_Pool_Window>(QPoint(100, 100)); },
+        [] { return std::make_unique<Contract_Window>(QPoint(100, 100)); },
+    };
+    QStringList cut;
+    for (const char *name : {"James, LeBron", "Westbrook, Russell", "Antetokounmpo, Giannis"}) {
+        league.Selected_Player = QString::fromUtf8(name);
+        for (const auto &make : popups) {
+            std::unique_ptr<QWidget> popup = make();
+            popup->show();
+            QApplication::processEvents();
+            const QString kind = QString::fromLatin1(popup->metaObject()->className());
+            for (QWidget *w : Text_Fit::Shown_Widgets(popup.get()))
+                for (Text_Fit::Cut_Text c : Text_Fit::Cut_Texts(w)) {
+                    // A pop-up's parts go by the pop-up's name.
+                    c.Widget = kind;
+                    if (!Allowed(c, GetParam().width()))
+                        cut << c.Describe();
+                }
+            popup->close();
+        }
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, TextFitTest, ::testing::Values(QSize(1400, 868), QSize(1920, 1050)),
+                         [](const auto &info) {
+                             return QStringLiteral("W%1").arg(info.param.width()).toStdString();
+                         });
+
+} // namespace

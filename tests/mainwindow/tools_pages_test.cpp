@@ -1,0 +1,238 @@
+// The tools screen's clear and reverse commands as the buttons run them, the
+// NBA Totals grid, and the player-maintenance page's loads, edits, keys and
+// pick lists.
+#include "setup/setup_fixture.h"
+
+#include "app/global_module.h"
+#include "app/message_service.h"
+#include "controls/list_box_trans_editor.h"
+#include "data/league_class.h"
+#include "mainwindow/layout/layout_controls.h"
+#include "mainwindow/tools/tools_maintenance_page.h"
+#include "mainwindow/tools/tools_screen.h"
+#include "mainwindow/tools/tools_team_totals_page.h"
+
+#include <QtCore/QLocale>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Test_Support::Answers;
+
+class ToolsPagesTest : public Setup_Screen_Test {
+protected:
+    void SetUp() override
+    {
+        Setup_Screen_Test::SetUp();
+        previous_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Open_League(Answers(4));
+        Test_Support::Messages().Clear();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(previous_);
+        Setup_Screen_Test::TearDown();
+    }
+
+    void Sql(const QString &statement) { ASSERT_TRUE(Shared().Execute(statement)) << Shared().ErrorMessage().toStdString(); }
+    QString Value(const QString &sql) { return Shared().Scalar(sql).toString(); }
+    // The messages shown, without the questions asked.
+    static QStringList Texts()
+    {
+        QStringList shown = Test_Support::Messages().Texts;
+        for (const Messages::Question &q : Test_Support::Messages().Questions)
+            shown.removeOne(q.Message);
+        return shown;
+    }
+
+    // Presses a button, answering its question.
+    void Press(const char *button, int64_t answer = Messages::AnswerAction)
+    {
+        Test_Support::Messages().Answers = {answer};
+        Get<QPushButton>(button).click();
+    }
+    QString Round_Order(int64_t round)
+    {
+        return Value(QStringLiteral("SELECT group_concat(Overall, ',') FROM (SELECT Overall FROM Rosters WHERE "
+                                    "Round = %1 ORDER BY Original)")
+                         .arg(round));
+    }
+
+    ListBoxTransEditor &Grid() { return Get<ListBoxTransEditor>("Trans_Edit_Grid"); }
+    QStringList Column(int column)
+    {
+        QStringList cells;
+        for (int r = 0; r < Grid().ListCount(); ++r)
+            cells << Grid().Cell(r, column);
+        return cells;
+    }
+    int Row_Of(int64_t player)
+    {
+        for (int r = 0; r < Grid().ListCount(); ++r)
+            if (Grid().RowTag(r).toLongLong() == player)
+                return r;
+        return -1;
+    }
+
+private:
+    QLocale previous_;
+};
+
+TEST_F(ToolsPagesTest, ReversePicksChecksTheRoundsAndAsksFirst)
+{
+    const QString round2 = Round_Order(2);
+    Press("btnReverseRounds");
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Check your Rounds to make sure they are valid for this league.")})
+        << "both fields at 0";
+    ASSERT_EQ(Test_Support::Messages().Questions.size(), 1u);
+    EXPECT_EQ(Test_Support::Messages().Questions[0].DefaultButton, 1) << "a caution box answers No by default";
+
+    Get<QLineEdit>("txtMinRound").setText(QStringLiteral("2"));
+    Get<QLineEdit>("txtMaxRound").setText(QString::number(Global_Module::League_Info->Roster_Size_Team + 1));
+    Test_Support::Messages().Clear();
+    Press("btnReverseRounds");
+    EXPECT_EQ(Texts().size(), 1) << "a last round past the roster size";
+
+    Get<QLineEdit>("txtMaxRound").setText(QStringLiteral("3"));
+    Test_Support::Messages().Clear();
+    Press("btnReverseRounds", Messages::AnswerCancel);
+    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(Round_Order(2), round2);
+
+    Press("btnReverseRounds");
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Rounds reversed.  Go to the Picks screen and check the Overall Order")});
+    EXPECT_EQ(Round_Order(2), QStringLiteral("5,6,7,8"));
+    EXPECT_EQ(Round_Order(3), QStringLiteral("12,11,10,9"));
+}
+
+TEST_F(ToolsPagesTest, ClearButtonsAskAndClear)
+{
+    Sql(QStringLiteral("UPDATE Players SET Notes = 'n', System_Flags = 'F'"));
+    Sql(QStringLiteral("INSERT INTO League_Flags (Player_Index, League_Flags) VALUES (1, 'L')"));
+    Press("btnClearNotes", Messages::AnswerCancel);
+    Press("btnClearFlags", Messages::AnswerCancel);
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags) FROM Players")), "nF");
+
+    Press("btnClearNotes");
+    Press("btnClearFlags");
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags || '-') FROM Players")), "-");
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM League_Flags")), "0");
+
+    Refuse_Updates(QStringLiteral("Players"));
+    Press("btnClearNotes");
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Main_Form.btnClearNotes.Action")});
+}
+
+TEST_F(ToolsPagesTest, TeamTotalsGridHasThirtyBandedRowsEveryFill)
+{
+    auto &grid = Get<ListBox>("NBA_Totals_Grid");
+    Tools_Screen::Tools_Toolbar_Action(QStringLiteral("toolNBATotals"));
+    EXPECT_EQ(Get<Layout::PagePanel>("ToolsPagePanel").Value(), 5);
+    ASSERT_EQ(grid.ListCount(), 30);
+    Tools_Team_Totals_Page::Fill_NBA_Totals_Grid();
+    ASSERT_EQ(grid.ListCount(), 30) << "a second fill rebuilds the same rows";
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("NBA Team"));
+    EXPECT_EQ(grid.Heading(19), QStringLiteral("PF"));
+    EXPECT_EQ(grid.Cell(0, 0), QStringLiteral("Atlanta Hawks"));
+    EXPECT_EQ(grid.CellBorderRight(29, 16), ListBox::LineThickSolid);
+    EXPECT_EQ(grid.CellBorderBottom(14, 3), ListBox::LineThickSolid);
+    EXPECT_EQ(grid.ColumnAlignment(5), ListBox::AlignRight);
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
+TEST_F(ToolsPagesTest, MaintenanceLoadsEditsAndPickLists)
+{
+    const QString y = QString::number(Global_Module::Current_Year);
+    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 40, Status = 6, DOB = 'junk' WHERE PlayerIndex = 2").arg(y));
+    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 31, NBA_ID = 100 + PlayerIndex, News = CASE PlayerIndex "
+                       "WHEN 3 THEN 'Hurt' ELSE '  ' END")
+            .arg(y));
+    Get<Layout::PagePanel>("Program_Panel").SetValue(10);
+    Player_Maintenance_Page::Read_News(1);
+    EXPECT_EQ(Column(0), QStringList{QStringLiteral("Player 3")});
+    Player_Maintenance_Page::Read_News(2);
+    ASSERT_EQ(Grid().ListCount(), 6) << "a second load replaces the first";
+    EXPECT_EQ(Grid().Cell(1, 1), QStringLiteral("FA"));
+    EXPECT_EQ(Grid().Cell(1, 2), QStringLiteral("OUT"));
+    EXPECT_EQ(Grid().Cell(1, 5), QString()) << "no date: an empty cell, and the load goes on";
+    EXPECT_TRUE(Texts().isEmpty());
+
+    // A birth date typed in the locale's form is stored and shown in its short form.
+    Grid().SetCell(0, 5, QStringLiteral(" 12/31/1999 "));
+    Player_Maintenance_Page::Cell_Action(Grid(), 0, 5);
+    EXPECT_EQ(Grid().Cell(0, 5), QStringLiteral("12/31/99"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT DOB FROM Players WHERE PlayerIndex = 1")).left(10), "1999-12-31");
+    Grid().SetCell(0, 3, QStringLiteral("77/8"));
+    Player_Maintenance_Page::Cell_Action(Grid(), 0, 3);
+    EXPECT_EQ(Value(QStringLiteral("SELECT NBA_ID FROM Players WHERE PlayerIndex = 1")), "77");
+
+    // The status list: OUT preselects entry 6; Return on the first entry stores 0.
+    Grid().SetListIndex(1);
+    Grid().ShowMenu(1, 2);
+    auto &statuses = Get<ListBox>("StatusListTrans");
+    ASSERT_TRUE(statuses.isVisible());
+    EXPECT_EQ(statuses.ListIndex(), 6);
+    statuses.SetListIndex(0);
+    QTest::keyClick(&statuses, Qt::Key_Return);
+    EXPECT_FALSE(statuses.isVisible());
+    EXPECT_EQ(Grid().Cell(1, 2), QString());
+    EXPECT_EQ(Value(QStringLiteral("SELECT Status FROM Players WHERE PlayerIndex = 2")), "0");
+
+    // A refused write says so and shows what is stored.
+    Refuse_Updates(QStringLiteral("Players"));
+    Grid().SetCell(0, 4, QStringLiteral("999"));
+    Player_Maintenance_Page::Cell_Action(Grid(), 0, 4);
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error")});
+    EXPECT_EQ(Grid().Cell(0, 4), QStringLiteral("77"));
+    Test_Support::Messages().Clear();
+    Grid().SetListIndex(2);
+    Grid().ShowMenu(2, 1);
+    auto &teams = Get<ListBox>("NBATeamListTrans");
+    ASSERT_TRUE(teams.isVisible());
+    EXPECT_EQ(teams.ListIndex(), 30) << "a free agent preselects the last entry";
+    teams.SetListIndex(0);
+    QTest::keyClick(&teams, Qt::Key_Return);
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error")});
+    EXPECT_EQ(Grid().Cell(2, 1), QStringLiteral("FA"));
+}
+
+TEST_F(ToolsPagesTest, MaintenanceTypeAheadAndCursorKeys)
+{
+    Sql(QStringLiteral("UPDATE Players SET PlayerName = CASE PlayerIndex WHEN 4 THEN 'Abel' WHEN 5 THEN 'aBba' "
+                       "ELSE 'Zed ' || PlayerIndex END"));
+    Player_Maintenance_Page::Read_News(2);
+    ListBoxTransEditor &grid = Grid();
+    using Player_Maintenance_Page::Key_Down;
+    EXPECT_TRUE(Key_Down(grid, QStringLiteral("7"))) << "a digit in the player column is swallowed";
+    EXPECT_TRUE(grid.SearchName.isEmpty());
+    EXPECT_TRUE(Key_Down(grid, QStringLiteral("a")));
+    EXPECT_TRUE(Key_Down(grid, QStringLiteral("b")));
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("[ab]"));
+    EXPECT_EQ(grid.RowTag(grid.ListIndex()).toLongLong(), 5) << "names sorted, case ignored";
+    EXPECT_TRUE(Key_Down(grid, QString(QChar(ListBox::KeyBackspace))));
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("[a]"));
+    EXPECT_FALSE(Key_Down(grid, QString(QChar(ListBox::KeyDownArrow))));
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("player"));
+
+    EXPECT_TRUE(Key_Down(grid, QString(QChar(ListBox::KeyLeft))));
+    EXPECT_EQ(grid.xColumn, 0);
+    for (int i = 0; i < 3; ++i)
+        Key_Down(grid, QString(QChar(ListBox::KeyRight)));
+    EXPECT_EQ(grid.xColumn, 3);
+    EXPECT_FALSE(Key_Down(grid, QStringLiteral("4"))) << "a digit opens the identifier's editor";
+    ASSERT_NE(grid.ActiveTextControl(), nullptr);
+    EXPECT_EQ(grid.ActiveTextControl()->Text(), QStringLiteral("4"));
+    grid.ActiveTextControl()->SetText(QString());
+    QTest::keyClick(grid.ActiveTextControl(), Qt::Key_Escape);
+    EXPECT_TRUE(Key_Down(grid, QStringLiteral("z"))) << "a letter in NBA_ID searches by name";
+    EXPECT_EQ(grid.xColumn, 0);
+    EXPECT_EQ(grid.Heading(0), QStringLiteral("[z]"));
+}
+
+} // namespace
