@@ -8,6 +8,7 @@
 // the mean of the refill alone (fill_ms).
 #include "bench_main.h"
 #include "counting_messages.h"
+#include "league_screen_load.h"
 #include "sample_league.h"
 
 #include "app/global_module.h"
@@ -75,7 +76,7 @@ void BM_RosterFill(benchmark::State &state)
     Bench::Sample_League sample;
     std::string error; // outlives the run: the library may keep the pointer
 
-    QString failure = sample.Open();
+    QString failure = Bench::Load_Sample_League_On_Screen();
     if (failure.isEmpty())
         failure = Make_Every_Pick();
     if (!failure.isEmpty() || messages.Count > 0) {
@@ -120,7 +121,7 @@ void BM_RosterFill(benchmark::State &state)
     }
     Main_Form::Destroy();
 }
-BENCHMARK(BM_RosterFill)->Iterations(Refills)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RosterFill)->Iterations(Bench::Iterations(Refills))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -324,7 +324,7 @@ void BM_DraftChanges(benchmark::State &state)
     Global_Module::Norvesk_Home_Folder.clear();
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_DraftChanges)->Iterations(Runs)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftChanges)->Iterations(Bench::Iterations(Runs))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // clicks cycle through items of every group. Counters: median, 90th
 // percentile and largest time of one click, and the rows of the last fill.
 #include "bench_main.h"
+#include "league_screen_load.h"
 #include "counting_messages.h"
 
 #include "app/app.h"
@@ -70,8 +71,8 @@ void BM_EditorFilterClick(benchmark::State &state)
         App::Run_Opening_Sequence(App::Startup_Steps());
         const QString league =
             QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
-        if (!QFileInfo::exists(league) || !Setup_Module::Open_League(QFileInfo(league).completeBaseName())) {
-            state.SkipWithError("the sample league did not open");
+        if (!QFileInfo::exists(league) || !Bench::Load_Sample_League_On_Screen().isEmpty()) {
+            state.SkipWithError("the sample league did not load");
         } else {
             Main_Form *form = Main_Form::Instance();
             form->resize(1400, 900);
@@ -114,7 +115,7 @@ void BM_EditorFilterClick(benchmark::State &state)
     }
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_EditorFilterClick)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFilterClick)->Iterations(Bench::Iterations(100))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

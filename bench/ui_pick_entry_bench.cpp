@@ -14,6 +14,7 @@
 // (paint_ms).
 #include "bench_main.h"
 #include "counting_messages.h"
+#include "league_screen_load.h"
 
 #include "app/app.h"
 #include "app/dialog_port.h"
@@ -81,7 +82,8 @@ Db::Database &Db()
     return *Variables_Module::BasketballDB;
 }
 
-// Empty when the sample league is open, valued and on the board.
+// Empty when the sample league is loaded as the user loads it, valued and on
+// the board.
 QString Open_Sample_League()
 {
     App::Run_Opening_Sequence(App::Startup_Steps());
@@ -89,8 +91,9 @@ QString Open_Sample_League()
         QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
     if (!QFileInfo::exists(league_file))
         return QStringLiteral("the factory files are missing from the resources folder");
-    if (!Setup_Module::Open_League(QFileInfo(league_file).completeBaseName()))
-        return QStringLiteral("the sample league did not open");
+    const QString failure = Bench::Load_Sample_League_On_Screen();
+    if (!failure.isEmpty())
+        return failure;
     LeagueClass &league = *Global_Module::League_Info;
     league.Inflation_Method = 0;
     Value_Module::Calculate_Player_Values(Season);
@@ -196,7 +199,7 @@ void BM_BoardPurchase(benchmark::State &state)
         }
         const QVariant open =
             Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = 0"));
-        if (!state.error_occurred() && open.toLongLong() != 0)
+        if (!state.error_occurred() && int(times.size()) == Purchases && open.toLongLong() != 0)
             state.SkipWithError("the auction left picks open");
         if (!times.empty()) {
             state.counters["median_ms"] = Percentile(times, 0.5);
@@ -212,7 +215,7 @@ void BM_BoardPurchase(benchmark::State &state)
     Global_Module::Norvesk_Home_Folder.clear();
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_BoardPurchase)->Iterations(Purchases)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardPurchase)->Iterations(Bench::Iterations(Purchases))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,7 +8,9 @@
 //     part of ReValue a draft in progress looks at;
 //   - the charts alone.
 // Goal: under 100 ms (median) from the change to the refreshed screen.
+#include "bench_main.h"
 #include "counting_messages.h"
+#include "league_screen_load.h"
 
 #include "app/app.h"
 #include "app/global_module.h"
@@ -48,7 +50,7 @@ struct Value_Screen_Bench {
         form = Main_Form::Instance();
         form->show();
         QApplication::processEvents();
-        if (!Setup_Module::Open_League(QStringLiteral("Sample")))
+        if (!Bench::Load_Sample_League_On_Screen().isEmpty())
             return;
         for (int64_t year = Global_Module::Current_Year - 4; year <= Global_Module::Current_Year; ++year)
             Value_Module::Calculate_Player_Values(year);
@@ -140,7 +142,7 @@ void Register()
         benchmark::RegisterBenchmark(
             name.c_str(), [change, refresh](benchmark::State &state) { Run(state, change, refresh); })
             ->Unit(benchmark::kMillisecond)
-            ->Repetitions(10)
+            ->Repetitions(int(Bench::Iterations(10)))
             ->ReportAggregatesOnly(true);
     };
     for (const auto &[refreshName, refresh] : refreshes)
@@ -159,9 +161,7 @@ int main(int argc, char **argv)
     qputenv("QUELLIX_NO_KEYRING", "1");
     QApplication app(argc, argv);
     Register();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = Bench::Run_Specified(argc, argv);
     Main_Form::Destroy();
-    return 0;
+    return result;
 }

@@ -2,6 +2,7 @@
 // opened the way the program opens them (WAL, synchronous FULL): one season
 // valued by each method, and the five seasons of a league load (current season
 // first). Goals: under 15 ms a season by every method, under 75 ms for the five.
+#include "bench_main.h"
 #include "sample_league.h"
 
 #include "engine/value_module.h"
@@ -79,7 +80,7 @@ BENCHMARK(BM_Value_Season)
     ->Args({5, 0, 0}) // fantasy points, auction
     ->Args({7, 1, 0}) // head-to-head fantasy points, snake
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(int(Bench::Iterations(5)))
     ->ReportAggregatesOnly(true);
 
 // The same with a setting that changes every value on each run (the
@@ -103,7 +104,7 @@ BENCHMARK(BM_Value_Season_Changed)
     ->Arg(0)
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(int(Bench::Iterations(5)))
     ->ReportAggregatesOnly(true);
 
 // A league load values the current season, then the four before it.
@@ -124,7 +125,7 @@ BENCHMARK(BM_League_Load)
     ->Arg(8)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(int(Bench::Iterations(5)))
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -134,11 +135,7 @@ int main(int argc, char **argv)
     qputenv("QUELLIX_NO_KEYRING", "1");
     QCoreApplication app(argc, argv);
     Ports::Registration<Messages::Service> installed(messages);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    const int result = Bench::Run_Specified(argc, argv);
     league.reset();
-    benchmark::Shutdown();
-    return 0;
+    return result;
 }

@@ -17,6 +17,11 @@ std::unique_ptr<QTimer> FTP_Timer;
 std::unique_ptr<LeagueClass> League_Info;
 std::unique_ptr<NewPickClass> New_Pick;
 std::array<std::unique_ptr<NBATeamClass>, 32> NBA_Teams;
+
+const NBATeamClass *NBA_Team_At(int64_t team)
+{
+    return team >= 0 && team < int64_t(NBA_Teams.size()) ? NBA_Teams[size_t(team)].get() : nullptr;
+}
 std::array<std::unique_ptr<PlayerTransferClass>, 3> Player_Info;
 
 int64_t MasterPlayerIndex = 0;
@@ -42,6 +47,11 @@ std::vector<QString> Position_Short;
 std::vector<QString> Position_Stamp(5);
 std::vector<QString> Position_Titles(13);
 std::vector<QString> Status;
+
+QString Status_Text(int64_t code)
+{
+    return code >= 0 && code < int64_t(Status.size()) ? Status[size_t(code)] : QString();
+}
 
 Lookup_Dictionary<int64_t, int64_t> Key_to_Status;
 Lookup_Dictionary<int64_t, int64_t> Key_to_Roster_Flag;

@@ -38,6 +38,9 @@ extern std::unique_ptr<QTimer> FTP_Timer;
 extern std::unique_ptr<LeagueClass> League_Info;
 extern std::unique_ptr<NewPickClass> New_Pick;
 extern std::array<std::unique_ptr<NBATeamClass>, 32> NBA_Teams;
+// The NBA team of a stored team index, or null for an index the table does not
+// hold (shown as no team, never a failure).
+const NBATeamClass *NBA_Team_At(int64_t team);
 extern std::array<std::unique_ptr<PlayerTransferClass>, 3> Player_Info;
 
 // Selections and working state of the screens.
@@ -65,6 +68,9 @@ extern std::vector<QString> Position_Short;
 extern std::vector<QString> Position_Stamp;
 extern std::vector<QString> Position_Titles;
 extern std::vector<QString> Status;
+// A player's NBA status code as text: empty for 0 and for a code the table
+// does not hold (a stored code from an older or damaged file shows nothing).
+QString Status_Text(int64_t code);
 
 // Lookup dictionaries (built by Setup_Module::Setup_Dictionaries). Text keys
 // match without regard to letter case; absent until built.

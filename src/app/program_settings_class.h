@@ -33,6 +33,9 @@ public:
     QString Backup_Password;
     QString Support_Path_Prefix;
     QString Backup_DIR;
+    // The largest file a download (FTP or HTTPS) keeps, in MB; a larger one is
+    // stopped and nothing is kept.
+    int64_t Download_Limit_MB = 100;
     bool Cancel_Flag = false;
     Colour ColorBlueHighlight{0x4884BC};
     Colour ColorGreenHighlight{0x448E44};

@@ -63,11 +63,9 @@ void ListBoxTransEditor::Update_One_Row(int64_t row)
         if (read == Outcome::Not_Found)
             return;
         SetCell(r, 0, player.PlayerName);
-        const auto &team = Global_Module::NBA_Teams.at(size_t(player.MyNBA));
-        if (!team)
-            throw std::runtime_error("NBA team table not built");
-        SetCell(r, 1, team->City_Short);
-        SetCell(r, 2, Global_Module::Status.at(size_t(player.Status)));
+        const NBATeamClass *team = Global_Module::NBA_Team_At(player.MyNBA);
+        SetCell(r, 1, team ? team->City_Short : QString());
+        SetCell(r, 2, Global_Module::Status_Text(player.Status));
         SetCell(r, 3, player.NBA_ID);
         SetCell(r, 4, player.NBA_ID);
         SetCell(r, 5, Short_Date(player.DOB));

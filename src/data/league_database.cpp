@@ -191,6 +191,27 @@ QString League_File_Trouble(Db::Database &check, const QString &league)
         return league + QStringLiteral(": its roster positions hold ") + QString::number(slots) +
                QStringLiteral(" slots a team; a team has at most ") + QString::number(Max_Team_Slots) +
                QStringLiteral(". The file was left unchanged.");
+
+    // The settings the load and the valuation compute with, in the ranges the
+    // screens store: a value far outside would overflow that arithmetic.
+    struct Setting_Range {
+        const char *Column;
+        int64_t Lowest, Highest;
+    };
+    static const Setting_Range ranges[] = {{"SAS_Factor", -40, 40}, {"Inflation_Lock_Rate", 0, 99}};
+    for (const Setting_Range &range : ranges) {
+        const QString column = QString::fromLatin1(range.Column);
+        const QVariant stored =
+            check.Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings LIMIT 1"));
+        if (check.Error())
+            return league + QStringLiteral(": its settings cannot be read. The file was left unchanged.");
+        const std::optional<double> value = League_Rows::Number(stored);
+        if (value && !(*value >= double(range.Lowest) && *value <= double(range.Highest)))
+            return league + QStringLiteral(": its setting ") + column + QStringLiteral(" is ") +
+                   stored.toString() + QStringLiteral("; it lies between ") + QString::number(range.Lowest) +
+                   QStringLiteral(" and ") + QString::number(range.Highest) +
+                   QStringLiteral(". The file was left unchanged.");
+    }
     return QString();
 }
 

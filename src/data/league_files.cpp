@@ -25,10 +25,18 @@ void Refuse(const QString &text, const QString &title)
     Messages::Show(text, title, Messages::Icon::Caution);
 }
 
+// By the file each name reaches: a league whose name differs from the one in
+// use only in letter case is another league when it has a file of its own.
 bool Is_League_In_Use(const QString &name)
 {
     const QString inUse = Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
-    return !inUse.isEmpty() && name.compare(inUse, Qt::CaseInsensitive) == 0;
+    if (inUse.isEmpty())
+        return false;
+    if (name == inUse)
+        return true;
+    const QString loaded = League_File_Path(inUse);
+    const QString named = League_File_Path(name);
+    return !loaded.isEmpty() && !named.isEmpty() && QFileInfo(loaded) == QFileInfo(named);
 }
 
 // Moves a league file and the journal files beside it; a move that fails puts

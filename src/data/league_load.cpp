@@ -233,7 +233,9 @@ QString Sas_Label(int64_t factor)
 {
     QString label = QStringLiteral("Factor:  ");
     if (factor != 0)
-        label += (factor > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) + QString::number(qAbs(factor));
+        // The magnitude unsigned: the smallest factor has no positive counterpart.
+        label += (factor > 0 ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+                 QString::number(factor > 0 ? quint64(factor) : 0 - quint64(factor));
     return label;
 }
 

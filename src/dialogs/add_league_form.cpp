@@ -172,13 +172,14 @@ void Add_League_Form::Event_Open()
     const int left = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
     move(left + 558, 205);
     Setup_lboxPositions_Grid();
-    Caret_At_End();
+    League_Name_Field::Select_Whole(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
 }
 
+// The name offered is selected when the wizard opens, so that typing replaces it.
 void Add_League_Form::Event_Shown()
 {
     if (Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value() == Name_Page)
-        Caret_At_End();
+        League_Name_Field::Select_Whole(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
 }
 
 void Add_League_Form::Caret_At_End()

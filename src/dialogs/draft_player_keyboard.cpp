@@ -157,6 +157,15 @@ void Draft_Player_Keyboard::Event_Open(const Placement &place)
 
 void Draft_Player_Keyboard::Prefix_Search(ListBox &grid, const QString &text)
 {
+    // An emptied search goes back to the first row: a null cell text never
+    // "starts with" an empty one, so the loop alone would pick row 1.
+    if (text.isEmpty()) {
+        if (grid.ListCount() > 0) {
+            grid.SetListIndex(0);
+            grid.SetScrollPosition(0);
+        }
+        return;
+    }
     for (int row = 0; row < grid.ListCount(); ++row) {
         if (grid.Cell(row, 0).startsWith(text, Qt::CaseInsensitive)) {
             grid.SetListIndex(row);

@@ -18,7 +18,8 @@ bool Is_Name_Character(int code)
 
 bool Accepts_Key(int code)
 {
-    return code == 8 || code == 28 || code == 29 || code == 127 || Is_Name_Character(code);
+    const bool shortcut = code == 1 || code == 3 || code == 22 || code == 24 || code == 26;
+    return code == 8 || code == 28 || code == 29 || code == 127 || shortcut || Is_Name_Character(code);
 }
 
 QString Filtered(const QString &text)
@@ -44,6 +45,12 @@ void Filter_Pasted_Text(QLineEdit &field)
         field.setText(kept);
         field.setCursorPosition(position);
     });
+}
+
+void Select_Whole(QLineEdit &field)
+{
+    field.setFocus();
+    field.selectAll();
 }
 
 void Caret_At_End(QLineEdit &field)

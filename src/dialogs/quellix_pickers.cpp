@@ -8,6 +8,7 @@
 #include "data/league_class.h"
 #include "dialogs/add_league_form.h"
 #include "dialogs/add_player_window.h"
+#include "dialogs/category_goal.h"
 #include "dialogs/contract_window.h"
 #include "dialogs/draft_player_keyboard.h"
 #include "dialogs/find_player_window.h"
@@ -176,4 +177,9 @@ void Quellix_Pickers::Tiers(int64_t view)
 {
     Set_Tiers window(view);
     window.exec();
+}
+
+std::optional<double> Quellix_Pickers::Category_Goal(const Dialogs::Goal_Request &request)
+{
+    return ::Category_Goal::Ask(request);
 }

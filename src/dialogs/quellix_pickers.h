@@ -28,4 +28,5 @@ public:
     void Edit_Player_Text(Dialogs::Player_Text which, int64_t player) override;
     void Player_Notes(int64_t player) override;
     void Tiers(int64_t view) override;
+    std::optional<double> Category_Goal(const Dialogs::Goal_Request &request) override;
 };

@@ -326,15 +326,19 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             Messages::Show(Team_Full_Text);
             return false;
         }
-        const Db::RecordSet pick =
-            db.Query(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = ?"), {qint64(target)});
+        const Db::RecordSet pick = db.Query(
+            QStringLiteral("SELECT Player_Index, Owner FROM Rosters WHERE Overall = ?"), {qint64(target)});
         if (db.Error()) {
             Messages::DB_Error(where);
             return false;
         }
-        // No such pick, a pick stored twice, or a pick that holds someone else.
+        // No such pick, a pick stored twice, a pick that holds someone else, or
+        // a pick of another team: the slot was searched among the selected
+        // team's, so writing it into another team's pick would put two players
+        // in one of that team's slots.
         const int64_t holder = pick.Int(QStringLiteral("Player_Index"));
-        if (pick.RowCount() != 1 || (holder != 0 && holder != player)) {
+        if (pick.RowCount() != 1 || (holder != 0 && holder != player) ||
+            pick.Int(QStringLiteral("Owner")) != team) {
             Messages::Error(where);
             return false;
         }

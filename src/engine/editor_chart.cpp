@@ -25,7 +25,7 @@ int64_t First_Season()
 
 QString Team_Code(int64_t team)
 {
-    const auto &t = Global_Module::NBA_Teams.at(size_t(team));
+    const NBATeamClass *t = Global_Module::NBA_Team_At(team);
     return t ? t->City_Short : QString();
 }
 

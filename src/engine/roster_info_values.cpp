@@ -62,13 +62,13 @@ std::optional<Player_Card> Read_Player_Card(Db::Database &db, int64_t player, in
     if (rs.IsEmpty())
         return std::nullopt;
 
-    const NBATeamClass *nba = Global_Module::NBA_Teams.at(size_t(rs.Int(QStringLiteral("NBA")))).get();
+    const NBATeamClass *nba = Global_Module::NBA_Team_At(rs.Int(QStringLiteral("NBA")));
     Player_Card card;
     card.Strip = rs.Text(QStringLiteral("PlayerName")) + QStringLiteral("   ") +
                  (nba ? nba->City_Short : QString()) + QStringLiteral("   ") +
                  rs.Text(QStringLiteral("Position"));
     card.Status = rs.Int(QStringLiteral("Status"));
-    card.Status_Text = Global_Module::Status.at(size_t(card.Status));
+    card.Status_Text = Global_Module::Status_Text(card.Status);
     card.Notes = rs.Text(QStringLiteral("Notes"));
     card.News = rs.Text(QStringLiteral("News"));
     card.Expert = rs.Text(QStringLiteral("Expert"));

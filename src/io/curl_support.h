@@ -25,11 +25,21 @@ struct Collected {
 };
 size_t Collect(char *data, size_t size, size_t count, void *user);
 
+// The largest file a download keeps, in bytes: the program settings'
+// Download_Limit_MB (100 MB when none are loaded).
+long long Download_Limit();
+// The result code of a download stopped at the limit, and its message.
+int Over_Limit_Code();
+QString Over_Limit_Text(const QString &name);
+
 // Writes what a request receives into an open QSaveFile (a Counted_File), and
-// counts it, so that the caller can tell a whole file from a cut one.
+// counts it, so that the caller can tell a whole file from a cut one. More
+// than Limit bytes aborts the transfer with Over_Limit set.
 struct Counted_File {
     QSaveFile *Out = nullptr;
     long long Received = 0;
+    long long Limit = Download_Limit();
+    bool Over_Limit = false;
 };
 size_t Write_File(char *data, size_t size, size_t count, void *user);
 

@@ -128,14 +128,18 @@ int GenericCURL::PerformMT()
         code = int(curl_easy_perform(curl));
         if (code == CURLE_OK)
             curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &download.Expected);
+        if (code == CURLE_OK && download.Expected > download.File.Limit)
+            download.File.Over_Limit = true; // too large to begin
         curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
     }
-    if (code == CURLE_OK) {
+    if (code == CURLE_OK && !download.File.Over_Limit) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Curl_Support::Write_File);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &download.File);
         code = int(curl_easy_perform(curl));
     }
     curl_easy_cleanup(curl);
+    if (download.File.Over_Limit)
+        code = Curl_Support::Over_Limit_Code();
     if (code == CURLE_OK && download.Expected >= 0 && download.File.Received != download.Expected)
         code = CURLE_PARTIAL_FILE;
     return finish(code);

@@ -84,6 +84,8 @@ bool Https_Client::Get_File(const QByteArray &url, const QString &path, long tim
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &file);
     lastCode_ = int(curl_easy_perform(curl_));
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, nullptr);
+    if (file.Over_Limit)
+        lastCode_ = Curl_Support::Over_Limit_Code();
     if (lastCode_ != CURLE_OK || !out.commit()) {
         out.cancelWriting();
         if (lastCode_ == CURLE_OK)

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
+#include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "data/nba_team_class.h"
 #include "io/workbook_rows.h"
@@ -93,6 +94,18 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
             return Outcome::Failed;
         }
         if (!found.isValid())
+            return Outcome::Not_Found;
+        // A candidate without a row of the season is not a player of it:
+        // nothing of him changes.
+        const QVariant season =
+            db.Scalar(QStringLiteral("SELECT StatIndex FROM ") + Sql_Text::Season_Table(year) +
+                          QStringLiteral(" WHERE StatIndex = ?"),
+                      {qint64(playerIndex)});
+        if (db.Error()) {
+            Messages::DB_Error(where);
+            return Outcome::Failed;
+        }
+        if (!season.isValid())
             return Outcome::Not_Found;
         const int64_t team = Global_Module::NBA_Index.Value(row.value(Row_Team), Free_Agent);
         const qint64 nbaId = Workbook_Rows::Whole_Number(row.value(Row_NBA_ID));

@@ -3,6 +3,7 @@
 #include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
+#include "io/curl_support.h"
 #include "io/kvz_import_archives.h"
 
 #include <QtCore/QUrl>
@@ -63,8 +64,11 @@ bool Projections_Download_File_Chilkat(const QString &target, const QString &rem
         if (!ftp)
             return false;
         ftp->Percent_Done = percentDone;
-        if (!ftp->Get_File(remoteName, target))
+        if (!ftp->Get_File(remoteName, target)) {
+            if (ftp->Connect_Fail_Reason() == Curl_Support::Over_Limit_Code())
+                Messages::Show(Curl_Support::Over_Limit_Text(remoteName));
             return false;
+        }
         ftp->Disconnect();
         return true;
     } catch (...) {

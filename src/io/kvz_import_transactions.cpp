@@ -81,13 +81,16 @@ Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, co
                     if (named && (nbaId <= 0 || named->NBA_ID <= 0))
                         player = named;
                 }
-                if (!player || player->Index <= 0 || team == 0) {
+                // A status the status table does not hold is never stored.
+                const int64_t status = Workbook_Rows::Whole_Number(cells[Sheet_Status]);
+                const bool knownStatus = status >= 0 && status < int64_t(Global_Module::Status.size());
+                if (!player || player->Index <= 0 || team == 0 || !knownStatus) {
                     ++result.Skipped;
                     continue;
                 }
                 const int64_t storedId = nbaId > 0 ? nbaId : player->NBA_ID;
                 update.Reset();
-                update.BindAll({qint64(team), qint64(Workbook_Rows::Whole_Number(cells[Sheet_Status])),
+                update.BindAll({qint64(team), qint64(status),
                                 qint64(storedId), qint64(Workbook_Rows::Whole_Number(cells[Sheet_R12])),
                                 Workbook_Rows::Number(cells[Sheet_ADP]), cells[Sheet_News],
                                 qint64(player->Index)});

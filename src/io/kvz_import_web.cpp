@@ -1,7 +1,9 @@
 #include "io/kvz_import_web.h"
 
+#include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
+#include "io/curl_support.h"
 #include "io/kvz_import_archives.h"
 
 #include <QtCore/QDir>
@@ -50,7 +52,11 @@ bool Alternative_Download(Alternative_Method method, const Https_Client::Options
     QDir().mkpath(Projections_Folder());
     const QString target = QDir(Projections_Folder()).filePath(name);
     const long limit = method == Alternative_Method::One ? Method_One_Seconds : 0;
-    return client.Get_File(address, target, limit);
+    if (client.Get_File(address, target, limit))
+        return true;
+    if (client.Last_Code() == Curl_Support::Over_Limit_Code())
+        Messages::Show(Curl_Support::Over_Limit_Text(name));
+    return false;
 }
 
 } // namespace KVZ_Import

@@ -146,6 +146,11 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
     Download download;
     curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &download.Expected);
     download.Percent_Done = &Percent_Done;
+    // A file the server says is too large is not begun.
+    if (download.Expected > download.File.Limit) {
+        lastCode_ = Curl_Support::Over_Limit_Code();
+        return false;
+    }
 
     QSaveFile out(localPath);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -160,6 +165,8 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &download);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
     const bool received = Perform();
+    if (download.File.Over_Limit)
+        lastCode_ = Curl_Support::Over_Limit_Code();
 
     const bool complete = received && (download.Expected < 0 || download.File.Received == download.Expected);
     if (!complete || !out.commit()) {

@@ -1,40 +1,70 @@
 #include "io/workbook.h"
 
 #include <QtCore/QLocale>
+#include <algorithm>
 #include <cmath>
+
+void Workbook::Sheet::Sort() const
+{
+    if (sorted_)
+        return;
+    // Stable, so that of a cell stored twice the later one stays, as it was read last.
+    std::stable_sort(cells_.begin(), cells_.end(), [](const Entry &a, const Entry &b) { return a.Key < b.Key; });
+    auto last = cells_.begin();
+    for (auto it = cells_.begin(); it != cells_.end(); ++it) {
+        if (it != last && it->Key == last->Key)
+            *last = std::move(*it);
+        else if (it != last)
+            *++last = std::move(*it);
+    }
+    if (!cells_.empty())
+        cells_.erase(last + 1, cells_.end());
+    sorted_ = true;
+}
+
+const Workbook::Cell *Workbook::Sheet::Find(int row, int col) const
+{
+    if (row < 0 || col < 0 || col > 0xffff)
+        return nullptr;
+    Sort();
+    const quint64 key = Key(row, col);
+    const auto it = std::lower_bound(cells_.begin(), cells_.end(), key,
+                                     [](const Entry &e, quint64 k) { return e.Key < k; });
+    return it != cells_.end() && it->Key == key ? &it->Value : nullptr;
+}
 
 Workbook::Cell_Type Workbook::Sheet::Type(int row, int col) const
 {
-    const auto it = cells_.constFind(Key(row, col));
-    return it == cells_.constEnd() ? Cell_Type::Empty : it->Type;
+    const Cell *cell = Find(row, col);
+    return cell ? cell->Type : Cell_Type::Empty;
 }
 
 double Workbook::Sheet::Read_Number(int row, int col) const
 {
-    const auto it = cells_.constFind(Key(row, col));
-    if (it == cells_.constEnd() || (it->Type != Cell_Type::Number && it->Type != Cell_Type::Boolean))
+    const Cell *cell = Find(row, col);
+    if (!cell || (cell->Type != Cell_Type::Number && cell->Type != Cell_Type::Boolean))
         return 0.0;
-    return it->Number;
+    return cell->Number;
 }
 
 QString Workbook::Sheet::Read_String(int row, int col) const
 {
-    const auto it = cells_.constFind(Key(row, col));
-    return it == cells_.constEnd() || it->Type != Cell_Type::Text ? QString() : it->Text;
+    const Cell *cell = Find(row, col);
+    return !cell || cell->Type != Cell_Type::Text ? QString() : cell->Text;
 }
 
 QString Workbook::Sheet::Text(int row, int col) const
 {
-    const auto it = cells_.constFind(Key(row, col));
-    if (it == cells_.constEnd())
+    const Cell *cell = Find(row, col);
+    if (!cell)
         return QString();
-    switch (it->Type) {
+    switch (cell->Type) {
     case Cell_Type::Number:
-        return Number_Text(it->Number);
+        return Number_Text(cell->Number);
     case Cell_Type::Text:
-        return it->Text;
+        return cell->Text;
     case Cell_Type::Boolean:
-        return it->Number != 0.0 ? QStringLiteral("1") : QStringLiteral("0");
+        return cell->Number != 0.0 ? QStringLiteral("1") : QStringLiteral("0");
     default:
         return QString();
     }
@@ -42,11 +72,13 @@ QString Workbook::Sheet::Text(int row, int col) const
 
 void Workbook::Sheet::Put(int row, int col, const Cell &cell)
 {
-    if (row < 0 || col < 0 || col > 0xffff)
+    // Formatted empty cells are left out: a file can declare millions of them.
+    if (row < 0 || col < 0 || col > 0xffff || cell.Type == Cell_Type::Empty || cell.Type == Cell_Type::Blank)
         return;
-    cells_.insert(Key(row, col), cell);
-    if (cell.Type == Cell_Type::Empty || cell.Type == Cell_Type::Blank)
-        return;
+    const quint64 key = Key(row, col);
+    if (!cells_.empty() && cells_.back().Key >= key)
+        sorted_ = false;
+    cells_.push_back({key, cell});
     if (Is_Empty()) {
         firstRow_ = row;
         firstCol_ = col;
@@ -58,6 +90,18 @@ void Workbook::Sheet::Put(int row, int col, const Cell &cell)
     firstCol_ = std::min(firstCol_, col);
     lastRow_ = std::max(lastRow_, row + 1);
     lastCol_ = std::max(lastCol_, col + 1);
+}
+
+std::vector<int> Workbook::Sheet::Rows() const
+{
+    Sort();
+    std::vector<int> rows;
+    for (const Entry &e : cells_) {
+        const int row = int(e.Key >> 16);
+        if (rows.empty() || rows.back() != row)
+            rows.push_back(row);
+    }
+    return rows;
 }
 
 Workbook::Format Workbook::Format_Of(const QString &path)
@@ -78,17 +122,17 @@ QString Workbook::Number_Text(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-bool Workbook::Load(const QString &path, const Unpack_Limits &limits)
+bool Workbook::Load(const QString &path, const Unpack_Limits &limits, const Bounds &bounds)
 {
     sheets_.clear();
     error_.clear();
     bool loaded = false;
     switch (Format_Of(path)) {
     case Format::Binary:
-        loaded = Workbook_Readers::Load_Xls(path, limits, sheets_, error_);
+        loaded = Workbook_Readers::Load_Xls(path, limits, bounds, sheets_, error_);
         break;
     case Format::Xml:
-        loaded = Workbook_Readers::Load_Xlsx(path, limits, sheets_, error_);
+        loaded = Workbook_Readers::Load_Xlsx(path, limits, bounds, sheets_, error_);
         break;
     case Format::Unknown:
         error_ = QStringLiteral("Unknown file extension!");

@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <cstdint>
 #include <vector>
 
 // A spreadsheet workbook read whole into memory, in either format the imports
@@ -13,11 +14,27 @@
 // its used range and typed cells.
 //
 // Workbooks come from outside and are treated as hostile: an XML part with a
-// document type declaration is refused, and nothing unpacks beyond the limits
-// (an ".xls" file counts as one part). Every refusal leaves a clear message in
-// Error_Message() and yields no sheet.
+// document type declaration is refused, nothing unpacks beyond the limits
+// (an ".xls" file counts as one part), only cells that hold a value are kept,
+// and a workbook beyond the bounds below is refused. An ".xls" file is read in
+// a child process. Every refusal leaves a clear message in Error_Message() and
+// yields no sheet.
+// The largest workbook read: its sheets, and its cells that hold a value over
+// all sheets.
+struct Workbook_Bounds {
+    int Sheets = 64;
+    int64_t Rows = 250000;   // rows a sheet declares or fills
+    int Columns = 1024;      // a value beyond this column refuses the workbook
+    int64_t Cells = 4000000; // declared in a sheet, or holding a value over all sheets
+};
+
 class Workbook {
 public:
+    // The rows and columns of a sheet: the format's own limits.
+    static constexpr int Max_Rows = 1048576;
+    static constexpr int Max_Cols = 16384;
+    using Bounds = Workbook_Bounds;
+
     enum class Format { Unknown, Binary, Xml };
     enum class Cell_Type { Empty, Number, Text, Boolean, Blank, Error };
 
@@ -49,13 +66,26 @@ public:
         // boolean as "1" or "0"; empty, blank and error cells give empty text.
         QString Text(int row, int col) const;
 
-        // Used by the readers that fill the sheet.
+        // The rows that hold a value, in order.
+        std::vector<int> Rows() const;
+
+        // Used by the readers that fill the sheet; an empty or blank cell is
+        // not kept.
         void Put(int row, int col, const Cell &cell);
 
     private:
         static quint64 Key(int row, int col) { return (quint64(quint32(row)) << 16) | quint16(col); }
+        // The cell at the key, or null. The cells are kept in one array in
+        // key order (readers give them nearly so), sorted on the first look.
+        const Cell *Find(int row, int col) const;
+        void Sort() const;
+        struct Entry {
+            quint64 Key;
+            Cell Value;
+        };
         QString name_;
-        QHash<quint64, Cell> cells_;
+        mutable std::vector<Entry> cells_;
+        mutable bool sorted_ = true;
         int firstRow_ = 0, lastRow_ = 0, firstCol_ = 0, lastCol_ = 0;
     };
 
@@ -68,7 +98,7 @@ public:
     // Reads the whole workbook. False with Error_Message() set: "Unknown file
     // extension!" for a name that ends neither way, else a sentence naming the
     // file and what is wrong with it.
-    bool Load(const QString &path, const Unpack_Limits &limits = {});
+    bool Load(const QString &path, const Unpack_Limits &limits = {}, const Bounds &bounds = {});
     const QString &Error_Message() const { return error_; }
     const std::vector<Sheet> &Sheets() const { return sheets_; }
 
@@ -79,8 +109,11 @@ private:
 
 // The two readers behind Workbook::Load; each fills `sheets` or sets `error`.
 namespace Workbook_Readers {
-bool Load_Xls(const QString &path, const Unpack_Limits &limits, std::vector<Workbook::Sheet> &sheets,
-              QString &error);
-bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Workbook::Sheet> &sheets,
-               QString &error);
+bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::Bounds &bounds,
+              std::vector<Workbook::Sheet> &sheets, QString &error);
+bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, const Workbook::Bounds &bounds,
+               std::vector<Workbook::Sheet> &sheets, QString &error);
+// The program that reads ".xls" files; empty: quellix-xls-reader beside the
+// program. Tests put a stand-in here.
+extern QString Xls_Reader_Program;
 } // namespace Workbook_Readers

@@ -24,7 +24,11 @@ bool Read(const Workbook &book, const Layout &layout, std::vector<Row> &rows, QS
             return false;
         }
         const int lastCol = std::min(sheet.Last_Col(), layout.Columns);
-        for (int r = sheet.First_Row() + 1; r < sheet.Last_Row(); ++r) {
+        // Only the rows that hold something: a sheet may name its last row a
+        // million rows down and hold nothing between.
+        for (const int r : sheet.Rows()) {
+            if (r <= sheet.First_Row())
+                continue;
             Row row{int(s), r, QStringList()};
             row.Cells.resize(layout.Columns);
             for (int c = sheet.First_Col(); c < lastCol; ++c)

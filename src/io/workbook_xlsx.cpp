@@ -5,14 +5,15 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QXmlStreamReader>
 #include <charconv>
+#include <cstring>
 #include <functional>
 
 namespace Workbook_Readers {
 
 namespace {
 
-constexpr int Max_Rows = 1048576;
-constexpr int Max_Cols = 16384;
+constexpr int Max_Rows = Workbook::Max_Rows;
+constexpr int Max_Cols = Workbook::Max_Cols;
 
 struct Relation {
     QString Type;
@@ -40,7 +41,10 @@ public:
     // Walks the XML of a part token by token; `visit` sees each token after
     // the reader has moved to it. False (with the error set) for a missing,
     // oversized or broken part and for one that declares a document type.
-    bool Walk(const QString &part, const std::function<void(QXmlStreamReader &)> &visit)
+    // `precheck` sees the part's text before it is parsed and may refuse it
+    // (after calling Fail), which spares parsing a part too large to read.
+    bool Walk(const QString &part, const std::function<void(QXmlStreamReader &)> &visit,
+              const std::function<bool(const QByteArray &)> &precheck = {})
     {
         if (Failed())
             return false;
@@ -58,6 +62,8 @@ public:
         default:
             return Fail(Broken(part, QStringLiteral("it cannot be unpacked")));
         }
+        if (precheck && !precheck(data))
+            return false;
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::DTD)
@@ -77,6 +83,12 @@ public:
         if (error_.isEmpty())
             error_ = message;
         return false;
+    }
+
+    // A workbook beyond the bounds of what the import reads.
+    QString Too_Large(const QString &why) const
+    {
+        return QStringLiteral("The workbook \"%1\" was refused: %2, more than the import reads.").arg(file_, why);
     }
 
     QString Broken(const QString &part, const QString &why) const
@@ -154,7 +166,8 @@ QString Target_Of_Type(const QHash<QString, Relation> &relations, QLatin1String 
 // The text of a rich or plain string (<si> or <is>): every <t>, phonetic runs left out.
 QString Read_String_Item(QXmlStreamReader &xml)
 {
-    const QString end = xml.name().toString();
+    // <si> or <is>: told apart once, not copied for every item.
+    const QLatin1String end = xml.name() == QLatin1String("si") ? QLatin1String("si") : QLatin1String("is");
     QString text;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -166,6 +179,44 @@ QString Read_String_Item(QXmlStreamReader &xml)
             text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
     }
     return text;
+}
+
+// The rows and cells a worksheet declares, counted in its text before it is
+// parsed: parsing millions of empty elements takes longer than reading the
+// import's largest sheet. Element names may carry a namespace prefix.
+struct Declared {
+    int64_t Rows = 0;
+    int64_t Cells = 0;
+};
+
+Declared Count_Declared(const QByteArray &xml)
+{
+    Declared declared;
+    const char *p = xml.constData();
+    const char *end = p + xml.size();
+    auto nameChar = [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+               ch == '-' || ch == '.';
+    };
+    while ((p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)))) != nullptr) {
+        const char *name = ++p;
+        const char *q = p;
+        while (q < end && nameChar(*q))
+            ++q;
+        if (q < end && *q == ':') { // a prefix: the local name follows
+            name = ++q;
+            while (q < end && nameChar(*q))
+                ++q;
+        }
+        if (q < end && *q != ' ' && *q != '/' && *q != '>' && *q != '\t' && *q != '\n' && *q != '\r')
+            continue;
+        const qsizetype length = q - name;
+        if (length == 1 && name[0] == 'c')
+            ++declared.Cells;
+        else if (length == 3 && std::memcmp(name, "row", 3) == 0)
+            ++declared.Rows;
+    }
+    return declared;
 }
 
 // "AB12" as zero-based row 11 and column 27; false for anything else.
@@ -227,17 +278,38 @@ Workbook::Cell Make_Cell(QStringView type, const QString &value, bool hasValue, 
 
 // One worksheet part into `sheet`. Cells without a reference follow the one
 // before them; rows without a number follow the row before.
-bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet)
+// `cells` counts the cells kept over the whole workbook.
+bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet,
+                const Workbook::Bounds &bounds, int64_t &cells)
 {
+    const int64_t maxCells = bounds.Cells;
+    const auto precheck = [&](const QByteArray &data) {
+        const Declared declared = Count_Declared(data);
+        if (declared.Rows > bounds.Rows)
+            return package.Fail(package.Too_Large(
+                QStringLiteral("its sheet \"%1\" has more than %2 rows").arg(sheet.Name()).arg(bounds.Rows)));
+        if (declared.Cells > maxCells)
+            return package.Fail(package.Too_Large(
+                QStringLiteral("its sheet \"%1\" has more than %2 cells").arg(sheet.Name()).arg(maxCells)));
+        return true;
+    };
     int row = -1;
     int nextCol = 0;
     bool bad = false;
+    bool tooMany = false;
+    bool wide = false;
     const bool walked = package.Walk(part, [&](QXmlStreamReader &xml) {
-        if (bad)
+        if (bad || tooMany || wide)
             return;
         if (Is_Start(xml, QLatin1String("row"))) {
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            // Checked before it is counted from 0: a number as low as an int
+            // goes would overflow.
+            if (ok && (r < 1 || r > Max_Rows)) {
+                bad = true;
+                return;
+            }
             row = ok ? r - 1 : row + 1;
             nextCol = 0;
             bad = row < 0 || row >= Max_Rows;
@@ -246,7 +318,7 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
         if (!Is_Start(xml, QLatin1String("c")))
             return;
         const auto attributes = xml.attributes();
-        const QString type = attributes.value(QLatin1String("t")).toString();
+        const QStringView type = attributes.value(QLatin1String("t"));
         int r = row, c = nextCol;
         if (attributes.hasAttribute(QLatin1String("r")) &&
             !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
@@ -272,19 +344,33 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
                 xml.skipCurrentElement(); // formulas and extensions
             }
         }
-        sheet.Put(r, c, Make_Cell(type, value, hasValue, inlineText, shared));
+        const Workbook::Cell cell = Make_Cell(type, value, hasValue, inlineText, shared);
+        if (cell.Type != Workbook::Cell_Type::Blank) {
+            if (c >= bounds.Columns)
+                wide = true;
+            else if (++cells > maxCells)
+                tooMany = true;
+            else
+                sheet.Put(r, c, cell);
+        }
         row = r;
         nextCol = c + 1;
-    });
+    }, precheck);
     if (bad)
         return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
+    if (tooMany)
+        return package.Fail(package.Too_Large(
+            QStringLiteral("it holds more than %1 cells with values").arg(maxCells)));
+    if (wide)
+        return package.Fail(package.Too_Large(
+            QStringLiteral("its sheet \"%1\" holds values beyond column %2").arg(sheet.Name()).arg(bounds.Columns)));
     return walked;
 }
 
 } // namespace
 
-bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Workbook::Sheet> &sheets,
-               QString &error)
+bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, const Workbook::Bounds &bounds,
+               std::vector<Workbook::Sheet> &sheets, QString &error)
 {
     Package package(path, limits);
     // The package's own relationships name the workbook part.
@@ -317,13 +403,18 @@ bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, std::vector<Wor
         }
         listed.push_back(sheet);
     });
+    if (listed.size() > size_t(bounds.Sheets))
+        package.Fail(package.Too_Large(QStringLiteral("it has %1 sheets").arg(listed.size())));
+    int64_t cells = 0;
     for (const Listed &l : listed) {
+        if (package.Failed())
+            break;
         const auto it = relations.constFind(l.Id);
         // Chart sheets and dialog sheets hold no cells.
         if (it == relations.constEnd() || !it->Type.endsWith(QLatin1String("/worksheet")))
             continue;
         Workbook::Sheet sheet(l.Name);
-        if (!Read_Sheet(package, it->Target, shared, sheet))
+        if (!Read_Sheet(package, it->Target, shared, sheet, bounds, cells))
             break;
         sheets.push_back(std::move(sheet));
     }

@@ -1,6 +1,11 @@
 #include "app/port.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,6 +53,66 @@ TEST(PortTest, NewestRegistrationAnswersAndRemovalInAnyOrderRestoresTheRest)
     EXPECT_EQ(Ports::Get<Greeter>().Answer(), 2);
     second.reset();
     EXPECT_EQ(Ports::Get<Greeter>().Answer(), 0);
+}
+
+// ------------------------------------------------ the program's own ports
+//
+// The program installs one implementation of the dialog port and one of the
+// screens port. A method it leaves to the port's do-nothing body is a command
+// that silently does nothing (a dialog that never opens, a grid that is never
+// filled), so every method must be answered, apart from those of windows and
+// screens that are not built yet, listed here until they are.
+
+QString Source(const QString &path)
+{
+    QFile file(QStringLiteral(QUELLIX_SOURCE_DIR "/") + path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Method names, as often as they are declared (overloads count each).
+std::map<QString, int> Declared(const QString &text, const QRegularExpression &pattern)
+{
+    std::map<QString, int> names;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        ++names[match.captured(1)];
+    return names;
+}
+
+struct Port_Case {
+    const char *port;
+    const char *implementation;
+    QStringList awaiting; // methods of windows or screens not built yet
+};
+
+TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
+{
+    const QRegularExpression virtualMethod(QStringLiteral(R"(\bvirtual\s+[^;{}()~]*?\b(\w+)\s*\()"));
+    const QRegularExpression overridden(QStringLiteral(R"(\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?override\b)"));
+    const Port_Case cases[] = {
+        {"app/dialog_port.h", "dialogs/quellix_pickers.h", {}},
+        {"mainwindow/main_form_screens.h", "mainwindow/screens/quellix_screens.h", {}},
+    };
+    for (const Port_Case &entry : cases) {
+        const QString port = Source(QString::fromLatin1(entry.port));
+        const QString implementation = Source(QString::fromLatin1(entry.implementation));
+        ASSERT_FALSE(port.isEmpty()) << entry.port;
+        ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
+        const std::map<QString, int> asked = Declared(port, virtualMethod);
+        const std::map<QString, int> answered = Declared(implementation, overridden);
+        ASSERT_GT(asked.size(), 10u) << entry.port << ": its methods were not found";
+        QStringList unanswered;
+        for (const auto &[name, count] : asked) {
+            if (entry.awaiting.contains(name))
+                continue;
+            const auto found = answered.find(name);
+            if (found == answered.end() || found->second < count)
+                unanswered << name;
+        }
+        EXPECT_TRUE(unanswered.isEmpty()) << entry.implementation << " leaves unanswered: "
+                                          << unanswered.join(QStringLiteral(", ")).toStdString();
+    }
 }
 
 } // namespace

@@ -425,13 +425,15 @@ TEST(ListBoxTransEditor, UpdateOneRowEdges)
         EXPECT_EQ(f.Grid.Cell(0, 0), QStringLiteral("old"));
     }
     {
+        // Stored team and status codes the tables do not hold show as no text.
         Trans_Fixture f;
-        f.Insert(0, QStringLiteral("1998-09-19"), 40);
+        f.Insert(99, QStringLiteral("1998-09-19"), 40);
         f.Grid.Update_One_Row(0);
-        EXPECT_EQ(Test_Support::Messages().Texts,
-                  QStringList{QStringLiteral("Error in ListBoxTransEditor.Update_One_Row")});
-        EXPECT_EQ(f.Grid.Cell(0, 0), QStringLiteral("Trae Young")) << "cells set before the failure stay";
-        EXPECT_EQ(f.Grid.Cell(0, 1), QStringLiteral("old"));
+        EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+        EXPECT_EQ(f.Grid.Cell(0, 0), QStringLiteral("Trae Young"));
+        EXPECT_EQ(f.Grid.Cell(0, 1), QString());
+        EXPECT_EQ(f.Grid.Cell(0, 2), QString());
+        EXPECT_EQ(f.Grid.Cell(0, 6), QStringLiteral("Back from injury"));
     }
 }
 

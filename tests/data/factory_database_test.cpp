@@ -169,8 +169,13 @@ TEST_F(FactoryDatabaseTest, EveryTeamCodeMapsToItsTeamInEverySeason)
     }
     const QVariant outside = db.Scalar(QStringLiteral(
         "SELECT COUNT(*) FROM Players WHERE NBA2017 NOT BETWEEN 1 AND 31 OR NBA2018 NOT BETWEEN 1 AND 31 "
-        "OR NBA2019 NOT BETWEEN 1 AND 31 OR NBA2020 NOT BETWEEN 1 AND 31 OR NBA2021 <> NBA2020"));
+        "OR NBA2019 NOT BETWEEN 1 AND 31 OR NBA2020 NOT BETWEEN 1 AND 31 OR NBA2021 NOT BETWEEN 1 AND 31"));
     EXPECT_EQ(outside.toInt(), 0);
+    // The current season's team: the projections' for their players (the
+    // import test matches every returning player by it), else the last one
+    // shipped; nobody of the shipped seasons is left a free agent by it.
+    const QVariant unplaced = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE NBA2021 = 31"));
+    EXPECT_EQ(unplaced.toInt(), 0);
 }
 
 TEST_F(FactoryDatabaseTest, ProjectionsWorkbookNamesTeamsByTheSystemCodes)

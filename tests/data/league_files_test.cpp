@@ -135,6 +135,23 @@ TEST_F(LeagueFilesTest, RenameRefusesAndLeavesBothFilesAsTheyWere)
                                            QStringLiteral("Sample.rsd")}));
 }
 
+// Two leagues whose names differ only in letter case: each is its own file.
+TEST_F(LeagueFilesTest, ALeagueNamedLikeTheOneInUseIsRenamedByItsOwnFile)
+{
+    const QString loaded = Make_League(QStringLiteral("Mine"));
+    ASSERT_TRUE(QFile::copy(loaded, In_Leagues(QStringLiteral("MINE.rsd"))));
+    const QByteArray loadedBytes = Bytes(loaded);
+    Global_Module::League_Info->League_Name = QStringLiteral("Mine");
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Setup_Module::Rename_League(QStringLiteral("MINE"), QStringLiteral("Twin")), Outcome::Done);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(League_Files(), (QStringList{QStringLiteral("Mine.rsd"), QStringLiteral("Sample.rsd"),
+                                           QStringLiteral("Twin.rsd")}));
+    EXPECT_EQ(Bytes(loaded), loadedBytes);
+    EXPECT_EQ(Setup_Module::Rename_League(QStringLiteral("Mine"), QStringLiteral("Other")), Outcome::Failed);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("League is loaded, cannot rename now.")});
+}
+
 TEST_F(LeagueFilesTest, CopyWritesACheckedCopyAndNeverReplacesOne)
 {
     const QString name = QStringLiteral("O'Neal's League");

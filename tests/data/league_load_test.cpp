@@ -235,6 +235,7 @@ TEST_F(LeagueLoadTest, InflationMethodGridViewAndStarsFactorAreCorrectedOrShown)
         {1, 2, 0, 0, 1, 40, "Factor:  ", 30.0f},
         {2, 9, -12, 0, 9, 28, "Factor:  - 12", float(35.0 + 1.0 * 0.5 * 1.0 - 0.0001)},
         {3, 6, 5, 3, 1, 45, "Factor:  + 5", 30.0f},
+        {4, 1, -40, 4, 1, 0, "Factor:  - 40", 30.0f},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Stored_Method);
@@ -376,6 +377,20 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
              copy_of_good(path, "UPDATE Positions SET Count = -1 WHERE MyIndex = 2");
          },
          "its roster position 2 counts -1 slots"},
+        {"Largest Stars Factor",
+         [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET SAS_Factor = 9223372036854775807"); },
+         "its setting SAS_Factor is 9223372036854775807; it lies between -40 and 40"},
+        {"Smallest Stars Factor",
+         [&](const QString &path) {
+             copy_of_good(path, "UPDATE Settings SET SAS_Factor = -9223372036854775807 - 1");
+         },
+         "its setting SAS_Factor is -9223372036854775808"},
+        {"Stars Factor Just Past",
+         [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET SAS_Factor = 41"); },
+         "its setting SAS_Factor is 41"},
+        {"Locked Inflation Past",
+         [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET Inflation_Lock_Rate = 100"); },
+         "its setting Inflation_Lock_Rate is 100; it lies between 0 and 99"},
         {"Too Many Slots",
          [&](const QString &path) {
              copy_of_good(path, "UPDATE Positions SET Count = 82 WHERE MyIndex = 11");

@@ -278,8 +278,7 @@ TEST_F(LeagueDialogsTest, CreateWaitsForThePositionsPageAndNextGoesRound)
     Add_League_Form &f = Wizard();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("  Create New League"));
     EXPECT_EQ(Field(f).text(), QStringLiteral("My League"));
-    EXPECT_FALSE(Field(f).hasSelectedText()) << "shown, the caret stands after the name";
-    EXPECT_EQ(Field(f).cursorPosition(), 9);
+    EXPECT_EQ(Field(f).selectedText(), QStringLiteral("My League")) << "shown, the offered name is selected";
     for (int page = 1; page <= 4; ++page) {
         Button(f, 1).click();
         EXPECT_EQ(Page(f), page);
@@ -390,6 +389,10 @@ TEST_F(LeagueDialogsTest, NameFieldsTakeOnlyNameCharactersTypedOrPasted)
     QTest::keyClick(&name, Qt::Key_Left);
     QTest::keyClick(&name, Qt::Key_Delete);
     EXPECT_EQ(name.text(), QStringLiteral("Abcd-_'.! "));
+    // The usual editing keys: Ctrl+A selects the name, and typing replaces it.
+    QTest::keyClick(&name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&name, QStringLiteral("Snake Ten"));
+    EXPECT_EQ(name.text(), QStringLiteral("Snake Ten"));
 
     // Pasted text passes the same filter; the field holds 30 characters at most.
     name.clear();

@@ -609,7 +609,12 @@ TEST_F(Keyboard_Entry, TeamThenSalaryTypedAtTheKeyboard)
     EXPECT_EQ(salary.Cell(salary.ListIndex(), 0), QStringLiteral("15"));
     Key(salary, Qt::Key_Backspace);
     EXPECT_EQ(salary.Cell(salary.ListIndex(), 0), QStringLiteral("1"));
-    Grid_Test::Type(&salary, QStringLiteral("2..x"));
+    Key(salary, Qt::Key_Backspace);
+    EXPECT_EQ(salary.ListIndex(), 0) << "an emptied search selects the empty row";
+    Key(salary, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(League().Selected_Salary, -1.0f) << "and Return on it takes no salary";
+    EXPECT_TRUE(window.isVisible());
+    Grid_Test::Type(&salary, QStringLiteral("12..x"));
     EXPECT_EQ(window.strSalarySearch, QStringLiteral("12."));
     Key(salary, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(League().Selected_Salary, 12.0f);

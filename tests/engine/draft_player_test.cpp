@@ -182,6 +182,10 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
         {"overall pick that does not exist", nullptr, 7, 7, 500, "Error in Draft_Module.Draft_Player"},
         {"overall pick that holds another player", [](Draft_Player_Test &t) { t.Place(30, 9, 7); }, 7, 7, 9,
          "Error in Draft_Module.Draft_Player"},
+        {"overall pick of another team (pick 1 is team 1's)", nullptr, 7, 7, 1,
+         "Error in Draft_Module.Draft_Player"},
+        {"overall pick of another team, player moving from team 4", [](Draft_Player_Test &t) { t.Place(7, 4, 7); },
+         7, 7, 3, "Error in Draft_Module.Draft_Player"},
         {"player stored in two picks moves",
          [](Draft_Player_Test &t) {
              t.Place(7, 4, 7);

@@ -163,4 +163,29 @@ TEST_F(FtpTest, StalledTransferFailsAndKeepsTheEarlierFile)
     EXPECT_EQ(Local_Files(), QStringList{name});
 }
 
+// A file larger than the download limit is not begun; the earlier copy stays.
+TEST_F(FtpTest, AFileLargerThanTheDownloadLimitIsRefusedWithAMessage)
+{
+    const QString name = QStringLiteral("2021-05-16 Projections.zip");
+    Put(name, Random_Bytes(1536 * 1024));
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    const QString target = QDir(target_).filePath(name);
+    {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier download");
+    }
+    Variables_Module::Program_Settings->Download_Limit_MB = 1;
+    EXPECT_FALSE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick));
+    Variables_Module::Program_Settings->Download_Limit_MB = 100;
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList(QStringLiteral("The download of \"2021-05-16 Projections.zip\" was stopped: the file is "
+                                         "larger than 1 MB, the download limit. Nothing was kept.")));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("earlier download"));
+    EXPECT_EQ(Local_Files(), QStringList{name});
+    EXPECT_TRUE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)) << "within the limit";
+}
+
 } // namespace

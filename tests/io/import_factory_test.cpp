@@ -11,9 +11,34 @@
 #include "io/kvz_import_resolve.h"
 #include "io/kvz_import_stats.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The players of a season in the source statistics who played none of the
+// seasons before it.
+int Players_New_In(int season)
+{
+    QFile csv(QStringLiteral(QUELLIX_DATA_CSV));
+    if (!csv.open(QIODevice::ReadOnly))
+        return -1;
+    QSet<QString> before, current;
+    csv.readLine(); // the header
+    while (!csv.atEnd()) {
+        const QList<QByteArray> fields = csv.readLine().split(',');
+        if (fields.size() < 2)
+            continue;
+        const int year = fields[0].toInt();
+        const QString player = QString::fromUtf8(fields[1]);
+        if (year == season)
+            current.insert(player);
+        else if (year < season)
+            before.insert(player);
+    }
+    return int((current - before).size());
+}
 
 TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
 {
@@ -64,31 +89,19 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
         EXPECT_NEAR(row.Double(7), double(p.FGM) / p.FGA, 1e-12) << p.Name;
     }
 
-    // 540 rows: 251 on the team the database holds for them; the others
-    // changed teams (or come back after a season away) or are new.
-    EXPECT_EQ(result.Matched, 251);
+    // Every returning player is matched by name and team, traded ones too:
+    // only those new in 2020-21 are left, counted here from the source data.
+    const int newcomers = Players_New_In(2021);
+    ASSERT_GT(newcomers, 0);
+    EXPECT_EQ(result.Matched, 540 - newcomers);
     EXPECT_EQ(result.Kept_Out, 0);
-    ASSERT_EQ(result.Unmatched.size(), 289u);
+    ASSERT_EQ(int(result.Unmatched.size()), newcomers);
     EXPECT_EQ(result.Unmatched.front()[2], QStringLiteral("Achiuwa, Precious"));
-    int moved = 0, fresh = 0;
     for (const auto &row : result.Unmatched) {
-        const int64_t team = Global_Module::NBA_Index.Value(row[3], 0);
-        ASSERT_GE(team, 1) << row[2].toStdString();
-        Db::RecordSet same =
-            db->Query(QStringLiteral("SELECT NBA2021 FROM Players WHERE PlayerName = ?"), {row[2]});
-        if (same.IsEmpty()) {
-            ++fresh;
-            continue;
-        }
-        ++moved;
-        EXPECT_NE(same.Int(0), team) << row[2].toStdString();
+        EXPECT_TRUE(db->Query(QStringLiteral("SELECT 1 FROM Players WHERE PlayerName = ?"), {row[2]}).IsEmpty())
+            << row[2].toStdString() << " is no newcomer";
     }
-    EXPECT_EQ(moved, 195);
-    EXPECT_EQ(fresh, 94);
 
-    // Resolving as the user would: a traded player onto himself, one back
-    // after a season away (he has no row for the season yet), and a rookie
-    // added as a new player.
     const auto row_of = [&](const char *name) {
         for (const auto &row : result.Unmatched) {
             if (row[2] == QString::fromUtf8(name))
@@ -103,27 +116,10 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
                     {QString::fromUtf8(name)})
             .Text(0);
     };
-    const struct {
-        const char *Name;
-        const char *Team_Before; // the candidate's team as offered
-        const char *After;       // NBA2021, GP, PTS, NBA_ID
-    } resolved[] = {
-        {"Harden, James", "HOU", "10 44 1083 -99"},
-        {"Wall, John", "FA", "19 40 823 -99"},
-    };
-    for (const auto &r : resolved) {
-        const auto row = row_of(r.Name);
-        int64_t chosen = 0;
-        for (const auto &candidate : KVZ_Import::Select_Import_Player(row, false)) {
-            if (candidate.PlayerName == QString::fromUtf8(r.Name)) {
-                chosen = candidate.PlayerIndex;
-                EXPECT_EQ(candidate.Team, QString::fromUtf8(r.Team_Before)) << r.Name;
-            }
-        }
-        ASSERT_GT(chosen, 0) << r.Name;
-        EXPECT_EQ(KVZ_Import::Resolve_Import_Stats(row, chosen), Outcome::Done) << r.Name;
-        EXPECT_EQ(season(r.Name), QString::fromUtf8(r.After)) << r.Name;
-    }
+    // A traded player and one back after a season away are matched with no
+    // hand resolution; a rookie is added as a new player.
+    EXPECT_EQ(season("Harden, James"), QStringLiteral("10 44 1083 -99"));
+    EXPECT_EQ(season("Wall, John"), QStringLiteral("19 40 823 -99"));
     EXPECT_TRUE(KVZ_Import::Add_New_Imported_Player(row_of("Achiuwa, Precious")));
     EXPECT_EQ(season("Achiuwa, Precious"), QStringLiteral("8 61 304 -99"));
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());

@@ -101,9 +101,7 @@ TEST_F(ResolveTest, RowIsWrittenOntoTheChosenPlayer)
                              "|| TRP2 || ' ' || Value || ' ' || RANK FROM bstats2021 WHERE StatIndex = 3"))
             .toString(),
         QStringLiteral("70 71 7.5 7.5 0 0 9.5 12"));
-    // A player without a row for the season gets one; empty cells store 0,
-    // and a row without an identifier keeps the player's.
-    Run(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 4"));
+    // Empty cells store 0, and a row without an identifier keeps the player's.
     Run(QStringLiteral("UPDATE Players SET NBA_ID = 777 WHERE PlayerIndex = 4"));
     KVZ_Import::Import_Row shortRow{QString(), QString(),           QString(), QStringLiteral("DAL"),
                                     QString(), QStringLiteral("12")};
@@ -118,8 +116,12 @@ TEST_F(ResolveTest, RowIsWrittenOntoTheChosenPlayer)
 
 TEST_F(ResolveTest, UnknownPlayerOrFailedWriteChangesNothing)
 {
+    // A player without a row for the season is not written at all.
+    Run(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 4"));
     const QStringList before = Snapshot_All();
     EXPECT_EQ(KVZ_Import::Resolve_Import_Stats(Row(QStringLiteral("DAL"), 7), 404), Outcome::Not_Found);
+    EXPECT_EQ(KVZ_Import::Resolve_Import_Stats(Row(QStringLiteral("DAL"), 7), 4), Outcome::Not_Found);
+    EXPECT_EQ(Snapshot_All(), before);
     EXPECT_TRUE(Texts().isEmpty());
     // The statistics are refused after the player's row was written.
     Fail_On(QStringLiteral("UPDATE"), QStringLiteral("bstats2021"), QStringLiteral("1"));

@@ -48,7 +48,10 @@ protected:
               {QStringLiteral("Clash, Cy"), 6.0, 5.0, 5005.0, none, 1.0, 3.0, QStringLiteral("Namesake")},
               {QStringLiteral("O'Vel, Jan"), 99.0, 5.0, 0.0, none, 1.0, 3.0, QStringLiteral("No such team")}},
              {Header(8),
-              {QStringLiteral("Holder, Hal"), 5.0, 1.0, 2002.0, none, 1.0, 3.25, QStringLiteral("Back")}}});
+              {QStringLiteral("Holder, Hal"), 5.0, 1.0, 2002.0, none, 1.0, 3.25, QStringLiteral("Back")},
+              // Statuses the status table does not hold: the rows are left out.
+              {QStringLiteral("Clash, Cy"), 6.0, 99.0, 3003.0, none, 0.0, 1.0, QStringLiteral("Unknown status")},
+              {QStringLiteral("O'Vel, Jan"), 10.0, -1.0, 1001.0, none, 0.0, 1.0, QStringLiteral("Negative")}}});
     }
 
     QString Player(int64_t player)
@@ -86,7 +89,7 @@ TEST_F(TransactionsImportTest, RowsFindPlayersByIdentifierOrNameAndTeam)
     for (int64_t p = 1; p <= 6; ++p)
         EXPECT_EQ(Player(p), expected[p - 1]);
     EXPECT_EQ(result.Updated, 4);
-    EXPECT_EQ(result.Skipped, 3);
+    EXPECT_EQ(result.Skipped, 5);
     EXPECT_TRUE(Texts().isEmpty());
     EXPECT_FALSE(QFile::exists(Workbook_Path()));
     ASSERT_FALSE(progress.empty());

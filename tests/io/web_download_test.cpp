@@ -175,4 +175,23 @@ TEST_F(WebDownloadTest, OnlyHttpsWithAVerifiedPeerIsSpoken)
     EXPECT_EQ(client.Last_Code(), 22); // CURLE_HTTP_RETURNED_ERROR
 }
 
+// The transfer is stopped once it passes the download limit: nothing is kept.
+TEST_F(WebDownloadTest, AnArchiveLargerThanTheDownloadLimitIsStoppedWithAMessage)
+{
+    Put(QStringLiteral("index.html"), "<a href=\"2021-06-01%20Projections.zip\">");
+    QByteArray large;
+    while (large.size() < 1536 * 1024)
+        large += Archive_Bytes();
+    Put(QStringLiteral("2021-06-01 Projections.zip"), large);
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    const QStringList before = Local_Files();
+    Variables_Module::Program_Settings->Download_Limit_MB = 1;
+    EXPECT_FALSE(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::Two, trusted_));
+    Variables_Module::Program_Settings->Download_Limit_MB = 100;
+    ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
+    EXPECT_TRUE(Test_Support::Messages().Texts[0].contains(QStringLiteral("larger than 1 MB, the download limit")))
+        << Test_Support::Messages().Texts[0].toStdString();
+    EXPECT_EQ(Local_Files(), before);
+}
+
 } // namespace

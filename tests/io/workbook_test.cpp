@@ -7,6 +7,7 @@
 #include "io/workbook_rows.h"
 #include "io/zip_reader.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
@@ -214,7 +215,7 @@ TEST(WorkbookTest, BooleanCellsOfXlsxKeepTheirKind)
     ASSERT_TRUE(book.Load(Write_Fixture(dir.path(), QStringLiteral("xlsx"))));
     EXPECT_EQ(book.Sheets()[0].Type(3, 5), Type::Boolean);
     EXPECT_EQ(book.Sheets()[0].Read_Number(3, 5), 1.0);
-    EXPECT_EQ(book.Sheets()[0].Type(2, 1), Type::Blank);
+    EXPECT_EQ(book.Sheets()[0].Type(2, 1), Type::Empty) << "a formatted empty cell is not kept";
 }
 
 TEST(WorkbookTest, FormatFollowsTheNameEnding)
@@ -347,4 +348,192 @@ TEST(WorkbookRowsTest, NumbersAreReadWithAPointWhateverTheLocale)
     EXPECT_EQ(Workbook::Number_Text(-0.0), QStringLiteral("0"));
     EXPECT_EQ(Workbook::Number_Text(1e20), QStringLiteral("100000000000000000000"));
     QLocale::setDefault(previous);
+}
+
+// Sheets that name rows and columns outside what a sheet can hold.
+TEST_F(WorkbookHostileTest, CellsOutsideTheSheetAreRefused)
+{
+    const char *rows[] = {
+        "<row r=\"-2147483648\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>",
+        "<row r=\"0\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>",
+        "<row r=\"1048577\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>",
+        "<row r=\"2\"><c r=\"XFE2\" t=\"inlineStr\"><is><t>x</t></is></c></row>",
+    };
+    for (const char *row : rows) {
+        QByteArray xml = Sheet_Xml(QByteArray());
+        xml.replace("</sheetData>", QByteArray(QByteArray(row) + "</sheetData>"));
+        xml.replace("&a;", "Ok");
+        Workbook book;
+        EXPECT_FALSE(book.Load(With_Sheet(xml))) << row;
+        EXPECT_TRUE(book.Error_Message().contains(QStringLiteral("a cell lies outside the sheet")))
+            << row << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
+    }
+}
+
+// Formatted empty cells and named empty rows, by the hundred thousand: nothing
+// of them is kept, and the rows read are only the rows that hold something.
+TEST_F(WorkbookHostileTest, EmptyCellsAndEmptyRowsAreNotKept)
+{
+    QByteArray filler;
+    for (int r = 2; r <= 100001; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        filler += "<row r=\"" + n + "\"><c r=\"B" + n + "\" s=\"1\"/><c r=\"C" + n + "\" s=\"1\"/></row>";
+    }
+    QByteArray xml = Sheet_Xml(QByteArray());
+    xml.replace("<row r=\"2\">", QByteArray(filler + "<row r=\"1048576\">"));
+    xml.replace("A2", "A1048576");
+    xml.replace("&a;", "Last, Row");
+    Workbook book;
+    ASSERT_TRUE(book.Load(With_Sheet(xml))) << book.Error_Message().toStdString();
+    const Workbook::Sheet &sheet = book.Sheets()[0];
+    EXPECT_EQ(sheet.Rows(), (std::vector<int>{0, 1048575}));
+    EXPECT_EQ(sheet.Last_Col(), 1);
+    std::vector<Workbook_Rows::Row> rows;
+    QString error;
+    ASSERT_TRUE(Workbook_Rows::Read(book, Workbook_Rows::Adp_Layout, rows, error));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Index, 1048575);
+    EXPECT_EQ(rows[0].Cells[0], QStringLiteral("Last, Row"));
+}
+
+// Forty sheets each with one value a million rows down.
+TEST(WorkbookTest, ManySheetsWithTheirLastRowFarDownAreReadRowByRowThatExists)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.xlsx"));
+    QStringList names;
+    for (int i = 1; i <= 40; ++i)
+        names << QStringLiteral("S%1").arg(i);
+    ASSERT_TRUE(Io_Fixtures::Write_Xlsx(path, names, [](lxw_workbook *, lxw_worksheet *sheet, int) {
+        worksheet_write_string(sheet, 0, 1, "Player", nullptr);
+        worksheet_write_string(sheet, 1048575, 1, "Deep, Down", nullptr);
+    }));
+    Workbook book;
+    ASSERT_TRUE(book.Load(path)) << book.Error_Message().toStdString();
+    std::vector<Workbook_Rows::Row> rows;
+    QString error;
+    ASSERT_TRUE(Workbook_Rows::Read(book, Workbook_Rows::Statistics_Layout, rows, error));
+    ASSERT_EQ(rows.size(), 40u);
+    EXPECT_EQ(rows[39].Sheet, 39);
+    EXPECT_EQ(rows[39].Index, 1048575);
+}
+
+// The bounds on sheets, rows, columns and cells, in both formats (an .xls
+// sheet cannot pass the row and column bounds: its format ends before them).
+TEST(WorkbookTest, WorkbooksBeyondTheBoundsAreRefused)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *Format;
+        Workbook::Bounds Bounds;
+        const char *Message;
+    } cases[] = {
+        {"xlsx", {.Sheets = 2}, "it has 3 sheets, more than the import reads"},
+        {"xls", {.Sheets = 2}, "it has more than 2 sheets, more than the import reads"},
+        {"xlsx", {.Cells = 10}, "more than 10 cells"},
+        {"xls", {.Cells = 10}, "more than 10 cells with values, more than the import reads"},
+        {"xlsx", {.Rows = 4}, "its sheet \"Offense\" has more than 4 rows"},
+        {"xlsx", {.Columns = 31}, "its sheet \"Offense\" holds values beyond column 31"},
+    };
+    for (const auto &c : cases) {
+        const QString path = Write_Fixture(dir.path(), QString::fromLatin1(c.Format));
+        ASSERT_FALSE(path.isEmpty()) << c.Format;
+        Workbook book;
+        EXPECT_FALSE(book.Load(path, {}, c.Bounds)) << c.Format << " " << c.Message;
+        EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
+            << c.Format << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
+    }
+    for (const char *format : {"xlsx", "xls"}) {
+        Workbook book;
+        EXPECT_TRUE(book.Load(Write_Fixture(dir.path(), QString::fromLatin1(format)), {},
+                              {.Sheets = 3, .Rows = 5, .Columns = 32, .Cells = 19}))
+            << format << ": the bounds themselves are let through; " << book.Error_Message().toStdString();
+    }
+}
+
+// The shipped hostile workbooks: refused or read, quickly either way.
+TEST(WorkbookTest, HostileXlsxFilesAreRefusedOrReadWithinTheBounds)
+{
+    const struct {
+        const char *File;
+        const char *Message; // empty: read
+    } cases[] = {
+        {"row_int_min.xlsx", "a cell lies outside the sheet"},
+        {"empty_cells_2x60MB.xlsx", "has more than 4000000 cells"},
+        {"named_rows_1M.xlsx", "has more than 250000 rows"},
+    };
+    for (const auto &c : cases) {
+        Workbook book;
+        EXPECT_FALSE(book.Load(QStringLiteral(QUELLIX_IO_TEST_DIR "/hostile/") + QString::fromLatin1(c.File)));
+        EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
+            << c.File << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
+    }
+}
+
+// ".xls" files are read by a child process: whatever a hostile file does to
+// it, the program gets a message and goes on.
+TEST(WorkbookXlsTest, HostileFilesEndInAMessageAndTheProgramGoesOn)
+{
+    const struct {
+        const char *File;
+        bool Refused; // false: the reader survives it and the cells come back
+    } cases[] = {
+        {"freexl_iconv_stack_overread.xls", true}, {"freexl_segv_read.xls", true},
+        {"freexl_memcpy_overread.xls", true},      {"freexl_alloc_unbounded.xls", true},
+        {"freexl_dimensions_1_3GB.xls", true},     {"freexl_leak.xls", false},
+    };
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral(QUELLIX_IO_TEST_DIR "/hostile/") + QString::fromLatin1(c.File);
+        ASSERT_TRUE(QFileInfo(path).isFile()) << c.File;
+        Workbook book;
+        EXPECT_EQ(book.Load(path), !c.Refused) << c.File << ": " << book.Error_Message().toStdString();
+        if (c.Refused) {
+            EXPECT_TRUE(book.Error_Message().startsWith(QStringLiteral("The workbook \"") +
+                                                        QString::fromLatin1(c.File) + QStringLiteral("\" ")))
+                << book.Error_Message().toStdString();
+            EXPECT_TRUE(book.Sheets().empty());
+        }
+    }
+}
+
+// A reader that crashes, answers nonsense, fails or is missing.
+TEST(WorkbookXlsTest, AReaderThatFailsGivesAMessageAndNoSheets)
+{
+    QTemporaryDir dir;
+    const QString workbook = Write_Fixture(dir.path(), QStringLiteral("xls"));
+    ASSERT_FALSE(workbook.isEmpty());
+    const struct {
+        const char *Name;
+        const char *Script; // empty: no such program
+        const char *Message;
+    } cases[] = {
+        {"crash", "kill -SEGV $$", "it is damaged, and reading it was stopped"},
+        {"garbled", "printf 'QXLS1\\nS\\377\\377\\377\\177'", "gave an answer that cannot be used"},
+        {"no end mark", "printf 'QXLS1\\n'", "gave an answer that cannot be used"},
+        {"memory", "exit 6", "needs more than 256 MB of memory"},
+        {"damaged sheet", "echo 2 >&2; exit 4", "its sheet 2 is damaged"},
+        {"missing", nullptr, "could not be started"},
+    };
+    for (const auto &c : cases) {
+        const QString program = dir.filePath(QString::fromLatin1(c.Name));
+        if (c.Script) {
+            QFile script(program);
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray("#!/bin/sh\n") + c.Script + "\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        Workbook_Readers::Xls_Reader_Program = program;
+        Workbook book;
+        EXPECT_FALSE(book.Load(workbook)) << c.Name;
+        EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
+            << c.Name << ": " << book.Error_Message().toStdString();
+        EXPECT_TRUE(book.Sheets().empty());
+    }
+    Workbook_Readers::Xls_Reader_Program.clear();
+    Workbook book;
+    EXPECT_TRUE(book.Load(workbook)) << book.Error_Message().toStdString();
 }

@@ -74,6 +74,10 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
     // Players are those of the shipped seasons; the current season's players
     // arrive with its projections.
     QSet<QString> names;
+    if (totals.Lines.find(Current_Season) == totals.Lines.end()) {
+        std::fprintf(stderr, "the statistics lack the season %d\n", Current_Season);
+        return false;
+    }
     for (int season = First_Season; season < Current_Season; ++season) {
         const auto it = totals.Lines.find(season);
         if (it == totals.Lines.end()) {
@@ -130,9 +134,21 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
                 ok = ok && Insert_Stats(db, season, index, it->second);
             }
             row.push_back({QStringLiteral("NBA") + QString::number(season), qint64(team)});
-            // The current season starts as a copy of the last one shipped.
+            // The current season's statistics start as a copy of the last
+            // season shipped; its team is the one the shipped projections
+            // give the player, so that they match him by name and team, or
+            // else his last shipped team.
             if (season == Current_Season - 1) {
-                row.push_back({QStringLiteral("NBA") + QString::number(Current_Season), qint64(team)});
+                const auto &current = totals.Lines.at(Current_Season);
+                const auto projected = current.find(e.Player);
+                const int64_t currentTeam = projected != current.end() ? Team_Index(projected->second.Team)
+                                            : latest                   ? Team_Index(latest->Team)
+                                                                       : Free_Agent;
+                if (currentTeam < 1 || currentTeam > 31) {
+                    std::fprintf(stderr, "unknown team code for %s\n", qPrintable(e.Player));
+                    return false;
+                }
+                row.push_back({QStringLiteral("NBA") + QString::number(Current_Season), qint64(currentTeam)});
                 if (it != lines.end())
                     ok = ok && Insert_Stats(db, Current_Season, index, it->second);
             }

@@ -29,15 +29,13 @@ using Draft_Board_Queries::Display_Flags;
 
 QString Team_Short(int64_t team)
 {
-    const auto &teams = Global_Module::NBA_Teams;
-    if (team < 0 || size_t(team) >= teams.size() || !teams[size_t(team)])
-        throw std::out_of_range("NBA team index");
-    return teams[size_t(team)]->City_Short;
+    const NBATeamClass *t = Global_Module::NBA_Team_At(team);
+    return t ? t->City_Short : QString();
 }
 
 QString Status_Text(int64_t status)
 {
-    return Global_Module::Status.at(size_t(status));
+    return Global_Module::Status_Text(status);
 }
 
 // One column of a view: heading, width, alignment, first sort direction

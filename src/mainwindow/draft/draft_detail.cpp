@@ -58,12 +58,10 @@ Detail_Texts Read_Detail(const Db::RecordSet &row)
 {
     Detail_Texts shown;
     shown.Team = row.Int(Team_Column());
-    const auto &team = Global_Module::NBA_Teams.at(size_t(shown.Team));
-    if (!team)
-        throw std::out_of_range("NBA team index");
-    shown.Name = row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + team->City_Short;
+    const NBATeamClass *team = Global_Module::NBA_Team_At(shown.Team);
+    shown.Name = row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + (team ? team->City_Short : QString());
     shown.Position = row.Text(QStringLiteral("Position"));
-    shown.Status = Global_Module::Status.at(size_t(row.Int(QStringLiteral("Status"))));
+    shown.Status = Global_Module::Status_Text(row.Int(QStringLiteral("Status")));
     shown.Notes = row.Text(QStringLiteral("Notes"));
     shown.News = row.Text(QStringLiteral("News"));
     shown.Expert = row.Text(QStringLiteral("Expert"));

@@ -62,7 +62,7 @@ QString Letter_Of(int index)
 
 QString Team_Name(int64_t team)
 {
-    const auto &t = Global_Module::NBA_Teams.at(size_t(team));
+    const NBATeamClass *t = Global_Module::NBA_Team_At(team);
     return t ? t->City + QLatin1Char(' ') + t->Nickname : QStringLiteral(" ");
 }
 
@@ -243,7 +243,7 @@ void Show_Editor_Detail(int64_t player)
         Detail_Field(2).SetText(Team_Name(d.NBA));
         Detail_Field(3).SetText(d.Position);
         Detail_Field(4).SetText(QString());
-        Detail_Field(5).SetText(Global_Module::Status.at(size_t(d.Status)));
+        Detail_Field(5).SetText(Global_Module::Status_Text(d.Status));
         Show_Notes(d);
         Text_Box("txtOwner").SetText(Owner_Text(d));
         Form().Need<QWidget>(QStringLiteral("NBA_Logo")).update();

@@ -35,7 +35,7 @@ QString One_Decimal(double value)
 
 QString Team_Code(int64_t team)
 {
-    const auto &t = Global_Module::NBA_Teams.at(size_t(team));
+    const NBATeamClass *t = Global_Module::NBA_Team_At(team);
     return t ? t->City_Short : QString();
 }
 
@@ -128,7 +128,7 @@ QStringList Internal::Stats_Row_Reader::Cells() const
     QStringList cells;
     cells.reserve(Stat_Columns);
     cells << QString() << rs_.Text(name_) << Team_Code(rs_.Int(team_)) << rs_.Text(position_)
-          << rs_.Text(age_) << Global_Module::Status.at(size_t(rs_.Int(status_)));
+          << rs_.Text(age_) << Global_Module::Status_Text(rs_.Int(status_));
     for (const Stat_Cell &cell : Stat_Cells) {
         const int field = fields_[size_t(cell.Column)];
         switch (cell.How) {
@@ -274,7 +274,7 @@ struct Player_Row_Reader {
         grid.SetCell(row, 3, Rs.Text(QStringLiteral("Position")));
         grid.SetCellTag(row, 3, Rs.Text(QStringLiteral("LeadPos")));
         grid.SetCell(row, 4, Rs.Text(QStringLiteral("Age")));
-        grid.SetCell(row, 5, Global_Module::Status.at(size_t(status)));
+        grid.SetCell(row, 5, Global_Module::Status_Text(status));
         grid.SetCellTag(row, 5, qint64(status));
         for (int i = 0; i < 6; ++i) {
             const QString code = Rs.Text(QString::fromLatin1(Position_Fields[i]));

@@ -168,9 +168,15 @@ void Process()
 
 void Alternative_Download(KVZ_Import::Alternative_Method method, const QString &failure)
 {
-    const bool received = KVZ_Import::Alternative_Download(method);
+    bool received = false;
+    bool told = false;
+    {
+        const Shown_Messages shown;
+        received = KVZ_Import::Alternative_Download(method);
+        told = shown.Any();
+    }
     Fill_Projections_List();
-    if (!received)
+    if (!received && !told)
         Messages::Show(failure);
 }
 

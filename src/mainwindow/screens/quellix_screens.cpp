@@ -4,6 +4,7 @@
 
 #include "mainwindow/draft/draft_cheat.h"
 
+#include "controls/list_box_draft_cheat.h"
 #include "dialogs/add_roster_window.h"
 #include "dialogs/find_player_window.h"
 
@@ -239,6 +240,11 @@ void Quellix_Screens::Draft_Selected_Player_Roster(int64_t player)
 int64_t Quellix_Screens::Calc_Draft_Salary_Width(const ListBox &list)
 {
     return Draft_Screen::Calc_Draft_Salary_Width(list);
+}
+
+int64_t Quellix_Screens::Calc_Draft_Salary_Width(ListBoxDraftCheat &grid)
+{
+    return Draft_Screen::Calc_Draft_Salary_Width(grid);
 }
 
 // ------------------------------------------------------- draft screen side panels

@@ -62,6 +62,7 @@ public:
     void Show_Draft_Detail(int64_t player) override;
     void Draft_Selected_Player_Roster(int64_t player) override;
     int64_t Calc_Draft_Salary_Width(const ListBox &list) override;
+    int64_t Calc_Draft_Salary_Width(ListBoxDraftCheat &grid) override;
     void Setup_Draft_Screen() override;
     void Display_Draft_Recalc_Mins() override;
     void Setup_Draft_Filter_Grid() override;
