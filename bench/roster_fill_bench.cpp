@@ -15,7 +15,7 @@
 #include "controls/list_box_roster.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "mainwindow/screens/quellix_screens.h"

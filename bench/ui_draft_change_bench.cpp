@@ -33,7 +33,7 @@
 #include "engine/sql_filters.h"
 #include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_panels.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/rosters/rosters_internal.h"

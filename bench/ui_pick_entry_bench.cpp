@@ -32,7 +32,7 @@
 #include "engine/inflation.h"
 #include "engine/value_module.h"
 #include "mainwindow/draft/draft_screen.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 

@@ -20,7 +20,7 @@
 #include "engine/draft_module.h"
 #include "engine/trade_eval.h"
 #include "engine/value_module.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 #include "mainwindow/trade/trade_screen.h"

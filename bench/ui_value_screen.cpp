@@ -20,7 +20,7 @@
 #include "data/league_load.h"
 #include "engine/budget.h"
 #include "engine/value_module.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 #include "mainwindow/value/value_screen.h"

@@ -10,8 +10,8 @@
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "dialogs/league_name_field.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QPointer>

@@ -3,7 +3,7 @@
 // afterwards (add_league_form.cpp).
 #include "dialogs/add_league_form.h"
 
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_record.h"
 
 #include <array>
 

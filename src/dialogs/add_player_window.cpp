@@ -2,7 +2,7 @@
 
 #include "app/global_module.h"
 #include "data/nba_team_class.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>

@@ -14,7 +14,7 @@
 #include "engine/engine_support.h"
 #include "engine/player_search.h"
 #include "engine/roster_maintenance.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "controls/list_box_common.h"
 #include "data/db/sql_text.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QCursor>

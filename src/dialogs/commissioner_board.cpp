@@ -12,8 +12,8 @@
 #include "engine/budget.h"
 #include "engine/commissioner_board_figures.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_properties.h"
+#include "layout/layout_record.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPalette>

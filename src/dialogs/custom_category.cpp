@@ -9,7 +9,7 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "engine/category_expression.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QPointer>

@@ -8,7 +8,7 @@
 #include "controls/list_box_plus.h"
 #include "data/league_class.h"
 #include "engine/pick_table.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 

@@ -14,7 +14,7 @@
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 #include "engine/roster_maintenance.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtWidgets/QLabel>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "controls/list_box_common.h"
 #include "controls/list_box_graphics.h"
 #include "data/nba_team_class.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QPalette>
 #include <QtWidgets/QWidget>

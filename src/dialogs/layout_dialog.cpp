@@ -1,6 +1,6 @@
 #include "dialogs/layout_dialog.h"
 
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtGui/QKeyEvent>
 

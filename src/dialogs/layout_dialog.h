@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/control_set.h"
+#include "layout/control_set.h"
 
 #include <QtWidgets/QDialog>
 #include <span>

@@ -16,7 +16,7 @@
 #include "engine/display_options.h"
 #include "engine/engine_support.h"
 #include "engine/roster_bulk_changes.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/rosters/rosters_screen.h"

@@ -4,7 +4,7 @@
 #include "app/variables_module.h"
 #include "dialogs/dialog_parts.h"
 #include "engine/player_texts.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QDate>

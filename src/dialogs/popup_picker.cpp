@@ -6,7 +6,7 @@
 #include "app/variables_module.h"
 #include "controls/list_box.h"
 #include "controls/list_box_graphics.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QLabel>

@@ -4,8 +4,8 @@
 #include "controls/list_box.h"
 #include "data/league_class.h"
 #include "dialogs/league_name_field.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_record.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QPointer>

@@ -12,8 +12,8 @@
 #include "engine/engine_support.h"
 #include "engine/roster_info_values.h"
 #include "engine/value_module.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_properties.h"
+#include "layout/layout_record.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QPointer>

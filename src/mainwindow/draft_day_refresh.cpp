@@ -4,7 +4,7 @@
 #include "app/port.h"
 #include "controls/list_box.h"
 #include "mainwindow/draft/draft_screen.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 

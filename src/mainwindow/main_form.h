@@ -2,7 +2,7 @@
 
 #include "app/colour.h"
 #include "app/port.h"
-#include "mainwindow/layout/control_set.h"
+#include "layout/control_set.h"
 
 #include <QtWidgets/QMainWindow>
 #include <memory>

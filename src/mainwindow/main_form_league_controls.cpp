@@ -2,7 +2,7 @@
 
 #include "controls/list_box.h"
 #include "controls/list_box_draft_cheat.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include <QtCore/QString>
 #include <cstdint>

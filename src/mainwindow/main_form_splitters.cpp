@@ -4,8 +4,8 @@
 #include "app/message_service.h"
 #include "app/port.h"
 #include "app/variables_module.h"
-#include "mainwindow/layout/anchors.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/anchors.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form_screens.h"
 
 #include <QtWidgets/QLayout>

@@ -18,7 +18,7 @@
 #include "engine/trade_eval.h"
 #include "engine/value_module.h"
 #include "mainwindow/draft_day_refresh.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/list_box_header.h"
 #include "data/setup_tables.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <stdexcept>
 

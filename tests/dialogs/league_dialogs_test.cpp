@@ -8,7 +8,7 @@
 #include "data/league_list.h"
 #include "dialogs/add_league_form.h"
 #include "dialogs/rename_league.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "support/test_support.h"
 
 #include <QtGui/QClipboard>

@@ -10,7 +10,7 @@
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
 #include "io/league_conversion.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/league/convert_page.h"
 #include "mainwindow/league/league_screen.h"
 #include "support/loaded_league.h"

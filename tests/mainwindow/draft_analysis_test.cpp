@@ -5,7 +5,7 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "mainwindow/analysis/draft_analysis.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "support/loaded_league.h"
 
 #include <QtWidgets/QApplication>

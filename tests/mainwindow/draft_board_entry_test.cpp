@@ -11,7 +11,7 @@
 #include "controls/statusbar/status_bar.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_screen.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtWidgets/QApplication>

@@ -8,7 +8,7 @@
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtWidgets/QApplication>
 

@@ -23,7 +23,7 @@
 #include "engine/sql_filters.h"
 #include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_panels.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/league/league_screen.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/picks/picks_screen.h"

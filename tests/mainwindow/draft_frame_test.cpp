@@ -14,8 +14,8 @@
 #include "data/nba_team_class.h"
 #include "mainwindow/draft/draft_cheat.h"
 #include "mainwindow/draft/draft_screen.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>

@@ -6,7 +6,7 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "mainwindow/editor/editor_screen.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 #include "support/fixed_sources.h"

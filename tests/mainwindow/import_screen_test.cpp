@@ -16,7 +16,7 @@
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_resolve.h"
 #include "mainwindow/import/import_screen_parts.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/screens/quellix_screens.h"
 
 #include <QtCore/QDeadlineTimer>

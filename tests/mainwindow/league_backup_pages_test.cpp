@@ -12,7 +12,7 @@
 #include "data/league_load.h"
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
 #include "support/loaded_league.h"

@@ -12,7 +12,7 @@
 #include "data/league_database.h"
 #include "data/league_list.h"
 #include "data/league_load.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/league/league_screen.h"
 #include "support/loaded_league.h"
 

@@ -6,8 +6,8 @@
 #include "app/variables_module.h"
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -4,10 +4,10 @@
 #include "controls/list_box_editor.h"
 #include "controls/list_box_trans_editor.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/control_set.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_kinds.h"
-#include "mainwindow/layout/layout_settings.h"
+#include "layout/control_set.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_kinds.h"
+#include "layout/layout_settings.h"
 #include "support/test_support.h"
 
 #include <QtWidgets/QAbstractButton>

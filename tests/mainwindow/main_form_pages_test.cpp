@@ -1,6 +1,6 @@
 #include "main_form_fixture.h"
 
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>

@@ -5,11 +5,11 @@
 #include "controls/scopebar/zn_scope_bar.h"
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/anchors.h"
-#include "mainwindow/layout/control_set.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_settings.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/anchors.h"
+#include "layout/control_set.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_settings.h"
+#include "layout/window_splitter.h"
 #include "support/test_support.h"
 
 #include <QtCore/QRegularExpression>

@@ -9,7 +9,7 @@
 #include "controls/tb_canvas.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>

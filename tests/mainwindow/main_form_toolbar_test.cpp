@@ -12,8 +12,8 @@
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>

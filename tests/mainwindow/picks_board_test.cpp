@@ -13,8 +13,8 @@
 #include "data/league_class.h"
 #include "engine/player_transfer_class.h"
 #include "engine/trade_eval.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/picks/picks_screen.h"
 
 #include <QtWidgets/QApplication>

@@ -6,7 +6,7 @@
 #include "controls/scopebar/zn_scope_bar_group.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/reports/reports_screen.h"
 #include "reports/report_options.h"
 #include "reports/report_printing.h"

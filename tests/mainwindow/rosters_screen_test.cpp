@@ -7,8 +7,8 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "engine/draft_module.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/rosters/rosters_screen.h"
 #include "support/loaded_league.h"
 

@@ -21,7 +21,7 @@
 #include "dialogs/select_status_window.h"
 #include "dialogs/undraft_player.h"
 #include "engine/draft_module.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 #include "support/fixed_sources.h"

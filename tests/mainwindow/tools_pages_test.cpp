@@ -7,7 +7,7 @@
 #include "app/message_service.h"
 #include "controls/list_box_trans_editor.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/tools/tools_maintenance_page.h"
 #include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/tools/tools_team_totals_page.h"

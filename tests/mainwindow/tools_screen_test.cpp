@@ -7,7 +7,7 @@
 #include "controls/tb_button.h"
 #include "controls/tb_canvas.h"
 #include "data/db/database.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/tools/tools_screen.h"
 #include "support/loaded_league.h"
 

@@ -7,7 +7,7 @@
 #include "controls/list_box_test_support.h"
 #include "controls/tb_canvas.h"
 #include "engine/budget.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 
 namespace {
 

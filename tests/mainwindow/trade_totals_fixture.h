@@ -9,7 +9,7 @@
 #include "controls/list_box_trade.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/totals/totals_screen.h"
 #include "mainwindow/trade/trade_screen.h"
 

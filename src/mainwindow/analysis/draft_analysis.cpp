@@ -10,8 +10,8 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "engine/draft_panel_queries.h"
-#include "mainwindow/layout/layout_events.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_events.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCharts/QBarCategoryAxis>

@@ -18,10 +18,10 @@
 #include "engine/inflation.h"
 #include "engine/roster_maintenance.h"
 #include "mainwindow/draft_day_refresh.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "engine/budget_plan.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <algorithm>
 

@@ -18,7 +18,7 @@
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "app/variables_module.h"
 #include "controls/list_box_draft_cheat.h"
 #include "mainwindow/display_screens.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 

@@ -22,7 +22,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <array>
 #include <stdexcept>

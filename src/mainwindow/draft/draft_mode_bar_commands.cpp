@@ -15,7 +15,7 @@
 #include "data/nba_team_class.h"
 #include "engine/engine_support.h"
 #include "engine/league_setting_writers.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 

@@ -14,7 +14,7 @@
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <algorithm>
 #include <array>

@@ -17,8 +17,8 @@
 #include "engine/engine_support.h"
 #include "engine/player_flags.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QGuiApplication>

@@ -11,7 +11,7 @@
 #include "engine/engine_support.h"
 #include "engine/position_eligibility.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include "data/db/sql_text.h"
 

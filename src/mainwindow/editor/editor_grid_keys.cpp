@@ -10,7 +10,7 @@
 #include "engine/editor_stores.h"
 #include "io/kvz_import_players.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 namespace Editor_Screen {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/editor/editor_screen.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include "data/db/database.h"
 #include "engine/editor_queries.h"

@@ -9,8 +9,8 @@
 #include "engine/editor_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_properties.h"
+#include "layout/window_splitter.h"
 
 #include <array>
 #include <memory>

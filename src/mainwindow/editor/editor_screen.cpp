@@ -12,9 +12,9 @@
 #include "data/nba_team_class.h"
 #include "mainwindow/display_screens.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>

@@ -4,8 +4,8 @@
 #include "app/program_settings_class.h"
 #include "app/message_service.h"
 #include "mainwindow/editor/editor_internal.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>

@@ -5,7 +5,7 @@
 #include "io/kvz_import_players.h"
 #include "io/kvz_import_resolve.h"
 #include "mainwindow/import/import_screen_parts.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 
 #include <QtWidgets/QCheckBox>

@@ -9,8 +9,8 @@
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
 #include "mainwindow/import/import_screen_parts.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 
 #include <cmath>
 #include "mainwindow/main_form.h"

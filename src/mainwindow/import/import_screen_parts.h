@@ -5,7 +5,7 @@
 // Private to the screen.
 
 #include "mainwindow/import/import_screen.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include "io/kvz_import.h"
 

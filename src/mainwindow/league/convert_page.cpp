@@ -11,8 +11,8 @@
 #include "data/league_list.h"
 #include "io/classic_import.h"
 #include "io/league_conversion.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/setup/setup_support.h"
 

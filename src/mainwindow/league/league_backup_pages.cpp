@@ -17,8 +17,8 @@
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
 #include "io/backup_remote.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/setup/setup_support.h"
 

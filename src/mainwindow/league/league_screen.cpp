@@ -13,8 +13,8 @@
 #include "data/league_class.h"
 #include "data/league_files.h"
 #include "data/league_list.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/main_form.h"
 

@@ -18,7 +18,7 @@
 #include "data/league_load.h"
 #include "engine/league_opening.h"
 #include "engine/roster_maintenance.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 

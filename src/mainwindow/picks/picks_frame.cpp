@@ -6,8 +6,8 @@
 #include "app/program_settings_class.h"
 #include "controls/list_box_picks.h"
 #include "mainwindow/display_screens.h"
-#include "mainwindow/layout/layout_events.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_events.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>

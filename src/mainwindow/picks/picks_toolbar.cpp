@@ -8,7 +8,7 @@
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_picks.h"
 #include "engine/pick_table.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <array>
 

@@ -7,10 +7,10 @@
 #include "app/program_settings_class.h"
 #include "controls/list_box_roster.h"
 #include "mainwindow/draft_day_refresh.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QPainter>
 #include <memory>

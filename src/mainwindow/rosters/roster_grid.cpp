@@ -17,7 +17,7 @@
 #include "engine/inflation.h"
 #include "engine/roster_moves.h"
 #include "mainwindow/display_screens.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"

@@ -12,7 +12,7 @@
 #include "data/league_class.h"
 #include "data/reference_pictures.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 namespace Rosters_Screen {
 

@@ -10,7 +10,7 @@
 #include "data/league_load.h"
 #include "dialogs/custom_category.h"
 #include "engine/value_param_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"

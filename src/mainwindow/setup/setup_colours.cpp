@@ -8,7 +8,7 @@
 #include "controls/list_box.h"
 #include "controls/list_box_editor.h"
 #include "app/message_service.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"

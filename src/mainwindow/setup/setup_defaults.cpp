@@ -12,7 +12,7 @@
 #include "data/league_class.h"
 #include "data/pick_order.h"
 #include "engine/league_setting_writers.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"

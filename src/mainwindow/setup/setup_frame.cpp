@@ -6,11 +6,11 @@
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
 #include "dialogs/database_integrity_window.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtGui/QPainter>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "controls/list_box_plus.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"

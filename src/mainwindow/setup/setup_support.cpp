@@ -12,7 +12,7 @@
 #include "controls/list_box_roster.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 

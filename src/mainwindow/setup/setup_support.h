@@ -2,7 +2,7 @@
 
 #include "app/colour.h"
 #include "app/handler_guard.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/screens/quellix_screens.h"
 

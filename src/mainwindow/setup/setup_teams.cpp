@@ -13,7 +13,7 @@
 #include "engine/league_setting_writers.h"
 #include "engine/value_module.h"
 #include "mainwindow/draft_day_refresh.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"

@@ -9,7 +9,7 @@
 #include "data/league_database.h"
 #include "data/nba_team_class.h"
 #include "engine/player_maintenance.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QCoreApplication>

@@ -8,7 +8,7 @@
 #include "engine/tools_commands.h"
 #include "io/kvz_import_adp.h"
 #include "io/user_notes_import.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/setup/setup_support.h"
 

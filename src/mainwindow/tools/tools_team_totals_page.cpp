@@ -6,7 +6,7 @@
 #include "controls/list_box_graphics.h"
 #include "data/league_database.h"
 #include "engine/nba_team_totals.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QCoreApplication>

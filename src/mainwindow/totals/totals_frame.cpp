@@ -16,10 +16,10 @@
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "mainwindow/display_screens.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_events.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_events.h"
+#include "layout/layout_properties.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>

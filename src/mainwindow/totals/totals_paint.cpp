@@ -11,7 +11,7 @@
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include <QtCore/QRegularExpression>
 #include <stdexcept>

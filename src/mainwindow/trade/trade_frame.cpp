@@ -11,8 +11,8 @@
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "mainwindow/display_screens.h"
-#include "mainwindow/layout/layout_events.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_events.h"
+#include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>

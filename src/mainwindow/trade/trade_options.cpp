@@ -14,10 +14,10 @@
 #include "controls/toolbar_icons.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "engine/league_setting_writers.h"
 #include "engine/trade_comparison.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include <stdexcept>
 

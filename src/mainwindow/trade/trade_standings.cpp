@@ -12,7 +12,7 @@
 #include "controls/list_box_graphics.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "engine/league_totals.h"
 #include "engine/standings.h"
 #include "engine/trade_comparison.h"

@@ -14,10 +14,10 @@
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "data/nba_team_class.h"
 #include "engine/trade_eval.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include <QtCore/QSet>
 #include <QtGui/QFontMetrics>

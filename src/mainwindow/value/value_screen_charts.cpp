@@ -10,8 +10,8 @@
 #include "app/variables_module.h"
 #include "data/league_class.h"
 #include "engine/value_charts.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>

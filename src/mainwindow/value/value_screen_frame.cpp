@@ -11,8 +11,8 @@
 #include "data/league_class.h"
 #include "engine/engine_support.h"
 #include "engine/value_module.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_properties.h"
 
 #include <cmath>
 #include <stdexcept>

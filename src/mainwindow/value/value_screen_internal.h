@@ -2,7 +2,7 @@
 
 // What the value screen's files share.
 #include "app/colour.h"
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/value/value_screen.h"
 

@@ -12,7 +12,7 @@
 #include "engine/inflation.h"
 #include "engine/league_setting_writers.h"
 #include "mainwindow/draft_day_refresh.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
 

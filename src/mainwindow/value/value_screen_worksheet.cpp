@@ -6,7 +6,7 @@
 #include "controls/list_box_plus.h"
 #include "data/league_class.h"
 #include "engine/calculations.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_panels.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 namespace Draft_Panels_Test {
 namespace {

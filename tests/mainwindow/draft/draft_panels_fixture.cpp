@@ -4,7 +4,7 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_panels.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 
 #include <QtWidgets/QApplication>

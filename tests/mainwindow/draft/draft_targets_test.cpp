@@ -4,7 +4,7 @@
 
 #include "controls/list_box_goal.h"
 #include "data/db/database.h"
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
 #include "engine/value_param_class.h"

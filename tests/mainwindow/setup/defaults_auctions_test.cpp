@@ -5,7 +5,7 @@
 #include "controls/list_box_test_support.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>

@@ -6,7 +6,7 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "dialogs/draft_order_window.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>

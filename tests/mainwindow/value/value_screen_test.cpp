@@ -11,7 +11,7 @@
 #include "controls/tb_canvas.h"
 #include "data/league_class.h"
 #include "engine/value_module.h"
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_fixture.h"
 #include "mainwindow/screens/quellix_screens.h"

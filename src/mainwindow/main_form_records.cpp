@@ -1,5 +1,5 @@
-#include "mainwindow/layout/layout_record.h"
-#include "mainwindow/layout/main_form_later_records.h"
+#include "layout/layout_record.h"
+#include "mainwindow/main_form_later_records.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "mainwindow/layout/layout_properties.h"
+#include "layout/layout_properties.h"
 
 #include "controls/colourwheel/color_wheel.h"
 #include "controls/list_box_budget.h"
@@ -16,8 +16,8 @@
 #include "controls/scopebar/zn_scope_bar.h"
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/window_splitter.h"
 
 #include <cmath>
 #include <QtGui/QScreen>

@@ -1,6 +1,6 @@
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/window_splitter.h"
 
-#include "mainwindow/layout/anchors.h"
+#include "layout/anchors.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -1,6 +1,6 @@
-#include "mainwindow/layout/anchors.h"
+#include "layout/anchors.h"
 
-#include "mainwindow/layout/layout_settings.h"
+#include "layout/layout_settings.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/layout/layout_events.h"
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_events.h"
+#include "layout/layout_record.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QRect>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/layout/layout_record.h"
-#include "mainwindow/layout/layout_settings.h"
+#include "layout/layout_record.h"
+#include "layout/layout_settings.h"
 
 class QWidget;
 

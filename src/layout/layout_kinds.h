@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_record.h"
 
 #include <QtCore/QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/scopebar/zn_scope_bar_item.h"
-#include "mainwindow/layout/layout_record.h"
+#include "layout/layout_record.h"
 
 #include <QtCore/QString>
 #include <cstdint>

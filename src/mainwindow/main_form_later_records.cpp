@@ -1,4 +1,4 @@
-#include "mainwindow/layout/main_form_later_records.h"
+#include "mainwindow/main_form_later_records.h"
 
 // The main window's control records of batches 5 to 14: the draft screen's
 // panes and player grids, the league settings screen with its nine pages, the

@@ -1,10 +1,10 @@
 #include "controls/list_box.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/anchors.h"
-#include "mainwindow/layout/control_set.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_settings.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/anchors.h"
+#include "layout/control_set.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_settings.h"
+#include "layout/window_splitter.h"
 #include "support/test_support.h"
 
 #include <QtWidgets/QWidget>

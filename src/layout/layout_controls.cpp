@@ -1,6 +1,6 @@
-#include "mainwindow/layout/layout_controls.h"
+#include "layout/layout_controls.h"
 
-#include "mainwindow/layout/anchors.h"
+#include "layout/anchors.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QRegularExpression>

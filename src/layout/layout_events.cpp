@@ -1,4 +1,4 @@
-#include "mainwindow/layout/layout_events.h"
+#include "layout/layout_events.h"
 
 #include "app/handler_guard.h"
 #include "controls/colourwheel/color_wheel.h"
@@ -10,9 +10,9 @@
 #include "controls/scopebar/zn_scope_bar.h"
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_settings.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_settings.h"
+#include "layout/window_splitter.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>

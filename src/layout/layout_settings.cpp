@@ -1,4 +1,4 @@
-#include "mainwindow/layout/layout_settings.h"
+#include "layout/layout_settings.h"
 
 #include <QtCore/QStringList>
 

@@ -1,12 +1,12 @@
-#include "mainwindow/layout/control_set.h"
+#include "layout/control_set.h"
 
 #include "app/app.h"
-#include "mainwindow/layout/anchors.h"
-#include "mainwindow/layout/layout_controls.h"
-#include "mainwindow/layout/layout_kinds.h"
-#include "mainwindow/layout/layout_properties.h"
-#include "mainwindow/layout/layout_settings.h"
-#include "mainwindow/layout/window_splitter.h"
+#include "layout/anchors.h"
+#include "layout/layout_controls.h"
+#include "layout/layout_kinds.h"
+#include "layout/layout_properties.h"
+#include "layout/layout_settings.h"
+#include "layout/window_splitter.h"
 
 #include <QtWidgets/QWidget>
 #include <algorithm>
