@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -208,9 +210,9 @@ private:
     bool done_ = false;
 };
 
-// Thrown by a unit's work when one of its steps has failed and has shown its
-// own message: the unit is rolled back and nothing more is said.
-struct Failure_Shown {};
+// Failure_Shown (app/outcome.h), thrown by a unit's work when one of its steps
+// has failed and has shown its own message: the unit is rolled back and nothing
+// more is said.
 
 // Runs `work` as one unit (a Transaction): kept when work returns true and the
 // commit succeeds; otherwise rolled back. Shows nothing. An exception from
