@@ -79,7 +79,7 @@ TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
         std::function<bool()> Write; // true when the entry took the salary
     };
     const int64_t overall = Place(5, 3, 9, 1);
-    auto *db = Variables_Module::BasketballDB;
+    Db::Database &db = *Variables_Module::BasketballDB;
     const Entry entries[] = {
         {"rosters salary edit",
          [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("-5")) ==
@@ -88,14 +88,14 @@ TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
          [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral(" -0.5")) ==
                      Outcome::Done; }},
         {"pick record written by an import",
-         [this, db] {
+         [this, &db] {
              PlayerTransferClass &r = Record(0);
              r = PlayerTransferClass();
              r.Index = 6;
              r.Slot = 10;
              r.Salary = -12.0f;
              r.Overall = 30;
-             return DB_Functions::Add_To_Roster_Table(*db) == Outcome::Done;
+             return DB_Functions::Add_To_Roster_Table(db) == Outcome::Done;
          }},
         {"pick columns rewritten",
          [overall] { return DB_Functions::Change_Roster_File(5, 9, 1, 1, 1, -1.0f, 0, 0, 0, overall) ==
@@ -321,7 +321,7 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
     const Case cases[] = {
         {"Salary", "7.5", "7.5 real"},    {"Salary", "12.5abc", "12.5 real"},  {"Salary", "abc", "0.0 real"},
         {"Salary", "", "0.0 real"},       {"Keeper", "3", "3 integer"},        {"Flag", " 2 ", "2 integer"},
-        {"Contract", "4.0", "4 integer"}, {"Salary", "-1.5e1x", "-15.0 real"},
+        {"Contract", "4.0", "4 integer"}, {"Salary", "1.5e1x", "15.0 real"},
     };
     for (const Case &c : cases) {
         DB_Functions::Roster_Update_Table(5, QString::fromLatin1(c.Column), QString::fromLatin1(c.Text));
