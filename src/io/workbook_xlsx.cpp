@@ -412,14 +412,24 @@ bool Scan_Text(Xml_Scanner &x, QByteArray &out)
     }
 }
 
-// Passes over the element whose start was just read, with all it holds.
-bool Skip(Xml_Scanner &x)
+// Walks what the element whose start was just read holds, up to its end.
+// `start` sees each element that begins within: it answers Descend to walk
+// into it, Read when it has read the element itself, or Unsure.
+enum class Step { Descend, Read, Unsure };
+
+template <typename On_Start>
+bool Walk_Element(Xml_Scanner &x, On_Start &&start)
 {
     for (int depth = 1;;) {
         switch (x.Next()) {
-        case Xml_Scanner::Token::Start:
-            ++depth;
+        case Xml_Scanner::Token::Start: {
+            const Step step = start();
+            if (step == Step::Unsure)
+                return false;
+            if (step == Step::Descend)
+                ++depth;
             break;
+        }
         case Xml_Scanner::Token::End:
             if (--depth == 0)
                 return true;
@@ -432,35 +442,30 @@ bool Skip(Xml_Scanner &x)
     }
 }
 
+Step Read_If(bool read)
+{
+    return read ? Step::Read : Step::Unsure;
+}
+
+// Passes over the element whose start was just read, with all it holds.
+bool Skip(Xml_Scanner &x)
+{
+    return Walk_Element(x, [] { return Step::Descend; });
+}
+
 // The text of an <si> or <is> whose start was just read: every <t>, phonetic
 // runs left out.
 bool Scan_Item(Xml_Scanner &x, QByteArrayView item, QByteArray &out)
 {
-    for (int depth = 1;;) {
-        switch (x.Next()) {
-        case Xml_Scanner::Token::Start:
-            if (x.Name() == item)
-                return false; // an item within an item: left to the full reader
-            if (x.Name() == "rPh") {
-                if (!Skip(x))
-                    return false;
-            } else if (x.Name() == "t") {
-                if (!Scan_Text(x, out))
-                    return false;
-            } else {
-                ++depth;
-            }
-            break;
-        case Xml_Scanner::Token::End:
-            if (--depth == 0)
-                return true;
-            break;
-        case Xml_Scanner::Token::Text:
-            break;
-        default:
-            return false;
-        }
-    }
+    return Walk_Element(x, [&] {
+        if (x.Name() == item)
+            return Step::Unsure; // an item within an item: left to the full reader
+        if (x.Name() == "rPh")
+            return Read_If(Skip(x));
+        if (x.Name() == "t")
+            return Read_If(Scan_Text(x, out));
+        return Step::Descend;
+    });
 }
 
 bool Scan_Shared_Strings(const QByteArray &data, QStringList &shared)
@@ -575,32 +580,21 @@ bool Scan_Sheet(const QByteArray &data, const QStringList &shared, Workbook::She
         bool hasValue = false, hasInline = false;
         value.clear();
         inlineText.clear();
-        for (bool open = true; open;) {
-            switch (x.Next()) {
-            case Xml_Scanner::Token::Start:
-                if (x.Name() == "v") {
-                    value.clear();
-                    if (!Scan_Text(x, value))
-                        return false;
-                    hasValue = true;
-                } else if (x.Name() == "is") {
-                    inlineText.clear();
-                    if (!Scan_Item(x, "is", inlineText))
-                        return false;
-                    hasInline = true;
-                } else if (!Skip(x)) { // formulas and extensions
-                    return false;
-                }
-                break;
-            case Xml_Scanner::Token::End:
-                open = false;
-                break;
-            case Xml_Scanner::Token::Text:
-                break;
-            default:
-                return false;
+        const bool read = Walk_Element(x, [&] {
+            if (x.Name() == "v") {
+                value.clear();
+                hasValue = true;
+                return Read_If(Scan_Text(x, value));
             }
-        }
+            if (x.Name() == "is") {
+                inlineText.clear();
+                hasInline = true;
+                return Read_If(Scan_Item(x, "is", inlineText));
+            }
+            return Read_If(Skip(x)); // formulas and extensions
+        });
+        if (!read)
+            return false;
         Keep_Cell(state, sheet, bounds, cells, r, c,
                   Scan_Cell(typeRaw, value, hasValue, hasInline, inlineText, shared));
     }
