@@ -10,9 +10,6 @@
 
 namespace KVZ_Import {
 
-int64_t intRowImport = 0;
-int64_t intRowResolve = 0;
-
 namespace {
 
 // A LIKE pattern for the names that begin with the text, taken literally.

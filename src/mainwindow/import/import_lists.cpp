@@ -4,7 +4,6 @@
 #include "controls/list_box.h"
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_excluded.h"
-#include "io/kvz_import_resolve.h"
 #include "mainwindow/import/import_screen_parts.h"
 
 namespace Import_Screen {
@@ -29,9 +28,9 @@ bool Confirmed(const QString &text, const QString &title)
 
 bool ProjFileList_MouseDown(Layout::Event &)
 {
-    KVZ_Import::intRowImport = -1;
+    intRowImport = -1;
     List("Import_Grid").SetListIndex(-1);
-    KVZ_Import::intRowResolve = -1;
+    intRowResolve = -1;
     List("Resolve_Grid").SetListIndex(-1);
     Close_Choice();
     return false;

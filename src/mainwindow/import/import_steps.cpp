@@ -8,7 +8,6 @@
 #include "engine/value_module.h"
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_old_server.h"
-#include "io/kvz_import_resolve.h"
 #include "io/kvz_import_server.h"
 #include "io/kvz_import_stats.h"
 #include "io/kvz_import_transactions.h"
@@ -112,9 +111,9 @@ void Download()
 
 void Start_Resolve_Afresh()
 {
-    KVZ_Import::intRowImport = -1;
+    intRowImport = -1;
     List("Import_Grid").SetListIndex(-1);
-    KVZ_Import::intRowResolve = -1;
+    intRowResolve = -1;
     List("Resolve_Grid").SetListIndex(-1);
 }
 
