@@ -1,6 +1,7 @@
 #include "io/kvz_import_archives.h"
 
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/program_settings_class.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -85,31 +86,33 @@ bool Is_Plain_File_Name(const QString &name)
     return true;
 }
 
-bool Delete_Projections_One_File(const QString &fileName)
+Outcome Delete_Projections_One_File(const QString &fileName)
 {
     if (!Is_Plain_File_Name(fileName))
-        return false;
+        return Outcome::Failed;
     const QString path = QDir(Projections_Folder()).filePath(fileName);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return true;
-    return !info.isDir() && QFile::remove(path);
+        return Outcome::Done;
+    return Outcome_Of(!info.isDir() && QFile::remove(path));
 }
 
-void Delete_Projections_All_Files()
+Outcome Delete_Projections_All_Files()
 {
     const QDir folder(Projections_Folder());
     if (!folder.exists())
-        return;
+        return Outcome::Done;
     const QFileInfoList entries = folder.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    bool all = true;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         // A link is removed itself; its target is left alone.
         if (it->isDir() && !it->isSymLink())
-            QDir(it->absoluteFilePath()).removeRecursively();
+            all = QDir(it->absoluteFilePath()).removeRecursively() && all;
         else
-            QFile::remove(it->absoluteFilePath());
+            all = QFile::remove(it->absoluteFilePath()) && all;
     }
+    return Outcome_Of(all);
 }
 
 QString Get_File_Path(const QString &folder, const QString &path)
@@ -204,7 +207,7 @@ QString Workbook_Base_Name(const QString &archiveFileName, const QString &kind)
 
 QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind)
 {
-    try {
+    const auto work = [&] {
         const QDir folder(Projections_Folder());
         const QString archive = folder.filePath(archiveFileName);
         if (!Is_Plain_File_Name(archiveFileName) || !QFileInfo(archive).isFile()) {
@@ -228,10 +231,8 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind)
                 return workbook;
         }
         return QString();
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"));
-        return QString();
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"), work);
 }
 
 } // namespace KVZ_Import

@@ -125,7 +125,8 @@ TEST_F(ArchiveTest, DeleteOneTakesTheTaggedFileAndNothingElse)
     const QString backup = main + QStringLiteral(".bak");
     Write_File(main, "main");
     Write_File(backup, "backup");
-    EXPECT_TRUE(KVZ_Import::Delete_Projections_One_File(QStringLiteral("2021-05-16 Projections.zip.bak")));
+    EXPECT_TRUE(
+        Succeeded(KVZ_Import::Delete_Projections_One_File(QStringLiteral("2021-05-16 Projections.zip.bak"))));
     EXPECT_FALSE(QFileInfo::exists(backup));
     EXPECT_TRUE(QFileInfo::exists(main));
 
@@ -134,7 +135,7 @@ TEST_F(ArchiveTest, DeleteOneTakesTheTaggedFileAndNothingElse)
     ASSERT_TRUE(QFileInfo::exists(outside));
     for (const QString &tag : {QStringLiteral("../Database/Settings.rsd"), outside, QString(),
                                QStringLiteral(".."), QStringLiteral("a\\b")})
-        EXPECT_FALSE(KVZ_Import::Delete_Projections_One_File(tag)) << tag.toStdString();
+        EXPECT_FALSE(Succeeded(KVZ_Import::Delete_Projections_One_File(tag))) << tag.toStdString();
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo::exists(main));
 }

@@ -152,7 +152,7 @@ void btnImportConfirm_Action(Layout::Event &)
     const KVZ_Import::Import_Row cells = Row_Cells(row);
     bool written = false;
     if (intRowResolve == New_Player_Choice)
-        written = KVZ_Import::Add_New_Imported_Player(cells);
+        written = Succeeded(KVZ_Import::Add_New_Imported_Player(cells));
     else
         written =
             KVZ_Import::Resolve_Import_Stats(

@@ -100,7 +100,7 @@ void Download()
     bool told = false;
     {
         const Shown_Messages shown;
-        received = KVZ_Import::Projections_Download_File_Chilkat(target, name, Show_Progress);
+        received = Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, Show_Progress));
         told = shown.Any();
     }
     Mark_Step(Download_Position, received);
@@ -171,7 +171,7 @@ void Alternative_Download(KVZ_Import::Alternative_Method method, const QString &
     bool told = false;
     {
         const Shown_Messages shown;
-        received = KVZ_Import::Alternative_Download(method);
+        received = Succeeded(KVZ_Import::Alternative_Download(method));
         told = shown.Any();
     }
     Fill_Projections_List();
