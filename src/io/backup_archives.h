@@ -44,7 +44,8 @@ Outcome Trim_Backup_Folder(int64_t keep);
 // Sorts archive names oldest first by the date and time they carry (then by name).
 void Sort_By_Archive_Time(QStringList &names);
 
-// The support bundle "Support_<number>.zip" in "Scratch"; empty when none was made.
+// The support bundle "Support_<number>.zip" in "Scratch"; empty when none was
+// made, after "Error in Backup_Module.Backup_Support_Data".
 QString Backup_Support_Data(int64_t number);
 
 // Unpacks the archive's "Database/<player database>" and "Leagues/..." entries

@@ -27,8 +27,12 @@ extern MyFtp2::Timeouts Remote_Limits;
 // Error # ", "FTP Login Error # " with the reason, or the missing account).
 std::unique_ptr<MyFtp2> Get_FTP_Data_Connection();
 // 0 the folder existed, 21 it was created, -1 it could not be made or entered.
+// Shows nothing but "Error in Backup_Module.Create_Cloud_Folder_Chilkat" for
+// a failure that escapes it.
 int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path);
 // 0 stored whole, 6 the transfer failed, -1 the folder could not be entered.
+// Shows nothing but "Error in Backup_Module.Cloud_Upload_File_Chilkat" for a
+// failure that escapes it.
 int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file);
 // Fetches a remote file (absolute, or relative to the current folder); the
 // local file is replaced only by a whole download. Done when it arrived;

@@ -114,7 +114,7 @@ TEST_F(ArchiveTest, ListShowsArchivesOnlyNewestFirst)
 
     QDir(folder_).removeRecursively();
     EXPECT_TRUE(KVZ_Import::Projection_Archives().empty());
-    KVZ_Import::Delete_Projections_All_Files(); // a missing folder is no failure
+    EXPECT_EQ(KVZ_Import::Delete_Projections_All_Files(), Outcome::Done) << "a missing folder is no failure";
 }
 
 // The delete takes the file named in the row's tag: rebuilding the name from the
@@ -146,7 +146,7 @@ TEST_F(ArchiveTest, DeleteAllEmptiesTheFolder)
     Write_File(QDir(folder_).filePath(QStringLiteral("2021-05- Offense.xls")), "b");
     QDir(folder_).mkpath(QStringLiteral("Offense/inner"));
     Write_File(QDir(folder_).filePath(QStringLiteral("Offense/inner/x.xls")), "c");
-    KVZ_Import::Delete_Projections_All_Files();
+    EXPECT_EQ(KVZ_Import::Delete_Projections_All_Files(), Outcome::Done);
     EXPECT_TRUE(QDir(folder_).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(QFileInfo::exists(folder_));
 }
