@@ -147,7 +147,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
     Unzip_Result result;
     Zip_Reader zip(archivePath, limits);
     if (!zip.Is_Open()) {
-        result.Problem = true;
+        result.Result = Outcome::Failed;
         result.Reasons << QStringLiteral(
                               "The archive \"%1\" could not be read: it is not a zip archive, or it "
                               "is damaged.")
@@ -163,7 +163,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
             continue;
         const QString target = Get_File_Path(destination, entry.Name);
         if (target.isEmpty()) {
-            result.Problem = true;
+            result.Result = Outcome::Failed;
             result.Reasons << QStringLiteral(
                                   "The archive entry \"%1\" was refused: its name leads out of the "
                                   "Projections folder.")
@@ -172,7 +172,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
         }
         if (entry.Folder) {
             if (!QDir().mkpath(target)) {
-                result.Problem = true;
+                result.Result = Outcome::Failed;
                 result.Reasons << QStringLiteral("The folder \"%1\" could not be made.").arg(target);
             }
             continue;
@@ -193,7 +193,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
         if (status == Zip_Reader::Status::Ok) {
             result.Extracted << target;
         } else {
-            result.Problem = true;
+            result.Result = Outcome::Failed;
             result.Reasons << Entry_Reason(status, entry.Name, target, limits);
         }
     }
@@ -217,7 +217,7 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind)
         const auto &settings = Variables_Module::Program_Settings;
         const Unzip_Result result =
             Unzip_Projections(archive, settings ? settings->Archive_Password : QString(), kind);
-        if (result.Problem) {
+        if (!Succeeded(result.Result)) {
             Messages::Show(QStringLiteral("There was a problem unzipping the file\n") +
                            result.Reasons.join(QLatin1Char('\n')));
             return QString();

@@ -54,7 +54,9 @@ Outcome Delete_Projections_All_Files();
 QString Get_File_Path(const QString &folder, const QString &path);
 
 struct Unzip_Result {
-    bool Problem = false;  // an entry was refused, did not open, or could not be written
+    // Failed when an entry was refused, did not open, or could not be written
+    // (the entries that were extracted stay); shows nothing.
+    Outcome Result = Outcome::Done;
     QStringList Extracted; // the files written, as Get_File_Path names them
     QStringList Reasons;   // one sentence for each problem, for the user
 };
