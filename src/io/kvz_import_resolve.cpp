@@ -112,7 +112,8 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
                                   "UPDATE Players SET NBA_ID = CASE WHEN ?1 > 0 THEN ?1 ELSE NBA_ID END, ") +
                                   Team_Column(year) + QStringLiteral(" = ?2 WHERE PlayerIndex = ?3"),
                               {nbaId, qint64(team), qint64(playerIndex)}) &&
-                   Season_Stats_Writer(db, year).Write(playerIndex, Stat_Values(row, Row_First_Stat));
+                   Succeeded(
+                       Season_Stats_Writer(db, year).Write(playerIndex, Stat_Values(row, Row_First_Stat)));
         });
         return written ? Outcome::Done : Outcome::Failed;
     };

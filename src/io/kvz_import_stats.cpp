@@ -113,7 +113,7 @@ Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &
                     ++result.Kept_Out;
                     continue;
                 }
-                if (!writer.Write(player->Index, Stat_Values(row.Cells, Sheet_First_Stat)))
+                if (!Succeeded(writer.Write(player->Index, Stat_Values(row.Cells, Sheet_First_Stat))))
                     return false;
                 ++result.Matched;
             }
