@@ -46,7 +46,7 @@ void BM_Export_Players(benchmark::State &state)
     }
     const bool xlsx = state.range(0) != 0;
     for (auto _ : state) {
-        if (!Utility_Functions::Export_Excel_Players(Season, xlsx, true, league->out.path())) {
+        if (!Succeeded(Utility_Functions::Export_Excel_Players(Season, xlsx, true, league->out.path()))) {
             state.SkipWithError("the export failed");
             return;
         }

@@ -13,7 +13,6 @@
 #include "engine/player_transfer_class.h"
 #include "app/program_settings_class.h"
 #include "io/backup_module.h"
-#include "io/kvz_import_resolve.h"
 
 #include <QtCore/QTimer>
 
@@ -142,12 +141,6 @@ void Reset_Value_Module()
     Points = SingleMatrix{1, 35};
 }
 
-void Reset_Import_Module()
-{
-    KVZ_Import::intRowImport = 0;
-    KVZ_Import::intRowResolve = 0;
-}
-
 } // namespace
 
 void Reset_All()
@@ -158,7 +151,6 @@ void Reset_All()
     Reset_Variables_Module();
     Reset_Reference_Tables();
     Reset_Value_Module();
-    Reset_Import_Module();
 }
 
 } // namespace Shared_State

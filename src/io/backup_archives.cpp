@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/setup_module.h"
 #include "data/db/database.h"
 #include "io/backup_module.h"
@@ -64,7 +65,8 @@ bool Copy_Item_File(const QString &from, const QString &to)
 {
     const QString part = to + QStringLiteral(".part");
     QFile::remove(part);
-    const bool copied = Is_Sqlite_File(from) ? Snapshot_Database(from, part) : QFile::copy(from, part);
+    const bool copied =
+        Is_Sqlite_File(from) ? Succeeded(Snapshot_Database(from, part)) : QFile::copy(from, part);
     if (copied && Replace_File(part, to))
         return true;
     QFile::remove(part);
@@ -140,21 +142,21 @@ bool Is_Sqlite_File(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-bool Snapshot_Database(const QString &from, const QString &to)
+Outcome Snapshot_Database(const QString &from, const QString &to)
 {
     Db::Database source;
     if (!source.Open(from, Db::Database::Mode::ReadOnly))
-        return false;
+        return Outcome::Failed;
     QFile::remove(to);
     Db::Database target;
     if (!target.Open(to, Db::Database::Mode::ReadWriteCreate))
-        return false;
+        return Outcome::Failed;
     // A scratch copy: nothing is gained by syncing it to the disk.
     target.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
     target.Execute(QStringLiteral("PRAGMA journal_mode=OFF"));
     sqlite3_backup *backup = sqlite3_backup_init(target.Handle(), "main", source.Handle(), "main");
     if (!backup)
-        return false;
+        return Outcome::Failed;
     int rc = SQLITE_OK;
     // One step copies every page inside one read transaction: a consistent snapshot.
     for (int attempt = 0; attempt < 50; ++attempt) {
@@ -167,64 +169,67 @@ bool Snapshot_Database(const QString &from, const QString &to)
     target.Close();
     if (rc != SQLITE_DONE || finished != SQLITE_OK) {
         QFile::remove(to);
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
 }
 
-bool ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix)
+Outcome ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix)
 {
-    try {
+    const auto work = [&] {
         const QFileInfo info(file);
         const QDateTime modified = Modified(file);
         QTemporaryDir scratch;
         QString source = file;
         if (Is_Sqlite_File(file)) {
             source = scratch.filePath(QStringLiteral("snapshot"));
-            if (!scratch.isValid() || !Snapshot_Database(file, source)) {
+            if (!scratch.isValid() || !Succeeded(Snapshot_Database(file, source))) {
                 Messages::Error(QStringLiteral("Backup_Module.ZipFile"));
-                return false;
+                return Outcome::Failed;
             }
         }
         QFile in(source);
         if (!info.isFile() || !in.open(QIODevice::ReadOnly)) {
             Messages::Error(QStringLiteral("Backup_Module.ZipFile"));
-            return false;
+            return Outcome::Failed;
         }
         if (!archive.Add_Stream(prefix + info.fileName(), in, modified, 9)) {
             Messages::Error(QStringLiteral("Backup_Module.ZipFile"));
-            return false;
+            return Outcome::Failed;
         }
-        return true;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.ZipFile"));
-        return false;
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.ZipFile"), work, Outcome::Failed);
 }
 
-void ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix)
+Outcome ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix)
 {
-    try {
+    const auto work = [&] {
         const QFileInfo info(folder);
         if (!info.isDir()) {
             Messages::Error(QStringLiteral("Backup_Module.ZipFolder"));
-            return;
+            return Outcome::Failed;
         }
         const QString inner = prefix + info.fileName() + QLatin1Char('/');
+        // A file that cannot be added does not keep the rest out.
+        Outcome all = Outcome::Done;
         for (const QFileInfo &item : Items(folder)) {
+            Outcome added = Outcome::Done;
             if (item.isDir())
-                ZipFolder(archive, item.filePath(), inner);
+                added = ZipFolder(archive, item.filePath(), inner);
             else if (!Is_Journal_File(item.fileName()))
-                ZipFile(archive, item.filePath(), inner);
+                added = ZipFile(archive, item.filePath(), inner);
+            if (!Succeeded(added))
+                all = Outcome::Failed;
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.ZipFolder"));
-    }
+        return all;
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.ZipFolder"), work, Outcome::Failed);
 }
 
-void Trim_Backup_Folder(int64_t keep)
+Outcome Trim_Backup_Folder(int64_t keep)
 {
-    try {
+    const auto work = [&] {
         QStringList automatic;
         for (const QFileInfo &item : Items(Setup_Module::Folder_Of(QStringLiteral("Backup")))) {
             const QString name = item.fileName();
@@ -236,9 +241,9 @@ void Trim_Backup_Folder(int64_t keep)
         const QDir backup(Setup_Module::Folder_Of(QStringLiteral("Backup")));
         for (qsizetype i = 0; i + keep < automatic.size(); ++i)
             QFile::remove(backup.filePath(automatic[i]));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Trim_Backup_Folder"));
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Trim_Backup_Folder"), work, Outcome::Failed);
 }
 
 namespace {
@@ -260,7 +265,7 @@ bool Write_Data_Archive(const QString &path)
 
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at)
 {
-    try {
+    const auto work = [&] {
         const QString folder = Setup_Module::Folder_Of(QStringLiteral("Backup"));
         if (!QFileInfo(folder).isDir()) {
             Messages::Show(QStringLiteral("Backup Folder does not exist."));
@@ -274,10 +279,8 @@ QString Backup_User_Data_At(int64_t kind, const QDateTime &at)
         if (kind == 0)
             Trim_Backup_Folder(6);
         return path;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Backup_User_Data"));
-        return QString();
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Backup_User_Data"), work);
 }
 
 QString Backup_User_Data(int64_t kind)
@@ -287,7 +290,7 @@ QString Backup_User_Data(int64_t kind)
 
 QString Backup_Support_Data(int64_t number)
 {
-    try {
+    const auto work = [&] {
         const QString path = QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
                                  .filePath(QStringLiteral("Support_") + QString::number(number) +
                                            QStringLiteral(".zip"));
@@ -296,10 +299,8 @@ QString Backup_Support_Data(int64_t number)
             return QString();
         }
         return path;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Backup_Support_Data"));
-        return QString();
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Backup_Support_Data"), work);
 }
 
 // ------------------------------------------------------------------ restore
@@ -351,18 +352,18 @@ bool Database_Checks(const QString &path)
 
 } // namespace
 
-bool Restore_User_Data(const QString &archive, const QString &destination)
+Outcome Restore_User_Data(const QString &archive, const QString &destination)
 {
-    try {
+    const auto work = [&] {
         Zip_Reader reader(archive);
         if (!reader.Is_Open()) {
             Refuse_Restore(QStringLiteral("the file is not a readable zip archive."));
-            return false;
+            return Outcome::Failed;
         }
         QTemporaryDir unpacked(QDir(destination).filePath(QStringLiteral(".restore-XXXXXX")));
         if (!unpacked.isValid()) {
             Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-            return false;
+            return Outcome::Failed;
         }
         struct Restored {
             QString Name;
@@ -377,7 +378,7 @@ bool Restore_User_Data(const QString &archive, const QString &destination)
             if (use == Entry_Use::Refuse) {
                 Refuse_Restore(QStringLiteral("the entry \"") + entry.Name +
                                QStringLiteral("\" names a place outside the data folder."));
-                return false;
+                return Outcome::Failed;
             }
             if (use == Entry_Use::Skip)
                 continue;
@@ -390,7 +391,7 @@ bool Restore_User_Data(const QString &archive, const QString &destination)
             QFile out(target);
             if (!out.open(QIODevice::WriteOnly)) {
                 Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-                return false;
+                return Outcome::Failed;
             }
             const Zip_Reader::Status status = reader.Copy(i, out);
             out.close();
@@ -399,12 +400,12 @@ bool Restore_User_Data(const QString &archive, const QString &destination)
                                          ? QStringLiteral("\" unpacks beyond ") + Unpack_Limits().Text() + QLatin1Char('.')
                                          : QStringLiteral("\" is damaged.");
                 Refuse_Restore(QStringLiteral("the entry \"") + entry.Name + what);
-                return false;
+                return Outcome::Failed;
             }
             if (Is_Sqlite_File(target) && !Database_Checks(target)) {
                 Refuse_Restore(QStringLiteral("the database \"") + entry.Name +
                                QStringLiteral("\" in it is damaged."));
-                return false;
+                return Outcome::Failed;
             }
             // A check may have left journal files beside the copy; they stay behind.
             files.push_back({entry.Name, entry.Modified});
@@ -434,18 +435,16 @@ bool Restore_User_Data(const QString &archive, const QString &destination)
         }
         if (!whole)
             Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-        return whole;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-        return false;
-    }
+        return Outcome_Of(whole);
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, Outcome::Failed);
 }
 
 // ------------------------------------------------------------------ archive copy
 
 int64_t Delete_Entire_Folder(const QString &folder, bool keepGoing, bool deleteItself)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             return 0;
         int64_t first = 0;
@@ -476,19 +475,17 @@ int64_t Delete_Entire_Folder(const QString &folder, bool keepGoing, bool deleteI
         if (deleteItself && !QDir().rmdir(folder))
             return 1;
         return 0;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Delete_Entire_Folder"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Delete_Entire_Folder"), work);
 }
 
-bool Archive_Draft()
+Outcome Archive_Draft()
 {
-    try {
+    const auto work = [&] {
         const QString archive = Setup_Module::Folder_Of(QStringLiteral("Archive"));
         if (!QFileInfo(archive).isDir()) {
             Messages::Show(QStringLiteral("Archive Folder does not exist."));
-            return false;
+            return Outcome::Failed;
         }
         const QString fresh = archive + QStringLiteral(".new");
         const QString former = archive + QStringLiteral(".old");
@@ -514,14 +511,12 @@ bool Archive_Draft()
                 QDir().rename(former, archive);
             Delete_Entire_Folder(fresh, true, true);
             Messages::Error(QStringLiteral("Backup_Module.Archive_Draft"));
-            return false;
+            return Outcome::Failed;
         }
         Delete_Entire_Folder(former, true, true);
-        return true;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Archive_Draft"));
-        return false;
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Archive_Draft"), work, Outcome::Failed);
 }
 
 } // namespace Backup_Module

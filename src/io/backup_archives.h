@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -25,20 +26,26 @@ QString Archive_Name_Of_Row(const QString &date, const QString &time, const QStr
 
 // Backup_User_Data at a given moment (the automatic backup's trim included).
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at);
-// Adds one file as prefix + its name; a missing file or one that cannot be
-// read shows "Error in Backup_Module.ZipFile" and adds nothing.
-bool ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix);
+// Adds one file as prefix + its name: Done, or Failed after "Error in
+// Backup_Module.ZipFile" for a missing file or one that cannot be read or
+// added (nothing of it is added).
+Outcome ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix);
 // Adds a folder's tree under prefix + its name + "/". SQLite's own journal
 // files (-wal, -shm, -journal) are left out: the snapshot holds their data.
-void ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix);
+// A file that cannot be added shows its ZipFile message and the rest still
+// goes in; Failed then, or after "Error in Backup_Module.ZipFolder" when the
+// folder is not there. Done when everything was added.
+Outcome ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix);
 // Deletes automatic archives, oldest first by the date and time in their
 // names, until `keep` remain. Files whose names do not follow the layout are
-// never touched.
-void Trim_Backup_Folder(int64_t keep);
+// never touched. A file that cannot be deleted stays, silently; Failed only
+// after "Error in Backup_Module.Trim_Backup_Folder".
+Outcome Trim_Backup_Folder(int64_t keep);
 // Sorts archive names oldest first by the date and time they carry (then by name).
 void Sort_By_Archive_Time(QStringList &names);
 
-// The support bundle "Support_<number>.zip" in "Scratch"; empty when none was made.
+// The support bundle "Support_<number>.zip" in "Scratch"; empty when none was
+// made, after "Error in Backup_Module.Backup_Support_Data".
 QString Backup_Support_Data(int64_t number);
 
 // Unpacks the archive's "Database/<player database>" and "Leagues/..." entries
@@ -47,20 +54,23 @@ QString Backup_Support_Data(int64_t number);
 // only then are the files replaced, each with its stale -wal and -shm files
 // removed. An archive with an entry whose name could leave the folder, or
 // whose data fails a check, is refused with a message and changes nothing.
-// The caller closes every connection to the files first. True when restored.
-bool Restore_User_Data(const QString &archive, const QString &destination);
+// The caller closes every connection to the files first. Done when restored;
+// Failed after the one message.
+Outcome Restore_User_Data(const QString &archive, const QString &destination);
 
 // Fills the "Archive" folder with copies of the player database and of every
 // item of "Leagues": built in a folder beside it, then swapped in, so a
-// failure leaves the former archive whole.
-bool Archive_Draft();
+// failure leaves the former archive whole. Done, or Failed after the one
+// message ("Error in Backup_Module.Archive_Draft").
+Outcome Archive_Draft();
 // Empties a folder tree (and deletes the folder when deleteItself); 0, or the
 // error code of the first deletion that failed.
 int64_t Delete_Entire_Folder(const QString &folder, bool keepGoing, bool deleteItself);
 
 // Writes a consistent copy of an SQLite database to `to` through the backup
-// API, even while another connection writes it. False when it fails.
-bool Snapshot_Database(const QString &from, const QString &to);
+// API, even while another connection writes it. Done, or Failed (nothing is
+// left at `to`); shows nothing.
+Outcome Snapshot_Database(const QString &from, const QString &to);
 // True when the file starts with SQLite's header.
 bool Is_Sqlite_File(const QString &path);
 

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/program_settings_class.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -53,7 +54,7 @@ bool Contains(const QStringList &names, const QString &name)
 
 std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
 {
-    try {
+    const auto work = [&]() -> std::unique_ptr<MyFtp2> {
         const ProgramSettingsClass &s = Settings();
         const QString server = s.Backup_Server.trimmed();
         if (server.isEmpty() || s.Backup_User.isEmpty()) {
@@ -75,49 +76,42 @@ std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
         if (!ftp->Connect_Or_Report())
             return nullptr;
         return ftp;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Get_FTP_Data_Connection"));
-        return nullptr;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Get_FTP_Data_Connection"), work);
 }
 
 int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path)
 {
-    try {
+    const auto work = [&] {
         if (ftp.Change_Remote_Dir(path))
             return 0;
         if (!ftp.Create_Remote_Dir(path))
             return -1;
         return ftp.Change_Remote_Dir(path) ? 21 : -1;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Create_Cloud_Folder_Chilkat"));
-        return -1;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Create_Cloud_Folder_Chilkat"), work, -1);
 }
 
 int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file)
 {
-    try {
+    const auto work = [&] {
         if (!ftp.Change_Remote_Dir(path))
             return -1;
         return ftp.Put_File(file, QFileInfo(file).fileName()) ? 0 : 6;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Cloud_Upload_File_Chilkat"));
-        return 6;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Cloud_Upload_File_Chilkat"), work, 6);
 }
 
-bool Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file)
+Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file)
 {
-    try {
+    const auto work = [&] {
         QString remote = remoteName;
         if (!remote.startsWith(QLatin1Char('/')))
             remote = ftp.Current_Remote_Dir() + QLatin1Char('/') + remoteName;
-        return ftp.Get_File(remote, file);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Download_Cloud_File_Chilkat"));
-        return false;
-    }
+        return Outcome_Of(ftp.Get_File(remote, file));
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Download_Cloud_File_Chilkat"), work,
+                           Outcome::Failed);
 }
 
 std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path)
@@ -135,22 +129,22 @@ std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QStr
     }
 }
 
-int64_t Delete_Cloud_File_Chilkat(const QString &path, const QString &name)
+Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name)
 {
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)
-        return 99;
+        return Outcome::Failed;
     if (!ftp->Change_Remote_Dir(path) || !ftp->Delete_Remote_File(name) || !ftp->Disconnect())
-        return 99;
-    return 0;
+        return Outcome::Failed;
+    return Outcome::Done;
 }
 
-void Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
+Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
 {
-    try {
+    const auto work = [&] {
         const std::optional<QStringList> listing = Get_Cloud_Dir_Listing_Chilkat(ftp, path);
         if (!listing)
-            return;
+            return Outcome::Failed;
         QStringList names;
         for (const QString &name : *listing)
             if (Archive_Time(name).isValid())
@@ -159,25 +153,25 @@ void Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
         const QDir backup(Backup_Folder());
         while (names.size() >= 12) {
             const QString name = names.takeAt(5);
-            if (Delete_Cloud_File_Chilkat(path, name) == 0 && backup.exists(name))
+            if (Succeeded(Delete_Cloud_File_Chilkat(path, name)) && backup.exists(name))
                 QFile::remove(backup.filePath(name));
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Trim_Cloud_Backups_Chilkat"));
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Trim_Cloud_Backups_Chilkat"), work, Outcome::Failed);
 }
 
-bool Sync_To_Cloud_Chilkat()
+Outcome Sync_To_Cloud_Chilkat()
 {
-    try {
+    const auto work = [&] {
         const auto ftp = Get_FTP_Data_Connection();
         if (!ftp)
-            return false;
+            return Outcome::Failed;
         const QString folder = User_Folder();
         const std::optional<QStringList> remote = Get_Cloud_Dir_Listing_Chilkat(*ftp, folder);
         if (!remote) {
             ftp->Disconnect();
-            return false;
+            return Outcome::Failed;
         }
         const QDir backup(Backup_Folder());
         QStringList local;
@@ -188,18 +182,17 @@ bool Sync_To_Cloud_Chilkat()
         for (const QString &name : *remote) {
             if (!Is_Remote_Copy_Name(name) || Contains(local, name))
                 continue;
-            if (!Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name, backup.filePath(name)))
+            if (!Succeeded(Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name,
+                                                       backup.filePath(name))))
                 whole = false;
         }
         for (const QString &name : backup.entryList(QDir::Files))
             if (Is_Remote_Copy_Name(name) && !Contains(*remote, name))
                 QFile::remove(backup.filePath(name));
         ftp->Disconnect();
-        return whole;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Backup_Module.Sync_To_Cloud_Chilkat"));
-        return false;
-    }
+        return Outcome_Of(whole);
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Sync_To_Cloud_Chilkat"), work, Outcome::Failed);
 }
 
 QString User_Folder()
@@ -232,14 +225,14 @@ bool Account_Ready(const QString &missingMessage)
     return true;
 }
 
-bool Send_Remote_Copy(const std::function<void(const QString &)> &status)
+Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status)
 {
     if (!Account_Ready(QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
                                       "PASSWORDS for cloud backups.")))
-        return false;
+        return Outcome::Failed;
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)
-        return false;
+        return Outcome::Failed;
     const QString folder = User_Folder();
     status(QStringLiteral("Connecting...."));
     const QString archive = Backup_User_Data(2);
@@ -261,7 +254,7 @@ bool Send_Remote_Copy(const std::function<void(const QString &)> &status)
     }
     Trim_Cloud_Backups_Chilkat(*ftp, folder);
     ftp->Disconnect();
-    return sent;
+    return Outcome_Of(sent);
 }
 
 QString Send_Support_Data()
@@ -291,26 +284,26 @@ QString Support_Backup_Name(const QString &code)
            QStringLiteral("__U.zip");
 }
 
-bool Get_Support_Data(const QString &code)
+Outcome Get_Support_Data(const QString &code)
 {
     const QString trimmed = code.trimmed();
     static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
     if (!fourDigits.match(trimmed).hasMatch()) {
         Messages::Show(QStringLiteral("The support code is four digits."));
-        return false;
+        return Outcome::Failed;
     }
     const QString remote = QLatin1Char('/') + Year_Text() + QLatin1Char('/') + Settings().Support_Path_Prefix +
                            trimmed + QStringLiteral(".zip");
     const QString local = QDir(Backup_Folder()).filePath(Support_Backup_Name(trimmed));
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)
-        return false;
-    const bool fetched = Download_Cloud_File_Chilkat(*ftp, remote, local);
+        return Outcome::Failed;
+    const bool fetched = Succeeded(Download_Cloud_File_Chilkat(*ftp, remote, local));
     ftp->Disconnect();
     if (!fetched)
         Messages::Show(QStringLiteral("The support data of code ") + trimmed +
                        QStringLiteral(" could not be fetched."));
-    return fetched;
+    return Outcome_Of(fetched);
 }
 
 } // namespace Backup_Module

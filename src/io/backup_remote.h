@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/my_ftp2.h"
 
 #include <QtCore/QString>
@@ -26,26 +27,37 @@ extern MyFtp2::Timeouts Remote_Limits;
 // Error # ", "FTP Login Error # " with the reason, or the missing account).
 std::unique_ptr<MyFtp2> Get_FTP_Data_Connection();
 // 0 the folder existed, 21 it was created, -1 it could not be made or entered.
+// Shows nothing but "Error in Backup_Module.Create_Cloud_Folder_Chilkat" for
+// a failure that escapes it.
 int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path);
 // 0 stored whole, 6 the transfer failed, -1 the folder could not be entered.
+// Shows nothing but "Error in Backup_Module.Cloud_Upload_File_Chilkat" for a
+// failure that escapes it.
 int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file);
 // Fetches a remote file (absolute, or relative to the current folder); the
-// local file is replaced only by a whole download. True when it arrived.
-bool Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file);
+// local file is replaced only by a whole download. Done when it arrived;
+// Failed silently, or after "Error in Backup_Module.Download_Cloud_File_Chilkat".
+Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file);
 // The folder's names as the server lists them, without names beginning with
 // "."; nothing when the folder cannot be entered or listed.
 std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path);
-// Deletes one file over a connection of its own: 0 done, 99 otherwise.
-int64_t Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
+// Deletes one file over a connection of its own: Done, or Failed (after the
+// connection's message when there is none; otherwise silently).
+Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
 // Leaves at most eleven archives in the folder, oldest by the date and time in
 // their names: the five oldest and the six newest stay. The ones that go are
 // deleted on the server and then in "Backup". Only archive names count.
-void Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
+// Failed, silently, when the folder cannot be listed, or after "Error in
+// Backup_Module.Trim_Cloud_Backups_Chilkat"; an archive that cannot be
+// deleted stays and the trim goes on.
+Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
 // Makes the local remote-copy archives match the user's folder: fetches the
 // ones missing here and deletes the local ones the server no longer holds.
-// A failed listing changes nothing. True when the listing and every download
-// succeeded.
-bool Sync_To_Cloud_Chilkat();
+// A failed listing changes nothing. Done when the listing and every download
+// succeeded; Failed after the connection's message or "Error in
+// Backup_Module.Sync_To_Cloud_Chilkat", or silently when a listing or a
+// download failed.
+Outcome Sync_To_Cloud_Chilkat();
 
 // "/<year>/<email>_<PIN>".
 QString User_Folder();
@@ -54,16 +66,18 @@ QString User_Folder();
 bool Account_Ready(const QString &missingMessage);
 
 // The backup page's Send: a remote-copy archive uploaded into the user's
-// folder, then the folder trimmed. `status` gets the texts to show. True only
-// when the archive is on the server whole; after a failed upload the archive
-// is kept in "Backup" as a user backup and the user is told.
-bool Send_Remote_Copy(const std::function<void(const QString &)> &status);
+// folder, then the folder trimmed. `status` gets the texts to show. Done only
+// when the archive is on the server whole; otherwise Failed after the one
+// message (the account's, the connection's, or, after a failed upload, that
+// the archive is kept in "Backup" as a user backup).
+Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status);
 // The service page's Send Data: the code to show ("0000" without a
 // connection), or empty when no bundle reached the server (after a message).
 QString Send_Support_Data();
 // The service page's Get Data: fetches the bundle of a four-digit code into
-// "Backup" under a user-backup name. True when it arrived.
-bool Get_Support_Data(const QString &code);
+// "Backup" under a user-backup name. Done when it arrived; Failed after the
+// one message (the code's form, the connection's, or that it could not be fetched).
+Outcome Get_Support_Data(const QString &code);
 // The local name Get Data stores the bundle of a code under.
 QString Support_Backup_Name(const QString &code);
 

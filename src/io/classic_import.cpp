@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/league_class.h"
@@ -222,7 +223,7 @@ QString Classic_League_Name(const QString &file)
     return trimmed.left(std::max<qsizetype>(0, trimmed.size() - 4));
 }
 
-bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, int64_t *leftBehind)
+Outcome Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, int64_t *leftBehind)
 {
     if (leftBehind)
         *leftBehind = 0;
@@ -245,7 +246,7 @@ bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, i
         if (!Setup_Module::Create_League_Database(name, target, part) ||
             !Setup_Module::Initialize_League_Database(name, target)) {
             failed();
-            return false;
+            return Outcome::Failed;
         }
         hooks.Progress(30);
         if (!Db::In_Transaction(target, [&] {
@@ -260,29 +261,28 @@ bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks, i
                                          .Ordered_By(QStringLiteral("Overall"));
         const QString playersFile = Classic_Player_Database(file, year);
         if (!playersFile.isEmpty() && QFileInfo(playersFile).isFile() && !rosters.Eof()) {
-            int64_t left = -1;
-            try {
+            const auto carry = [&] {
                 std::unique_ptr<Classic_Source> players = hooks.Open(playersFile);
-                left = Convert_Rosters_VB6(*players, Setup_Module::Player_Database_Path(), *league, rosters,
+                return Convert_Rosters_VB6(*players, Setup_Module::Player_Database_Path(), *league, rosters,
                                            target, year, hooks.Progress);
-            } catch (...) {
-                Messages::Error(QStringLiteral("Utility_Functions.Convert_Rosters_VB6"));
-            }
+            };
+            const int64_t left =
+                Core_Guard::Run(QStringLiteral("Utility_Functions.Convert_Rosters_VB6"), carry, int64_t(-1));
             if (leftBehind && left > 0)
                 *leftBehind = left;
         }
         target.Close();
-        if (!Put_New_League_In_Place(name, part))
+        if (!Succeeded(Put_New_League_In_Place(name, part)))
             throw std::runtime_error("the new league could not take its name");
         hooks.Progress(100);
-        return true;
+        return Outcome::Done;
     } catch (const Classic_Error &error) {
         failed();
         Messages::Show(error.Text());
-        return false;
+        return Outcome::Failed;
     } catch (const Conversion_Refused &) {
         failed();
-        return false;
+        return Outcome::Failed;
     } catch (...) {
         failed();
         throw;
@@ -294,7 +294,7 @@ int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlaye
                             const std::function<void(int)> &progress)
 {
     const QString where = QStringLiteral("Utility_Functions.Convert_Rosters_VB6");
-    try {
+    const auto work = [&]() -> int64_t {
         Db::Database current;
         if (!current.Open(currentPlayerDatabase, Db::Database::Mode::ReadOnly)) {
             Messages::Show(
@@ -335,9 +335,10 @@ int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlaye
                     continue;
                 }
                 // Pick numbers count the players written.
-                if (Place_Player(target, {found, owner, slot, float(rosters.Real(QStringLiteral("Salary"))),
-                                          rosters.Int(QStringLiteral("Keeper")),
-                                          rosters.Int(QStringLiteral("Contract")), carried + 1}))
+                if (Succeeded(Place_Player(target,
+                                           {found, owner, slot, float(rosters.Real(QStringLiteral("Salary"))),
+                                            rosters.Int(QStringLiteral("Keeper")),
+                                            rosters.Int(QStringLiteral("Contract")), carried + 1})))
                     ++carried;
                 else
                     ++leftBehind;
@@ -348,10 +349,8 @@ int64_t Convert_Rosters_VB6(Classic_Source &players, const QString &currentPlaye
             throw std::runtime_error("the rosters were not kept");
         progress(90);
         return leftBehind;
-    } catch (...) {
-        Messages::Error(where);
-        return -1;
-    }
+    };
+    return Core_Guard::Run(where, work, -1);
 }
 
 } // namespace Utility_Functions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "io/classic_source.h"
 
@@ -29,16 +30,17 @@ struct Classic_Import_Hooks {
 // four characters (".rdb").
 QString Classic_League_Name(const QString &file);
 
-// Imports the classic league file. A failure of the classic file (it cannot
-// be opened or read, a table or column is missing, its Settings table is
-// empty, it names no teams) shows the failure's own text; a position number
-// outside 0 to 12 passes to the caller as a failure. Either way false, with
-// nothing left in the "Leagues" folder. The rosters are carried when the
+// Imports the classic league file: Done, or Failed after the one message. A
+// failure of the classic file (it cannot be opened or read, a table or column
+// is missing, its Settings table is empty, it names no teams) shows the
+// failure's own text; the new league file's creation shows its own. A position
+// number outside 0 to 12 is thrown on to the caller (std::out_of_range), who
+// shows it. Either way nothing is left in the "Leagues" folder. The rosters are carried when the
 // league's season is one the player database holds and the classic player
 // database is there; `leftBehind`, when given, receives how many rostered
 // players could not be carried.
-bool Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks = {},
-                       int64_t *leftBehind = nullptr);
+Outcome Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks = {},
+                          int64_t *leftBehind = nullptr);
 
 // Carries the classic league's rostered players (`rosters`: its Rosters rows
 // with a player, in overall order) into the new league's open picks, each

@@ -97,22 +97,22 @@ Season_Stats_Writer::Season_Stats_Writer(Db::Database &db, int64_t year)
                           QStringLiteral(", DBL2 = 0, TRP2 = 0 WHERE StatIndex = ?"));
 }
 
-bool Season_Stats_Writer::Write(int64_t player, const QVariantList &values)
+Outcome Season_Stats_Writer::Write(int64_t player, const QVariantList &values)
 {
     if (!update_.IsValid() || values.size() != int(Stat_Columns.size()))
-        return false;
+        return Outcome::Failed;
     update_.Reset();
     update_.BindAll(values);
     update_.Bind(int(Stat_Columns.size()) + 1, qint64(player));
     if (!update_.Execute())
-        return false;
+        return Outcome::Failed;
     if (db_.Changes() > 0)
-        return true;
+        return Outcome::Done;
     Db::NamedValues row{{QStringLiteral("StatIndex"), qint64(player)}};
     for (size_t k = 0; k < Stat_Columns.size(); ++k)
         row.push_back({QString::fromLatin1(Stat_Columns[k].Name), values[int(k)]});
     row.push_back({QStringLiteral("RANK"), 0});
-    return db_.Insert(table_, row);
+    return Outcome_Of(db_.Insert(table_, row));
 }
 
 // ------------------------------------------------------------------ Player_Lookup

@@ -91,8 +91,8 @@ private:
 class Season_Stats_Writer {
 public:
     Season_Stats_Writer(Db::Database &db, int64_t year);
-    // False when a statement failed.
-    bool Write(int64_t player, const QVariantList &values);
+    // Done, or Failed when a statement failed.
+    Outcome Write(int64_t player, const QVariantList &values);
 
 private:
     Db::Database &db_;

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/league_database.h"
 
@@ -51,7 +52,7 @@ Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write, const 
 {
     const QString where = QStringLiteral("KVZ_Import.Import_NFBC_ADP");
     Adp_Import result;
-    try {
+    const auto work = [&] {
         Workbook book;
         std::vector<Workbook_Rows::Row> rows;
         result.Result = Read_Import_Workbook(file, Workbook_Rows::Adp_Layout, book, rows);
@@ -103,10 +104,8 @@ Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write, const 
             Messages::Show(QStringLiteral("The report of the players not found could not be written to \"") +
                            report + QStringLiteral("\"."));
         return result;
-    } catch (...) {
-        Messages::Error(where);
-        return Adp_Import{};
-    }
+    };
+    return Core_Guard::Run(where, work, Adp_Import{});
 }
 
 } // namespace KVZ_Import

@@ -1,6 +1,7 @@
 #include "io/kvz_import_archives.h"
 
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/program_settings_class.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -85,31 +86,33 @@ bool Is_Plain_File_Name(const QString &name)
     return true;
 }
 
-bool Delete_Projections_One_File(const QString &fileName)
+Outcome Delete_Projections_One_File(const QString &fileName)
 {
     if (!Is_Plain_File_Name(fileName))
-        return false;
+        return Outcome::Failed;
     const QString path = QDir(Projections_Folder()).filePath(fileName);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return true;
-    return !info.isDir() && QFile::remove(path);
+        return Outcome::Done;
+    return Outcome_Of(!info.isDir() && QFile::remove(path));
 }
 
-void Delete_Projections_All_Files()
+Outcome Delete_Projections_All_Files()
 {
     const QDir folder(Projections_Folder());
     if (!folder.exists())
-        return;
+        return Outcome::Done;
     const QFileInfoList entries = folder.entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    bool all = true;
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
         // A link is removed itself; its target is left alone.
         if (it->isDir() && !it->isSymLink())
-            QDir(it->absoluteFilePath()).removeRecursively();
+            all = QDir(it->absoluteFilePath()).removeRecursively() && all;
         else
-            QFile::remove(it->absoluteFilePath());
+            all = QFile::remove(it->absoluteFilePath()) && all;
     }
+    return Outcome_Of(all);
 }
 
 QString Get_File_Path(const QString &folder, const QString &path)
@@ -144,7 +147,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
     Unzip_Result result;
     Zip_Reader zip(archivePath, limits);
     if (!zip.Is_Open()) {
-        result.Problem = true;
+        result.Result = Outcome::Failed;
         result.Reasons << QStringLiteral(
                               "The archive \"%1\" could not be read: it is not a zip archive, or it "
                               "is damaged.")
@@ -160,7 +163,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
             continue;
         const QString target = Get_File_Path(destination, entry.Name);
         if (target.isEmpty()) {
-            result.Problem = true;
+            result.Result = Outcome::Failed;
             result.Reasons << QStringLiteral(
                                   "The archive entry \"%1\" was refused: its name leads out of the "
                                   "Projections folder.")
@@ -169,7 +172,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
         }
         if (entry.Folder) {
             if (!QDir().mkpath(target)) {
-                result.Problem = true;
+                result.Result = Outcome::Failed;
                 result.Reasons << QStringLiteral("The folder \"%1\" could not be made.").arg(target);
             }
             continue;
@@ -190,7 +193,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
         if (status == Zip_Reader::Status::Ok) {
             result.Extracted << target;
         } else {
-            result.Problem = true;
+            result.Result = Outcome::Failed;
             result.Reasons << Entry_Reason(status, entry.Name, target, limits);
         }
     }
@@ -204,7 +207,7 @@ QString Workbook_Base_Name(const QString &archiveFileName, const QString &kind)
 
 QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, QString *absent)
 {
-    try {
+    const auto work = [&] {
         const QDir folder(Projections_Folder());
         const QString archive = folder.filePath(archiveFileName);
         if (!Is_Plain_File_Name(archiveFileName) || !QFileInfo(archive).isFile()) {
@@ -214,7 +217,7 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, 
         const auto &settings = Variables_Module::Program_Settings;
         const Unzip_Result result =
             Unzip_Projections(archive, settings ? settings->Archive_Password : QString(), kind);
-        if (result.Problem) {
+        if (!Succeeded(result.Result)) {
             Messages::Show(QStringLiteral("There was a problem unzipping the file\n") +
                            result.Reasons.join(QLatin1Char('\n')));
             return QString();
@@ -249,10 +252,8 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, 
                                 : QStringLiteral("The archive \"%1\" holds no %2 workbook \"%3.xlsx\".")
                                       .arg(archiveFileName, kind, base);
         return found;
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"));
-        return QString();
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"), work);
 }
 
 } // namespace KVZ_Import

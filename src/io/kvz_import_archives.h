@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/zip_reader.h"
 
 #include <QtCore/QString>
@@ -37,13 +38,13 @@ std::vector<Archive_Item> Projection_Archives();
 bool Is_Plain_File_Name(const QString &name);
 
 // Deletes the file of that name (the tag of the selected list row) from the
-// Projections folder. True when no such file remains; a name that is not a
-// plain file name deletes nothing and gives false.
-bool Delete_Projections_One_File(const QString &fileName);
+// Projections folder. Done when no such file remains; a name that is not a
+// plain file name deletes nothing and gives Failed. Shows nothing.
+Outcome Delete_Projections_One_File(const QString &fileName);
 // Deletes everything in the Projections folder, archives and extracted
-// spreadsheets alike; what the file system refuses stays. A missing folder is
-// no failure.
-void Delete_Projections_All_Files();
+// spreadsheets alike; what the file system refuses stays (Failed, silently).
+// A missing folder is no failure.
+Outcome Delete_Projections_All_Files();
 
 // The file that the archive entry `path` ("/" between levels) maps to below
 // `folder`, creating the folders on the way (the returned item itself is not
@@ -53,7 +54,9 @@ void Delete_Projections_All_Files();
 QString Get_File_Path(const QString &folder, const QString &path);
 
 struct Unzip_Result {
-    bool Problem = false;  // an entry was refused, did not open, or could not be written
+    // Failed when an entry was refused, did not open, or could not be written
+    // (the entries that were extracted stay); shows nothing.
+    Outcome Result = Outcome::Done;
     QStringList Extracted; // the files written, as Get_File_Path names them
     QStringList Reasons;   // one sentence for each problem, for the user
 };

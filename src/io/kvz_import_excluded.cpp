@@ -22,16 +22,17 @@ std::vector<Excluded_Player> Excluded_Players()
     return players;
 }
 
-bool Flip_No_Import(int64_t player)
+Outcome Flip_No_Import(int64_t player)
 {
-    return Setup_Module::Shared_Connection().Execute(
+    return Outcome_Of(Setup_Module::Shared_Connection().Execute(
         QStringLiteral("UPDATE Players SET NoImport = abs(NoImport - 1) WHERE PlayerIndex = ?"),
-        {qint64(player)});
+        {qint64(player)}));
 }
 
-bool Reset_No_Import()
+Outcome Reset_No_Import()
 {
-    return Setup_Module::Shared_Connection().Execute(QStringLiteral("UPDATE Players SET NoImport = 0"));
+    return Outcome_Of(
+        Setup_Module::Shared_Connection().Execute(QStringLiteral("UPDATE Players SET NoImport = 0")));
 }
 
 } // namespace KVZ_Import

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include <QtCore/QString>
 #include <cstdint>
 #include <vector>
@@ -19,12 +20,12 @@ struct Excluded_Player {
 // when the query fails.
 std::vector<Excluded_Player> Excluded_Players();
 
-// Flips the player's NoImport (1 becomes 0, 0 becomes 1). False, with nothing
+// Flips the player's NoImport (1 becomes 0, 0 becomes 1). Failed, with nothing
 // shown and nothing changed, when the statement fails.
-bool Flip_No_Import(int64_t player);
+Outcome Flip_No_Import(int64_t player);
 
-// Lets every player take part in imports again (NoImport 0 for all). False,
+// Lets every player take part in imports again (NoImport 0 for all). Failed,
 // with nothing shown and nothing changed, when the statement fails.
-bool Reset_No_Import();
+Outcome Reset_No_Import();
 
 } // namespace KVZ_Import

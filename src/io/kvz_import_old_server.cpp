@@ -75,20 +75,22 @@ std::optional<QStringList> Old_Projections_Dir(const Old_Server_Limits &limits)
     return Listing_Names(transfer->OutputData());
 }
 
-bool Old_Projections_Download(const QString &target, const QString &name,
-                              Backup_Module::Transfer_Finished finished, const Old_Server_Limits &limits)
+Outcome Old_Projections_Download(const QString &target, const QString &name,
+                                 Backup_Module::Transfer_Finished finished, const Old_Server_Limits &limits)
 {
     if (Backup_Module::Background_Transfer_Running()) {
         Messages::Show(QStringLiteral("Another transfer is still running."));
-        return false;
+        return Outcome::Failed;
     }
     const auto transfer = Account_Transfer(name, limits);
     transfer->OptionTimeOut = limits.Total_Seconds;
     if (!Is_Plain_File_Name(name) || !transfer->CreateMTOutputFile(target)) {
         Messages::Show(QStringLiteral("Failed to create Local File, contact Tech Support"));
-        return false;
+        return Outcome::Failed;
     }
-    return Backup_Module::Start_Background_Download(transfer, std::move(finished));
+    if (!Backup_Module::Start_Background_Download(transfer, std::move(finished)))
+        return Outcome::Failed;
+    return Outcome::Done;
 }
 
 } // namespace KVZ_Import

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/backup_module.h"
 
 #include <QtCore/QString>
@@ -34,12 +35,12 @@ std::optional<QStringList> Old_Projections_Dir(const Old_Server_Limits &limits =
 
 // Starts downloading the account's file `name` into `target` as the background
 // transfer (Backup_Module) and returns at once; `finished` hears how it ended.
-// False, starting nothing, after "Failed to create Local File, contact Tech
+// Done when it started; Failed, starting nothing, after "Failed to create Local File, contact Tech
 // Support" (the target cannot be written, or the name is no plain file name)
 // or when another background transfer still runs ("Another transfer is still
 // running.").
-bool Old_Projections_Download(const QString &target, const QString &name,
-                              Backup_Module::Transfer_Finished finished,
-                              const Old_Server_Limits &limits = {});
+Outcome Old_Projections_Download(const QString &target, const QString &name,
+                                 Backup_Module::Transfer_Finished finished,
+                                 const Old_Server_Limits &limits = {});
 
 } // namespace KVZ_Import

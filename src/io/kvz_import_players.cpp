@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -97,26 +98,19 @@ bool Position_Refused(const Import_Row &row)
 }
 
 // Runs a creation as one unit, reporting a failure once under `where`.
-bool Create(const QString &where, const std::function<bool(Db::Database &)> &work)
+Outcome Create(const QString &where, const std::function<bool(Db::Database &)> &work)
 {
-    try {
+    const auto unit = [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
         return Db::Run_In_Transaction(db, where, [&] { return work(db); });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, unit));
 }
 
 // A building block run alone.
 int64_t Block(const char *routine, const std::function<int64_t()> &insert)
 {
-    try {
-        return insert();
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.") + QLatin1String(routine));
-        return 0;
-    }
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.") + QLatin1String(routine), insert);
 }
 
 } // namespace
@@ -145,7 +139,7 @@ int64_t Add_Record_Stats(int64_t player, int64_t year, const Import_Row &row)
                  [&] { return Insert_Stats(player, year, Stat_Values(row, Row_First_Stat)); });
 }
 
-bool Add_New_Player(const QString &name, int64_t team, int64_t positionIndex)
+Outcome Add_New_Player(const QString &name, int64_t team, int64_t positionIndex)
 {
     return Create(QStringLiteral("KVZ_Import.Add_New_Player"), [&](Db::Database &) {
         if (positionIndex < 1 || positionIndex > 5 || team < 1 || team > Free_Agent)
@@ -163,7 +157,7 @@ bool Add_New_Player(const QString &name, int64_t team, int64_t positionIndex)
     });
 }
 
-bool Add_New_Imported_Player(const Import_Row &row)
+Outcome Add_New_Imported_Player(const Import_Row &row)
 {
     if (Position_Refused(row))
         return false;
@@ -180,10 +174,10 @@ bool Add_New_Imported_Player(const Import_Row &row)
     });
 }
 
-bool Delete_Player(int64_t player)
+Outcome Delete_Player(int64_t player)
 {
     const QString where = QStringLiteral("KVZ_Import.Delete_Player");
-    try {
+    const auto work = [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
         const QVariantList key{qint64(player)};
         const QString name = db.Scalar(QStringLiteral("SELECT PlayerName FROM Players WHERE PlayerIndex = ?"),
@@ -191,19 +185,19 @@ bool Delete_Player(int64_t player)
                                  .toString();
         if (db.Error()) {
             Messages::DB_Error(where);
-            return false;
+            return Outcome::Failed;
         }
         if (Setup_Module::League_Loaded()) {
             const QVariant rostered = db.Scalar(
                 QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ?"), {qint64(player)});
             if (db.Error()) {
                 Messages::DB_Error(where);
-                return false;
+                return Outcome::Failed;
             }
             if (rostered.toLongLong() > 0) {
                 Messages::Show(name + QStringLiteral(" is on a roster of the league and cannot be deleted."),
                                QStringLiteral(" Delete Player"), Messages::Icon::Caution);
-                return false;
+                return Outcome::Failed;
             }
             // The league file first: a player left in the player database
             // without his league rows is whole, and a second run removes him.
@@ -213,9 +207,9 @@ bool Delete_Player(int64_t player)
                        db.Execute(QStringLiteral("DELETE FROM Trade_Eval WHERE PlayerIndex = ?"), key);
             });
             if (!leagueDone)
-                return false;
+                return Outcome::Failed;
         }
-        return Db::Run_In_Transaction(db, where, [&] {
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             if (!db.Execute(QStringLiteral("DELETE FROM Players WHERE PlayerIndex = ?"), key))
                 return false;
             const int64_t year = Global_Module::Current_Year;
@@ -226,11 +220,9 @@ bool Delete_Player(int64_t player)
                     return false;
             }
             return true;
-        });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace KVZ_Import

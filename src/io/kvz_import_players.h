@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/kvz_import.h"
 
 #include <QtCore/QString>
@@ -30,25 +31,26 @@ int64_t Add_Record_Player(const Import_Row &row);
 int64_t Add_Record_Stats(int64_t player, int64_t year, const Import_Row &row);
 
 // Creates a blank player (positionIndex 1 to 5: PG, SG, SF, PF, CT; team 1 to
-// 31) with an all-zero row for each of the five seasons. True when all of it
-// was stored; otherwise nothing is, after "DB Error in
+// 31) with an all-zero row for each of the five seasons. Done when all of it
+// was stored; otherwise Failed and nothing is, after "DB Error in
 // KVZ_Import.Add_New_Player" or "Error in KVZ_Import.Add_New_Player" (an index
 // out of range).
-bool Add_New_Player(const QString &name, int64_t team, int64_t positionIndex);
+Outcome Add_New_Player(const QString &name, int64_t team, int64_t positionIndex);
 
 // Creates a player from an unmatched import row: the row's statistics for the
-// current season, all-zero rows for the four earlier ones. True when all of
-// it was stored; otherwise nothing is, after "DB Error in
+// current season, all-zero rows for the four earlier ones. Done when all of
+// it was stored; otherwise Failed and nothing is, after "DB Error in
 // KVZ_Import.Add_New_Imported_Player" or "Error in ...".
-bool Add_New_Imported_Player(const Import_Row &row);
+Outcome Add_New_Imported_Player(const Import_Row &row);
 
 // Deletes a player with his five season rows and, when a league is loaded,
 // his league flag, LP list and trade rows. A player on a roster of the loaded
 // league is not deleted: the user is told why. The league file's rows are
 // removed and committed first, then the player database's, so that an
 // interruption between the two leaves both files valid and running it again
-// completes it. True when it was done (also for an index no player has);
-// false after a message.
-bool Delete_Player(int64_t player);
+// completes it. Done when it was done (also for an index no player has);
+// Failed after the one message ("DB Error in KVZ_Import.Delete_Player", the
+// roster refusal or "Error in KVZ_Import.Delete_Player").
+Outcome Delete_Player(int64_t player);
 
 } // namespace KVZ_Import

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -9,9 +10,6 @@
 #include "io/workbook_rows.h"
 
 namespace KVZ_Import {
-
-int64_t intRowImport = 0;
-int64_t intRowResolve = 0;
 
 namespace {
 
@@ -41,7 +39,7 @@ QString Team_Code(int64_t team)
 std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll)
 {
     std::vector<Candidate> found;
-    try {
+    const auto work = [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
         const QString used = showAll ? QString() : name;
         const QString surname = used.section(QLatin1Char(','), 0, 0);
@@ -70,9 +68,8 @@ std::vector<Candidate> Resolve_Candidates(const QString &name, bool showAll)
         if (found.size() < 3)
             add(like + QStringLiteral(" AND NOT ") + like + QStringLiteral(" AND NOT ") + like,
                 {used.left(3), surname, joined});
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Fill_Resolve_Grid"));
-    }
+    };
+    Core_Guard::Run(QStringLiteral("KVZ_Import.Fill_Resolve_Grid"), work);
     return found;
 }
 
@@ -84,7 +81,7 @@ std::vector<Candidate> Select_Import_Player(const Import_Row &row, bool showAll)
 Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
 {
     const QString where = QStringLiteral("KVZ_Import.Resolve_Import_Stats");
-    try {
+    const auto work = [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
         const int64_t year = Global_Module::Current_Year;
         const QVariant found = db.Scalar(
@@ -115,13 +112,12 @@ Outcome Resolve_Import_Stats(const Import_Row &row, int64_t playerIndex)
                                   "UPDATE Players SET NBA_ID = CASE WHEN ?1 > 0 THEN ?1 ELSE NBA_ID END, ") +
                                   Team_Column(year) + QStringLiteral(" = ?2 WHERE PlayerIndex = ?3"),
                               {nbaId, qint64(team), qint64(playerIndex)}) &&
-                   Season_Stats_Writer(db, year).Write(playerIndex, Stat_Values(row, Row_First_Stat));
+                   Succeeded(
+                       Season_Stats_Writer(db, year).Write(playerIndex, Stat_Values(row, Row_First_Stat)));
         });
         return written ? Outcome::Done : Outcome::Failed;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace KVZ_Import

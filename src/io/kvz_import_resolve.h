@@ -13,13 +13,6 @@
 // Add_New_Imported_Player (kvz_import_players.h).
 namespace KVZ_Import {
 
-// The import screen's choices: the import row being resolved and the chosen
-// candidate row (New_Player_Choice to add the import row as a new player); -1
-// for none. Both start at 0; the screen sets them.
-extern int64_t intRowImport;
-extern int64_t intRowResolve;
-constexpr int64_t New_Player_Choice = 9999;
-
 // The short name (City_Short) of an NBA team index ("ATL", "FA" for 31);
 // empty for an index that names no team.
 QString Team_Code(int64_t team);

@@ -1,6 +1,7 @@
 #include "io/kvz_import_server.h"
 
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "io/curl_support.h"
@@ -12,7 +13,7 @@ namespace KVZ_Import {
 
 std::unique_ptr<MyFtp2> Get_FTP_Proj_Connection(const MyFtp2::Timeouts &limits)
 {
-    try {
+    const auto work = [&]() -> std::unique_ptr<MyFtp2> {
         auto ftp = std::make_unique<MyFtp2>();
         if (const auto &settings = Variables_Module::Program_Settings) {
             const QString server = settings->Projections_Server.trimmed();
@@ -27,15 +28,13 @@ std::unique_ptr<MyFtp2> Get_FTP_Proj_Connection(const MyFtp2::Timeouts &limits)
         if (!ftp->Connect_Or_Report())
             return nullptr;
         return ftp;
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Get_FTP_Proj_Connection"));
-        return nullptr;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Get_FTP_Proj_Connection"), work);
 }
 
 bool Projections_Get_Dir_Chilkat(QStringList &names, const MyFtp2::Timeouts &limits)
 {
-    try {
+    const auto work = [&] {
         const auto ftp = Get_FTP_Proj_Connection(limits);
         if (!ftp)
             return false;
@@ -47,34 +46,31 @@ bool Projections_Get_Dir_Chilkat(QStringList &names, const MyFtp2::Timeouts &lim
                 names << name;
         }
         return ftp->Disconnect();
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Projections_Get_Dir_Chilkat"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Projections_Get_Dir_Chilkat"), work);
 }
 
-bool Projections_Download_File_Chilkat(const QString &target, const QString &remoteName,
-                                       const std::function<void(int)> &percentDone,
-                                       const MyFtp2::Timeouts &limits)
+Outcome Projections_Download_File_Chilkat(const QString &target, const QString &remoteName,
+                                          const std::function<void(int)> &percentDone,
+                                          const MyFtp2::Timeouts &limits)
 {
-    try {
+    const auto work = [&] {
         if (!Is_Plain_File_Name(remoteName))
-            return false;
+            return Outcome::Failed;
         const auto ftp = Get_FTP_Proj_Connection(limits);
         if (!ftp)
-            return false;
+            return Outcome::Failed;
         ftp->Percent_Done = percentDone;
         if (!ftp->Get_File(remoteName, target)) {
             if (ftp->Connect_Fail_Reason() == Curl_Support::Over_Limit_Code())
                 Messages::Show(Curl_Support::Over_Limit_Text(remoteName));
-            return false;
+            return Outcome::Failed;
         }
         ftp->Disconnect();
-        return true;
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Projections_Download_File_Chilkat"));
-        return false;
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Projections_Download_File_Chilkat"), work,
+                           Outcome::Failed);
 }
 
 } // namespace KVZ_Import

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/my_ftp2.h"
 
 #include <QtCore/QString>
@@ -27,12 +28,13 @@ bool Projections_Get_Dir_Chilkat(QStringList &names, const MyFtp2::Timeouts &lim
 
 // Downloads the server file `remoteName` into `target` (the caller's choice,
 // normally the file of that name in the Projections folder), reporting the
-// percentage done through `percentDone`. True when the whole file arrived; after
-// a failure target is as it was before and nothing more is shown (beyond the
-// connection's own message). A remoteName that is not a plain file name is
+// percentage done through `percentDone`. Done when the whole file arrived;
+// after a failure (Failed) target is as it was before and nothing more is
+// shown (beyond the connection's own message or "Error in
+// KVZ_Import.Projections_Download_File_Chilkat"). A remoteName that is not a plain file name is
 // refused.
-bool Projections_Download_File_Chilkat(const QString &target, const QString &remoteName,
-                                       const std::function<void(int)> &percentDone = {},
-                                       const MyFtp2::Timeouts &limits = {});
+Outcome Projections_Download_File_Chilkat(const QString &target, const QString &remoteName,
+                                          const std::function<void(int)> &percentDone = {},
+                                          const MyFtp2::Timeouts &limits = {});
 
 } // namespace KVZ_Import

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -59,16 +60,14 @@ Import_Row Unmatched_Row(const QStringList &cells)
 
 } // namespace
 
-bool Clear_Stat_Projections(int64_t year)
+Outcome Clear_Stat_Projections(int64_t year)
 {
-    try {
+    const auto work = [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
-        return Db::Run_In_Transaction(db, QStringLiteral("KVZ_Import.Clear_Stat_Projections"),
-                                      [&] { return Clear_Season(db, year); });
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Clear_Stat_Projections"));
-        return false;
-    }
+        return Outcome_Of(Db::Run_In_Transaction(db, QStringLiteral("KVZ_Import.Clear_Stat_Projections"),
+                                                 [&] { return Clear_Season(db, year); }));
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Clear_Stat_Projections"), work, Outcome::Failed);
 }
 
 Stats_Import Import_Stats(const QString &archiveFileName, const Progress &progress)
@@ -91,7 +90,7 @@ Stats_Import Import_Stats(const QString &archiveFileName, const Progress &progre
 Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &progress)
 {
     Stats_Import result;
-    try {
+    const auto work = [&] {
         Workbook book;
         std::vector<Workbook_Rows::Row> rows;
         result.Result =
@@ -120,7 +119,7 @@ Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &
                     ++result.Kept_Out;
                     continue;
                 }
-                if (!writer.Write(player->Index, Stat_Values(row.Cells, Sheet_First_Stat)))
+                if (!Succeeded(writer.Write(player->Index, Stat_Values(row.Cells, Sheet_First_Stat))))
                     return false;
                 ++result.Matched;
             }
@@ -131,10 +130,8 @@ Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &
         QFile::remove(workbookPath);
         result.Result = Outcome::Done;
         return result;
-    } catch (...) {
-        Messages::Error(QStringLiteral("KVZ_Import.Import_Stats"));
-        return Stats_Import{};
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("KVZ_Import.Import_Stats"), work, Stats_Import{});
 }
 
 } // namespace KVZ_Import

@@ -15,9 +15,9 @@ namespace KVZ_Import {
 // Zeroes the season's statistics and valuation columns of every player who is
 // not kept out of imports (NoImport), and sets every player's ADP to 999.0,
 // in one transaction (a part of the caller's when it has one open). Shows
-// "DB Error in KVZ_Import.Clear_Stat_Projections" and changes nothing when a
-// statement fails.
-bool Clear_Stat_Projections(int64_t year);
+// "DB Error in KVZ_Import.Clear_Stat_Projections" (or "Error in ...") and
+// changes nothing when a statement fails: Failed; otherwise Done.
+Outcome Clear_Stat_Projections(int64_t year);
 
 struct Stats_Import {
     Outcome Result = Outcome::Failed;

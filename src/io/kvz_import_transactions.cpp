@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/league_database.h"
 #include "io/kvz_import_archives.h"
@@ -46,7 +47,7 @@ Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, co
 {
     const QString where = QStringLiteral("KVZ_Import.Import_Transactions");
     Transactions_Import result;
-    try {
+    const auto work = [&] {
         if (progress)
             progress(0.0);
         Workbook book;
@@ -110,10 +111,8 @@ Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, co
         QFile::remove(workbookPath);
         result.Result = Outcome::Done;
         return result;
-    } catch (...) {
-        Messages::Error(where);
-        return Transactions_Import{};
-    }
+    };
+    return Core_Guard::Run(where, work, Transactions_Import{});
 }
 
 } // namespace KVZ_Import

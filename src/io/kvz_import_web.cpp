@@ -38,7 +38,7 @@ QString Stamp_Archive_Name(const QString &stamp)
     return stamp + QStringLiteral(" Projections.zip");
 }
 
-bool Alternative_Download(Alternative_Method method, const Https_Client::Options &options)
+Outcome Alternative_Download(Alternative_Method method, const Https_Client::Options &options)
 {
     const auto &settings = Variables_Module::Program_Settings;
     const QString folder = settings ? settings->Projections_Web_Folder.trimmed() : QString();
@@ -46,17 +46,17 @@ bool Alternative_Download(Alternative_Method method, const Https_Client::Options
     const std::optional<QByteArray> page = client.Get(folder.toUtf8(), Page_Seconds);
     const QString stamp = page ? Find_Stamp(QString::fromUtf8(*page)) : QString();
     if (stamp.isEmpty())
-        return false;
+        return Outcome::Failed;
     const QString name = Stamp_Archive_Name(stamp);
     const QByteArray address = folder.toUtf8() + QUrl::toPercentEncoding(name);
     QDir().mkpath(Projections_Folder());
     const QString target = QDir(Projections_Folder()).filePath(name);
     const long limit = method == Alternative_Method::One ? Method_One_Seconds : 0;
     if (client.Get_File(address, target, limit))
-        return true;
+        return Outcome::Done;
     if (client.Last_Code() == Curl_Support::Over_Limit_Code())
         Messages::Show(Curl_Support::Over_Limit_Text(name));
-    return false;
+    return Outcome::Failed;
 }
 
 } // namespace KVZ_Import

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "io/https_client.h"
 
 #include <QtCore/QString>
@@ -30,10 +31,10 @@ enum class Alternative_Method { One = 1, Two = 2 };
 
 // Reads the listing page (30 seconds at most), finds the stamp and downloads
 // that archive into the Projections folder, through a temporary file renamed
-// only when complete. True when the archive arrived; false for a page that did
+// only when complete. Done when the archive arrived; Failed for a page that did
 // not arrive or names no usable stamp, a refused certificate or a failed
 // transfer, with nothing shown and no file left behind: the caller refreshes
 // the archive list and then tells the user.
-bool Alternative_Download(Alternative_Method method, const Https_Client::Options &options = {});
+Outcome Alternative_Download(Alternative_Method method, const Https_Client::Options &options = {});
 
 } // namespace KVZ_Import

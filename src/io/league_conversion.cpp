@@ -1,6 +1,7 @@
 #include "io/league_conversion.h"
 
 #include "app/global_module.h"
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -279,7 +280,7 @@ void Check_Categories(League_Conversion &c)
 
 void Carry_Rosters(League_Conversion &c)
 {
-    if (c.Rosters && !Convert_Rosters(c))
+    if (c.Rosters && !Succeeded(Convert_Rosters(c)))
         Messages::Show(QStringLiteral("Error converting Rosters, but League was converted"));
 }
 
@@ -376,23 +377,23 @@ std::vector<League_Conversion_Step> League_Conversion_Steps()
     };
 }
 
-bool Convert_League(const QString &name, bool rosters, int64_t *leftBehind)
+Outcome Convert_League(const QString &name, bool rosters, int64_t *leftBehind)
 {
     return Convert_League(name, rosters, League_Conversion_Steps(), leftBehind);
 }
 
-bool Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
-                    int64_t *leftBehind)
+Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
+                       int64_t *leftBehind)
 {
     if (leftBehind)
         *leftBehind = 0;
     if (Is_Reserved(name)) {
         Messages::Show(QStringLiteral("Reserved Name, please rename the old League first."));
-        return false;
+        return Outcome::Failed;
     }
     if (Setup_Module::League_File_Exists(name)) {
         Messages::Show(Already_Exists_Text());
-        return false;
+        return Outcome::Failed;
     }
     League_Conversion c;
     c.Name = name;
@@ -401,46 +402,51 @@ bool Convert_League(const QString &name, bool rosters, const std::vector<League_
         c.Target.Close();
         if (!c.Target_Path.isEmpty())
             Setup_Module::Remove_League_File(c.Target_Path);
-        return false;
     };
-    try {
-        const QString source = Last_Season_League_Path(name);
-        if (source.isEmpty() || Setup_Module::League_File_Path(name).isEmpty() || !QFileInfo(source).isFile())
-            throw std::runtime_error("no league of that name last season");
-        c.Scratch = std::make_unique<QTemporaryDir>();
-        if (!c.Scratch->isValid() || !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
-            Messages::Show(
-                QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
-            return false;
+    // Whatever way it fails, the half-made league goes.
+    const auto work = [&] {
+        try {
+            const QString source = Last_Season_League_Path(name);
+            if (source.isEmpty() || Setup_Module::League_File_Path(name).isEmpty() ||
+                !QFileInfo(source).isFile())
+                throw std::runtime_error("no league of that name last season");
+            c.Scratch = std::make_unique<QTemporaryDir>();
+            if (!c.Scratch->isValid() ||
+                !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
+                Messages::Show(
+                    QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
+                return Outcome::Failed;
+            }
+            // The file is made outside the transaction; everything written into
+            // it afterwards is one unit, and the file takes its name only then.
+            size_t next = 0;
+            for (; next < steps.size() && steps[next].Name == QLatin1String("create"); ++next)
+                steps[next].Run(c);
+            if (!Db::In_Transaction(c.Target, [&] {
+                    for (size_t k = next; k < steps.size(); ++k)
+                        steps[k].Run(c);
+                    return true;
+                }))
+                throw std::runtime_error("the conversion was not committed");
+            c.Target.Close();
+            c.Source.Close();
+            if (Setup_Module::League_File_Exists(name)) {
+                Messages::Show(Already_Exists_Text());
+                return Outcome::Failed;
+            }
+            if (!Succeeded(Put_New_League_In_Place(name, c.Target_Path)))
+                throw std::runtime_error("the new league could not take its name");
+            if (leftBehind)
+                *leftBehind = c.Left_Behind;
+            return Outcome::Done;
+        } catch (const Conversion_Refused &) {
+            return Outcome::Failed;
         }
-        // The file is made outside the transaction; everything written into
-        // it afterwards is one unit, and the file takes its name only then.
-        size_t next = 0;
-        for (; next < steps.size() && steps[next].Name == QLatin1String("create"); ++next)
-            steps[next].Run(c);
-        if (!Db::In_Transaction(c.Target, [&] {
-                for (size_t k = next; k < steps.size(); ++k)
-                    steps[k].Run(c);
-                return true;
-            }))
-            throw std::runtime_error("the conversion was not committed");
-        c.Target.Close();
-        c.Source.Close();
-        if (Setup_Module::League_File_Exists(name)) {
-            Messages::Show(Already_Exists_Text());
-            return failed();
-        }
-        if (!Put_New_League_In_Place(name, c.Target_Path))
-            throw std::runtime_error("the new league could not take its name");
-        if (leftBehind)
-            *leftBehind = c.Left_Behind;
-        return true;
-    } catch (const Conversion_Refused &) {
-        return failed();
-    } catch (...) {
-        Messages::Error(Convert_Where);
-        return failed();
-    }
+    };
+    if (Succeeded(Core_Guard::Run(Convert_Where, work, Outcome::Failed)))
+        return Outcome::Done;
+    failed();
+    return Outcome::Failed;
 }
 
 QString New_League_Part_Path(const QString &name)
@@ -450,10 +456,10 @@ QString New_League_Part_Path(const QString &name)
     return path;
 }
 
-bool Put_New_League_In_Place(const QString &name, const QString &partPath)
+Outcome Put_New_League_In_Place(const QString &name, const QString &partPath)
 {
-    return !Setup_Module::League_File_Exists(name) &&
-           QFile::rename(partPath, Setup_Module::League_File_Path(name));
+    return Outcome_Of(!Setup_Module::League_File_Exists(name) &&
+                      QFile::rename(partPath, Setup_Module::League_File_Path(name)));
 }
 
 QString League_Converted_Text(int64_t leftBehind)
@@ -485,7 +491,7 @@ QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int
     return byName;
 }
 
-bool Place_Player(Db::Database &target, const Carried_Player &player)
+Outcome Place_Player(Db::Database &target, const Carried_Player &player)
 {
     // A negative salary is no amount: the player is left behind and counted,
     // as one the new league cannot take.
@@ -503,7 +509,9 @@ bool Place_Player(Db::Database &target, const Carried_Player &player)
     record.Skip = 0;
     record.Flag = 0;
     record.Overall = Get_Team_Next_Overall(target, player.Owner);
-    return record.Overall != 0 && DB_Functions::Add_To_Roster_Table(target) == Outcome::Done;
+    if (record.Overall == 0)
+        return Outcome::Failed;
+    return DB_Functions::Add_To_Roster_Table(target);
 }
 
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
@@ -526,29 +534,29 @@ int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
     return skipped;
 }
 
-bool Convert_Rosters(League_Conversion &c)
+Outcome Convert_Rosters(League_Conversion &c)
 {
     const QString where = QStringLiteral("Utility_Functions.Convert_Rosters");
     const QString lastTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year - 1);
     const QString thisTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year);
-    try {
+    const auto work = [&] {
         Db::Transaction unit(c.Target);
         Db::Database current;
         const QString currentPath = Setup_Module::Player_Database_Path();
         if (QFileInfo(currentPath).isFile() && !current.Open(currentPath, Db::Database::Mode::ReadOnly)) {
             Messages::Show(
                 QStringLiteral("Can't connect to Player DB to convert, contact Technical Support"));
-            return false;
+            return Outcome::Failed;
         }
         const QString oldPath = Last_Season_Player_Database_Path();
         if (oldPath.isEmpty() || !QFileInfo(oldPath).isFile())
-            return false;
+            return Outcome::Failed;
         Db::Database old;
         if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd"))) {
             Messages::Show(QStringLiteral("Can't connect to the ") +
                            Year_Text(Global_Module::Current_Year - 1) +
                            QStringLiteral(" Player DB to convert, contact Technical Support"));
-            return false;
+            return Outcome::Failed;
         }
 
         QHash<QString, QVector<Named_Player>> byName;
@@ -604,21 +612,21 @@ bool Convert_Rosters(League_Conversion &c)
                 ++leftBehind;
                 continue;
             }
-            if (!Place_Player(c.Target,
-                              {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
+            if (!Succeeded(Place_Player(
+                    c.Target, {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
                                rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
-                               rosters.Int(QStringLiteral("Pick"))}))
+                               rosters.Int(QStringLiteral("Pick"))})))
                 ++leftBehind;
         }
         if (!unit.Commit())
             throw std::runtime_error("the rosters were not kept");
         c.Left_Behind = leftBehind;
-        return true;
-    } catch (...) {
-        Messages::Error(where);
-        c.Left_Behind = 0;
-        return false;
-    }
+        return Outcome::Done;
+    };
+    if (Succeeded(Core_Guard::Run(where, work, Outcome::Failed)))
+        return Outcome::Done;
+    c.Left_Behind = 0;
+    return Outcome::Failed;
 }
 
 } // namespace Utility_Functions

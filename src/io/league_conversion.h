@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "data/db/database.h"
 
 #include <QtCore/QHash>
@@ -52,19 +53,20 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // Converts last season's league `name` into a league of this season, with its
 // rosters when `rosters` is true. Refusals (a reserved name, a league of that
 // name already here, an old file that cannot be read) and failures show their
-// own message and return false, leaving every file as it was. A roster carry-
+// own message and return Failed, leaving every file as it was. A roster carry-
 // over that fails shows "Error converting Rosters, but League was converted"
 // and leaves the league converted with open picks. `leftBehind`, when given,
-// receives how many rostered players of last season were not carried.
-bool Convert_League(const QString &name, bool rosters, int64_t *leftBehind = nullptr);
-bool Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
-                    int64_t *leftBehind = nullptr);
+// receives how many rostered players of last season were not carried. Done
+// when the league was converted.
+Outcome Convert_League(const QString &name, bool rosters, int64_t *leftBehind = nullptr);
+Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
+                       int64_t *leftBehind = nullptr);
 
 // A new league is written under a temporary name beside its final one (no
-// stale file left there) and takes its name only when it is whole; false
-// when a league of that name came meanwhile or the rename failed.
+// stale file left there) and takes its name only when it is whole; Failed,
+// silently, when a league of that name came meanwhile or the rename failed.
 QString New_League_Part_Path(const QString &name);
-bool Put_New_League_In_Place(const QString &name, const QString &partPath);
+Outcome Put_New_League_In_Place(const QString &name, const QString &partPath);
 
 // The message shown after a successful conversion.
 QString League_Converted_Text(int64_t leftBehind);
@@ -73,9 +75,11 @@ QString League_Converted_Text(int64_t leftBehind);
 // inside a savepoint of the conversion's transaction: each player is found in
 // this season's player database by his NBA identifier (names beginning alike)
 // or by his name (compared lower-cased, his NBA team unchanged), and takes his
-// owner's next open pick. False, with the savepoint rolled back, when it could
-// not run; players it could not place are counted in Left_Behind.
-bool Convert_Rosters(League_Conversion &conversion);
+// owner's next open pick. Failed, with the savepoint rolled back, when it could
+// not run (after its message: the player database's, or "Error in
+// Utility_Functions.Convert_Rosters"; silently when last season's player
+// database is missing); players it could not place are counted in Left_Behind.
+Outcome Convert_Rosters(League_Conversion &conversion);
 
 // A player carried into the new league: his number in this season's player
 // database, his owner, and what he keeps of his old roster row.
@@ -89,8 +93,9 @@ struct Carried_Player {
     int64_t Pick = 0; // below 0: the next of the new league
 };
 // Writes the player into his owner's next open pick (value, inflation and
-// flag cleared); false when the owner has none or the pick was not written.
-bool Place_Player(Db::Database &target, const Carried_Player &player);
+// flag cleared); Failed, silently, when the owner has none; otherwise what
+// Add_To_Roster_Table answers (it shows its own message).
+Outcome Place_Player(Db::Database &target, const Carried_Player &player);
 
 // The overall number of the owner's next open pick in the league on `db`: the
 // first not marked to be skipped, else the first skipped one; 0 when he has

@@ -56,7 +56,7 @@ void Spreadsheet_Book::Set_Row_Height(int sheet, int row, double height)
         sheets_.at(size_t(sheet)).Row_Heights[row] = height;
 }
 
-bool Spreadsheet_Book::Save(const QString &path)
+Outcome Spreadsheet_Book::Save(const QString &path)
 {
     error_.clear();
     const QFileInfo target(path);
@@ -66,14 +66,14 @@ bool Spreadsheet_Book::Save(const QString &path)
                             .filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX")));
     if (!temp.open()) {
         error_ = QStringLiteral("can't open file for writing: ") + temp.errorString();
-        return false;
+        return Outcome::Failed;
     }
     const QString tempPath = temp.fileName();
     temp.close();
-    const bool written = kind_ == Kind::Xlsx ? Spreadsheet_Writers::Write_Xlsx(*this, tempPath, error_)
-                                             : Spreadsheet_Writers::Write_Xls(*this, tempPath, error_);
-    if (!written)
-        return false;
+    const Outcome written = kind_ == Kind::Xlsx ? Spreadsheet_Writers::Write_Xlsx(*this, tempPath, error_)
+                                                : Spreadsheet_Writers::Write_Xls(*this, tempPath, error_);
+    if (!Succeeded(written))
+        return Outcome::Failed;
     // A temporary file is private to its owner; the book takes the permissions
     // of the file it replaces, or those of an ordinary new file.
     const QFileDevice::Permissions permissions =
@@ -84,8 +84,8 @@ bool Spreadsheet_Book::Save(const QString &path)
     if (std::rename(QFile::encodeName(tempPath).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
         error_ = QStringLiteral("can't rename the written file to ") + target.fileName();
-        return false;
+        return Outcome::Failed;
     }
     temp.setAutoRemove(false);
-    return true;
+    return Outcome::Done;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 #include <map>
@@ -59,10 +61,10 @@ public:
     void Set_Column_Width(int sheet, int first, int last, double width);
     void Set_Row_Height(int sheet, int row, double height);
 
-    // Writes the book to `path`. False with Error_Message() set when the file
-    // could not be written; nothing is left at `path` then (an existing file
-    // stays as it was).
-    bool Save(const QString &path);
+    // Writes the book to `path`: Done, or Failed with Error_Message() set when
+    // the file could not be written; nothing is left at `path` then (an
+    // existing file stays as it was). Shows nothing.
+    Outcome Save(const QString &path);
     const QString &Error_Message() const { return error_; }
 
     const std::vector<Sheet> &Sheets() const { return sheets_; }
@@ -78,10 +80,10 @@ private:
 };
 
 // The two file writers behind Spreadsheet_Book::Save; each writes the whole
-// file at `path` or sets `error`.
+// file at `path` (Done) or sets `error` (Failed). Neither shows anything.
 namespace Spreadsheet_Writers {
-bool Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error);
-bool Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &error);
+Outcome Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error);
+Outcome Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &error);
 // The bytes of the BIFF8 workbook stream and of the compound file around it.
 QByteArray Xls_Workbook_Stream(const Spreadsheet_Book &book);
 QByteArray Compound_File(const QByteArray &workbook);

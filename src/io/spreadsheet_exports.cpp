@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
@@ -49,19 +50,19 @@ QString Year_Text(int64_t year)
 
 } // namespace
 
-bool Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &name)
+Outcome Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &name)
 {
     const QString path = Export_File_Path(folder, name, book.Book_Kind() == Spreadsheet_Book::Kind::Xlsx);
     QString reason;
     if (path.isEmpty())
         reason =
             QStringLiteral("The name \"") + name + QStringLiteral("\" would lead outside the chosen folder.");
-    else if (!book.Save(path))
+    else if (!Succeeded(book.Save(path)))
         reason = book.Error_Message();
     else
-        return true;
+        return Outcome::Done;
     Messages::Show(QStringLiteral("Failed to create file.\n\n") + reason);
-    return false;
+    return Outcome::Failed;
 }
 
 QString Export_File_Path(const QString &folder, const QString &name, bool xlsx)
@@ -73,9 +74,9 @@ QString Export_File_Path(const QString &folder, const QString &name, bool xlsx)
     return Export_Support::Inside(folder, file);
 }
 
-bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &folder)
+Outcome Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         const LeagueClass &league = League();
         const QString y = Year_Text(Global_Module::Current_Year);
@@ -103,7 +104,7 @@ bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &fo
             QStringLiteral(" ORDER BY Value DESC, PlayerName");
         std::optional<Db::RecordSet> rs = Select(sql);
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         for (int k = 1; k <= 5; ++k) {
             book.Write_Text(sheet, 0, 2 * k - 1, Global_Module::Draft_Header.at(size_t(k)), headerName);
@@ -130,15 +131,13 @@ bool Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString &fo
             Yield();
         }
         return Save_Export(book, folder, league.League_Name + QStringLiteral(" Cheat Sheet"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Cheat"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Cheat"), work, Outcome::Failed);
 }
 
-bool Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
+Outcome Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         const LeagueClass &league = League();
         const QString y = Year_Text(Global_Module::Current_Year);
@@ -176,7 +175,7 @@ bool Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
         // would pass for a draft without picks.
         std::optional<Db::RecordSet> rs = Select(sql);
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         int row = 0;
         for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
@@ -193,15 +192,13 @@ bool Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
             Yield();
         }
         return Save_Export(book, folder, league.League_Name + QStringLiteral(" Draft Log"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Draft_Log"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Draft_Log"), work, Outcome::Failed);
 }
 
-bool Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
+Outcome Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         const LeagueClass &league = League();
         Spreadsheet_Book book(Kind_Of(xlsx));
@@ -219,7 +216,7 @@ bool Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
             "SELECT PlayerName, Owner, Salary, Slot, Keeper, Contract FROM Players INNER JOIN Rosters "
             "ON PlayerIndex = Rosters.Player_Index"));
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         book.Write_Text(sheet, 0, 0, QStringLiteral("POS"), headerCentre);
         book.Set_Column_Width(sheet, 0, 0, 4);
@@ -249,15 +246,13 @@ bool Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
             Yield();
         }
         return Save_Export(book, folder, league.League_Name + QStringLiteral(" Rosters"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Rosters"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Rosters"), work, Outcome::Failed);
 }
 
-bool Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
+Outcome Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         const QString dateText = QDate::currentDate().toString(QStringLiteral("MM-dd-yy"));
         Spreadsheet_Book book(Kind_Of(xlsx));
@@ -272,7 +267,7 @@ bool Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
                    QStringLiteral(" As NBA, Status, NBA_ID, R12, ADP, Expert, News FROM Players "
                                   "ORDER BY PlayerName ASC"));
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         static const char *const headers[] = {"Player", "NBA", "Status", "NBA_ID",
                                               "Expert", "R15", "ADP",    "News"};
@@ -307,15 +302,14 @@ bool Export_Excel_Transactions(int64_t year, bool xlsx, const QString &folder)
             Yield();
         }
         return Save_Export(book, folder, dateText + QStringLiteral(" Transactions"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Transactions"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Transactions"), work,
+                           Outcome::Failed);
 }
 
-bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &folder)
+Outcome Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         const LeagueClass &league = League();
         const ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
         const QString s = Year_Text(settings.Season_Flag);
@@ -350,7 +344,7 @@ bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &
             QStringLiteral(") ORDER BY Value DESC");
         std::optional<Db::RecordSet> rs = Select(sql);
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         enum Kind { Rank, Text, Team, Whole, Status, Real };
         struct Column {
@@ -438,15 +432,13 @@ bool Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QString &
             Yield();
         }
         return Save_Export(book, folder, league.League_Name + QStringLiteral(" Projections"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Players"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Players"), work, Outcome::Failed);
 }
 
-bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder)
+Outcome Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         Spreadsheet_Book book(Kind_Of(xlsx));
         const int sheet = book.Add_Sheet(QStringLiteral("Transactions"));
@@ -462,7 +454,7 @@ bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder)
             Select(QStringLiteral("SELECT PlayerName, NBA") + Year_Text(Global_Module::Current_Year) +
                    QStringLiteral(" AS NBA, NBA_ID, Notes FROM Players ORDER BY PlayerName ASC"));
         if (!rs)
-            return false;
+            return Outcome::Failed;
 
         book.Write_Text(sheet, 0, 0, QStringLiteral("NBA_ID"), headerRight);
         book.Write_Text(sheet, 0, 1, QStringLiteral("Player"), headerLeft);
@@ -482,10 +474,8 @@ bool Export_Excel_Notes(int64_t year, bool xlsx, const QString &folder)
             Yield();
         }
         return Save_Export(book, folder, QStringLiteral("User_Notes"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Notes"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Notes"), work, Outcome::Failed);
 }
 
 } // namespace Utility_Functions

@@ -1,5 +1,6 @@
 // The trade spreadsheet: the trade screen's comparison of the proposed trade,
 // written side by side and opened once saved.
+#include "app/outcome.h"
 #include "io/spreadsheet_exports.h"
 
 #include "app/global_module.h"
@@ -97,45 +98,43 @@ Trade_Opener &Open_Saved_Trade()
     return opener;
 }
 
-bool Export_Trade_Total(Spreadsheet_Book &book, int sheet)
+Outcome Export_Trade_Total(Spreadsheet_Book &book, int sheet)
 {
-    try {
+    const QString where = QStringLiteral("Utility_Functions.Export_Trade_Total");
+    const auto work = [&] {
         const Trade_Formats formats = Add_Trade_Formats(book);
         const LeagueClass &league = Export_Support::League();
         Trade_Module::Trade_Comparison comparison;
         switch (Trade_Module::Compare_Trade(league.Trade1, league.Trade2, comparison)) {
         case Outcome::Not_Found:
-            return true; // no trade proposed: the book stays empty
+            return Outcome::Done; // no trade proposed: the book stays empty
         case Outcome::Done:
             Write_Comparison(book, sheet, formats, comparison);
-            return true;
+            return Outcome::Done;
         default:
-            break;
+            Core_Guard::Report(where);
+            return Outcome::Failed;
         }
-    } catch (...) {
-    }
-    Messages::Error(QStringLiteral("Utility_Functions.Export_Trade_Total"));
-    return false;
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
-bool Export_Excel_Trade(int64_t year, bool xlsx, const QString &folder)
+Outcome Export_Excel_Trade(int64_t year, bool xlsx, const QString &folder)
 {
-    try {
+    const auto work = [&] {
         Q_UNUSED(year);
         Spreadsheet_Book book(xlsx ? Spreadsheet_Book::Kind::Xlsx : Spreadsheet_Book::Kind::Xls);
         const int sheet = book.Add_Sheet(QStringLiteral("Trade"));
         // A comparison that failed half way would pass for the whole trade.
-        if (!Export_Trade_Total(book, sheet))
-            return false;
+        if (!Succeeded(Export_Trade_Total(book, sheet)))
+            return Outcome::Failed;
         const QString name = Export_Support::League().League_Name + QStringLiteral(" Trade");
-        if (!Save_Export(book, folder, name))
-            return false;
+        if (!Succeeded(Save_Export(book, folder, name)))
+            return Outcome::Failed;
         Open_Saved_Trade()(Export_File_Path(folder, name, xlsx));
-        return true;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Export_Excel_Trade"));
-        return false;
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Export_Excel_Trade"), work, Outcome::Failed);
 }
 
 } // namespace Utility_Functions

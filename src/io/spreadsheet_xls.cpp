@@ -456,7 +456,7 @@ QByteArray Compound_File(const QByteArray &workbook)
     return out.data;
 }
 
-bool Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error)
+Outcome Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error)
 {
     // Row and column numbers are 16 bits wide in the records: past the
     // format's 65,536 rows and 256 columns they would wrap onto other cells.
@@ -467,24 +467,24 @@ bool Write_Xls(const Spreadsheet_Book &book, const QString &path, QString &error
             error = QStringLiteral("the sheet \"") + sheet.Name +
                     QStringLiteral(
                         "\" is larger than an Excel 97-2003 workbook holds (65,536 rows, 256 columns)");
-            return false;
+            return Outcome::Failed;
         }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = QStringLiteral("can't open file for writing: ") + file.errorString();
-        return false;
+        return Outcome::Failed;
     }
     const QByteArray bytes = Compound_File(Xls_Workbook_Stream(book));
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         error = QStringLiteral("can't write the file: ") + file.errorString();
-        return false;
+        return Outcome::Failed;
     }
     file.close();
     if (file.error() != QFileDevice::NoError) {
         error = QStringLiteral("can't write the file: ") + file.errorString();
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
 }
 
 } // namespace Spreadsheet_Writers

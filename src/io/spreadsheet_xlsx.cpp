@@ -26,7 +26,7 @@ uint8_t Alignment_Of(Spreadsheet_Book::Align align)
 
 } // namespace
 
-bool Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &error)
+Outcome Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &error)
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook_options options{};
@@ -35,7 +35,7 @@ bool Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &erro
     lxw_workbook *workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook) {
         error = QStringLiteral("can't create the workbook");
-        return false;
+        return Outcome::Failed;
     }
 
     std::vector<lxw_format *> formats;
@@ -65,7 +65,7 @@ bool Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &erro
         if (!ws) {
             workbook_close(workbook);
             error = QStringLiteral("can't add the sheet ") + sheet.Name;
-            return false;
+            return Outcome::Failed;
         }
         for (const auto &[column, width] : sheet.Column_Widths)
             worksheet_set_column(ws, lxw_col_t(column), lxw_col_t(column), width, nullptr);
@@ -94,9 +94,9 @@ bool Write_Xlsx(const Spreadsheet_Book &book, const QString &path, QString &erro
     const lxw_error result = workbook_close(workbook);
     if (result != LXW_NO_ERROR) {
         error = QString::fromUtf8(lxw_strerror(result));
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
 }
 
 } // namespace Spreadsheet_Writers

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
@@ -71,21 +72,22 @@ void WriteUTF8(QIODevice *stream, const QString &text)
         throw std::runtime_error("write failed");
 }
 
-void Text_Report_Cheat_Sheet(int64_t year)
+Outcome Text_Report_Cheat_Sheet(int64_t year)
 {
-    try {
+    const auto work = [&] {
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         if (desktop.isEmpty())
             throw std::runtime_error("no desktop folder");
-        Text_Report_Cheat_Sheet(year, QDir(desktop).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"));
-    }
+        return Text_Report_Cheat_Sheet(year,
+                                       QDir(desktop).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
+                           Outcome::Failed);
 }
 
-void Text_Report_Cheat_Sheet(int64_t year, const QString &path)
+Outcome Text_Report_Cheat_Sheet(int64_t year, const QString &path)
 {
-    try {
+    const auto work = [&] {
         Report_File out(path);
         const QString y = QString::number(year);
         const QString pool = Global_Module::Filter_NBA_Team(37, year);
@@ -106,9 +108,10 @@ void Text_Report_Cheat_Sheet(int64_t year, const QString &path)
                 QStringLiteral(" AND Value >= -10 AND Position Like '%") +
                 Global_Module::Position_Short.at(b) + QStringLiteral("%' ORDER by Value DESC");
             Db::RecordSet rs = db.Query(sql);
+            const bool read = !db.Error();
             out.Line(QStringLiteral("RNK  ") + Pad_String_Left(Global_Module::Draft_Header.at(b), 19) +
                      QStringLiteral("   NBA     $   POS    Status"));
-            if (db.Error())
+            if (!read)
                 throw std::runtime_error("query");
             int rank = 1;
             for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext(), ++rank) {
@@ -125,9 +128,10 @@ void Text_Report_Cheat_Sheet(int64_t year, const QString &path)
             out.Line();
             Export_Support::Yield();
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"));
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
+                           Outcome::Failed);
 }
 
 QString Roster_Report_Name()
@@ -135,9 +139,9 @@ QString Roster_Report_Name()
     return Export_Support::League().League_Name + QStringLiteral(" Roster Report.txt");
 }
 
-void Text_Report_Rosters(const QString &path)
+Outcome Text_Report_Rosters(const QString &path)
 {
-    try {
+    const auto work = [&] {
         const LeagueClass &league = Export_Support::League();
         // The slot range of each roster position: slots are numbered from 7.
         std::array<int64_t, 13> first{}, last{};
@@ -156,7 +160,7 @@ void Text_Report_Rosters(const QString &path)
                 ", Status, Position, Owner, Slot, Salary, Contract, Keeper FROM Players INNER JOIN "
                 "Rosters ON PlayerIndex = Rosters.Player_Index WHERE Slot > 6 ORDER BY Owner ASC, Slot ASC"));
         if (db.Error())
-            return;
+            return Outcome::Failed;
         const QString nbaField = QStringLiteral("NBA") + y;
         const QString money = league.Bid_Display_Format;
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
@@ -212,9 +216,9 @@ void Text_Report_Rosters(const QString &path)
             out.Line();
             Export_Support::Yield();
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Text_Report_Rosters"));
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Rosters"), work, Outcome::Failed);
 }
 
 } // namespace Utility_Functions

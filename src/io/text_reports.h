@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -19,16 +20,16 @@ void WriteUTF8(QIODevice *stream, const QString &text);
 
 // The league pool's available players, one block per basic position ranked
 // by value of `year`, written to "Cheat_Sheet_Report.txt" on the desktop
-// (or to `path`). "Error in Utility_Functions.Text_Report_Cheat_Sheet" on a
-// failure; the lines written until then stay.
-void Text_Report_Cheat_Sheet(int64_t year);
-void Text_Report_Cheat_Sheet(int64_t year, const QString &path);
+// (or to `path`). Done, or Failed after "Error in
+// Utility_Functions.Text_Report_Cheat_Sheet"; the lines written until then stay.
+Outcome Text_Report_Cheat_Sheet(int64_t year);
+Outcome Text_Report_Cheat_Sheet(int64_t year, const QString &path);
 
 // Every team's roster slot by slot, with its counts and its money spent and
-// left, written to `path` (replacing a file there). A failed query leaves the
-// file empty and shows nothing; any other failure shows "Error in
-// Utility_Functions.Text_Report_Rosters".
-void Text_Report_Rosters(const QString &path);
+// left, written to `path` (replacing a file there). Done; Failed, silently,
+// when the query fails (the file is left empty); Failed after "Error in
+// Utility_Functions.Text_Report_Rosters" on any other failure.
+Outcome Text_Report_Rosters(const QString &path);
 // The name the save dialog suggests: the league's name and " Roster Report.txt".
 QString Roster_Report_Name();
 

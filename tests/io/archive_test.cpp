@@ -114,7 +114,7 @@ TEST_F(ArchiveTest, ListShowsArchivesOnlyNewestFirst)
 
     QDir(folder_).removeRecursively();
     EXPECT_TRUE(KVZ_Import::Projection_Archives().empty());
-    KVZ_Import::Delete_Projections_All_Files(); // a missing folder is no failure
+    EXPECT_EQ(KVZ_Import::Delete_Projections_All_Files(), Outcome::Done) << "a missing folder is no failure";
 }
 
 // The delete takes the file named in the row's tag: rebuilding the name from the
@@ -125,7 +125,8 @@ TEST_F(ArchiveTest, DeleteOneTakesTheTaggedFileAndNothingElse)
     const QString backup = main + QStringLiteral(".bak");
     Write_File(main, "main");
     Write_File(backup, "backup");
-    EXPECT_TRUE(KVZ_Import::Delete_Projections_One_File(QStringLiteral("2021-05-16 Projections.zip.bak")));
+    EXPECT_TRUE(
+        Succeeded(KVZ_Import::Delete_Projections_One_File(QStringLiteral("2021-05-16 Projections.zip.bak"))));
     EXPECT_FALSE(QFileInfo::exists(backup));
     EXPECT_TRUE(QFileInfo::exists(main));
 
@@ -134,7 +135,7 @@ TEST_F(ArchiveTest, DeleteOneTakesTheTaggedFileAndNothingElse)
     ASSERT_TRUE(QFileInfo::exists(outside));
     for (const QString &tag : {QStringLiteral("../Database/Settings.rsd"), outside, QString(),
                                QStringLiteral(".."), QStringLiteral("a\\b")})
-        EXPECT_FALSE(KVZ_Import::Delete_Projections_One_File(tag)) << tag.toStdString();
+        EXPECT_FALSE(Succeeded(KVZ_Import::Delete_Projections_One_File(tag))) << tag.toStdString();
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo::exists(main));
 }
@@ -145,7 +146,7 @@ TEST_F(ArchiveTest, DeleteAllEmptiesTheFolder)
     Write_File(QDir(folder_).filePath(QStringLiteral("2021-05- Offense.xls")), "b");
     QDir(folder_).mkpath(QStringLiteral("Offense/inner"));
     Write_File(QDir(folder_).filePath(QStringLiteral("Offense/inner/x.xls")), "c");
-    KVZ_Import::Delete_Projections_All_Files();
+    EXPECT_EQ(KVZ_Import::Delete_Projections_All_Files(), Outcome::Done);
     EXPECT_TRUE(QDir(folder_).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(QFileInfo::exists(folder_));
 }
@@ -186,7 +187,7 @@ TEST_F(ArchiveTest, ExtractionTakesTheKindAndReplacesEarlierFiles)
     for (int run = 0; run < 2; ++run) {
         const auto result =
             KVZ_Import::Unzip_Projections(archive, QString::fromUtf8(key), QStringLiteral("Offense"));
-        EXPECT_FALSE(result.Problem) << result.Reasons.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(result.Result, Outcome::Done) << result.Reasons.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(result.Extracted.size(), 3);
     }
     EXPECT_EQ(Read_File(QDir(folder_).filePath(QStringLiteral("ABCDEFGH Offense.xls"))),
@@ -202,7 +203,7 @@ TEST_F(ArchiveTest, ExtractionTakesTheKindAndReplacesEarlierFiles)
 
     const auto none =
         KVZ_Import::Unzip_Projections(archive, QString::fromUtf8(key), QStringLiteral("Defense"));
-    EXPECT_FALSE(none.Problem);
+    EXPECT_EQ(none.Result, Outcome::Done);
     EXPECT_TRUE(none.Extracted.isEmpty());
 }
 
@@ -218,7 +219,7 @@ TEST_F(ArchiveTest, WrongPasswordLeavesNoFileAndIsReported)
     Write_File(target, "older");
     const auto result =
         KVZ_Import::Unzip_Projections(archive, QStringLiteral("wrong-key"), QStringLiteral("Offense"));
-    EXPECT_TRUE(result.Problem);
+    EXPECT_EQ(result.Result, Outcome::Failed);
     EXPECT_TRUE(result.Extracted.isEmpty());
     ASSERT_EQ(result.Reasons.size(), 2);
     EXPECT_TRUE(result.Reasons[0].contains(QStringLiteral("could not be opened with the archive password")));
@@ -229,7 +230,7 @@ TEST_F(ArchiveTest, WrongPasswordLeavesNoFileAndIsReported)
 
     const auto right =
         KVZ_Import::Unzip_Projections(archive, QStringLiteral("right-key"), QStringLiteral("Offense"));
-    EXPECT_FALSE(right.Problem);
+    EXPECT_EQ(right.Result, Outcome::Done);
     EXPECT_EQ(Read_File(target), QByteArray(5000, 'p'));
 }
 
@@ -249,7 +250,7 @@ TEST_F(ArchiveTest, HostileEntryNamesAreRefused)
     const QStringList home = Files_Below(data_.Home());
 
     const auto result = KVZ_Import::Unzip_Projections(archive, QString(), QStringLiteral("Offense"));
-    EXPECT_TRUE(result.Problem);
+    EXPECT_EQ(result.Result, Outcome::Failed);
     ASSERT_EQ(result.Reasons.size(), int(std::size(hostile)));
     for (size_t i = 0; i < std::size(hostile); ++i)
         EXPECT_TRUE(result.Reasons[int(i)].contains(QString::fromLatin1(hostile[i]) +
@@ -271,7 +272,7 @@ TEST_F(ArchiveTest, OversizedAndBrokenArchivesAreReported)
     Unpack_Limits small;
     small.Entry_Bytes = 200 * 1024;
     const auto large = KVZ_Import::Unzip_Projections(archive, QString(), QStringLiteral("Offense"), small);
-    EXPECT_TRUE(large.Problem);
+    EXPECT_EQ(large.Result, Outcome::Failed);
     ASSERT_EQ(large.Reasons.size(), 1);
     EXPECT_TRUE(large.Reasons[0].contains(QStringLiteral("unpacks to more than 200 KB")));
     EXPECT_EQ(Files_Below(folder_), QStringList{QStringLiteral("ABCDEFGHIJ Projections.zip")});
@@ -279,7 +280,7 @@ TEST_F(ArchiveTest, OversizedAndBrokenArchivesAreReported)
     const QString broken = QDir(folder_).filePath(QStringLiteral("BROKENXXXX Projections.zip"));
     Write_File(broken, "not a zip archive");
     const auto damaged = KVZ_Import::Unzip_Projections(broken, QString(), QStringLiteral("Offense"));
-    EXPECT_TRUE(damaged.Problem);
+    EXPECT_EQ(damaged.Result, Outcome::Failed);
     EXPECT_TRUE(damaged.Reasons.join(QString()).contains(QStringLiteral("could not be read")));
 }
 

@@ -90,12 +90,12 @@ protected:
     Ending Download(const QString &name)
     {
         Ending ending;
-        const bool started = KVZ_Import::Old_Projections_Download(
+        const bool started = Succeeded(KVZ_Import::Old_Projections_Download(
             Target(name), name,
             [&ending](bool complete, int code) {
                 ending = {true, complete, code};
             },
-            Quick);
+            Quick));
         EXPECT_TRUE(started);
         EXPECT_TRUE(Backup_Module::Background_Transfer_Running());
         const QDeadlineTimer deadline(30000);
@@ -171,12 +171,12 @@ TEST_F(BackgroundTransferTest, ACutTransferOrAMissingFileLeavesTheEarlierFile)
     } cases[] = {{name, 18}, {QStringLiteral("2031-01-01 Projections.zip"), 78}};
     for (const auto &c : cases) {
         Ending ending;
-        const bool started = KVZ_Import::Old_Projections_Download(
+        const bool started = Succeeded(KVZ_Import::Old_Projections_Download(
             Target(name), c.Remote,
             [&ending](bool complete, int code) {
                 ending = {true, complete, code};
             },
-            Quick);
+            Quick));
         ASSERT_TRUE(started);
         const QDeadlineTimer deadline(30000);
         while (!ending.Heard && !deadline.hasExpired())
@@ -202,8 +202,8 @@ TEST_F(BackgroundTransferTest, ATargetThatCannotBeWrittenStartsNothing)
                  {Target(QStringLiteral("y.zip")), QStringLiteral("../y.zip")}};
     for (const auto &c : cases) {
         bool heard = false;
-        EXPECT_FALSE(KVZ_Import::Old_Projections_Download(
-            c.Target, c.Name, [&heard](bool, int) { heard = true; }, Quick));
+        EXPECT_FALSE(Succeeded(KVZ_Import::Old_Projections_Download(
+            c.Target, c.Name, [&heard](bool, int) { heard = true; }, Quick)));
         EXPECT_FALSE(Backup_Module::Background_Transfer_Running());
         EXPECT_FALSE(Global_Module::FTP_Timer);
         QCoreApplication::processEvents();
@@ -222,10 +222,10 @@ TEST_F(BackgroundTransferTest, OneTransferAtATimeAndStoppingLeavesNoFile)
     Put(name, Bytes(400 * 1024, 's'));
     ASSERT_NO_FATAL_FAILURE(Serve(Io_Fixtures::Ftp_Server::Mode::Stall));
     bool heard = false;
-    ASSERT_TRUE(KVZ_Import::Old_Projections_Download(
-        Target(name), name, [&heard](bool, int) { heard = true; }, Quick));
-    EXPECT_FALSE(KVZ_Import::Old_Projections_Download(Target(QStringLiteral("b.zip")),
-                                                      QStringLiteral("b.zip"), {}, Quick));
+    ASSERT_TRUE(Succeeded(KVZ_Import::Old_Projections_Download(
+        Target(name), name, [&heard](bool, int) { heard = true; }, Quick)));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Old_Projections_Download(Target(QStringLiteral("b.zip")),
+                                                                QStringLiteral("b.zip"), {}, Quick)));
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("Another transfer is still running.")});
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);

@@ -219,7 +219,7 @@ TEST_F(BackupArchiveTest, OpenLeagueWithAWriteInProgressBacksUpAsCommittedAndReo
 
     QTemporaryDir other;
     const QString target = other.path();
-    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, target));
+    ASSERT_TRUE(Succeeded(Backup_Module::Restore_User_Data(path, target)));
     Db::Database restored;
     ASSERT_TRUE(restored.Open(QDir(target).filePath(QStringLiteral("Leagues/Sample.rsd"))));
     EXPECT_EQ(restored.Scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
@@ -243,7 +243,7 @@ TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
     Write_File(League(QStringLiteral("Later.rsd")), "made after the backup");
     Write_File(Player_Database(), "changed");
 
-    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    ASSERT_TRUE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
     const auto after = Snapshot(data_.Home());
     {
         Db::Database league;
@@ -288,7 +288,8 @@ TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
         }
         const auto before = Snapshot(data_.Home());
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Backup_Module::Restore_User_Data(path, Folder("Leagues") + QStringLiteral("/..")))
+        EXPECT_FALSE(
+            Succeeded(Backup_Module::Restore_User_Data(path, Folder("Leagues") + QStringLiteral("/.."))))
             << c.What;
         EXPECT_EQ(Snapshot(data_.Home()), before) << c.What;
         ASSERT_EQ(Test_Support::Messages().Texts.size(), 1) << c.What;
@@ -312,7 +313,7 @@ TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
     file.write("\xff\x00\xff\x00", 4);
     file.close();
     const auto before = Snapshot(data_.Home());
-    EXPECT_FALSE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    EXPECT_FALSE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
     EXPECT_EQ(Snapshot(data_.Home()), before);
 }
 
@@ -329,7 +330,7 @@ TEST_F(BackupArchiveTest, RestoreTakesOnlyThePlayerDatabaseAndTheLeagues)
     }
     const auto settings = Snapshot(Folder("Database"));
     QDir(Folder("Leagues")).removeRecursively();
-    ASSERT_TRUE(Backup_Module::Restore_User_Data(path, data_.Home()));
+    ASSERT_TRUE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
     EXPECT_EQ(Snapshot(Folder("Database")), settings);
     EXPECT_FALSE(QFileInfo::exists(QDir(Folder("Reports")).filePath(QStringLiteral("r.txt"))));
     EXPECT_TRUE(QFileInfo::exists(League(QStringLiteral("Old/x.txt"))));
@@ -344,14 +345,14 @@ TEST_F(BackupArchiveTest, SupportBundleAndArchiveFolder)
     Write_File(QDir(Folder("Archive")).filePath(QStringLiteral("Gone.rsd")), "old");
     Write_File(QDir(Folder("Archive")).filePath(QStringLiteral("Sub/Gone.txt")), "old");
     Write_File(League(QStringLiteral("Sub/In.txt")), "in");
-    ASSERT_TRUE(Backup_Module::Archive_Draft());
+    ASSERT_TRUE(Succeeded(Backup_Module::Archive_Draft()));
     QStringList archived = Snapshot(Folder("Archive")).keys();
     EXPECT_EQ(archived, QStringList({QStringLiteral("Dazuzaderi21.rsd"), QStringLiteral("Sample.rsd"),
                                      QStringLiteral("Sub/In.txt")}));
     EXPECT_FALSE(QFileInfo::exists(Folder("Archive") + QStringLiteral(".old")));
 
     QDir(Folder("Archive")).removeRecursively();
-    EXPECT_FALSE(Backup_Module::Archive_Draft());
+    EXPECT_FALSE(Succeeded(Backup_Module::Archive_Draft()));
     EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("Archive Folder does not exist.")));
     EXPECT_FALSE(QFileInfo::exists(Folder("Archive")));
 }

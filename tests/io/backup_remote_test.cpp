@@ -111,7 +111,7 @@ TEST_F(BackupRemoteTest, SendCreatesTheUserFolderThenFindsIt)
     ASSERT_NO_FATAL_FAILURE(Serve());
     QStringList statuses;
     const auto status = [&statuses](const QString &text) { statuses << text; };
-    ASSERT_TRUE(Backup_Module::Send_Remote_Copy(status));
+    ASSERT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy(status)));
     EXPECT_EQ(statuses, QStringList{QStringLiteral("Connecting....")});
     ASSERT_EQ(Remote_Names().size(), 1);
     const QString name = Remote_Names().first();
@@ -138,7 +138,7 @@ TEST_F(BackupRemoteTest, TrimKeepsTheFiveOldestAndTheSixNewestArchives)
     Put(Local(November({6}).first()));
     Put(Local(November({7}).first()));
     ASSERT_NO_FATAL_FAILURE(Serve());
-    ASSERT_TRUE(Backup_Module::Send_Remote_Copy([](const QString &) {}));
+    ASSERT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
     // Twelve archives: the sixth oldest goes, on the server and here.
     QStringList remote = Remote_Names();
     EXPECT_FALSE(remote.contains(November({6}).first()));
@@ -158,7 +158,7 @@ TEST_F(BackupRemoteTest, ReceiveMirrorsOnlyRemoteCopyArchives)
     for (const QString &name : both + localOnly + November({4}, 'U') + November({5}, 'A'))
         Put(Local(name));
     ASSERT_NO_FATAL_FAILURE(Serve());
-    ASSERT_TRUE(Backup_Module::Sync_To_Cloud_Chilkat());
+    ASSERT_TRUE(Succeeded(Backup_Module::Sync_To_Cloud_Chilkat()));
     QStringList expected = both + remoteOnly + November({4}, 'U') + November({5}, 'A');
     expected.sort();
     EXPECT_EQ(Local_Names(), expected);
@@ -168,7 +168,7 @@ TEST_F(BackupRemoteTest, ReceiveMirrorsOnlyRemoteCopyArchives)
 
     // A Receive under another account without a folder removes every remote copy here.
     Variables_Module::Program_Settings->Pin = QStringLiteral("99999");
-    EXPECT_FALSE(Backup_Module::Sync_To_Cloud_Chilkat());
+    EXPECT_FALSE(Succeeded(Backup_Module::Sync_To_Cloud_Chilkat()));
     EXPECT_EQ(Local_Names(), expected) << "a folder that cannot be entered changes nothing";
 }
 
@@ -178,16 +178,16 @@ TEST_F(BackupRemoteTest, FailedListingDeletesNothing)
         Put(Remote(User_Folder + QLatin1Char('/') + name));
     Put(Local(November({20}).first()));
     ASSERT_NO_FATAL_FAILURE(Serve("nolist"));
-    EXPECT_FALSE(Backup_Module::Sync_To_Cloud_Chilkat());
+    EXPECT_FALSE(Succeeded(Backup_Module::Sync_To_Cloud_Chilkat()));
     EXPECT_EQ(Local_Names(), November({20}));
-    EXPECT_TRUE(Backup_Module::Send_Remote_Copy([](const QString &) {}));
+    EXPECT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
     EXPECT_EQ(Remote_Names().size(), 13) << "no trim without a listing";
 }
 
 TEST_F(BackupRemoteTest, RefusedLoginMissingAccountAndBadAddressesStopBeforeAnyArchive)
 {
     ASSERT_NO_FATAL_FAILURE(Serve("serve", QStringLiteral("wrong")));
-    EXPECT_FALSE(Backup_Module::Send_Remote_Copy([](const QString &) {}));
+    EXPECT_FALSE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("FTP Login Error # 67")});
     EXPECT_EQ(Backup_Module::Send_Support_Data(), QStringLiteral("0000"));
     EXPECT_TRUE(QDir(QDir(data_.Home()).filePath(QStringLiteral("Scratch"))).isEmpty());
@@ -210,7 +210,7 @@ TEST_F(BackupRemoteTest, RefusedLoginMissingAccountAndBadAddressesStopBeforeAnyA
         Test_Support::Messages().Clear();
         s.Email = c.Email;
         s.Pin = c.Pin;
-        EXPECT_FALSE(Backup_Module::Send_Remote_Copy([](const QString &) {}));
+        EXPECT_FALSE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
         EXPECT_EQ(Texts(), QStringList{QLatin1String(c.Shown)});
     }
 
@@ -218,7 +218,7 @@ TEST_F(BackupRemoteTest, RefusedLoginMissingAccountAndBadAddressesStopBeforeAnyA
     s.Email = QStringLiteral("fan@example.com");
     s.Pin = QStringLiteral("12ab5");
     s.Backup_Server.clear();
-    EXPECT_FALSE(Backup_Module::Sync_To_Cloud_Chilkat());
+    EXPECT_FALSE(Succeeded(Backup_Module::Sync_To_Cloud_Chilkat()));
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral("The backup server's account is not set up")));
     EXPECT_FALSE(Texts()[0].contains(Io_Fixtures::Ftp_Server::Password));
@@ -227,7 +227,7 @@ TEST_F(BackupRemoteTest, RefusedLoginMissingAccountAndBadAddressesStopBeforeAnyA
 TEST_F(BackupRemoteTest, CutOffUploadKeepsTheArchiveAsAUserBackup)
 {
     ASSERT_NO_FATAL_FAILURE(Serve("cut"));
-    EXPECT_FALSE(Backup_Module::Send_Remote_Copy([](const QString &) {}));
+    EXPECT_FALSE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
     ASSERT_EQ(Local_Names().size(), 1);
     EXPECT_TRUE(Local_Names().first().endsWith(QStringLiteral("__U.zip")));
     for (const QString &name : Remote_Names())
@@ -247,7 +247,7 @@ TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
     const QString sent = Remote(QStringLiteral("2021/Tech_Support/Support_") + code + QStringLiteral(".zip"));
     ASSERT_TRUE(QFileInfo::exists(sent));
 
-    ASSERT_TRUE(Backup_Module::Get_Support_Data(QLatin1Char(' ') + code + QLatin1Char(' ')));
+    ASSERT_TRUE(Succeeded(Backup_Module::Get_Support_Data(QLatin1Char(' ') + code + QLatin1Char(' '))));
     const QString fetched = Local(Backup_Module::Support_Backup_Name(code));
     EXPECT_EQ(QFileInfo(fetched).size(), QFileInfo(sent).size());
     EXPECT_EQ(Backup_Module::Support_Backup_Name(QStringLiteral("4821")),
@@ -255,18 +255,22 @@ TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
 
     for (const QString &bad : {QStringLiteral("987"), QStringLiteral("12a4"), QString(), QStringLiteral("../12")}) {
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Backup_Module::Get_Support_Data(bad));
+        EXPECT_FALSE(Succeeded(Backup_Module::Get_Support_Data(bad)));
         EXPECT_EQ(Texts(), QStringList{QStringLiteral("The support code is four digits.")});
     }
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Backup_Module::Get_Support_Data(QStringLiteral("1111")));
+    EXPECT_FALSE(Succeeded(Backup_Module::Get_Support_Data(QStringLiteral("1111"))));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("The support data of code 1111 could not be fetched.")});
     EXPECT_FALSE(QFileInfo::exists(Local(Backup_Module::Support_Backup_Name(QStringLiteral("1111")))));
 
     Put(Remote(User_Folder + QStringLiteral("/x.zip")));
-    EXPECT_EQ(Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")), 0);
+    EXPECT_EQ(
+        Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")),
+        Outcome::Done);
     EXPECT_FALSE(QFileInfo::exists(Remote(User_Folder + QStringLiteral("/x.zip"))));
-    EXPECT_EQ(Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")), 99);
+    EXPECT_EQ(
+        Backup_Module::Delete_Cloud_File_Chilkat(QLatin1Char('/') + User_Folder, QStringLiteral("x.zip")),
+        Outcome::Failed);
 }
 
 } // namespace

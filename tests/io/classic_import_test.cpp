@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Classic_Import_Test, TheClassicLeaguesShapeTablesAndOptionsReachTheNewLeague)
 {
-    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks))
+    ASSERT_TRUE(Succeeded(Utility_Functions::Import_League_VB6(League_File(), hooks)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(League_Files(), QStringList{"Eastside.rsd"}); // blanks around the file name dropped
     EXPECT_EQ(Progress, (QList<int>{10, 20, 30, 40, 50, 60, 65, 70, 100})); // no roster rows: no roster step
@@ -185,7 +185,7 @@ TEST_F(Classic_Import_Test, APoolRowBeyondThirtyEndsThePoolCopy)
     for (int i = 1; i <= 30; ++i)
         pool.push_back({i == 3 ? 40 : i, -1});
     league.Tables_Held["NBA_Teams"] = Classic_Rows({"NBA_Index", "NBA_Use"}, pool);
-    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks));
+    ASSERT_TRUE(Succeeded(Utility_Functions::Import_League_VB6(League_File(), hooks)));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM NBA_Teams WHERE NBA_Use = 1 AND NBA_Index <= 2"),
               QStringLiteral("2"));
     // The later teams keep the pool the new league was made with (the whole NBA).
@@ -230,7 +230,7 @@ TEST_F(Classic_Import_Test, AClassicFileThatCannotBeImportedLeavesNoFile)
             EXPECT_THROW(Utility_Functions::Import_League_VB6(League_File(), hooks), std::out_of_range)
                 << c.Case;
         } else {
-            EXPECT_FALSE(Utility_Functions::Import_League_VB6(League_File(), hooks)) << c.Case;
+            EXPECT_FALSE(Succeeded(Utility_Functions::Import_League_VB6(League_File(), hooks))) << c.Case;
             ASSERT_EQ(Texts().size(), 1) << c.Case;
             if (c.Message)
                 EXPECT_EQ(Texts().front(), QString::fromLatin1(c.Message)) << c.Case;
@@ -279,7 +279,7 @@ TEST_F(Classic_Import_Test, RosteredPlayersAreFoundByNameAndTeamOfTheirSeason)
                       {8, 56, 10, 1, 1.0, 1, 1},
                       {0, 0, 7, 3, 1.0, 1, 1}}); // an open pick
     int64_t left = -1;
-    ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks, &left))
+    ASSERT_TRUE(Succeeded(Utility_Functions::Import_League_VB6(League_File(), hooks, &left)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(left, 4);
     EXPECT_EQ(Progress.mid(Progress.indexOf(70)), (QList<int>{70, 80, 80, 80, 80, 80, 80, 80, 90, 100}));
@@ -329,7 +329,7 @@ TEST_F(Classic_Import_Test, WithoutItsSeasonsPlayerDatabaseTheLeagueComesWithout
     for (const auto &c : cases) {
         c.Change();
         Opened.clear();
-        ASSERT_TRUE(Utility_Functions::Import_League_VB6(League_File(), hooks)) << c.Case;
+        ASSERT_TRUE(Succeeded(Utility_Functions::Import_League_VB6(League_File(), hooks))) << c.Case;
         EXPECT_EQ(Opened, QStringList{"  Eastside.rdb"}) << c.Case;
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"), QStringLiteral("0"))
             << c.Case;

@@ -94,8 +94,8 @@ TEST_F(FtpTest, DownloadArrivesWholeWithRisingProgress)
     ASSERT_NO_FATAL_FAILURE(Serve());
     std::vector<int> percents;
     const QString target = QDir(target_).filePath(name);
-    ASSERT_TRUE(KVZ_Import::Projections_Download_File_Chilkat(
-        target, name, [&percents](int p) { percents.push_back(p); }, Quick));
+    ASSERT_TRUE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(
+        target, name, [&percents](int p) { percents.push_back(p); }, Quick)));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == data);
@@ -110,11 +110,11 @@ TEST_F(FtpTest, MissingFileAndNamesThatAreNoPlainFileNamesFailWithoutAFile)
 {
     ASSERT_NO_FATAL_FAILURE(Serve());
     const QString target = QDir(target_).filePath(QStringLiteral("missing.zip"));
-    EXPECT_FALSE(
-        KVZ_Import::Projections_Download_File_Chilkat(target, QStringLiteral("missing.zip"), {}, Quick));
+    EXPECT_FALSE(Succeeded(
+        KVZ_Import::Projections_Download_File_Chilkat(target, QStringLiteral("missing.zip"), {}, Quick)));
     for (const QString &name : {QStringLiteral("../Database/Settings.rsd"), QStringLiteral("a/b.zip"),
                                 QStringLiteral(".."), QString()})
-        EXPECT_FALSE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick))
+        EXPECT_FALSE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)))
             << name.toStdString();
     EXPECT_TRUE(Local_Files().isEmpty());
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
@@ -135,8 +135,8 @@ TEST_F(FtpTest, UnreachableServerIsAConnectionError)
 {
     // Nobody listens on port 1 of the loopback address.
     Variables_Module::Program_Settings->Projections_Server = QStringLiteral("127.0.0.1:1");
-    EXPECT_FALSE(KVZ_Import::Projections_Download_File_Chilkat(
-        QDir(target_).filePath(QStringLiteral("x.zip")), QStringLiteral("x.zip"), {}, Quick));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(
+        QDir(target_).filePath(QStringLiteral("x.zip")), QStringLiteral("x.zip"), {}, Quick)));
     EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("FTP Connection Error # 7")});
 }
 
@@ -155,7 +155,8 @@ TEST_F(FtpTest, StalledTransferFailsAndKeepsTheEarlierFile)
     }
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, MyFtp2::Timeouts{5, 1}));
+    EXPECT_FALSE(
+        Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, MyFtp2::Timeouts{5, 1})));
     EXPECT_LT(clock.elapsed(), 15000);
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -176,7 +177,7 @@ TEST_F(FtpTest, AFileLargerThanTheDownloadLimitIsRefusedWithAMessage)
         earlier.write("earlier download");
     }
     Variables_Module::Program_Settings->Download_Limit_MB = 1;
-    EXPECT_FALSE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)));
     Variables_Module::Program_Settings->Download_Limit_MB = 100;
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList(QStringLiteral("The download of \"2021-05-16 Projections.zip\" was stopped: the file is "
@@ -185,7 +186,8 @@ TEST_F(FtpTest, AFileLargerThanTheDownloadLimitIsRefusedWithAMessage)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("earlier download"));
     EXPECT_EQ(Local_Files(), QStringList{name});
-    EXPECT_TRUE(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)) << "within the limit";
+    EXPECT_TRUE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)))
+        << "within the limit";
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
     // hand resolution; a rookie is added as a new player.
     EXPECT_EQ(season("Harden, James"), QStringLiteral("10 44 1083 -99"));
     EXPECT_EQ(season("Wall, John"), QStringLiteral("19 40 823 -99"));
-    EXPECT_TRUE(KVZ_Import::Add_New_Imported_Player(row_of("Achiuwa, Precious")));
+    EXPECT_TRUE(Succeeded(KVZ_Import::Add_New_Imported_Player(row_of("Achiuwa, Precious"))));
     EXPECT_EQ(season("Achiuwa, Precious"), QStringLiteral("8 61 304 -99"));
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }

@@ -67,7 +67,8 @@ TEST_F(PlayerRecordsTest, NewPlayerHasFiveZeroSeasons)
         {"O'Neil,Sam", 31, 3, "O'Neil,Sam|31313131|31|-99|SF|SF||33|26|1955-10-10|999.0|-99|0000"},
     };
     for (const auto &c : cases) {
-        ASSERT_TRUE(KVZ_Import::Add_New_Player(QString::fromUtf8(c.Name), c.Team, c.Position)) << c.Name;
+        ASSERT_TRUE(Succeeded(KVZ_Import::Add_New_Player(QString::fromUtf8(c.Name), c.Team, c.Position)))
+            << c.Name;
         EXPECT_EQ(Player_Text(Newest()), QString::fromUtf8(c.Expected));
         EXPECT_EQ(Season_Rows(Newest()), QStringList(5, QStringLiteral("0 0 0.0 0.0 0")));
     }
@@ -76,8 +77,8 @@ TEST_F(PlayerRecordsTest, NewPlayerHasFiveZeroSeasons)
 
 TEST_F(PlayerRecordsTest, ImportedPlayerTakesTheRowsStatisticsForTheSeason)
 {
-    ASSERT_TRUE(
-        KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("PG SG"))));
+    ASSERT_TRUE(Succeeded(
+        KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("PG SG")))));
     EXPECT_EQ(Player_Text(Newest()),
               QStringLiteral("D'Rookie, Ray|31313131|16|-99|PG SG|PG SG|12|33|26|1955-10-10|999.0|-99|0000"));
     EXPECT_EQ(Season_Rows(Newest()),
@@ -85,7 +86,8 @@ TEST_F(PlayerRecordsTest, ImportedPlayerTakesTheRowsStatisticsForTheSeason)
                            QStringLiteral("0 0 0.0 0.0 0"), QStringLiteral("0 0 0.0 0.0 0"),
                            QStringLiteral("61 2507 45.6 25.7 0")}));
     // An unknown team code makes a free agent.
-    ASSERT_TRUE(KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("XYZ"), QStringLiteral("CT"))));
+    ASSERT_TRUE(Succeeded(
+        KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("XYZ"), QStringLiteral("CT")))));
     EXPECT_TRUE(
         Player_Text(Newest()).startsWith(QStringLiteral("D'Rookie, Ray|31313131|31|-99|CT|CT|5|55|")));
     EXPECT_TRUE(Texts().isEmpty());
@@ -116,13 +118,14 @@ TEST_F(PlayerRecordsTest, FailedCreationLeavesNothing)
 {
     const QStringList before = Snapshot_All();
     Fail_On(QStringLiteral("INSERT"), QStringLiteral("bstats2021"), QStringLiteral("1"));
-    EXPECT_FALSE(KVZ_Import::Add_New_Player(QStringLiteral("Newman,Pat"), 5, 4));
-    EXPECT_FALSE(KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("PG"))));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Add_New_Player(QStringLiteral("Newman,Pat"), 5, 4)));
+    EXPECT_FALSE(Succeeded(
+        KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("PG")))));
     EXPECT_EQ(Texts(), (QStringList{QStringLiteral("DB Error in KVZ_Import.Add_New_Player"),
                                     QStringLiteral("DB Error in KVZ_Import.Add_New_Imported_Player")}));
     Test_Support::Messages().Clear();
     for (const auto &[team, position] : {std::pair<int64_t, int64_t>{5, 0}, {5, 6}, {0, 3}, {32, 3}})
-        EXPECT_FALSE(KVZ_Import::Add_New_Player(QStringLiteral("Newman,Pat"), team, position));
+        EXPECT_FALSE(Succeeded(KVZ_Import::Add_New_Player(QStringLiteral("Newman,Pat"), team, position)));
     EXPECT_EQ(Texts(), QStringList(4, QStringLiteral("Error in KVZ_Import.Add_New_Player")));
     EXPECT_EQ(Snapshot_All(), before);
 }
@@ -169,12 +172,12 @@ protected:
 TEST_F(DeletePlayerTest, PlayerGoesWithHisSeasonsAndLeagueRows)
 {
     ASSERT_EQ(Rows_Of(2), 9);
-    EXPECT_TRUE(KVZ_Import::Delete_Player(2));
+    EXPECT_TRUE(Succeeded(KVZ_Import::Delete_Player(2)));
     EXPECT_EQ(Rows_Of(2), 0);
     EXPECT_EQ(Rows_Of(3), 9);
     // An index no player has: nothing to do, and done.
     const QStringList before = Snapshot_All();
-    EXPECT_TRUE(KVZ_Import::Delete_Player(404));
+    EXPECT_TRUE(Succeeded(KVZ_Import::Delete_Player(404)));
     EXPECT_EQ(Snapshot_All(), before);
     EXPECT_TRUE(Texts().isEmpty());
 }
@@ -182,7 +185,7 @@ TEST_F(DeletePlayerTest, PlayerGoesWithHisSeasonsAndLeagueRows)
 TEST_F(DeletePlayerTest, RosteredPlayerIsKept)
 {
     const QStringList before = Snapshot_All();
-    EXPECT_FALSE(KVZ_Import::Delete_Player(4));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Delete_Player(4)));
     EXPECT_EQ(Texts(),
               QStringList{QStringLiteral("Player 4 is on a roster of the league and cannot be deleted.")});
     EXPECT_EQ(Snapshot_All(), before);
@@ -194,11 +197,11 @@ TEST_F(DeletePlayerTest, InterruptedDeletionIsCompletedByARerun)
 {
     const QString trigger =
         Fail_On(QStringLiteral("DELETE"), QStringLiteral("bstats2019"), QStringLiteral("OLD.StatIndex = 3"));
-    EXPECT_FALSE(KVZ_Import::Delete_Player(3));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Delete_Player(3)));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in KVZ_Import.Delete_Player")});
     EXPECT_EQ(Rows_Of(3), 6); // the player and his five seasons
     Run(QStringLiteral("DROP TRIGGER temp.") + trigger);
-    EXPECT_TRUE(KVZ_Import::Delete_Player(3));
+    EXPECT_TRUE(Succeeded(KVZ_Import::Delete_Player(3)));
     EXPECT_EQ(Rows_Of(3), 0);
 }
 

@@ -140,14 +140,15 @@ TEST_F(League_Conversion_Test, ReservedNamesAndLeaguesAlreadyHereAreRefusedWithN
         Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QString::fromLatin1(c.Name)));
         const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Convert_League(QString::fromLatin1(c.Name), true)) << c.Name;
+        EXPECT_FALSE(Succeeded(Convert_League(QString::fromLatin1(c.Name), true))) << c.Name;
         EXPECT_EQ(Texts(), QStringList{c.Message}) << c.Name;
         EXPECT_EQ(This_Season_Leagues(), before) << c.Name;
         EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old) << c.Name;
     }
     // Only the exact reserved names are reserved.
     Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, QStringLiteral("zazividevo2021")));
-    EXPECT_TRUE(Convert_League(QStringLiteral("zazividevo2021"), false)) << Texts().join('|').toStdString();
+    EXPECT_TRUE(Succeeded(Convert_League(QStringLiteral("zazividevo2021"), false)))
+        << Texts().join('|').toStdString();
 }
 
 TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneFails)
@@ -158,10 +159,10 @@ TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneF
     junk.close();
     const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
 
-    EXPECT_FALSE(Convert_League(QStringLiteral("Junk"), true));
+    EXPECT_FALSE(Succeeded(Convert_League(QStringLiteral("Junk"), true)));
     EXPECT_EQ(Texts(), QStringList{"Can't connect to old League File to convert, contact Technical Support"});
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Convert_League(QStringLiteral("Nowhere"), true));
+    EXPECT_FALSE(Succeeded(Convert_League(QStringLiteral("Nowhere"), true)));
     EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"});
 
     EXPECT_TRUE(This_Season_Leagues().isEmpty());
@@ -202,7 +203,8 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
                 db.Execute(QStringLiteral("UPDATE NBA_Teams SET NBA_Use = ? WHERE NBA_Index = ?"),
                            {pool[k], qint64(k + 1)});
         });
-    ASSERT_TRUE(Convert_League(QStringLiteral("Westside"), true)) << Texts().join('|').toStdString();
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Westside"), true)))
+        << Texts().join('|').toStdString();
     auto db = New_League_File(QStringLiteral("Westside"));
 
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), 12 * 15);
@@ -259,7 +261,8 @@ TEST_F(League_Conversion_Test, EveryCategoryRowIsCarriedCustomOnesIncluded)
         db.Execute(QStringLiteral("UPDATE Stat_Categories SET Use = 1, Name = 'mine', Numer = 'PTS + AST', "
                                   "Format = '0.00', Weight = 2.0 WHERE CatIndex = 46"));
     });
-    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true)) << Texts().join('|').toStdString();
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true)))
+        << Texts().join('|').toStdString();
     auto db = New_League_File(QStringLiteral("My League"));
     EXPECT_EQ(
         db->Scalar(QStringLiteral("SELECT Name || '/' || Description || '/' || Numer || '/' || Scoring || "
@@ -293,7 +296,7 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
         Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name),
                         [&](Db::Database &db) { db.Execute(QString::fromLatin1(c.Change)); });
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Convert_League(name, true)) << c.Change;
+        EXPECT_FALSE(Succeeded(Convert_League(name, true))) << c.Change;
         ASSERT_EQ(Texts().size(), 1) << c.Change;
         EXPECT_TRUE(Texts().front().startsWith(QString::fromLatin1(c.Message_Start)))
             << Texts().front().toStdString();
@@ -363,7 +366,7 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
     });
     const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
     int64_t leftBehind = -1;
-    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), true, &leftBehind))
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &leftBehind)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(leftBehind, 6);
     EXPECT_EQ(
@@ -408,7 +411,7 @@ TEST_F(League_Conversion_Test, WithClearEveryPickStaysOpen)
     Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
     Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
     Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
-    ASSERT_TRUE(Convert_League(QStringLiteral("My League"), false));
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), false)));
     EXPECT_EQ(New_League_File(QStringLiteral("My League"))
                   ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index <> 0"))
                   .toLongLong(),
@@ -445,7 +448,7 @@ TEST_F(League_Conversion_Test, APlayerDatabaseOfLastSeasonThatCannotBeOpenedIsTo
     damaged.write(QByteArray(8192, '\x7f'));
     damaged.close();
 
-    EXPECT_TRUE(Convert_League(QStringLiteral("My League"), true));
+    EXPECT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true)));
     EXPECT_EQ(Texts(),
               (QStringList{"Can't connect to the 2020 Player DB to convert, contact Technical Support",
                            "Error converting Rosters, but League was converted"}));
@@ -491,7 +494,7 @@ TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCa
     const qint64 rows = Look_At(old)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong();
 
     int64_t leftBehind = -1;
-    ASSERT_TRUE(Convert_League(QStringLiteral("Sample Keepers"), true, &leftBehind))
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Sample Keepers"), true, &leftBehind)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(leftBehind, 0);
     auto db = New_League_File(QStringLiteral("Sample Keepers"));
@@ -523,7 +526,7 @@ TEST_F(League_Conversion_Test, AFailureAtAnyStepLeavesNoNewFileAndLastSeasonUnto
             throw std::runtime_error("injected");
         };
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Convert_League(QStringLiteral("My League"), true, failing))
+        EXPECT_FALSE(Succeeded(Convert_League(QStringLiteral("My League"), true, failing)))
             << steps[at].Name.toStdString();
         EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"})
             << steps[at].Name.toStdString();
@@ -532,7 +535,8 @@ TEST_F(League_Conversion_Test, AFailureAtAnyStepLeavesNoNewFileAndLastSeasonUnto
     }
     // And a retry starts clean.
     Test_Support::Messages().Clear();
-    EXPECT_TRUE(Convert_League(QStringLiteral("My League"), true)) << Texts().join('|').toStdString();
+    EXPECT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true)))
+        << Texts().join('|').toStdString();
     EXPECT_EQ(New_League_File(QStringLiteral("My League"))
                   ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
                   .toLongLong(),

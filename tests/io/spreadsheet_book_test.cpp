@@ -67,7 +67,7 @@ TEST_P(Spreadsheet_Book_Test, CellsOfEveryKindReadBackAsWritten)
     book.Set_Column_Width(sheet, 0, 3, 20);
     book.Set_Row_Height(sheet, 1, 13.5);
     const QString path = Path(QStringLiteral("cells"));
-    ASSERT_TRUE(book.Save(path)) << book.Error_Message().toStdString();
+    ASSERT_TRUE(Succeeded(book.Save(path))) << book.Error_Message().toStdString();
     // An ordinary file that others may read, not a private temporary one.
     EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOther);
 
@@ -103,7 +103,7 @@ TEST_P(Spreadsheet_Book_Test, ManyRowsOfSharedAndDistinctTexts)
         book.Write_Number(sheet, r, 2, r * 0.5);
     }
     const QString path = Path(QStringLiteral("many"));
-    ASSERT_TRUE(book.Save(path)) << book.Error_Message().toStdString();
+    ASSERT_TRUE(Succeeded(book.Save(path))) << book.Error_Message().toStdString();
     Workbook read;
     ASSERT_TRUE(read.Load(path)) << read.Error_Message().toStdString();
     const Workbook::Sheet &s = read.Sheets()[0];
@@ -120,7 +120,7 @@ TEST_P(Spreadsheet_Book_Test, AnEmptySheetIsStillAWorkbook)
     Spreadsheet_Book book(GetParam());
     book.Add_Sheet(QStringLiteral("Empty"));
     const QString path = Path(QStringLiteral("empty"));
-    ASSERT_TRUE(book.Save(path));
+    ASSERT_TRUE(Succeeded(book.Save(path)));
     Workbook read;
     ASSERT_TRUE(read.Load(path)) << read.Error_Message().toStdString();
     ASSERT_EQ(read.Sheets().size(), 1u);
@@ -142,12 +142,12 @@ TEST_P(Spreadsheet_Book_Test, AFailedSaveLeavesNoFileAndKeepsTheOldOne)
     // The target is a folder: the finished file cannot take its place.
     const QString blocked = Path(QStringLiteral("blocked"));
     ASSERT_TRUE(QDir().mkpath(blocked));
-    EXPECT_FALSE(book.Save(blocked));
+    EXPECT_FALSE(Succeeded(book.Save(blocked)));
     EXPECT_FALSE(book.Error_Message().isEmpty());
     EXPECT_TRUE(QFileInfo(blocked).isDir());
 
     // A folder that does not exist.
-    EXPECT_FALSE(book.Save(QDir(dir.path()).filePath(QStringLiteral("missing/x.xls"))));
+    EXPECT_FALSE(Succeeded(book.Save(QDir(dir.path()).filePath(QStringLiteral("missing/x.xls")))));
     EXPECT_FALSE(book.Error_Message().isEmpty());
 
     QFile old(path);
@@ -156,7 +156,7 @@ TEST_P(Spreadsheet_Book_Test, AFailedSaveLeavesNoFileAndKeepsTheOldOne)
     // Nothing but the old file and the folder: no temporary file stays behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
 
-    ASSERT_TRUE(book.Save(path));
+    ASSERT_TRUE(Succeeded(book.Save(path)));
     Workbook read;
     ASSERT_TRUE(read.Load(path));
     EXPECT_EQ(read.Sheets()[0].Read_String(0, 0), QStringLiteral("new"));
@@ -233,7 +233,7 @@ TEST(Xls_Container, ABookBeyondTheHeadersSectorListReadsBackWhole)
         for (int c = 0; c < columns; ++c)
             book.Write_Number(sheet, r, c, r * 100.0 + c);
     const QString path = QDir(dir.path()).filePath(QStringLiteral("big.xls"));
-    ASSERT_TRUE(book.Save(path));
+    ASSERT_TRUE(Succeeded(book.Save(path)));
     ASSERT_GT(QFileInfo(path).size(), 109 * 128 * 512);
     Workbook read;
     ASSERT_TRUE(read.Load(path, Unpack_Limits{})) << read.Error_Message().toStdString();
@@ -256,7 +256,7 @@ TEST(Xls_Container, ASheetBeyondTheFormatsRowsOrColumnsIsRefused)
         book.Write_Number(sheet, 0, 0, 1);
         book.Write_Number(sheet, row, column, 2);
         const QString path = QDir(dir.path()).filePath(QStringLiteral("big.xls"));
-        EXPECT_FALSE(book.Save(path));
+        EXPECT_FALSE(Succeeded(book.Save(path)));
         EXPECT_TRUE(book.Error_Message().contains(QStringLiteral("65,536 rows")));
         EXPECT_FALSE(QFileInfo::exists(path));
     }

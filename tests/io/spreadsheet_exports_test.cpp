@@ -42,7 +42,7 @@ protected:
 
 TEST_P(Exports, CheatSheetListsEachPositionOnItsOwnWithInflatedPricesAsText)
 {
-    ASSERT_TRUE(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), true, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), true, out.path())));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     const Workbook::Sheet s = Read(Named(QStringLiteral("Cheat Sheet")));
     EXPECT_EQ(Row(s, 0, 10), Cells({"$", "Point Guard", "$", "Shooting Guard", "$", "Small Forward", "$",
@@ -58,7 +58,7 @@ TEST_P(Exports, CheatSheetListsEachPositionOnItsOwnWithInflatedPricesAsText)
 
 TEST_P(Exports, CheatSheetWithoutKeepersAndWithTheTwelveManSwitch)
 {
-    ASSERT_TRUE(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), false, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), false, out.path())));
     Workbook::Sheet s = Read(Named(QStringLiteral("Cheat Sheet")));
     // Drafted (1), bench (2), reserve (3) and no-cost (8) players are gone;
     // the topper (4) and the unfrozen player (5) stay.
@@ -69,7 +69,7 @@ TEST_P(Exports, CheatSheetWithoutKeepersAndWithTheTwelveManSwitch)
 
     Run(QStringLiteral("UPDATE Players SET R12 = 1 WHERE PlayerIndex = 6"));
     League().Draft_Show_12_Man = true;
-    ASSERT_TRUE(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), true, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), true, out.path())));
     s = Read(Named(QStringLiteral("Cheat Sheet")));
     EXPECT_EQ(Row(s, 1, 4), Cells({"50.0", "Player 6", "50.0", "Player 6"}));
     EXPECT_EQ(s.Last_Row(), 2);
@@ -81,7 +81,7 @@ TEST_P(Exports, DraftLogOfASnakeLeagueListsEveryPickWithItsFirstHolder)
     Run(QStringLiteral("UPDATE Rosters SET Inflation = 12.34 WHERE Overall = 1"));
     Run(QStringLiteral("UPDATE Players SET NBA") + QString::number(Global_Module::Current_Year) +
         QStringLiteral(" = 0 WHERE PlayerIndex = 4"));
-    ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path())));
     const Workbook::Sheet s = Read(Named(QStringLiteral("Draft Log")));
     EXPECT_EQ(Row(s, 0, 9),
               Cells({"#", "Player", "NBA", "Position", "Owner", "Salary", "Round", "Pick", "Inf%"}));
@@ -104,7 +104,7 @@ TEST_P(Exports, DraftLogOfAnAuctionListsPurchasesInTheirOrder)
     Load(Make_League(
         Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 0, QStringLiteral("Auction"))));
     Set_League();
-    ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path())));
     Workbook::Sheet s = Read(Out(QStringLiteral("Auction Draft Log") + Ext()));
     EXPECT_EQ(s.Last_Row(), 1); // before any purchase: the header alone
 
@@ -114,7 +114,7 @@ TEST_P(Exports, DraftLogOfAnAuctionListsPurchasesInTheirOrder)
     Run(QStringLiteral(
         "UPDATE Rosters SET Player_Index = 1, Pick = 1, Owner = 3, Salary = 41 WHERE MyRowID = "
         "(SELECT MAX(MyRowID) FROM Rosters)"));
-    ASSERT_TRUE(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path())));
     s = Read(Out(QStringLiteral("Auction Draft Log") + Ext()));
     ASSERT_EQ(s.Last_Row(), 3);
     EXPECT_EQ(Row(s, 1, 6), Cells({"1", "Player 1", "ATL", "PG", "Gamma", "41"}));
@@ -123,7 +123,7 @@ TEST_P(Exports, DraftLogOfAnAuctionListsPurchasesInTheirOrder)
 
 TEST_P(Exports, RostersStandSlotBySlotThreeColumnsPerTeam)
 {
-    ASSERT_TRUE(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path())));
     const Workbook::Sheet s = Read(Named(QStringLiteral("Rosters")));
     EXPECT_EQ(Row(s, 0, 13),
               Cells({"POS", "$", "Cnt", "Alpha", "$", "Cnt", "B", "$", "Cnt", "Gamma", "$", "Cnt", "Delta"}));
@@ -147,7 +147,7 @@ TEST_P(Exports, TransactionsReadBackByTheImportChangeNothing)
 {
     Run(QStringLiteral("UPDATE Players SET NBA_ID = 1001, Expert = 'Sharp', News = 'Out for the year', "
                        "ADP = 12.5, R12 = 1 WHERE PlayerIndex = 2"));
-    ASSERT_TRUE(Export_Excel_Transactions(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Transactions(Global_Module::Current_Year, Xlsx(), out.path())));
     const QString path = Out(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) +
                              QStringLiteral(" Transactions") + Ext());
     const Workbook::Sheet s = Read(path);
@@ -168,7 +168,7 @@ TEST_P(Exports, TransactionsReadBackByTheImportChangeNothing)
 
 TEST_P(Exports, PlayersFollowTheEditorsFiltersAndRankByValue)
 {
-    ASSERT_TRUE(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), true, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), true, out.path())));
     Workbook::Sheet s = Read(Named(QStringLiteral("Projections")));
     EXPECT_EQ(Row(s, 0, 12), Cells({"Rnk", "Players", "NBA", "Position", "Age", "Status", "GP", "MPG", "FPTS",
                                     "Val$", "Inf$", "FGA"}));
@@ -183,7 +183,7 @@ TEST_P(Exports, PlayersFollowTheEditorsFiltersAndRankByValue)
     EXPECT_EQ(Row(s, 7, 2), Cells({"7", "Player 8"}));
 
     Global_Module::Position_Flag = 2; // guards
-    ASSERT_TRUE(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), false, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), false, out.path())));
     s = Read(Named(QStringLiteral("Projections")));
     // Without keepers: 1 (drafted), 2 (bench) and 8 (no cost) leave the guards 6 and 7.
     ASSERT_EQ(s.Last_Row(), 3);
@@ -199,7 +199,7 @@ TEST_P(Exports, NotesKeepTheirTextWhole)
     Run(QStringLiteral("UPDATE Players SET NBA") + y + QStringLiteral(" = 31 WHERE PlayerIndex = 2"));
     Run(QStringLiteral("UPDATE Players SET NBA") + y +
         QStringLiteral(" = 0, NBA_ID = 0 WHERE PlayerIndex = 3"));
-    ASSERT_TRUE(Export_Excel_Notes(Global_Module::Current_Year, Xlsx(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Notes(Global_Module::Current_Year, Xlsx(), out.path())));
     const Workbook::Sheet s = Read(Out(QStringLiteral("User_Notes") + Ext()));
     EXPECT_EQ(Row(s, 0, 4), Cells({"NBA_ID", "Player", "NBA", "User Notes"}));
     EXPECT_EQ(s.Last_Row(), 9);
@@ -213,7 +213,7 @@ TEST_P(Exports, ADatabaseErrorShowsItsMessageAndLeavesNoFile)
     Run(QStringLiteral("ALTER TABLE Rosters RENAME TO Rosters_Gone"));
     Run(QStringLiteral("ALTER TABLE Players RENAME TO Players_Gone"));
     const int64_t y = Global_Module::Current_Year;
-    const std::function<bool()> exports[] = {
+    const std::function<Outcome()> exports[] = {
         [&] { return Export_Excel_Cheat(y, Xlsx(), true, out.path()); },
         [&] { return Export_Excel_Draft_Log(y, Xlsx(), out.path()); },
         [&] { return Export_Excel_Rosters(y, Xlsx(), out.path()); },
@@ -223,7 +223,7 @@ TEST_P(Exports, ADatabaseErrorShowsItsMessageAndLeavesNoFile)
     };
     for (const auto &run : exports) {
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(run());
+        EXPECT_EQ(run(), Outcome::Failed);
         EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error")});
     }
     EXPECT_TRUE(Files().isEmpty()) << Files().join(QLatin1Char('|')).toStdString();
@@ -231,8 +231,8 @@ TEST_P(Exports, ADatabaseErrorShowsItsMessageAndLeavesNoFile)
 
 TEST_P(Exports, AFailedSaveShowsTheWritersReasonAndLeavesNoFile)
 {
-    EXPECT_FALSE(
-        Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path() + QStringLiteral("/missing")));
+    EXPECT_FALSE(Succeeded(
+        Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path() + QStringLiteral("/missing"))));
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral("Failed to create file.\n\n")));
     EXPECT_GT(Texts()[0].size(), QStringLiteral("Failed to create file.\n\n").size());
@@ -245,7 +245,7 @@ TEST_P(Exports, ALeagueNameNeverLeadsOutsideTheChosenFolder)
     for (const char *name : {"../Escape", "sub/dir", "..\\Escape"}) {
         Test_Support::Messages().Clear();
         League().League_Name = QString::fromLatin1(name);
-        EXPECT_FALSE(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), chosen)) << name;
+        EXPECT_FALSE(Succeeded(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), chosen))) << name;
         ASSERT_EQ(Texts().size(), 1);
         EXPECT_TRUE(Texts()[0].startsWith(QStringLiteral("Failed to create file.\n\n")));
     }
@@ -253,7 +253,7 @@ TEST_P(Exports, ALeagueNameNeverLeadsOutsideTheChosenFolder)
     EXPECT_TRUE(QDir(chosen).isEmpty());
     // A name with dots of its own is an ordinary file name.
     League().League_Name = QStringLiteral("..League");
-    EXPECT_TRUE(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), chosen));
+    EXPECT_TRUE(Succeeded(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), chosen)));
     EXPECT_TRUE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("..League Rosters") + Ext())));
 }
 
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(BothFormats, Exports, ::testing::Values(false, true),
 TEST_F(Export_Test, XlsCellsCarryTheirExportsFormats)
 {
     const int64_t y = Global_Module::Current_Year;
-    ASSERT_TRUE(Export_Excel_Players(y, false, true, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Players(y, false, true, out.path())));
     Readback::Xls_Sheet s = Readback::Read_Xls_Stream(
         Readback::Workbook_Stream_Of(Out(QStringLiteral("My League Projections.xls"))));
     const struct {
@@ -285,13 +285,13 @@ TEST_F(Export_Test, XlsCellsCarryTheirExportsFormats)
     }
     EXPECT_EQ(s.Column_Width_Units.size(), 33);
 
-    ASSERT_TRUE(Export_Excel_Transactions(y, false, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Transactions(y, false, out.path())));
     s = Readback::Read_Xls_Stream(Readback::Workbook_Stream_Of(Out(
         QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) + QStringLiteral(" Transactions.xls"))));
     EXPECT_EQ(s.Row_Height_Twips.size(), 10);
     EXPECT_EQ(s.Row_Height_Twips.value(9), 270);
 
-    ASSERT_TRUE(Export_Excel_Rosters(y, false, out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Rosters(y, false, out.path())));
     s = Readback::Read_Xls_Stream(Readback::Workbook_Stream_Of(Out(QStringLiteral("My League Rosters.xls"))));
     EXPECT_EQ(s.Format_Of(1, 1).Number_Format, QStringLiteral("0.00"));
     EXPECT_EQ(s.Format_Of(1, 2).Align, 2);

@@ -46,7 +46,7 @@ TEST_P(Trade_Export, TheComparisonStandsSideBySideAndTheFileOpens)
     Mark(2, 1, 1);
     Mark(4, 2);
     Mark(6, 3); // a team outside the trade
-    ASSERT_TRUE(Export_Excel_Trade(1999, GetParam(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Trade(1999, GetParam(), out.path())));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(opened, QStringList{Path()});
     const Workbook::Sheet s = Read(Path());
@@ -73,7 +73,7 @@ TEST_P(Trade_Export, TheComparisonStandsSideBySideAndTheFileOpens)
 
 TEST_P(Trade_Export, ATradeWithoutPlayersIsSavedEmptyAndOpened)
 {
-    ASSERT_TRUE(Export_Excel_Trade(Global_Module::Current_Year, GetParam(), out.path()));
+    ASSERT_TRUE(Succeeded(Export_Excel_Trade(Global_Module::Current_Year, GetParam(), out.path())));
     EXPECT_TRUE(Texts().isEmpty());
     EXPECT_EQ(opened, QStringList{Path()});
     EXPECT_TRUE(Read(Path()).Is_Empty());
@@ -84,7 +84,7 @@ TEST_P(Trade_Export, AFailedComparisonSavesAndOpensNothing)
     Mark(1, 1);
     Run(QStringLiteral("ALTER TABLE bstats") + QString::number(Global_Module::Current_Year) +
         QStringLiteral(" RENAME TO Gone"));
-    EXPECT_FALSE(Export_Excel_Trade(Global_Module::Current_Year, GetParam(), out.path()));
+    EXPECT_FALSE(Succeeded(Export_Excel_Trade(Global_Module::Current_Year, GetParam(), out.path())));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Utility_Functions.Export_Trade_Total")});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(Files().isEmpty());

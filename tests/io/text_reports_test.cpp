@@ -61,7 +61,7 @@ TEST_F(Text_Reports, CheatSheetListsTheAvailablePoolByPosition)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(5000, 'x'));
     }
-    Text_Report_Cheat_Sheet(Global_Module::Current_Year, path);
+    ASSERT_EQ(Text_Report_Cheat_Sheet(Global_Module::Current_Year, path), Outcome::Done);
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     // Drafted (1), bench (2), reserve (3), no cost (8) and below -10 (8) are
     // left out; the topper (4) and the unfrozen (5) stay.
@@ -87,7 +87,7 @@ TEST_F(Text_Reports, CheatSheetStopsWithItsMessageOnADatabaseError)
 {
     Run(QStringLiteral("ALTER TABLE Rosters RENAME TO Rosters_Gone"));
     const QString path = Out(QStringLiteral("Cheat_Sheet_Report.txt"));
-    Text_Report_Cheat_Sheet(Global_Module::Current_Year, path);
+    EXPECT_EQ(Text_Report_Cheat_Sheet(Global_Module::Current_Year, path), Outcome::Failed);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Utility_Functions.Text_Report_Cheat_Sheet")});
     EXPECT_EQ(Contents(path), QByteArray("RNK  Point Guard           NBA     $   POS    Status\n"));
 }
@@ -97,7 +97,7 @@ TEST_F(Text_Reports, RosterReportListsEveryTeamSlotBySlot)
     const QString path = Out(QStringLiteral("My League Roster Report.txt"));
     EXPECT_EQ(Roster_Report_Name(), QStringLiteral("My League Roster Report.txt"));
     League().Bid_Display_Format = QStringLiteral("-##0");
-    Text_Report_Rosters(path);
+    ASSERT_EQ(Text_Report_Rosters(path), Outcome::Done);
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     // Player 5 has no slot yet; the bench player's salary is not spent; "B"
     // is one character, so its heading is a character short; contract 13 has
@@ -139,7 +139,7 @@ TEST_F(Text_Reports, RosterReportOnADatabaseErrorLeavesAnEmptyFileAndNoMessage)
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
 
-    Text_Report_Rosters(Out(QStringLiteral("missing/report.txt")));
+    EXPECT_EQ(Text_Report_Rosters(Out(QStringLiteral("missing/report.txt"))), Outcome::Failed);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Utility_Functions.Text_Report_Rosters")});
 }
 

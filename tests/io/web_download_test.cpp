@@ -118,7 +118,7 @@ TEST_F(WebDownloadTest, TheArchiveThePageNamesFirstArrivesWholeByEitherMethod)
     ASSERT_NO_FATAL_FAILURE(Serve());
     for (auto method : {KVZ_Import::Alternative_Method::One, KVZ_Import::Alternative_Method::Two}) {
         KVZ_Import::Delete_Projections_All_Files();
-        ASSERT_TRUE(KVZ_Import::Alternative_Download(method, trusted_)) << int(method);
+        ASSERT_TRUE(Succeeded(KVZ_Import::Alternative_Download(method, trusted_))) << int(method);
         QFile file(QDir(KVZ_Import::Projections_Folder()).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == Archive_Bytes());
@@ -152,7 +152,8 @@ TEST_F(WebDownloadTest, NoUsableStampARefusedCertificateOrACutTransferLeaveNoFil
         Https_Client::Options options = trusted_;
         if (!c.Trusted)
             options.CA_File.clear(); // the system's authorities only
-        EXPECT_FALSE(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::One, options))
+        EXPECT_FALSE(
+            Succeeded(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::One, options)))
             << c.What;
         EXPECT_EQ(Local_Files(), before) << c.What;
     }
@@ -186,7 +187,7 @@ TEST_F(WebDownloadTest, AnArchiveLargerThanTheDownloadLimitIsStoppedWithAMessage
     ASSERT_NO_FATAL_FAILURE(Serve());
     const QStringList before = Local_Files();
     Variables_Module::Program_Settings->Download_Limit_MB = 1;
-    EXPECT_FALSE(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::Two, trusted_));
+    EXPECT_FALSE(Succeeded(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::Two, trusted_)));
     Variables_Module::Program_Settings->Download_Limit_MB = 100;
     ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
     EXPECT_TRUE(Test_Support::Messages().Texts[0].contains(QStringLiteral("larger than 1 MB, the download limit")))

@@ -343,8 +343,8 @@ TEST_F(ImportScreenTest, ResolveStateFollowsEachEvent)
     Parts::Fill_Import_Grid({Row(QStringLiteral("Player 9"), QStringLiteral("ATL")),
                              Row(QStringLiteral("Nobody, Here"), QStringLiteral("BOS")),
                              Row(QStringLiteral("Player 8"), QStringLiteral("CHI"))});
-    KVZ_Import::intRowImport = -1;
-    KVZ_Import::intRowResolve = -1;
+    Import_Screen::intRowImport = -1;
+    Import_Screen::intRowResolve = -1;
     const auto letter = [](const char *key) {
         return [key] {
             Layout::Event e;
@@ -404,8 +404,8 @@ TEST_F(ImportScreenTest, ResolveStateFollowsEachEvent)
     for (const auto &s : steps) {
         SCOPED_TRACE(s.What);
         s.Event();
-        EXPECT_EQ(KVZ_Import::intRowImport, s.Import);
-        EXPECT_EQ(KVZ_Import::intRowResolve, s.Resolve);
+        EXPECT_EQ(Import_Screen::intRowImport, s.Import);
+        EXPECT_EQ(Import_Screen::intRowResolve, s.Resolve);
         EXPECT_EQ(Button("btnImportConfirm").isEnabled(), s.Enabled);
         EXPECT_EQ(Button("btnImportCancel").isEnabled(), s.Enabled);
         EXPECT_EQ(Parts::Message_Area().Text(), QString::fromLatin1(s.Message));
@@ -452,7 +452,7 @@ TEST_F(ImportScreenTest, ConfirmWritesTheRowOnceAndKeepsItWhenTheWriteFails)
         EXPECT_FALSE(Test_Support::Messages().Texts.isEmpty()) << "the failure is told";
         EXPECT_EQ(Database_State(), before);
         EXPECT_EQ(List("Import_Grid").ListCount(), 2) << "the row stays";
-        EXPECT_EQ(KVZ_Import::intRowImport, 0);
+        EXPECT_EQ(Import_Screen::intRowImport, 0);
         EXPECT_TRUE(Button("btnImportConfirm").isEnabled());
         EXPECT_EQ(Parts::Message_Area().Text(), message);
 
@@ -462,8 +462,8 @@ TEST_F(ImportScreenTest, ConfirmWritesTheRowOnceAndKeepsItWhenTheWriteFails)
         EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
             << Test_Support::Messages().Texts.join('|').toStdString();
         EXPECT_EQ(List("Import_Grid").ListCount(), 1) << "the written row leaves";
-        EXPECT_EQ(KVZ_Import::intRowImport, -1);
-        EXPECT_EQ(KVZ_Import::intRowResolve, -1);
+        EXPECT_EQ(Import_Screen::intRowImport, -1);
+        EXPECT_EQ(Import_Screen::intRowResolve, -1);
         EXPECT_FALSE(Button("btnImportConfirm").isEnabled());
         EXPECT_EQ(List("Resolve_Grid").ListCount(), 0);
         EXPECT_EQ(List("Import_Grid").Cell(0, 2), QStringLiteral("Player 8")) << "the row below moves up";

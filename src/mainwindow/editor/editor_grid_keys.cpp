@@ -179,7 +179,7 @@ void Delete_Player(ListBoxEditor &grid)
     q.IconCode = 3;
     if (Messages::Current().Ask(q) != Messages::AnswerAction)
         return;
-    if (!KVZ_Import::Delete_Player(Row_Player(grid, row)))
+    if (!Succeeded(KVZ_Import::Delete_Player(Row_Player(grid, row))))
         return;
     grid.RemoveRow(row);
     if (grid.ListCount() > 0)

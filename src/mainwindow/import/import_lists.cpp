@@ -4,7 +4,6 @@
 #include "controls/list_box.h"
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_excluded.h"
-#include "io/kvz_import_resolve.h"
 #include "mainwindow/import/import_screen_parts.h"
 
 namespace Import_Screen {
@@ -29,9 +28,9 @@ bool Confirmed(const QString &text, const QString &title)
 
 bool ProjFileList_MouseDown(Layout::Event &)
 {
-    KVZ_Import::intRowImport = -1;
+    intRowImport = -1;
     List("Import_Grid").SetListIndex(-1);
-    KVZ_Import::intRowResolve = -1;
+    intRowResolve = -1;
     List("Resolve_Grid").SetListIndex(-1);
     Close_Choice();
     return false;
@@ -45,7 +44,7 @@ void btnImportDelete_Action(Layout::Event &)
     const QString fileName = archives.CellTag(archives.ListIndex(), 1).toString();
     if (fileName.isEmpty())
         return;
-    const bool deleted = KVZ_Import::Delete_Projections_One_File(fileName);
+    const bool deleted = Succeeded(KVZ_Import::Delete_Projections_One_File(fileName));
     Fill_Projections_List();
     if (!deleted)
         Messages::Error(QStringLiteral("KVZ_Import.Delete_Projections_One_File"));
@@ -63,7 +62,7 @@ void NoImport_Grid_CellAction(Layout::Event &e)
 {
     // The grid is filled again from the file, so after a refused write it
     // shows what is stored.
-    if (!KVZ_Import::Flip_No_Import(List("NoImport_Grid").RowTag(e.Row).toLongLong()))
+    if (!Succeeded(KVZ_Import::Flip_No_Import(List("NoImport_Grid").RowTag(e.Row).toLongLong())))
         Messages::DB_Error(QStringLiteral("KVZ_Import.Flip_No_Import"));
     Fill_NoImport_Grid();
 }
@@ -73,7 +72,7 @@ void btnResetImport_Action(Layout::Event &)
     if (!Confirmed(QStringLiteral("Reset all edited players, to allow projections import?"),
                    QStringLiteral("Reset NoImport Flag")))
         return;
-    if (!KVZ_Import::Reset_No_Import())
+    if (!Succeeded(KVZ_Import::Reset_No_Import()))
         Messages::DB_Error(QStringLiteral("KVZ_Import.Reset_No_Import"));
     Fill_NoImport_Grid();
 }

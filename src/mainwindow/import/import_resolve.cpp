@@ -34,13 +34,13 @@ bool Show_All()
 
 bool Valid_Import_Row()
 {
-    return KVZ_Import::intRowImport >= 0 && KVZ_Import::intRowImport < Import_Grid().ListCount();
+    return intRowImport >= 0 && intRowImport < Import_Grid().ListCount();
 }
 
 bool Valid_Match()
 {
-    return KVZ_Import::intRowResolve == KVZ_Import::New_Player_Choice ||
-           (KVZ_Import::intRowResolve >= 0 && KVZ_Import::intRowResolve < Resolve_Grid().ListCount());
+    return intRowResolve == New_Player_Choice ||
+           (intRowResolve >= 0 && intRowResolve < Resolve_Grid().ListCount());
 }
 
 void Open_Choice(const QString &message)
@@ -88,10 +88,10 @@ bool Import_Grid_MouseDown(Layout::Event &e)
 {
     ListBox &grid = Import_Grid();
     if (grid.ListCount() > 0) {
-        KVZ_Import::intRowResolve = -1;
-        KVZ_Import::intRowImport = grid.RowFromXY(e.X, e.Y);
-        if (KVZ_Import::intRowImport >= 0)
-            Select_Import_Player(KVZ_Import::intRowImport);
+        intRowResolve = -1;
+        intRowImport = grid.RowFromXY(e.X, e.Y);
+        if (intRowImport >= 0)
+            Select_Import_Player(intRowImport);
     }
     Close_Choice();
     return false;
@@ -99,11 +99,11 @@ bool Import_Grid_MouseDown(Layout::Event &e)
 
 bool Resolve_Grid_MouseDown(Layout::Event &e)
 {
-    KVZ_Import::intRowResolve = Resolve_Grid().RowFromXY(e.X, e.Y);
-    if (KVZ_Import::intRowResolve < 0 || !Valid_Import_Row())
+    intRowResolve = Resolve_Grid().RowFromXY(e.X, e.Y);
+    if (intRowResolve < 0 || !Valid_Import_Row())
         return false;
-    Open_Choice(QStringLiteral("Update \n") + Resolve_Grid().Cell(int(KVZ_Import::intRowResolve), 1) +
-                QStringLiteral("\n with \n") + Import_Grid().Cell(int(KVZ_Import::intRowImport), 2));
+    Open_Choice(QStringLiteral("Update \n") + Resolve_Grid().Cell(int(intRowResolve), 1) +
+                QStringLiteral("\n with \n") + Import_Grid().Cell(int(intRowImport), 2));
     return false;
 }
 
@@ -126,7 +126,7 @@ void chkShowAll_Action(Layout::Event &)
 {
     Close_Choice();
     if (Valid_Import_Row())
-        Select_Import_Player(KVZ_Import::intRowImport);
+        Select_Import_Player(intRowImport);
 }
 
 bool btnAddAsNew_MouseDown(Layout::Event &)
@@ -139,8 +139,8 @@ void btnAddAsNew_Action(Layout::Event &)
 {
     if (!Valid_Import_Row())
         return;
-    KVZ_Import::intRowResolve = KVZ_Import::New_Player_Choice;
-    Open_Choice(QStringLiteral("Add \n") + Import_Grid().Cell(int(KVZ_Import::intRowImport), 2) +
+    intRowResolve = New_Player_Choice;
+    Open_Choice(QStringLiteral("Add \n") + Import_Grid().Cell(int(intRowImport), 2) +
                 QStringLiteral("\n as New Player"));
 }
 
@@ -148,15 +148,15 @@ void btnImportConfirm_Action(Layout::Event &)
 {
     if (!Valid_Import_Row() || !Valid_Match())
         return;
-    const int row = int(KVZ_Import::intRowImport);
+    const int row = int(intRowImport);
     const KVZ_Import::Import_Row cells = Row_Cells(row);
     bool written = false;
-    if (KVZ_Import::intRowResolve == KVZ_Import::New_Player_Choice)
-        written = KVZ_Import::Add_New_Imported_Player(cells);
+    if (intRowResolve == New_Player_Choice)
+        written = Succeeded(KVZ_Import::Add_New_Imported_Player(cells));
     else
         written =
             KVZ_Import::Resolve_Import_Stats(
-                cells, Resolve_Grid().Cell(int(KVZ_Import::intRowResolve), 0).toLongLong()) == Outcome::Done;
+                cells, Resolve_Grid().Cell(int(intRowResolve), 0).toLongLong()) == Outcome::Done;
     // A row that was not written stays, with its choice, so that nothing of it
     // is lost: the routine has said why, and the user can confirm again or cancel.
     if (!written)
@@ -165,8 +165,8 @@ void btnImportConfirm_Action(Layout::Event &)
     Resolve_Grid().DeleteAllRows();
     Import_Grid().RemoveRow(row);
     Import_Grid().SetListIndex(-1);
-    KVZ_Import::intRowImport = -1;
-    KVZ_Import::intRowResolve = -1;
+    intRowImport = -1;
+    intRowResolve = -1;
     Import_Grid().setFocus();
 }
 

@@ -294,8 +294,13 @@ Screen_Handlers Handlers()
     return all;
 }
 
+int64_t intRowImport = 0;
+int64_t intRowResolve = 0;
+
 void Setup_Import_Screen()
 {
+    intRowImport = 0;
+    intRowResolve = 0;
     for (const Placement &p : Placements)
         Setup_Control(p);
 }

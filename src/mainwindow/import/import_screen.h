@@ -37,6 +37,14 @@ QString Mark_Picture(int position, Mark mark, bool hiDpi);
 // Puts the mark into both pictures of the button at that position (not repainted).
 void Set_Mark(int position, Mark mark);
 
+// ----- Resolving an unmatched row.
+// The import row being resolved and the chosen candidate row
+// (New_Player_Choice to add the import row as a new player); -1 for none.
+// Both are 0 when the page is set up; the page's handlers set them.
+extern int64_t intRowImport;
+extern int64_t intRowResolve;
+constexpr int64_t New_Player_Choice = 9999;
+
 // ----- Steps.
 // Runs the step of a toolbar key ("ToolConnect", "ToolDownload",
 // "ToolImportStats", "ToolImportTransacts", "ToolProcess", compared

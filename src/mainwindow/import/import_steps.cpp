@@ -8,7 +8,6 @@
 #include "engine/value_module.h"
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_old_server.h"
-#include "io/kvz_import_resolve.h"
 #include "io/kvz_import_server.h"
 #include "io/kvz_import_stats.h"
 #include "io/kvz_import_transactions.h"
@@ -104,7 +103,7 @@ void Download()
     bool told = false;
     {
         const Shown_Messages shown;
-        received = KVZ_Import::Projections_Download_File_Chilkat(target, name, Show_Progress);
+        received = Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, Show_Progress));
         told = shown.Any();
     }
     Mark_Step(Download_Position, received);
@@ -115,9 +114,9 @@ void Download()
 
 void Start_Resolve_Afresh()
 {
-    KVZ_Import::intRowImport = -1;
+    intRowImport = -1;
     List("Import_Grid").SetListIndex(-1);
-    KVZ_Import::intRowResolve = -1;
+    intRowResolve = -1;
     List("Resolve_Grid").SetListIndex(-1);
 }
 
@@ -178,7 +177,7 @@ void Alternative_Download(KVZ_Import::Alternative_Method method, const QString &
     bool told = false;
     {
         const Shown_Messages shown;
-        received = KVZ_Import::Alternative_Download(method);
+        received = Succeeded(KVZ_Import::Alternative_Download(method));
         told = shown.Any();
     }
     Fill_Projections_List();

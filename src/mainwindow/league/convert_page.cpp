@@ -128,8 +128,8 @@ void Convert_Selected_League()
         if (list.ListCount() == 0 || row < 0)
             return;
         int64_t leftBehind = 0;
-        if (!Utility_Functions::Convert_League(
-                list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters, &leftBehind))
+        if (!Succeeded(Utility_Functions::Convert_League(
+                list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters, &leftBehind)))
             return;
         Messages::Show(Utility_Functions::League_Converted_Text(leftBehind));
         Setup_Module::Fill_League_List_Grid();
@@ -165,7 +165,7 @@ void Convert_Classic(int k)
         auto &progress = Form().Need<QProgressBar>(QStringLiteral("prgConvert"));
         hooks.Progress = [&progress](int value) { progress.setValue(value); };
         int64_t leftBehind = 0;
-        if (!Utility_Functions::Import_League_VB6(file, hooks, &leftBehind))
+        if (!Succeeded(Utility_Functions::Import_League_VB6(file, hooks, &leftBehind)))
             return;
         QString message =
             name + QStringLiteral(" was successfully converted  \nand can be Loaded on the Leagues screen.");

@@ -252,7 +252,8 @@ void Restore()
         return;
     if (!QFileInfo(Global_Module::Norvesk_Home_Folder).isDir())
         return;
-    const bool restored = Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder);
+    const bool restored =
+        Succeeded(Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder));
     Setup_Module::Fill_League_List_Grid();
     Status(restored ? QStringLiteral("Restored to   ") + date + QStringLiteral("  at  ") + time
                     : QStringLiteral("Restore Failed"));
@@ -313,7 +314,7 @@ void Receive()
             QStringLiteral("Please enter your email and an easy to remember PIN in HOME / PASSWORDS")))
         return;
     Status(QStringLiteral("Syncing Cloud Backup Lists...."));
-    const bool synced = Backup_Module::Sync_To_Cloud_Chilkat();
+    const bool synced = Succeeded(Backup_Module::Sync_To_Cloud_Chilkat());
     Status(synced ? QStringLiteral("Syncing Complete") : QStringLiteral("Syncing Failed"));
     Fill_Backup_Grid();
     Grid().setFocus();

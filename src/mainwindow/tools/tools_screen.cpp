@@ -43,7 +43,7 @@ const Toolbar_Button Toolbar_Buttons[] = {
 struct Export_Button {
     const char *Name;
     bool Keepers; // the routine takes the keepers choice
-    bool (*Run)(int64_t year, bool xlsx, bool keepers, const QString &folder);
+    Outcome (*Run)(int64_t year, bool xlsx, bool keepers, const QString &folder);
 };
 const Export_Button Export_Buttons[] = {
     {"btnExportPlayers", true, Utility_Functions::Export_Excel_Players},
