@@ -6,6 +6,7 @@
 #include "app/variables_module.h"
 #include "data/setup_tables.h"
 #include "app/program_settings_class.h"
+#include "controls/picture_drawing.h"
 
 #include <QtGui/QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -54,5 +55,8 @@ BENCHMARK(BM_All_Table_Builders)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // The flag pictures are drawn as the program draws them.
+    Picture_Drawing::Drawn_Pictures pictures;
+    Ports::Registration<Reference_Pictures::Painter> painter(pictures);
     return Bench::Run_Benchmarks<QGuiApplication>(argc, argv);
 }

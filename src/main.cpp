@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/message_service.h"
+#include "controls/picture_drawing.h"
 #include "dialogs/message_box_service.h"
 #include "dialogs/quellix_pickers.h"
 #include "mainwindow/main_form.h"
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     Ports::Registration<Messages::Service> messagesInstalled(messages);
     Quellix_Pickers pickers;
     Ports::Registration<Dialogs::Pickers> pickersInstalled(pickers);
+    // Start-up draws the flag pictures, and any picture whose file is unreadable.
+    Picture_Drawing::Drawn_Pictures pictures;
+    Ports::Registration<Reference_Pictures::Painter> picturesInstalled(pictures);
     App::Open();
     // The screens answer the window's calls and handlers from its first control on.
     Quellix_Screens screens;

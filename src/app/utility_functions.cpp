@@ -5,11 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <chrono>
 #include <cmath>
@@ -98,20 +94,6 @@ int64_t Get_Current_Screen(int64_t x, int64_t y)
     } catch (...) {
     }
     return 0;
-}
-
-int64_t Calc_String_Width(const QString &text, const QString &fontName, int64_t size)
-{
-    try {
-        QImage scratch(32, 32, QImage::Format_ARGB32);
-        QFont font(fontName);
-        font.setPointSizeF(double(float(size > 0 ? size : 1)));
-        const QFontMetricsF metrics(font, &scratch);
-        return int64_t(std::trunc(metrics.horizontalAdvance(text)));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Calc_String_Width"));
-        return 0;
-    }
 }
 
 int64_t Boolean_To_Integer(bool value)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-// Small shared helpers: resources, screens, text widths, conversions and the
+// Small shared helpers: resources, screens, conversions and the
 // three-button question.
 namespace Utility_Functions {
 
@@ -26,9 +26,6 @@ int64_t Get_Current_Screen(int64_t x, int64_t y);
 QVector<QRect> Screen_Rects();
 // Usable area of screen 0 (the main screen).
 QRect Available_Rect_Of_Main_Screen();
-
-// Width in pixels of text in the named font at the given point size, truncated.
-int64_t Calc_String_Width(const QString &text, const QString &fontName, int64_t size);
 
 int64_t Boolean_To_Integer(bool value);
 QString Boolean_To_String(bool value);

@@ -373,14 +373,12 @@ void ListBox::SetColumnWidth(int column, const QString &width)
 
 int ListBox::ColumnMinWidth(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].minWidth;
+    return Column_At(column).minWidth;
 }
 
 void ListBox::SetColumnMinWidth(int column, int pixels)
 {
-    Check_Column(column);
-    columns_[size_t(column)].minWidth = std::max(0, pixels);
+    Column_At(column).minWidth = std::max(0, pixels);
     Layout_Columns();
     Update_Scroll_Bars();
     viewport()->update();
@@ -470,14 +468,12 @@ void ListBox::Layout_Columns()
 
 QString ListBox::Heading(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].heading;
+    return Column_At(column).heading;
 }
 
 void ListBox::SetHeading(int column, const QString &caption)
 {
-    Check_Column(column);
-    columns_[size_t(column)].heading = caption;
+    Column_At(column).heading = caption;
     if (hasHeader_)
         viewport()->update(0, 0, viewport()->width(), HeaderHeight());
 }
@@ -492,65 +488,55 @@ void ListBox::SetInitialValue(const QString &headings)
 
 int ListBox::ColumnAlignment(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].alignment;
+    return Column_At(column).alignment;
 }
 
 void ListBox::SetColumnAlignment(int column, int alignment)
 {
-    Check_Column(column);
-    columns_[size_t(column)].alignment = alignment;
+    Column_At(column).alignment = alignment;
     viewport()->update();
 }
 
 int ListBox::ColumnAlignmentOffset(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].alignmentOffset;
+    return Column_At(column).alignmentOffset;
 }
 
 void ListBox::SetColumnAlignmentOffset(int column, int offset)
 {
-    Check_Column(column);
-    columns_[size_t(column)].alignmentOffset = offset;
+    Column_At(column).alignmentOffset = offset;
     viewport()->update();
 }
 
 int ListBox::ColumnType(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].type;
+    return Column_At(column).type;
 }
 
 void ListBox::SetColumnType(int column, int type)
 {
-    Check_Column(column);
-    columns_[size_t(column)].type = type == TypeDefault ? int(TypeNormal) : type;
+    Column_At(column).type = type == TypeDefault ? int(TypeNormal) : type;
     viewport()->update();
 }
 
 QVariant ListBox::ColumnTag(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].tag;
+    return Column_At(column).tag;
 }
 
 void ListBox::SetColumnTag(int column, const QVariant &tag)
 {
-    Check_Column(column);
-    columns_[size_t(column)].tag = tag;
+    Column_At(column).tag = tag;
 }
 
 int ListBox::HeaderType(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].headerType;
+    return Column_At(column).headerType;
 }
 
 void ListBox::SetHeaderType(int column, int type)
 {
-    Check_Column(column);
-    columns_[size_t(column)].headerType = type;
+    Column_At(column).headerType = type;
 }
 
 // ---------------------------------------------------------------------------
@@ -565,14 +551,12 @@ void ListBox::SetSortedColumn(int column)
 
 int ListBox::ColumnSortDirection(int column) const
 {
-    Check_Column(column);
-    return columns_[size_t(column)].sortDirection;
+    return Column_At(column).sortDirection;
 }
 
 void ListBox::SetColumnSortDirection(int column, int direction)
 {
-    Check_Column(column);
-    columns_[size_t(column)].sortDirection =
+    Column_At(column).sortDirection =
         direction > 0 ? SortAscending : (direction < 0 ? SortDescending : SortNone);
     if (hasHeader_)
         viewport()->update(0, 0, viewport()->width(), HeaderHeight());
@@ -642,6 +626,18 @@ void ListBox::Check_Column(int column) const
 {
     if (column < 0 || column >= ColumnCount())
         throw std::out_of_range("ListBox column out of range");
+}
+
+ListBox::ColumnData &ListBox::Column_At(int column)
+{
+    Check_Column(column);
+    return columns_[size_t(column)];
+}
+
+const ListBox::ColumnData &ListBox::Column_At(int column) const
+{
+    Check_Column(column);
+    return columns_[size_t(column)];
 }
 
 const ListBox::CellData *ListBox::Find_Cell(int row, int column) const

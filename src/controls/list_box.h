@@ -417,6 +417,9 @@ private:
     CellData &Cell_For_Write(int row, int column);
     void Check_Row(int row) const;
     void Check_Column(int column) const;
+    // The column's data; throws like Check_Column for a column that is not there.
+    ColumnData &Column_At(int column);
+    const ColumnData &Column_At(int column) const;
     void Layout_Columns();
     void Update_Scroll_Bars();
     void Update_Fonts();

@@ -1,13 +1,9 @@
 // Column tables of the player editor's two views (headings, sort and edit
-// columns, chart fields and titles, default widths) and the grid text width.
+// columns, chart fields and titles, default widths). The widths of texts in a
+// grid's font are measured by the controls (controls/text_width.h).
 #include "data/setup_tables.h"
 
 #include "app/global_module.h"
-#include "app/message_service.h"
-
-#include <QtGui/QFontMetricsF>
-#include <QtGui/QGuiApplication>
-#include <cmath>
 
 namespace Setup_Module {
 
@@ -97,11 +93,6 @@ std::vector<QString> Texts_Of(const Row (&rows)[N], Field field)
     return texts;
 }
 
-bool Is_System_Font(const QString &name)
-{
-    return name.trimmed().isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void Setup_Player_Grid_Columns()
@@ -128,30 +119,6 @@ void Setup_Player_Grid_Columns()
     StatSortCol = Texts_Of(Stat_Columns, &Stat_Column::Sort);
     PlayerGridHeaders = Texts_Of(Player_Columns, &Player_Column::Heading);
     PlayerSortCol = Texts_Of(Player_Columns, &Player_Column::Sort);
-}
-
-int64_t Calc_Grid_String_Width(const QFont &font, const QString &text)
-{
-    try {
-        QImage scratch(32, 32, QImage::Format_ARGB32);
-        if (scratch.isNull())
-            throw std::runtime_error("scratch picture");
-        const QFontMetricsF metrics(font, &scratch);
-        return int64_t(std::trunc(metrics.horizontalAdvance(text)));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Calc_Grid_String_Width"));
-        return 0;
-    }
-}
-
-int64_t Calc_Grid_String_Width(const QString &fontName, double textSize, const QString &text)
-{
-    QFont font = QGuiApplication::font();
-    if (!Is_System_Font(fontName))
-        font.setFamily(fontName);
-    if (textSize > 0)
-        font.setPointSizeF(textSize);
-    return Calc_Grid_String_Width(font, text);
 }
 
 Grid_Font_Metrics Draft_Needs_Grid_Metrics(int64_t draftGridFontSize)

@@ -1,33 +1,19 @@
 // Player flag pictures (letters A-F with a status marker), name colours
 // (letters G-J), the flag filter's marker colours and the roster flag colours.
+// The pictures are drawn by the user interface's painter; this table says
+// which letters and marker each key stands for.
 #include "data/setup_tables.h"
 
 #include "app/global_module.h"
-#include "app/message_service.h"
 #include "app/variables_module.h"
 #include "data/reference_pictures.h"
 #include "app/program_settings_class.h"
 
-#include <QtGui/QPainter>
 #include <stdexcept>
 
 namespace Setup_Module {
 
 namespace {
-
-// Block colours of the letters A to F (index 1 to 6).
-constexpr QRgb Letter_Colours[7] = {0, 0xC00000, 0x3E7A34, 0x003CD0, 0xFF7800, 0x9B4EE2, 0x5E9DE4};
-
-// The integer display scale; the flag pictures are drawn at it.
-int Flag_Scale()
-{
-    if (!Variables_Module::Program_Settings)
-        throw std::runtime_error("no program settings");
-    const int64_t s = Variables_Module::Program_Settings->ScalingFactorInt;
-    if (s < 1 || s > 3)
-        throw std::out_of_range("display scale");
-    return int(s);
-}
 
 Lookup_Dictionary<QString, QImage> Flag_Pictures()
 {
@@ -45,45 +31,21 @@ Lookup_Dictionary<QString, QImage> Flag_Pictures()
         }
         const int status = i / 64;
         key += markers[status];
-        list.emplace_back(key, Build_Flag_Pic(flags, status));
+        list.emplace_back(key, Ports::Get<Reference_Pictures::Painter>().Flag_Pic(flags, status));
     }
     return Lookup_Dictionary<QString, QImage>::Of(list);
 }
 
 } // namespace
 
-QImage Build_Flag_Pic(const std::array<bool, 7> &flags, int64_t status)
+int Flag_Scale()
 {
-    try {
-        if (status < 0 || status > 3)
-            throw std::out_of_range("flag status");
-        const int s = Flag_Scale();
-        QImage picture(70 * s, 11 * s, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        int x = status > 0 ? picture.width() - 10 * s : picture.width() - 9 * s;
-        if (status > 0) {
-            const QImage icon =
-                Reference_Pictures::Status_Icon(Reference_Pictures::Icon_Names()[status - 1], s);
-            if (icon.isNull())
-                throw std::runtime_error("status icon");
-            // The icon's top-left 10 x 10 points, whatever its pixel density.
-            const qreal side = Reference_Pictures::Icon_Side * icon.devicePixelRatio();
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(x, s, 10 * s, 10 * s), icon, QRectF(0, 0, side, side));
-            x -= 10 * s;
-        }
-        for (int k = 6; k >= 1; --k) {
-            if (!flags[size_t(k)])
-                continue;
-            painter.fillRect(QRect(x, s, 9 * s, 10 * s), QColor(Letter_Colours[k]));
-            x -= 10 * s;
-        }
-        return picture;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Build_Flag_Pic"));
-        return QImage();
-    }
+    if (!Variables_Module::Program_Settings)
+        throw std::runtime_error("no program settings");
+    const int64_t s = Variables_Module::Program_Settings->ScalingFactorInt;
+    if (s < 1 || s > 3)
+        throw std::out_of_range("display scale");
+    return int(s);
 }
 
 std::vector<Table_Step> Flag_Steps()

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QtCore/QString>
-#include <QtGui/QFont>
-#include <QtGui/QImage>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -52,23 +50,14 @@ bool Run_Table_Steps(const std::vector<Table_Step> &steps, const QString &where)
 extern std::vector<QString> Defaults_Roster_Flags;
 
 // --- Flag pictures ------------------------------------------------------------
-// One flag picture at the display scale ScalingFactorInt: 70*s x 11*s pixels,
-// transparent, the status icon (1 "medicalSet", 2 "suspendedSet", 3 "farmSet")
-// at the right edge and one block per set letter A-F (flags[1..6]) to its left.
-// A null picture after "Error in Setup_Module.Build_Flag_Pic" on failure.
-QImage Build_Flag_Pic(const std::array<bool, 7> &flags, int64_t status);
+// The integer display scale ScalingFactorInt (1 to 3) that the flag pictures are
+// drawn at: 70*s x 11*s pixels. Throws when there is none that can be drawn.
+int Flag_Scale();
 
 // --- Grid columns -------------------------------------------------------------
 // The player editor's column tables. No handler of its own: a failure passes
 // to the caller.
 void Setup_Player_Grid_Columns();
-
-// Width in pixels, truncated, of text drawn in a grid's font. The grid passes
-// its QFont, or its font name and text size ("System" or an empty name is the
-// application's default font; a size of 0 or less keeps the font's default
-// size). 0 after "Error in Setup_Module.Calc_Grid_String_Width" on failure.
-int64_t Calc_Grid_String_Width(const QFont &font, const QString &text);
-int64_t Calc_Grid_String_Width(const QString &fontName, double textSize, const QString &text);
 
 // What Init_Draft_Needs_Grid applies to the draft needs grid for a font-size
 // step of the draft grids: the "System" font at step + 7, rows of step + 11.

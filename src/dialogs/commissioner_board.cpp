@@ -3,9 +3,9 @@
 #include "app/global_module.h"
 #include "app/handler_guard.h"
 #include "app/program_settings_class.h"
-#include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "controls/list_box_common.h"
+#include "controls/text_width.h"
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_roster.h"
 #include "data/league_class.h"
@@ -291,7 +291,7 @@ void Commish_Window::Commish_Clear_Grid()
 int64_t Commish_Window::Caption_Width() const
 {
     const ListBox &grid = Commish_Grid();
-    return Utility_Functions::Calc_String_Width(QStringLiteral("Budget"), grid.TextFont(),
+    return Text_Width::Calc_String_Width(QStringLiteral("Budget"), grid.TextFont(),
                                                 int64_t(textSize_)) +
            14;
 }
@@ -457,7 +457,7 @@ int64_t Commish_Window::Calc_Commish_Salary_Width()
         QStringLiteral("Commish_Window.Calc_Commish_Salary_Width"),
         [this]() -> int64_t {
             const ListBox &grid = Commish_Grid();
-            const int64_t width = Utility_Functions::Calc_String_Width(
+            const int64_t width = Text_Width::Calc_String_Width(
                 Engine_Support::League().Bid_Format_Short, grid.TextFont(), int64_t(textSize_));
             return width < 1 ? 14 : width;
         },

@@ -2,9 +2,9 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
-#include "app/utility_functions.h"
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
+#include "controls/text_width.h"
 #include "controls/list_box_graphics.h"
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
@@ -178,7 +178,7 @@ void Select_Salary_Contract::Setup_Salary_Grid()
         }
     }
     salary_->SetColumnWidths(QStringLiteral("*,*,*,*,*,*,*,*,*,*"));
-    const int64_t w = Utility_Functions::Calc_String_Width(league.Bid_Format_Short, salary_->TextFont(),
+    const int64_t w = Text_Width::Calc_String_Width(league.Bid_Format_Short, salary_->TextFont(),
                                                            int64_t(salary_->TextSize()));
     salary_->setGeometry(4, 24, int((w + 11) * 10 + 2), 19 * 10 + 2);
     for (int c = 0; c < 10; ++c)

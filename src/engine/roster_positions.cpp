@@ -185,101 +185,85 @@ void Adjust_Roster_Positions(int64_t position, int64_t delta)
     }
 }
 
-void Position_Add(int64_t position)
+namespace {
+
+// The last round can go only when no player holds one of its picks and each
+// team still owns its own pick; false, after saying which, when it cannot.
+bool Last_Round_Clear(Db::Database &db, const LeagueClass &l, const Pick_Table::Last_Round &last,
+                      const QString &where)
 {
-    const QString where = QStringLiteral("Global_Module.Position_Add");
+    const std::optional<bool> free = Pick_Table::Last_Round_Free(db, last.Lower, last.Higher);
+    if (!free) {
+        Messages::DB_Error(where);
+        return false;
+    }
+    if (!*free) {
+        Messages::Show(QStringLiteral("A player occupies a pick in the last round.  Go to the Picks "
+                                      "Screen and move any players in the "
+                                      "Last round to another round, or undraft them.  The bottom round "
+                                      "must clear of players in order to "
+                                      "remove it."));
+        return false;
+    }
+    const std::optional<bool> one_each =
+        Pick_Table::Last_Round_One_Per_Team(db, last.Lower, last.Higher, l.Number_Teams);
+    if (!one_each) {
+        Messages::DB_Error(where);
+        return false;
+    }
+    if (!*one_each) {
+        Messages::Show(QStringLiteral("At least one team has two picks in the Last Round.  Go to the Picks "
+                                      "Screen and trade the picks back to their original owner."));
+        return false;
+    }
+    return true;
+}
+
+// One slot more (delta +1) or less (delta -1) of a position on every team, and
+// with it one round of picks more or less. The slots behind the position's
+// last one are renumbered in the same transaction as the count and the round,
+// and a failure puts the league object's roster shape back as it was.
+void Resize_Position(int64_t position, int64_t delta, const QString &where)
+{
+    const bool adding = delta > 0;
     std::optional<Roster_Shape> saved;
     try {
         Db::Database &db = DB();
         LeagueClass &l = League();
-        if (!Is_Position(position)) {
+        if (!Is_Position(position) || (!adding && l.Roster_Positions[size_t(position)] < 1)) {
             Messages::Error(where);
             return;
         }
-        if (6 + Slots_Through(l, 12) + 1 > Last_Real_Slot) {
+        if (adding && 6 + Slots_Through(l, 12) + 1 > Last_Real_Slot) {
             Messages::Show(
                 QStringLiteral("No room for another roster slot: a team can hold at most 93 slots."));
             return;
         }
-        const int64_t first = 7 + Slots_Through(l, position);
+        // The position's last slot: the one an addition frees, or the one a removal takes.
+        const int64_t slot = 6 + Slots_Through(l, position) + (adding ? 1 : 0);
         const std::optional<Pick_Table::Last_Round> last = Pick_Table::Read_Last_Round(db);
         if (!last) {
             Messages::DB_Error(where);
             return;
         }
         Set_Last_Round(*last);
+        if (!adding && !Last_Round_Clear(db, l, *last, where))
+            return;
 
         saved = Save_Shape(l);
         const bool ok = Db::Run_In_Transaction(db, where, [&] {
-            // Slot "first" becomes free on every team: the position's new last slot.
-            return Change_Count(db, l, position, +1) &&
-                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot + 1 WHERE Slot >= ") +
-                              N(first)) &&
-                   Append_Round(db, l.Draft_Type, last->Round + 1, l.Number_Teams);
-        });
-        if (!ok)
-            Restore_Shape(l, *saved);
-    } catch (...) {
-        if (saved && Global_Module::League_Info)
-            Restore_Shape(*Global_Module::League_Info, *saved);
-        Messages::Error(where);
-    }
-}
-
-void Position_Remove(int64_t position)
-{
-    // This routine's messages name it without its module.
-    const QString where = QStringLiteral("Position_Remove");
-    std::optional<Roster_Shape> saved;
-    try {
-        Db::Database &db = DB();
-        LeagueClass &l = League();
-        if (!Is_Position(position) || l.Roster_Positions[size_t(position)] < 1) {
-            Messages::Error(where);
-            return;
-        }
-        const int64_t last_slot = 6 + Slots_Through(l, position);
-        const std::optional<Pick_Table::Last_Round> last = Pick_Table::Read_Last_Round(db);
-        if (!last) {
-            Messages::DB_Error(where);
-            return;
-        }
-        Set_Last_Round(*last);
-        const std::optional<bool> free = Pick_Table::Last_Round_Free(db, last->Lower, last->Higher);
-        if (!free) {
-            Messages::DB_Error(where);
-            return;
-        }
-        if (!*free) {
-            Messages::Show(QStringLiteral("A player occupies a pick in the last round.  Go to the Picks "
-                                          "Screen and move any players in the "
-                                          "Last round to another round, or undraft them.  The bottom round "
-                                          "must clear of players in order to "
-                                          "remove it."));
-            return;
-        }
-        const std::optional<bool> one_each =
-            Pick_Table::Last_Round_One_Per_Team(db, last->Lower, last->Higher, l.Number_Teams);
-        if (!one_each) {
-            Messages::DB_Error(where);
-            return;
-        }
-        if (!*one_each) {
-            Messages::Show(
-                QStringLiteral("At least one team has two picks in the Last Round.  Go to the Picks "
-                               "Screen and trade the picks back to their original owner."));
-            return;
-        }
-
-        saved = Save_Shape(l);
-        const bool ok = Db::Run_In_Transaction(db, where, [&] {
+            if (adding)
+                return Change_Count(db, l, position, +1) &&
+                       db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot + 1 WHERE Slot >= ") +
+                                  N(slot)) &&
+                       Append_Round(db, l.Draft_Type, last->Round + 1, l.Number_Teams);
             // The removed slot's players wait at 100; only real slots close the gap,
             // so no waiting player ever slides back into a real slot.
             return db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(Waiting_Slot) +
-                              QStringLiteral(" WHERE Slot = ") + N(last_slot)) &&
+                              QStringLiteral(" WHERE Slot = ") + N(slot)) &&
                    Change_Count(db, l, position, -1) &&
-                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") +
-                              N(last_slot) + QStringLiteral(" AND Slot < ") + N(Waiting_Slot)) &&
+                   db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") + N(slot) +
+                              QStringLiteral(" AND Slot < ") + N(Waiting_Slot)) &&
                    db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Overall >= ") + N(last->Lower) +
                               QStringLiteral(" AND Overall <= ") + N(last->Higher)) &&
                    ReSlot_Waiting(db);
@@ -291,6 +275,19 @@ void Position_Remove(int64_t position)
             Restore_Shape(*Global_Module::League_Info, *saved);
         Messages::Error(where);
     }
+}
+
+} // namespace
+
+void Position_Add(int64_t position)
+{
+    Resize_Position(position, +1, QStringLiteral("Global_Module.Position_Add"));
+}
+
+void Position_Remove(int64_t position)
+{
+    // This routine's messages name it without its module.
+    Resize_Position(position, -1, QStringLiteral("Position_Remove"));
 }
 
 void ReSlot_Players()

@@ -86,33 +86,45 @@ struct Port_Case {
     QStringList awaiting; // methods of windows or screens not built yet
 };
 
-TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
+// Expects the implementation to answer every method of the port but those it
+// awaits; finding fewer than `least` methods in the port means it was misread.
+void Expect_All_Answered(const Port_Case &entry, size_t least)
 {
     const QRegularExpression virtualMethod(QStringLiteral(R"(\bvirtual\s+[^;{}()~]*?\b(\w+)\s*\()"));
     const QRegularExpression overridden(QStringLiteral(R"(\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?override\b)"));
+    const QString port = Source(QString::fromLatin1(entry.port));
+    const QString implementation = Source(QString::fromLatin1(entry.implementation));
+    ASSERT_FALSE(port.isEmpty()) << entry.port;
+    ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
+    const std::map<QString, int> asked = Declared(port, virtualMethod);
+    const std::map<QString, int> answered = Declared(implementation, overridden);
+    ASSERT_GE(asked.size(), least) << entry.port << ": its methods were not found";
+    QStringList unanswered;
+    for (const auto &[name, count] : asked) {
+        if (entry.awaiting.contains(name))
+            continue;
+        const auto found = answered.find(name);
+        if (found == answered.end() || found->second < count)
+            unanswered << name;
+    }
+    EXPECT_TRUE(unanswered.isEmpty()) << entry.implementation << " leaves unanswered: "
+                                      << unanswered.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
+{
     const Port_Case cases[] = {
         {"app/dialog_port.h", "dialogs/quellix_pickers.h", {}},
         {"mainwindow/main_form_screens.h", "mainwindow/screens/quellix_screens.h", {}},
     };
-    for (const Port_Case &entry : cases) {
-        const QString port = Source(QString::fromLatin1(entry.port));
-        const QString implementation = Source(QString::fromLatin1(entry.implementation));
-        ASSERT_FALSE(port.isEmpty()) << entry.port;
-        ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
-        const std::map<QString, int> asked = Declared(port, virtualMethod);
-        const std::map<QString, int> answered = Declared(implementation, overridden);
-        ASSERT_GT(asked.size(), 10u) << entry.port << ": its methods were not found";
-        QStringList unanswered;
-        for (const auto &[name, count] : asked) {
-            if (entry.awaiting.contains(name))
-                continue;
-            const auto found = answered.find(name);
-            if (found == answered.end() || found->second < count)
-                unanswered << name;
-        }
-        EXPECT_TRUE(unanswered.isEmpty()) << entry.implementation << " leaves unanswered: "
-                                          << unanswered.join(QStringLiteral(", ")).toStdString();
-    }
+    for (const Port_Case &entry : cases)
+        Expect_All_Answered(entry, 11);
+}
+
+// A picture the painter leaves undrawn is a blank flag or logo.
+TEST(PortTest, TheProgramDrawsEveryPictureTheCoreAsksFor)
+{
+    Expect_All_Answered({"data/reference_pictures.h", "controls/picture_drawing.h", {}}, 4);
 }
 
 } // namespace

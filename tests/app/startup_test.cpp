@@ -280,17 +280,6 @@ TEST(ConversionTest, BooleansAndTheirStoredForms)
     EXPECT_EQ(Utility_Functions::Boolean_To_String(true), QStringLiteral("1"));
 }
 
-TEST(ConversionTest, StringWidthFollowsFontSizeAndEmptyIsZero)
-{
-    EXPECT_EQ(Utility_Functions::Calc_String_Width(QString(), QStringLiteral("DejaVu Sans"), 12), 0);
-    const int64_t small =
-        Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 10);
-    const int64_t large =
-        Utility_Functions::Calc_String_Width(QStringLiteral("$1,000"), QStringLiteral("DejaVu Sans"), 20);
-    EXPECT_GT(small, 0);
-    EXPECT_GT(large, small);
-}
-
 TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
 {
     auto &m = Test_Support::Messages();

@@ -3,9 +3,6 @@
 #include "app/global_module.h"
 #include "data/setup_tables.h"
 
-#include <QtGui/QFontMetricsF>
-#include <QtGui/QGuiApplication>
-#include <cmath>
 
 namespace {
 
@@ -75,25 +72,6 @@ TEST_F(ReferenceTablesTest, ColumnHeadingsSortColumnsAndCharts)
         EXPECT_EQ(PlayerGridHeaders[size_t(c.column)], QString::fromLatin1(c.heading));
         EXPECT_EQ(PlayerSortCol[size_t(c.column)], QString::fromLatin1(c.sort));
     }
-}
-
-TEST_F(ReferenceTablesTest, GridTextWidthFollowsTheFont)
-{
-    const QString text = QStringLiteral("$1,234.5");
-    EXPECT_EQ(Setup_Module::Calc_Grid_String_Width(QStringLiteral("System"), 12, QString()), 0);
-    const int64_t small = Setup_Module::Calc_Grid_String_Width(QStringLiteral("System"), 10, text);
-    const int64_t large = Setup_Module::Calc_Grid_String_Width(QStringLiteral("System"), 20, text);
-    EXPECT_GT(small, 0);
-    EXPECT_GT(large, small) << "a larger font gives wider money columns";
-    EXPECT_GT(Setup_Module::Calc_Grid_String_Width(QStringLiteral("System"), 10, text + text), small);
-
-    // "System" is the application's font; the width is cut, never rounded up.
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(10);
-    EXPECT_EQ(Setup_Module::Calc_Grid_String_Width(font, text), small);
-    QImage scratch(32, 32, QImage::Format_ARGB32);
-    EXPECT_EQ(small, int64_t(std::trunc(QFontMetricsF(font, &scratch).horizontalAdvance(text))));
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
 TEST(DraftNeedsGrid, FontFollowsTheDraftGridFontSize)

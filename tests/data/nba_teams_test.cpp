@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/utility_functions.h"
-#include "data/reference_pictures.h"
 #include "data/setup_tables.h"
 #include "data/nba_team_class.h"
 
@@ -154,23 +153,6 @@ TEST_F(ReferenceTablesTest, LogosAreReadFromTheResourceFilesAtBothResolutions)
         ASSERT_FALSE(file.isNull()) << "the build writes " << qPrintable(name) << ".png";
         EXPECT_EQ(normal, file);
     }
-}
-
-TEST_F(ReferenceTablesTest, MissingPictureFilesAreDrawnInstead)
-{
-    QTemporaryDir empty;
-    const QByteArray previous = qgetenv("QUELLIX_RESOURCES_DIR");
-    qputenv("QUELLIX_RESOURCES_DIR", empty.path().toUtf8());
-    const QImage logo = Reference_Pictures::Team_Logo(24, 2);
-    const QImage icon = Reference_Pictures::Status_Icon(QStringLiteral("farmSet"), 1);
-    qputenv("QUELLIX_RESOURCES_DIR", previous);
-
-    ASSERT_FALSE(logo.isNull());
-    EXPECT_EQ(logo.size(), QSize(2 * Reference_Pictures::Logo_Side, 2 * Reference_Pictures::Logo_Side));
-    EXPECT_EQ(logo, Reference_Pictures::Draw_Team_Logo(24, 2));
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.size(), QSize(10, 10));
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
 } // namespace

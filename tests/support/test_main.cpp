@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #ifdef QUELLIX_TEST_WIDGETS
+#include "controls/picture_drawing.h"
+
 #include <QtWidgets/QApplication>
 using TestApplication = QApplication;
 #else
@@ -37,6 +39,12 @@ int main(int argc, char **argv)
     Design_Fonts::Install();
     Ports::Registration<Messages::Service> messages(Test_Support::Messages());
     Ports::Registration<Dialogs::Pickers> pickers(Test_Support::Pickers());
+#ifdef QUELLIX_TEST_WIDGETS
+    // The widget tests draw the pictures as the program does; the core's tests
+    // have no painter, and their pictures come from the files alone.
+    Picture_Drawing::Drawn_Pictures pictures;
+    Ports::Registration<Reference_Pictures::Painter> painter(pictures);
+#endif
     if (const std::optional<int> result = Test_Support::Run_Child(argc, argv))
         return *result;
     ::testing::InitGoogleTest(&argc, argv);

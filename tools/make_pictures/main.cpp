@@ -2,6 +2,7 @@
 // each at normal and at double resolution ("ATL.png", "ATL@2x.png"), and the
 // two tick pictures of a set flag ("ok16.png", "ok32.png").
 //   make_pictures --out <resources folder>
+#include "controls/picture_drawing.h"
 #include "data/reference_pictures.h"
 
 #include <QtCore/QDir>
@@ -44,16 +45,16 @@ int main(int argc, char **argv)
     for (int scale = 1; scale <= 2; ++scale) {
         for (int64_t team = 0; team <= 31; ++team) {
             const QString name = Reference_Pictures::Logo_Name(team);
-            ok = Save(Reference_Pictures::Draw_Team_Logo(team, scale), dir,
+            ok = Save(Picture_Drawing::Draw_Team_Logo(team, scale), dir,
                       Reference_Pictures::File_Name(name, scale)) &&
                  ok;
         }
         for (const QString &icon : Reference_Pictures::Icon_Names())
-            ok = Save(Reference_Pictures::Draw_Status_Icon(icon, scale), dir,
+            ok = Save(Picture_Drawing::Draw_Status_Icon(icon, scale), dir,
                       Reference_Pictures::File_Name(icon, scale)) &&
                  ok;
     }
     for (int side : {16, 32})
-        ok = Save(Reference_Pictures::Draw_Tick(side), dir, Reference_Pictures::Tick_Name(side)) && ok;
+        ok = Save(Picture_Drawing::Draw_Tick(side), dir, Reference_Pictures::Tick_Name(side)) && ok;
     return ok ? 0 : 1;
 }

@@ -32,20 +32,39 @@ bool matchesTag(const ZnScopeBarItem &item, const QVariant &tag)
     return !item.Tag.toString().isEmpty() && item.Tag == tag;
 }
 
-ZnScopeBarItemRef findItem(const ZnScopeBarGroup &group, const QString &title)
+// The group's first item that matches, or none.
+template <typename Match> ZnScopeBarItemRef firstItem(const ZnScopeBarGroup &group, Match matches)
 {
     for (size_t j = 0; j < group.Items->size(); ++j)
-        if (sameText((*group.Items)[j]->Title, title))
+        if (matches(*(*group.Items)[j]))
             return (*group.Items)[j];
     return nullptr;
 }
 
+ZnScopeBarItemRef findItem(const ZnScopeBarGroup &group, const QString &title)
+{
+    return firstItem(group, [&](const ZnScopeBarItem &item) { return sameText(item.Title, title); });
+}
+
 ZnScopeBarItemRef findTaggedItem(const ZnScopeBarGroup &group, const QVariant &tag)
 {
-    for (size_t j = 0; j < group.Items->size(); ++j)
-        if (matchesTag(*(*group.Items)[j], tag))
-            return (*group.Items)[j];
-    return nullptr;
+    return firstItem(group, [&](const ZnScopeBarItem &item) { return matchesTag(item, tag); });
+}
+
+// Calls act(group, item) for the item that find picks in each group of that
+// name (several groups may share a name); groups without it are passed over.
+template <typename Find, typename Act>
+void forNamedGroups(const std::vector<ZnScopeBarGroupRef> &groups, const QString &groupName, Find find,
+                    Act act)
+{
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const ZnScopeBarGroupRef group = groups[i];
+        if (!sameText(group->Name, groupName))
+            continue;
+        const ZnScopeBarItemRef item = find(*group);
+        if (item)
+            act(*group, item);
+    }
 }
 
 void deselectAll(const ZnScopeBarGroup &group)
@@ -223,60 +242,48 @@ ZnScopeBarItemList ZnScopeBar::SelectedItems() const
 
 void ZnScopeBar::SetItemSelected(const QString &itemTitle, const QString &groupName, bool value)
 {
-    for (size_t i = 0; i < Groups.size(); ++i) {
-        const ZnScopeBarGroupRef group = Groups[i];
-        if (!sameText(group->Name, groupName))
-            continue;
-        const ZnScopeBarItemRef item = findItem(*group, itemTitle);
-        if (!item)
-            continue;
-        if (group->Mode == 0 && value) {
-            deselectAll(*group);
-            item->SetSelected(true);
-            Invalidate();
-        } else if (group->Mode == 0) {
-            // Shows at the bar's next repaint.
-            item->SetSelected(false);
-        } else {
-            item->SetSelected(value);
-            Refresh();
-        }
-    }
+    forNamedGroups(
+        Groups, groupName, [&](const ZnScopeBarGroup &group) { return findItem(group, itemTitle); },
+        [&](const ZnScopeBarGroup &group, const ZnScopeBarItemRef &item) {
+            if (group.Mode == 0 && value) {
+                deselectAll(group);
+                item->SetSelected(true);
+                Invalidate();
+            } else if (group.Mode == 0) {
+                // Shows at the bar's next repaint.
+                item->SetSelected(false);
+            } else {
+                item->SetSelected(value);
+                Refresh();
+            }
+        });
 }
 
 void ZnScopeBar::SetTaggedItemSelected(const QVariant &tag, const QString &groupName, bool value)
 {
-    for (size_t i = 0; i < Groups.size(); ++i) {
-        const ZnScopeBarGroupRef group = Groups[i];
-        if (!sameText(group->Name, groupName))
-            continue;
-        const ZnScopeBarItemRef item = findTaggedItem(*group, tag);
-        if (!item)
-            continue;
-        if (group->Mode != 0) {
-            item->SetSelected(value);
-            Refresh();
-        } else if (value) {
-            deselectAll(*group);
-            item->SetSelected(true);
-            Refresh();
-        }
-        // Mode 0 with false: a one-choice group keeps its choice.
-    }
+    forNamedGroups(
+        Groups, groupName, [&](const ZnScopeBarGroup &group) { return findTaggedItem(group, tag); },
+        [&](const ZnScopeBarGroup &group, const ZnScopeBarItemRef &item) {
+            if (group.Mode != 0) {
+                item->SetSelected(value);
+                Refresh();
+            } else if (value) {
+                deselectAll(group);
+                item->SetSelected(true);
+                Refresh();
+            }
+            // Mode 0 with false: a one-choice group keeps its choice.
+        });
 }
 
 void ZnScopeBar::SetTaggedItemIntermediate(const QVariant &tag, const QString &groupName, bool value)
 {
-    for (size_t i = 0; i < Groups.size(); ++i) {
-        const ZnScopeBarGroupRef group = Groups[i];
-        if (!sameText(group->Name, groupName))
-            continue;
-        const ZnScopeBarItemRef item = findTaggedItem(*group, tag);
-        if (!item)
-            continue;
-        item->SetIntermediateState(value);
-        Refresh();
-    }
+    forNamedGroups(
+        Groups, groupName, [&](const ZnScopeBarGroup &group) { return findTaggedItem(group, tag); },
+        [&](const ZnScopeBarGroup &, const ZnScopeBarItemRef &item) {
+            item->SetIntermediateState(value);
+            Refresh();
+        });
 }
 
 void ZnScopeBar::RaiseSelection(const ZnScopeBarItemRef &item, const QString &groupName, bool wasSelected)

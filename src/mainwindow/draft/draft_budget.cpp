@@ -10,9 +10,9 @@
 #include "app/program_settings_class.h"
 #include "controls/list_box_budget.h"
 #include "controls/list_box_common.h"
+#include "controls/text_width.h"
 #include "controls/list_box_draft_cheat.h"
 #include "data/league_class.h"
-#include "data/setup_tables.h"
 #include "engine/budget_plan.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
@@ -163,7 +163,7 @@ void Setup_Draft_Budget_Grid()
     try {
         const LeagueClass &league = Engine_Support::League();
         ListBoxBudget &grid = Budget_Grid();
-        const int64_t w = Setup_Module::Calc_Grid_String_Width(grid.TextFont(), grid.EffectiveTextSize(),
+        const int64_t w = Text_Width::Calc_Grid_String_Width(grid.TextFont(), grid.EffectiveTextSize(),
                                                                league.Bid_Format_Short) +
                           8;
         grid.SetColumnWidths(QStringLiteral("28,%1,28,%1,28,%1,%1,*").arg(w));

@@ -7,10 +7,10 @@
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "controls/list_box_common.h"
+#include "controls/text_width.h"
 #include "controls/list_box_draft_cheat.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
-#include "data/setup_tables.h"
 #include "engine/draft_board_queries.h"
 #include "engine/draft_cheat_queries.h"
 #include "engine/engine_support.h"
@@ -71,7 +71,7 @@ Value_Text Prepare_Values(ListBoxDraftCheat &grid, const Db::RecordSet &rs, bool
         return values;
     const double sample = values.Mode.Fixed_Sample.value_or(double(first));
     // Measured in the font the cells are drawn in.
-    grid.intValueColWidth = Setup_Module::Calc_Grid_String_Width(
+    grid.intValueColWidth = Text_Width::Calc_Grid_String_Width(
         grid.CellFont(), List_Box_Common::Format_Number(sample, sampleMask));
     return values;
 }

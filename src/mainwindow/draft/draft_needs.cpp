@@ -10,6 +10,7 @@
 #include "app/program_settings_class.h"
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
+#include "controls/text_width.h"
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
 #include "data/setup_tables.h"
@@ -41,7 +42,7 @@ void Write_Money(ListBox &grid, int row, float avail, float max, float average, 
 
 int64_t Calc_Grid_Bid_Width(const ListBox &list, const QString &text)
 {
-    return Setup_Module::Calc_Grid_String_Width(list.TextFont(), list.EffectiveTextSize(), text);
+    return Text_Width::Calc_Grid_String_Width(list.TextFont(), list.EffectiveTextSize(), text);
 }
 
 void Setup_Draft_Needs_Grid()
