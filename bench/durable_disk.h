@@ -183,10 +183,10 @@ inline bool Add_Teams(int64_t teams)
         Yes_Messages yes;
         Ports::Registration<Messages::Service> answering(yes);
         while (league.Number_Teams < teams)
-            if (!Setup_Module::Add_Team_To_League() || yes.Shown > 0)
+            if (!Succeeded(Setup_Module::Add_Team_To_League()) || yes.Shown > 0)
                 return false;
     }
-    return Setup_Module::Open_League(name) && Global_Module::League_Info->Number_Teams == teams;
+    return Succeeded(Setup_Module::Open_League(name)) && Global_Module::League_Info->Number_Teams == teams;
 }
 
 // The players of the player database and their rows of every season table

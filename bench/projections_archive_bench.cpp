@@ -99,7 +99,8 @@ static void BM_ImportShippedArchive(benchmark::State &state)
     Load_Notice_Ignored messages;
     const Ports::Registration<Messages::Service> installed(messages);
     // The shared connection as the league load leaves it, on the factory copies.
-    if (!Setup_Module::Open_League(QFileInfo(Setup_Module::Sample_League_Name).completeBaseName())) {
+    if (!Succeeded(
+            Setup_Module::Open_League(QFileInfo(Setup_Module::Sample_League_Name).completeBaseName()))) {
         state.SkipWithError("the sample league did not open");
         return;
     }

@@ -47,7 +47,7 @@ public:
             QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
         if (!QFileInfo::exists(player_file) || !QFileInfo::exists(league_file))
             return QStringLiteral("the factory files are missing from the resources folder");
-        if (!Setup_Module::Open_League(QFileInfo(league_file).completeBaseName()))
+        if (!Succeeded(Setup_Module::Open_League(QFileInfo(league_file).completeBaseName())))
             return QStringLiteral("the sample league did not open");
         return QString();
     }

@@ -14,6 +14,7 @@ enum class Outcome {
     Done,      // the work was done
     Not_Found, // nothing was done: what it names does not exist
     Failed,    // the work failed; nothing of it was kept
+    Declined,  // nothing was done: the user chose not to go on
 };
 
 inline bool Succeeded(Outcome outcome) { return outcome == Outcome::Done; }

@@ -1,4 +1,5 @@
 #include "app/secret_store.h"
+#include "app/outcome.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -54,27 +55,27 @@ std::optional<QString> Read(const QString &name)
     return job.textData();
 }
 
-bool Write(const QString &name, const QString &value)
+Outcome Write(const QString &name, const QString &value)
 {
     if (!Available())
-        return false;
+        return Outcome::Not_Found;
     QKeychain::WritePasswordJob job(Service);
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(name);
     job.setTextData(value);
-    return Run(job);
+    return Outcome_Of(Run(job));
 }
 
-bool Remove(const QString &name)
+Outcome Remove(const QString &name)
 {
     if (!Available())
-        return false;
+        return Outcome::Not_Found;
     QKeychain::DeletePasswordJob job(Service);
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
     job.setKey(name);
-    return Run(job);
+    return Outcome_Of(Run(job));
 }
 
 } // namespace Secret_Store

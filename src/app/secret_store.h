@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <optional>
 
@@ -11,8 +13,9 @@ namespace Secret_Store {
 bool Available();
 // The stored secret, or nothing when the keyring has none or does not answer.
 std::optional<QString> Read(const QString &name);
-// True when the keyring took the secret.
-bool Write(const QString &name, const QString &value);
-bool Remove(const QString &name);
+// Done when the keyring took the secret (Remove: let it go); Not_Found when no
+// keyring can be reached; Failed when the keyring refused. Shows nothing.
+Outcome Write(const QString &name, const QString &value);
+Outcome Remove(const QString &name);
 
 } // namespace Secret_Store

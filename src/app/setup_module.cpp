@@ -1,4 +1,5 @@
 #include "app/setup_module.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <cmath>
+#include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -66,30 +68,30 @@ QString Settings_Database_Path()
     return QDir(Database_Folder()).filePath(Settings_Database_Name);
 }
 
-bool Copy_Factory_File(const QString &fileName, const QString &targetFolder)
+Outcome Copy_Factory_File(const QString &fileName, const QString &targetFolder)
 {
     const QString source = QDir(Utility_Functions::Resources_Path()).filePath(fileName);
     const QString target = QDir(targetFolder).filePath(fileName);
     if (!QFileInfo::exists(source))
-        return false;
+        return Outcome::Not_Found;
     // Copy under a temporary name so that an interrupted copy never leaves a
     // half-written database under the real name.
     const QString temporary = target + QStringLiteral(".part");
     QFile::remove(temporary);
     if (!QFile::copy(source, temporary))
-        return false;
+        return Outcome::Failed;
     QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!QFile::rename(temporary, target)) {
         QFile::remove(temporary);
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
 }
 
-void Check_Folder_Structure()
+Outcome Check_Folder_Structure()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Check_Folder_Structure"), [&] {
         const QString year = QString::number(Global_Module::Current_Year);
         QDir base(Application_Data_Folder());
         auto ensure = [](const QString &path) {
@@ -119,9 +121,8 @@ void Check_Folder_Structure()
         const QString projections = QDir(home).filePath(QStringLiteral("Projections"));
         if (!QFileInfo::exists(QDir(projections).filePath(Projections_Archive_Name)))
             Copy_Factory_File(Projections_Archive_Name, projections);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Check_Folder_Structure"));
-    }
+        return Outcome::Done;
+    }, Outcome::Failed);
 }
 
 // ============================================================ shared objects
@@ -133,7 +134,7 @@ QString News_Date_Text(int month, int day)
 
 void Initialize_Application()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Setup_Module.Initialize_Application"), [&] {
         Variables_Module::Program_Settings = std::make_unique<ProgramSettingsClass>();
         Global_Module::League_Info = std::make_unique<LeagueClass>();
         Variables_Module::New_League = std::make_unique<NewLeagueClass>();
@@ -146,9 +147,7 @@ void Initialize_Application()
         // The application quits when its last window closes: Qt's default.
         const QDate today = QDate::currentDate();
         Global_Module::gNewsDate = News_Date_Text(today.month(), today.day());
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Initialize_Application"));
-    }
+    });
 }
 
 // ============================================================ settings database
@@ -309,13 +308,21 @@ bool IsDamagedFile(int code, const QString &message)
            (code == SQLITE_ERROR && message.contains(QLatin1String("no such table"), Qt::CaseInsensitive));
 }
 
-// Opens the settings file and reads its rows; false with the error in the connection.
-bool OpenAndQuery(Db::Database &db, const QString &path, Db::RecordSet &rows)
+// Why the settings file could not be read: SQLite's code and text.
+struct Read_Failure {
+    int Code = 0;
+    QString Message;
+};
+
+// Opens the settings file and reads its rows; what went wrong when either failed.
+std::optional<Read_Failure> OpenAndQuery(Db::Database &db, const QString &path, Db::RecordSet &rows)
 {
-    if (!db.Open(path, Db::Database::Mode::ReadWrite))
-        return false;
-    rows = db.Query(QStringLiteral("SELECT * FROM AllSettings"));
-    return !db.Error();
+    if (db.Open(path, Db::Database::Mode::ReadWrite)) {
+        rows = db.Query(QStringLiteral("SELECT * FROM AllSettings"));
+        if (!db.Error())
+            return std::nullopt;
+    }
+    return Read_Failure{db.ErrorCode(), db.ErrorMessage()};
 }
 
 // Keeps a damaged settings file under another name and puts the factory copy in
@@ -353,7 +360,8 @@ void ApplySecretPin(Settings &settings, Db::Database &db, const QString &path)
 {
     if (const auto stored = Secret_Store::Read(QStringLiteral("Pin")); stored && !stored->isEmpty()) {
         settings.Pin = *stored;
-    } else if (!settings.Pin.isEmpty() && Secret_Store::Write(QStringLiteral("Pin"), settings.Pin)) {
+    } else if (!settings.Pin.isEmpty() &&
+               Succeeded(Secret_Store::Write(QStringLiteral("Pin"), settings.Pin))) {
         // Once in the keyring it leaves the file; while it cannot, the file
         // stays its owner's only.
         if (db.Execute(QStringLiteral("UPDATE AllSettings SET Setting = '' WHERE Object = 'Pin'")))
@@ -402,28 +410,26 @@ QString Colour_To_Setting(Colour colour)
            QStringLiteral("%1").arg(colour.rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-void Read_Settings_File()
+Outcome Read_Settings_File()
 {
     using Global_Module::SettingsDB;
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Read_Settings_File"), [&] {
         SettingsDB = std::make_unique<Db::Database>();
         const QString path = Settings_Database_Path();
         if (!QFileInfo::exists(path)) {
             Messages::Show(Settings_Message, Settings_Title, Messages::Icon::Caution);
-            return;
+            return Outcome::Failed;
         }
         Db::RecordSet rows;
-        if (!OpenAndQuery(*SettingsDB, path, rows)) {
-            const int code = SettingsDB->ErrorCode();
-            const QString error = SettingsDB->ErrorMessage();
+        if (const std::optional<Read_Failure> failure = OpenAndQuery(*SettingsDB, path, rows)) {
             SettingsDB->Close();
             QString text = Settings_Message;
-            if (IsDamagedFile(code, error)) {
+            if (IsDamagedFile(failure->Code, failure->Message)) {
                 const QString aside = SetAsideDamagedFile(path);
                 if (!aside.isEmpty()) {
                     text += QStringLiteral("\n\nThe settings file could not be read. It was kept as \"") +
                             QFileInfo(aside).fileName() + QStringLiteral("\"");
-                    if (QFileInfo::exists(path) && OpenAndQuery(*SettingsDB, path, rows))
+                    if (QFileInfo::exists(path) && !OpenAndQuery(*SettingsDB, path, rows))
                         text += QStringLiteral(" and the factory settings were put in its place.");
                     else {
                         SettingsDB->Close();
@@ -433,7 +439,7 @@ void Read_Settings_File()
             }
             if (!SettingsDB->IsOpen()) {
                 Messages::Show(text, Settings_Title, Messages::Icon::Caution);
-                return;
+                return Outcome::Failed;
             }
             Messages::Show(text, Settings_Title, Messages::Icon::Caution);
         }
@@ -451,9 +457,8 @@ void Read_Settings_File()
             }
         }
         ApplySecretPin(settings, *SettingsDB, path);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Read_Settings_File"));
-    }
+        return Outcome::Done;
+    }, Outcome::Failed);
 }
 
 namespace {
@@ -467,7 +472,7 @@ Outcome Store_Setting(const QString &key, const SettingValue &value)
     const QString where = QStringLiteral("Setup_Module.Save_Single_Setting_Value");
     if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
         return Outcome::Done;
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         Db::Database *db = Global_Module::SettingsDB.get();
         if (!db)
             throw std::runtime_error("no settings connection");
@@ -503,10 +508,7 @@ Outcome Store_Setting(const QString &key, const SettingValue &value)
             return Outcome::Failed;
         }
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 } // namespace
@@ -516,23 +518,21 @@ Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value)
     return Store_Setting(key, value);
 }
 
-void Save_Secret_Setting(const QString &key, const QString &value)
+Outcome Save_Secret_Setting(const QString &key, const QString &value)
 {
     const QString trimmed = value.trimmed();
-    if (Secret_Store::Write(key, trimmed)) {
-        Save_Single_Setting_Value(key, QString());
-        return;
-    }
-    if (trimmed.isEmpty()) {
-        Save_Single_Setting_Value(key, trimmed);
-        return;
-    }
+    if (Succeeded(Secret_Store::Write(key, trimmed)))
+        return Save_Single_Setting_Value(key, QString());
+    if (trimmed.isEmpty())
+        return Save_Single_Setting_Value(key, trimmed);
     // The secret goes into the file only once others cannot read it; a save
     // that fails leaves the file's mode as it was.
     const QString path = Settings_Database_Path();
     const QFileDevice::Permissions before = RestrictToOwner(path);
-    if (Store_Setting(key, trimmed) == Outcome::Failed)
+    const Outcome stored = Store_Setting(key, trimmed);
+    if (stored == Outcome::Failed)
         QFile::setPermissions(path, before);
+    return stored;
 }
 
 namespace {
@@ -562,9 +562,9 @@ const SplitterKey Splitter_Keys[] = {
 
 } // namespace
 
-void Save_All_Settings()
+Outcome Save_All_Settings()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
         Db::Database *db = Global_Module::SettingsDB.get();
         ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
         if (!db)
@@ -574,8 +574,8 @@ void Save_All_Settings()
                 settings.*k.Field = k.Minimum;
         }
         if (!db->IsOpen())
-            return;
-        Db::Run_In_Transaction(*db, QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
+            return Outcome::Failed;
+        return Outcome_Of(Db::Run_In_Transaction(*db, QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
             bool failed = false;
             for (const SplitterKey &k : Splitter_Keys) {
                 const QString key = QString::fromLatin1(k.Key);
@@ -585,25 +585,25 @@ void Save_All_Settings()
                     failed = true;
                     continue;
                 }
-                if (rowId.isValid() && !rowId.isNull())
-                    db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
-                                {qint64(settings.*k.Field), key});
-                else
-                    db->Execute(QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
-                                {key, qint64(k.Default)});
-                failed = failed || db->Error();
+                const bool written =
+                    rowId.isValid() && !rowId.isNull()
+                        ? db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
+                                      {qint64(settings.*k.Field), key})
+                        : db->Execute(
+                              QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
+                              {key, qint64(k.Default)});
+                failed = failed || !written;
             }
             return !failed;
-        });
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Save_All_Settings"));
-    }
+        }));
+    }, Outcome::Failed);
 }
 
 // ============================================================ range check and defaults
 
-void Check_Settings_Range()
+Outcome Check_Settings_Range()
 {
+    Outcome outcome = Outcome::Done;
     ProgramSettingsClass &s = *Variables_Module::Program_Settings;
     s.AppHeight = std::max<int64_t>(s.AppHeight, 480);
     s.AppWidth = std::max<int64_t>(s.AppWidth, 600);
@@ -627,7 +627,8 @@ void Check_Settings_Range()
     for (const auto &[key, field] : indexes) {
         if (s.*field > 8 || s.*field < 0) {
             s.*field = 4;
-            Save_Single_Setting_Value(QString::fromLatin1(key), int64_t(4));
+            if (Save_Single_Setting_Value(QString::fromLatin1(key), int64_t(4)) == Outcome::Failed)
+                outcome = Outcome::Failed;
         }
     }
 
@@ -644,6 +645,7 @@ void Check_Settings_Range()
         if (s.*field < 700)
             s.*field = s.RosterSplitter;
     }
+    return outcome;
 }
 
 namespace {
@@ -671,7 +673,7 @@ QString Installation_Secret(const QString &key)
 
 void Initialize_Settings()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Setup_Module.Initialize_Settings"), [&] {
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
         s.Archive_Password = Installation_Secret(QStringLiteral("ArchivePassword"));
         s.Projections_Server = Installation_Setting(QStringLiteral("ProjectionsServer"));
@@ -700,9 +702,7 @@ void Initialize_Settings()
                               "Bench",  "Bench Paid", "Reserve", "Arbitration"};
         for (size_t i = 0; i < 8; ++i)
             s.Status_Tags[i + 1] = QString::fromLatin1(tags[i]);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Initialize_Settings"));
-    }
+    });
 }
 
 // ============================================================ display scaling

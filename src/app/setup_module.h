@@ -15,7 +15,11 @@
 namespace Setup_Module {
 
 // --- Data folder tree -------------------------------------------------------
-void Check_Folder_Structure();
+// Makes the season's folder tree under Application_Data_Folder() and puts the
+// factory files in it that are not there yet. A failure that stops it is
+// shown as "Error in Setup_Module.Check_Folder_Structure" (Failed); a factory
+// file that cannot be copied is left out silently.
+Outcome Check_Folder_Structure();
 // The base under which "Norvesk/Zezururoro/<year>" lies: QUELLIX_DATA_DIR when
 // set, else the XDG data home.
 QString Application_Data_Folder();
@@ -34,10 +38,13 @@ extern const QString Sample_League_Name;     // "Sample.rsd"
 extern const QString Projections_Archive_Name; // "2021-05-16 Projections.zip"
 
 // Copies a factory file into a folder (through a temporary name) and makes the
-// copy writable. False when the factory file is missing or the copy failed.
-bool Copy_Factory_File(const QString &fileName, const QString &targetFolder);
+// copy writable. Not_Found when the factory file is missing, Failed when the
+// copy failed. Shows nothing.
+Outcome Copy_Factory_File(const QString &fileName, const QString &targetFolder);
 
 // --- Shared objects ---------------------------------------------------------
+// Creates the shared objects; a failure is shown as "Error in
+// Setup_Module.Initialize_Application".
 void Initialize_Application();
 // Today's date as the news editor shows it: month without leading zero, "/",
 // two-digit day.
@@ -52,7 +59,12 @@ struct Setting_Key {
 // The sixty keys of AllSettings in their documented order.
 const std::vector<Setting_Key> &Settings_Keys();
 
-void Read_Settings_File();
+// Opens the settings database and copies its rows into Program_Settings. A
+// missing or unreadable file shows the one caution that says so (a damaged
+// file is kept aside and the factory settings put in its place) and answers
+// Failed when no settings could be read; an unexpected failure shows "Error
+// in Setup_Module.Read_Settings_File" (Failed).
+Outcome Read_Settings_File();
 // Colour from a stored value: "&c" and six hexadecimal digits, else the value's
 // general conversion (an integer as 0xRRGGBB, anything else black).
 Colour Colour_From_Setting(const QVariant &stored);
@@ -89,18 +101,28 @@ private:
 // read-only settings file, is shown as "DB Error in
 // Setup_Module.Save_Single_Setting_Value" (Failed).
 Outcome Save_Single_Setting_Value(const QString &key, const SettingValue &value);
-void Save_All_Settings();
+// Stores the splitter positions in one transaction. Shows "DB Error in
+// Setup_Module.Save_All_Settings" when it is not kept, or "Error in
+// Setup_Module.Save_All_Settings" for an unexpected failure (Failed). Failed,
+// showing nothing, when the settings database is not open.
+Outcome Save_All_Settings();
 
 // The secret settings (the backup account's PIN, the archive password) go to
 // the desktop keyring; without one they fall back to the settings database,
 // whose file is then made readable by its owner only. A save that fails
-// leaves the file's mode as it was.
-void Save_Secret_Setting(const QString &key, const QString &value);
+// leaves the file's mode as it was. Shows what Save_Single_Setting_Value shows.
+Outcome Save_Secret_Setting(const QString &key, const QString &value);
 
-void Check_Settings_Range();
+// Brings the settings into their ranges; a font or row-height step out of
+// range is stored again as 4. Shows what Save_Single_Setting_Value shows;
+// Failed when a store failed.
+Outcome Check_Settings_Range();
+// Fills the settings that are not stored in the settings database; a failure is
+// shown as "Error in Setup_Module.Initialize_Settings".
 void Initialize_Settings();
 
 // --- Display scaling ----------------------------------------------------------
+// Shows what Utility_Functions::MyScalingFactor shows.
 void Get_Scaling_Factors();
 
 } // namespace Setup_Module

@@ -1,6 +1,7 @@
 #include "app/utility_functions.h"
 
 #include "app/message_service.h"
+#include "app/outcome.h"
 #include "app/system_sources.h"
 
 #include <QtCore/QCoreApplication>
@@ -62,12 +63,9 @@ QString Resources_Path()
 
 double MyScalingFactor()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.MyScalingFactor"), [&]() -> double {
         return double(float(Ports::Get<System_Sources::Screens>().Scale_Factor()));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.MyScalingFactor"));
-        return 1.0;
-    }
+    }, 1.0);
 }
 
 QVector<QRect> Screen_Rects()
@@ -115,7 +113,9 @@ int64_t QuickMessageDialog(const QString &title, const QString &message, const Q
                            const QString &actionCaption, const QString &cancelCaption,
                            const QString &alternateCaption, int64_t defaultButton, int64_t icon)
 {
-    try {
+    // With a cancel button offered, a failed dialog must not lead to the action.
+    const int64_t failed = cancelCaption.isEmpty() ? Messages::AnswerAction : Messages::AnswerCancel;
+    return Core_Guard::Run(QStringLiteral("Utility_Functions.QuickMessageDialog"), [&]() -> int64_t {
         Messages::Question q;
         q.Title = title;
         q.Message = message;
@@ -129,11 +129,7 @@ int64_t QuickMessageDialog(const QString &title, const QString &message, const Q
         if (answer == Messages::AnswerAlternate || answer == Messages::AnswerCancel)
             return answer;
         return Messages::AnswerAction;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.QuickMessageDialog"));
-        // With a cancel button offered, a failed dialog must not lead to the action.
-        return cancelCaption.isEmpty() ? Messages::AnswerAction : Messages::AnswerCancel;
-    }
+    }, failed);
 }
 
 } // namespace Utility_Functions

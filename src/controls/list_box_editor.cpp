@@ -140,7 +140,7 @@ bool ListBoxEditor::Post_Process_Stats(int64_t row, int64_t column)
         SetCell(r, Col_BPG, One_Decimal(s.BPG));
         SetCell(r, Col_TPG, One_Decimal(s.TPG));
         SetCell(r, Col_FPG, One_Decimal(s.FPG));
-        if (Grid_Queries::Store_Derived_Stats(*db, season, key, s))
+        if (Succeeded(Grid_Queries::Store_Derived_Stats(*db, season, key, s)))
             return true;
         Messages::DB_Error(QStringLiteral("ListBoxEditor.Post_Process_Stats"));
         return false;

@@ -1,4 +1,5 @@
 #include "data/bid_formats.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -112,7 +113,7 @@ QString Get_Bid_Display_Format(int64_t digits, int64_t decimals)
 
 void Set_Bid_Formats()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Setup_Module.Set_Bid_Formats"), [&] {
         LeagueClass &league = *Global_Module::League_Info;
         const float highest = Highest_Bid(league);
         const QString digits = Digit_Pattern(double(highest));
@@ -128,9 +129,7 @@ void Set_Bid_Formats()
             Text_Width(League_Controls::Money_Grid::Projections, league.Bid_Display_Format) + 20;
         league.Bid_Rank_Col_Width =
             Text_Width(League_Controls::Money_Grid::Draft_Cheat, league.Bid_Display_Format_Short) + 15;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Set_Bid_Formats"));
-    }
+    });
 }
 
 QString Draft_Cheat_Column_Widths(int64_t rankColumnWidth)
@@ -149,22 +148,19 @@ void Set_Draft_Col_Widths()
 float Get_League_Budget(int64_t teams)
 {
     Q_UNUSED(teams);
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Get_League_Budget"), [&]() -> float {
         Db::Database &db = Shared_Connection();
         const QVariant total =
             db.Scalar(QStringLiteral("SELECT SUM(Budget) AS Budget_Total FROM Rotis_Teams"));
         if (db.Error())
             return 0.0f;
         return float(total.toDouble());
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Get_League_Budget"));
-        return 0.0f;
-    }
+    }, 0.0f);
 }
 
 QString Build_NBA_String()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Build_NBA_String"), [&]() -> QString {
         Db::Database &db = Shared_Connection();
         Db::RecordSet rows = db.Query(QStringLiteral("SELECT * FROM NBA_Teams ORDER BY NBA_Index ASC"));
         if (db.Error()) {
@@ -187,15 +183,12 @@ QString Build_NBA_String()
             return QStringLiteral("99");
         }
         return teams.join(QStringLiteral(", "));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Build_NBA_String"));
-        return QString();
-    }
+    }, QString());
 }
 
 QString Calc_Editor_Col_Widths(int64_t row, int64_t last)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Calc_Editor_Col_Widths"), [&]() -> QString {
         Db::Database &db = Shared_Connection();
         Db::RecordSet rows =
             db.Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = ") + Sql_Text::Number(row));
@@ -213,10 +206,7 @@ QString Calc_Editor_Col_Widths(int64_t row, int64_t last)
             text += (i >= 6 && value != 0 && row != 3) ? QStringLiteral("*,") : QStringLiteral(",");
         }
         return text + QString::number(width(last));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Calc_Editor_Col_Widths"));
-        return QString();
-    }
+    }, QString());
 }
 
 void Copy_Tiers(int64_t kind)

@@ -1,4 +1,5 @@
 #include "data/grid_queries.h"
+#include "app/outcome.h"
 
 #include "data/db/sql_text.h"
 
@@ -33,7 +34,7 @@ Outcome Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, 
     return Outcome::Done;
 }
 
-bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &s)
+Outcome Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &s)
 {
     auto i = [](int64_t v) { return QVariant::fromValue<qint64>(v); };
     const Db::NamedValues values = {
@@ -46,7 +47,8 @@ bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, co
         {QStringLiteral("BPG"), s.BPG},    {QStringLiteral("TPG"), s.TPG},
         {QStringLiteral("FPG"), s.FPG},
     };
-    return db.Update(Sql_Text::Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex));
+    return Outcome_Of(
+        db.Update(Sql_Text::Season_Table(season), values, QStringLiteral("StatIndex"), i(statIndex)));
 }
 
 Outcome Read_Maintenance_Row(Db::Database &db, int64_t currentYear, int64_t playerIndex, Maintenance_Row &row)

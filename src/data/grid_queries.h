@@ -27,8 +27,8 @@ struct Derived_Stats {
 };
 
 Outcome Read_Season_Totals(Db::Database &db, int64_t season, int64_t statIndex, Season_Totals &totals);
-// One update of the season row; false when the database refuses it.
-bool Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &stats);
+// One update of the season row; Failed when the database refuses it. Shows nothing.
+Outcome Store_Derived_Stats(Db::Database &db, int64_t season, int64_t statIndex, const Derived_Stats &stats);
 
 // A player's row of the maintenance grid, with his NBA team of the current season.
 struct Maintenance_Row {

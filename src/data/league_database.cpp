@@ -1,4 +1,5 @@
 #include "data/league_database.h"
+#include "app/outcome.h"
 #include "data/durability.h"
 
 #include "app/message_service.h"
@@ -48,11 +49,11 @@ bool Is_Busy(int code)
 }
 
 // The lock a writer takes (BEGIN IMMEDIATE), without waiting for another
-// program to let it go; false when it cannot be had.
-bool Take_Write_Lock(Db::Database &db)
+// program to let it go: 0 when it was taken, else SQLite's code for why not.
+int Take_Write_Lock(Db::Database &db)
 {
     db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-    return db.Begin(true);
+    return db.Begin(true) ? 0 : db.ErrorCode();
 }
 
 } // namespace
@@ -119,8 +120,8 @@ bool League_File_In_Use(const QString &path)
     Db::Database probe;
     if (!probe.Open(path, Db::Database::Mode::ReadWrite))
         return false;
-    if (!Take_Write_Lock(probe))
-        return Is_Busy(probe.ErrorCode());
+    if (const int refused = Take_Write_Lock(probe))
+        return Is_Busy(refused);
     probe.Rollback();
     return false;
 }
@@ -240,8 +241,8 @@ bool Check_League_File(const QString &name, const QString &path)
         trouble = league + Trouble_Text(check.ErrorCode());
     else if (check.IsReadOnly())
         trouble = league + Read_Only_Text;
-    else if (!Take_Write_Lock(check))
-        trouble = league + Trouble_Text(check.ErrorCode());
+    else if (const int refused = Take_Write_Lock(check))
+        trouble = league + Trouble_Text(refused);
     else
         trouble = League_File_Trouble(check, league);
     check.Rollback();
@@ -251,25 +252,25 @@ bool Check_League_File(const QString &name, const QString &path)
     return false;
 }
 
-bool Setup_Databases(const QString &name)
+Outcome Setup_Databases(const QString &name)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Setup_Databases"), [&] {
         auto &connection = Variables_Module::BasketballDB;
         connection.reset(); // closes the previous connection and its attachment
         connection = std::make_unique<Db::Database>();
         if (Global_Module::Norvesk_Home_Folder.isEmpty()) {
             Messages::Show(QStringLiteral("Player Database file = nil, contact Tech Support"));
-            return false;
+            return Outcome::Failed;
         }
         const QString playerPath = Player_Database_Path();
         if (!QFileInfo(playerPath).isFile()) {
             Messages::Show(QStringLiteral("Player Database could not be found, contact Tech Support"));
-            return false;
+            return Outcome::Failed;
         }
         if (!connection->Open(playerPath)) {
             Messages::Show(QStringLiteral("Database connection not established, contact Tech Support"));
             QCoreApplication::quit();
-            return false;
+            return Outcome::Failed;
         }
         // Every commit reaches the disk before it counts as done: a pick
         // survives a crash or a power cut.
@@ -278,18 +279,14 @@ bool Setup_Databases(const QString &name)
             Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
         if (!Durability::Take_Over_Checkpoints(*connection))
             Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
-        connection->Execute(QStringLiteral("PRAGMA cache_size = 20000"));
-        if (connection->Error())
+        if (!connection->Execute(QStringLiteral("PRAGMA cache_size = 20000")))
             Messages::Show(QStringLiteral("Error allocating extra cache_size"));
         const QString leaguePath = League_File_Path(name);
         if (leaguePath.isEmpty() || !QFileInfo(leaguePath).isFile())
-            return false;
+            return Outcome::Not_Found;
         connection->Detach(League_Schema); // fails harmlessly when nothing is attached
-        return connection->Attach(leaguePath, League_Schema);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Setup_Databases"));
-        return false;
-    }
+        return Outcome_Of(connection->Attach(leaguePath, League_Schema));
+    }, Outcome::Failed);
 }
 
 } // namespace Setup_Module

@@ -48,8 +48,12 @@ bool Check_League_File(const QString &name, const QString &path);
 
 // Replaces the shared connection with a fresh one on the player database and
 // attaches the league's file as "LeagueDB" (the path bound, never spliced).
-// True when the connection is open with the league attached; a missing league
-// file leaves the player database open alone, without a message.
-bool Setup_Databases(const QString &name);
+// Done when the connection is open with the league attached; a missing league
+// file leaves the player database open alone, without a message (Not_Found). A
+// player database that cannot be used shows the one message that says so
+// (Failed); a journal or cache setting it refuses is shown and the work goes
+// on; an attachment that fails shows nothing (Failed); an unexpected failure
+// shows "Error in Setup_Module.Setup_Databases" (Failed).
+Outcome Setup_Databases(const QString &name);
 
 } // namespace Setup_Module

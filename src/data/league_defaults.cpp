@@ -1,4 +1,5 @@
 #include "data/league_defaults.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -265,7 +266,7 @@ New_League_Money_Flags Money_Flags_For(double teamBudget, int64_t valuationMetho
     return flags;
 }
 
-bool Setup_Categories_Table(Db::Database &db)
+Outcome Setup_Categories_Table(Db::Database &db)
 {
     try {
         bool ok = true;
@@ -294,22 +295,23 @@ bool Setup_Categories_Table(Db::Database &db)
             if (!db.Insert(QStringLiteral("Stat_Categories"), row))
                 ok = false;
         }
-        return ok;
+        return Outcome_Of(ok);
     } catch (...) {
-        return false;
+        return Outcome::Failed;
     }
 }
 
-bool Initialize_League_Database(const QString &leagueName, Db::Database &db)
+Outcome Initialize_League_Database(const QString &leagueName, Db::Database &db)
 {
     Q_UNUSED(leagueName);
-    try {
+    return Core_Guard::Run(Where, [&] {
         const NewLeagueClass &league = *Variables_Module::New_League;
         bool complete = true;
 
         const int64_t rounds = league.Number_Active + league.Number_Bench + league.Number_Reserve;
         if (!Db::In_Transaction(db, [&] {
-                return Set_Draft_Picks_For_Type(db, league.Draft_Type, 1, rounds, league.Number_Teams);
+                return Succeeded(
+                    Set_Draft_Picks_For_Type(db, league.Draft_Type, 1, rounds, league.Number_Teams));
             })) {
             Show_Setup_Failure("Roster");
             complete = false;
@@ -320,7 +322,7 @@ bool Initialize_League_Database(const QString &leagueName, Db::Database &db)
             complete = false;
         }
 
-        if (!Db::In_Transaction(db, [&] { return Setup_Categories_Table(db); })) {
+        if (!Db::In_Transaction(db, [&] { return Succeeded(Setup_Categories_Table(db)); })) {
             Show_Setup_Failure("Categories");
             complete = false;
         }
@@ -329,11 +331,8 @@ bool Initialize_League_Database(const QString &leagueName, Db::Database &db)
             Messages::Show(QStringLiteral("Database Error in ") + Where);
             complete = false;
         }
-        return complete;
-    } catch (...) {
-        Messages::Error(Where);
-        return false;
-    }
+        return Outcome_Of(complete);
+    }, Outcome::Failed);
 }
 
 } // namespace Setup_Module

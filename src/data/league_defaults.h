@@ -20,12 +20,15 @@ New_League_Money_Flags Money_Flags_For(double teamBudget, int64_t valuationMetho
 
 // Fills the freshly created tables of a new league file on its own connection:
 // the pick rows, the Settings row, the categories, then the other ten tables,
-// each group in its own transaction. A failed group is rolled back and shown;
-// the later groups still run. True when every group was committed.
-bool Initialize_League_Database(const QString &leagueName, Db::Database &db);
+// each group in its own transaction. A failed group is rolled back and shown
+// ("Error setting up <group> Table, ..." or "Database Error in
+// Setup_Module.Initialize_League_Database"); the later groups still run. Done
+// when every group was committed; an unexpected failure shows "Error in
+// Setup_Module.Initialize_League_Database" (Failed).
+Outcome Initialize_League_Database(const QString &leagueName, Db::Database &db);
 
-// Inserts the 46 category rows; opens no transaction. True when every insert
-// worked; false at once, without a message, when a reference array is short.
-bool Setup_Categories_Table(Db::Database &db);
+// Inserts the 46 category rows; opens no transaction. Done when every insert
+// worked; Failed at once when a reference array is short. Shows nothing.
+Outcome Setup_Categories_Table(Db::Database &db);
 
 } // namespace Setup_Module

@@ -1,4 +1,5 @@
 #include "data/league_files.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -108,7 +109,7 @@ QString League_Copy_Name(const QString &name)
 Outcome Rename_League(const QString &name, const QString &newName)
 {
     const QString title = QStringLiteral(" Cannot Rename League");
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Rename_League"), [&]() -> Outcome {
         if (Is_League_In_Use(name)) {
             Messages::Show(QStringLiteral("League is loaded, cannot rename now."));
             return Outcome::Failed;
@@ -139,16 +140,13 @@ Outcome Rename_League(const QString &name, const QString &newName)
             return Outcome::Failed;
         }
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Rename_League"));
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 Outcome Copy_League(const QString &name)
 {
     const QString where = QStringLiteral("Setup_Module.Copy_League");
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         const QString from = League_File_Path(name);
         if (from.isEmpty() || !QFileInfo(from).isFile())
             return Outcome::Not_Found;
@@ -172,10 +170,7 @@ Outcome Copy_League(const QString &name)
             return Outcome::Failed;
         }
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 } // namespace Setup_Module

@@ -1,4 +1,5 @@
 #include "data/league_list.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -101,19 +102,19 @@ int64_t Fill_Convert_List_Grid()
     return 0;
 }
 
-bool Remove_League_File(const QString &path)
+Outcome Remove_League_File(const QString &path)
 {
     for (const char *leftover : {"-journal", "-wal", "-shm"})
         QFile::remove(path + QString::fromLatin1(leftover));
-    return QFile::remove(path);
+    return Outcome_Of(QFile::remove(path));
 }
 
-void Delete_Selected_League(const QString &name)
+Outcome Delete_Selected_League(const QString &name)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Delete_Selected_League"), [&] {
         if (name.isEmpty()) {
             Fill_League_List_Grid();
-            return;
+            return Outcome::Not_Found;
         }
         // Files are compared, not names: of two files whose names differ only
         // in letter case, the one not in use can be deleted.
@@ -122,62 +123,59 @@ void Delete_Selected_League(const QString &name)
         const QString path = League_File_Path(name);
         if (!inUse.isEmpty() && path == League_File_Path(inUse)) {
             Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
-            return;
+            return Outcome::Failed;
         }
+        Outcome outcome = Outcome::Not_Found;
         if (!path.isEmpty() && QFileInfo(path).isFile()) {
             if (League_File_In_Use(path)) {
                 Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));
-                return;
+                return Outcome::Failed;
             }
-            Remove_League_File(path);
+            outcome = Remove_League_File(path);
         }
         Fill_League_List_Grid();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Delete_Selected_League"));
-    }
+        return outcome;
+    }, Outcome::Failed);
 }
 
-bool Create_League(const NewLeagueClass &wizard)
+Outcome Create_League(const NewLeagueClass &wizard)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Create_League"), [&] {
         if (!wizard.Save_League)
-            return false;
+            return Outcome::Declined;
         // The creation routines read the answers where the wizard leaves them.
         NewLeagueClass &answers = *Variables_Module::New_League;
         answers = wizard;
         const QString name = answers.League_Name;
         if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0) {
             Refuse_Creation(QStringLiteral("Zazividevo20 is reserved, choose another name."));
-            return false;
+            return Outcome::Failed;
         }
         // The wizard refuses a name in use; a file may have come since, and an
         // existing file is never overwritten or removed here.
         if (League_File_Exists(name)) {
             Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
-            return false;
+            return Outcome::Failed;
         }
         const QString path = League_File_Path(name);
         if (path.isEmpty() || !QFileInfo(Leagues_Folder()).isDir()) {
             Messages::Show(QString::number(path.isEmpty() ? EINVAL : ENOENT));
             Fill_League_List_Grid();
-            return false;
+            return Outcome::Failed;
         }
         bool created = false;
         {
             Db::Database db;
-            created = Create_League_Database(name, db, path);
-            created = created && Initialize_League_Database(name, db);
+            created = Succeeded(Create_League_Database(name, db, path)) &&
+                      Succeeded(Initialize_League_Database(name, db));
         }
         if (!created) {
             Remove_League_File(path);
             Refuse_Creation(QStringLiteral("League was not created, contact support."));
         }
         Fill_League_List_Grid();
-        return created;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Create_League"));
-        return false;
-    }
+        return Outcome_Of(created);
+    }, Outcome::Failed);
 }
 
 } // namespace Setup_Module

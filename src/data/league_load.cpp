@@ -1,4 +1,5 @@
 #include "data/league_load.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -300,21 +301,18 @@ bool Setup_League(League_Controls::League_Settings *shownTo)
     return false;
 }
 
-bool Setup_LP_List()
+Outcome Setup_LP_List()
 {
     const QString where = QStringLiteral("Setup_Module.Setup_LP_List");
-    try {
+    return Core_Guard::Run(where, [&] {
         Db::Database &db = Shared_Connection();
-        return Db::Run_In_Transaction(db, where, [&] {
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             return db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
                    db.Execute(QStringLiteral(
                        "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
                        "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)"));
-        });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+        }));
+    }, Outcome::Failed);
 }
 
 void Unload_League()
@@ -351,13 +349,13 @@ std::vector<League_Load_Step> League_Load_Steps()
              LeagueClass &league = *Global_Module::League_Info;
              // The name as the file carries it, so that the list marks it as the one in use.
              league.League_Name = League_Name_Of_File(QFileInfo(load.Path).fileName());
-             if (Setup_Databases(league.League_Name))
+             if (Succeeded(Setup_Databases(league.League_Name)))
                  return true;
              if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen())
                  Messages::DB_Error(QStringLiteral("Setup_Module.Open_League"));
              return false;
          }},
-        {QStringLiteral("Setup_LP_List"), [](League_Load &) { return Setup_LP_List(); }},
+        {QStringLiteral("Setup_LP_List"), [](League_Load &) { return Succeeded(Setup_LP_List()); }},
         {QStringLiteral("Check_Imported_Status"),
          [](League_Load &) {
              Check_Imported_Status();
@@ -384,33 +382,28 @@ std::vector<League_Load_Step> League_Load_Steps()
     };
 }
 
-bool Load_League(const QString &name, const std::vector<League_Load_Step> &steps)
+Outcome Load_League(const QString &name, const std::vector<League_Load_Step> &steps)
 {
     Unload_League();
     League_Load load;
     load.Name = name;
-    bool loaded = true;
-    try {
+    const bool loaded = Core_Guard::Run(QStringLiteral("Setup_Module.Open_League"), [&] {
         for (const League_Load_Step &step : steps) {
-            if (!step.Run(load)) {
-                loaded = false;
-                break;
-            }
+            if (!step.Run(load))
+                return false;
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Open_League"));
-        loaded = false;
-    }
+        return true;
+    }, false);
     if (!loaded) {
         Unload_League();
-        return false;
+        return Outcome::Failed;
     }
     Global_Module::League_Info->Loaded = true;
     Ports::Get<League_Controls>().Show_League_Settings(load.Shown);
-    return true;
+    return Outcome::Done;
 }
 
-bool Open_League(const QString &name)
+Outcome Open_League(const QString &name)
 {
     return Load_League(name, League_Load_Steps());
 }

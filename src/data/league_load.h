@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "data/league_controls.h"
 
 #include <QtCore/QString>
@@ -34,8 +35,10 @@ struct Category_Formula_Error : std::invalid_argument {
 };
 
 // Marks in Players.LP exactly the players of the league's LP_List, in one
-// transaction. Shows its own message; false when nothing was changed.
-bool Setup_LP_List();
+// transaction. Shows "DB Error in Setup_Module.Setup_LP_List" when it is not
+// kept, or "Error in Setup_Module.Setup_LP_List" for an unexpected failure
+// (Failed, nothing changed).
+Outcome Setup_LP_List();
 
 // Copies the league's stored settings into League_Info and derives the values
 // that depend on them; what the league screen's controls are to show of them
@@ -87,13 +90,14 @@ std::vector<League_Load_Step> League_Load_Steps();
 // parameters), then runs the steps. When one fails, or a failure escapes one
 // ("Error in Setup_Module.Open_League"), the league file is detached and no
 // league is loaded: League_Info is fresh again, and the engine's writers
-// refuse to run. On success League_Info.Loaded is set and the league screen's
-// controls are shown the settings (League_Controls). Initializing stays set:
-// the caller clears it once it has valued the players and refreshed its
-// screens.
-bool Load_League(const QString &name, const std::vector<League_Load_Step> &steps);
+// refuse to run. On success (Done) League_Info.Loaded is set and the league
+// screen's controls are shown the settings (League_Controls). Initializing
+// stays set: the caller clears it once it has valued the players and
+// refreshed its screens. Shows the one message of the step that failed, or
+// "Error in Setup_Module.Open_League" (Failed).
+Outcome Load_League(const QString &name, const std::vector<League_Load_Step> &steps);
 // Load_League with the core steps.
-bool Open_League(const QString &name);
+Outcome Open_League(const QString &name);
 // Leaves no league loaded: the league file detached, a fresh League_Info and
 // fresh category parameters, and nothing derived from a league kept.
 void Unload_League();

@@ -1,4 +1,5 @@
 #include "data/league_schema.h"
+#include "app/outcome.h"
 
 #include "app/message_service.h"
 
@@ -194,12 +195,12 @@ QString Create_Table_Statement(const League_Table &table)
            definitions.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-bool Create_League_Database(const QString &name, Db::Database &database, const QString &path)
+Outcome Create_League_Database(const QString &name, Db::Database &database, const QString &path)
 {
     Q_UNUSED(name);
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Create_League_Database"), [&] {
         if (!database.Open(path, Db::Database::Mode::ReadWriteCreate))
-            return false;
+            return Outcome::Failed;
         // Every statement runs even after a failure, so that the one message
         // names the first fault while the file is checked as a whole.
         bool failed = false;
@@ -207,8 +208,7 @@ bool Create_League_Database(const QString &name, Db::Database &database, const Q
         QString firstMessage;
         const bool created = Db::In_Transaction(database, [&] {
             for (const League_Table &table : League_Tables()) {
-                database.Execute(Create_Table_Statement(table));
-                if (database.Error() && !failed) {
+                if (!database.Execute(Create_Table_Statement(table)) && !failed) {
                     failed = true;
                     firstCode = database.ErrorCode();
                     firstMessage = database.ErrorMessage();
@@ -219,11 +219,8 @@ bool Create_League_Database(const QString &name, Db::Database &database, const Q
         if (failed)
             Messages::Show(QStringLiteral("Database Error: ") + QString::number(firstCode) +
                            QStringLiteral("\n\n") + firstMessage);
-        return created;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Create_League_Database"));
-        return false;
-    }
+        return Outcome_Of(created);
+    }, Outcome::Failed);
 }
 
 } // namespace Setup_Module

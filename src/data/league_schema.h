@@ -27,10 +27,12 @@ QStringList League_Table_Names();
 QString Create_Table_Statement(const League_Table &table);
 
 // Creates the database file at path through the connection (which is left open)
-// and the seventeen tables in one transaction. True when everything was
+// and the seventeen tables in one transaction. Done when everything was
 // committed; on a failed table statement shows "Database Error: " with the code
-// and message of the first failure and returns false with nothing committed.
-// name is the league's name and does not influence the result.
-bool Create_League_Database(const QString &name, Db::Database &database, const QString &path);
+// and message of the first failure and answers Failed with nothing committed.
+// A file that cannot be opened is Failed, showing nothing; an unexpected
+// failure shows "Error in Setup_Module.Create_League_Database". name is the
+// league's name and does not influence the result.
+Outcome Create_League_Database(const QString &name, Db::Database &database, const QString &path);
 
 } // namespace Setup_Module

@@ -1,4 +1,5 @@
 #include "data/league_teams.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -53,9 +54,9 @@ int64_t Count(Db::Database &db, const QString &sql)
 
 } // namespace
 
-bool Add_Team_Rotis_Table(int64_t team)
+Outcome Add_Team_Rotis_Table(int64_t team)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Add_Team_Rotis_Table"), [&] {
         Db::Database &db = Shared_Connection();
         const LeagueClass &league = *Global_Module::League_Info;
         // The budget the earlier teams had on average, in whole money units.
@@ -63,21 +64,18 @@ bool Add_Team_Rotis_Table(int64_t team)
         const double budget =
             earlier != 0 ? double(int64_t(std::trunc(double(league.Budget))) / earlier) : 0.0;
         const QString number = QString::number(team);
-        return db.Insert(QStringLiteral("Rotis_Teams"),
+        return Outcome_Of(db.Insert(QStringLiteral("Rotis_Teams"),
                          {{QStringLiteral("MyIndex"), qint64(team)},
                           {QStringLiteral("NickName"), QString(QStringLiteral("Team ") + number)},
                           {QStringLiteral("OwnerName"), QString(QStringLiteral("Owner ") + number)},
                           {QStringLiteral("ShortName"), QString(QStringLiteral("Short ") + number)},
-                          {QStringLiteral("Budget"), budget}});
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Add_Team_Rotis_Table"));
-        return false;
-    }
+                          {QStringLiteral("Budget"), budget}}));
+    }, Outcome::Failed);
 }
 
-bool Add_Draft_Picks_Team(int64_t team)
+Outcome Add_Draft_Picks_Team(int64_t team)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Setup_Module.Add_Draft_Picks_Team"), [&] {
         Db::Database &db = Shared_Connection();
         const int64_t rounds = Global_Module::League_Info->Roster_Size_Team;
         for (int64_t round = 1; round <= rounds; ++round) {
@@ -86,65 +84,59 @@ bool Add_Draft_Picks_Team(int64_t team)
                                                        {QStringLiteral("Round"), qint64(round)},
                                                        {QStringLiteral("Owner"), qint64(team)},
                                                        {QStringLiteral("Owner_Trade"), qint64(0)}}))
-                return false;
+                return Outcome::Failed;
         }
-        return true;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Add_Draft_Picks_Team"));
-        return false;
-    }
+        return Outcome::Done;
+    }, Outcome::Failed);
 }
 
-bool Add_Team_To_League()
+Outcome Add_Team_To_League()
 {
     const QString where = QStringLiteral("Setup_Module.Add_Team_To_League");
     LeagueClass &league = *Global_Module::League_Info;
     const int64_t before = league.Number_Teams;
-    try {
+    const Outcome added = Core_Guard::Run(where, [&] {
         if (league.Number_Teams >= Max_League_Teams) {
             Messages::Show(QStringLiteral("Maximum of 30 teams allowed"));
-            return false;
+            return Outcome::Failed;
         }
         if (!Confirm(QStringLiteral("  Add New Team?"),
                      QStringLiteral("Sure you want to Add a Team to the League?")))
-            return false;
+            return Outcome::Declined;
         Db::Database &db = Shared_Connection();
         const auto pattern = Pick_Pattern_Of(league.Draft_Type);
         const int64_t team = ++league.Number_Teams;
         const bool ok = Db::Run_In_Transaction(db, where, [&] {
-            return Add_Team_Rotis_Table(team) &&
+            return Succeeded(Add_Team_Rotis_Table(team)) &&
                    db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") +
                               Sql_Text::Number(team)) &&
-                   Add_Draft_Picks_Team(team) && pattern &&
-                   Renumber_Picks(db, *pattern, league.Roster_Size_Team, team);
+                   Succeeded(Add_Draft_Picks_Team(team)) && pattern &&
+                   Succeeded(Renumber_Picks(db, *pattern, league.Roster_Size_Team, team));
         });
-        if (!ok) {
-            league.Number_Teams = before;
-            return false;
-        }
+        if (!ok)
+            return Outcome::Failed;
         Reload_Teams(db, league);
-        return true;
-    } catch (...) {
+        return Outcome::Done;
+    }, Outcome::Failed);
+    if (!Succeeded(added))
         league.Number_Teams = before;
-        Messages::Error(where);
-        return false;
-    }
+    return added;
 }
 
-bool Delete_Team_From_League(int64_t team)
+Outcome Delete_Team_From_League(int64_t team)
 {
     const QString where = QStringLiteral("Setup_Module.Delete_Team_From_League");
     LeagueClass &league = *Global_Module::League_Info;
     const int64_t teamsBefore = league.Number_Teams;
     const int64_t targetBefore = league.Target_Team;
-    try {
+    const Outcome deleted = Core_Guard::Run(where, [&] {
         if (league.Number_Teams < 4) {
             Messages::Show(QStringLiteral("Cannot have less than 3 Teams"));
-            return false;
+            return Outcome::Failed;
         }
         if (team < 1 || team > league.Number_Teams) {
             Messages::Show(QStringLiteral("Invalid Selection, please select a Team"));
-            return false;
+            return Outcome::Failed;
         }
         Db::Database &db = Shared_Connection();
         const QString k = Sql_Text::Number(team);
@@ -153,7 +145,7 @@ bool Delete_Team_From_League(int64_t team)
             Messages::Show(QStringLiteral("The Team to be deleted has traded at least 1 pick.\n"
                                           "Go to the Picks Screen and put all traded picks \n"
                                           "back on the Team you are trying to delete."));
-            return false;
+            return Outcome::Failed;
         }
         // Picks the team received would go with it and leave their original
         // teams a round short, which breaks the draft order.
@@ -162,12 +154,12 @@ bool Delete_Team_From_League(int64_t team)
             Messages::Show(QStringLiteral("The Team to be deleted holds at least 1 pick of another team.\n"
                                           "Go to the Picks Screen and put all traded picks \n"
                                           "back on the Teams they came from."));
-            return false;
+            return Outcome::Failed;
         }
         if (!Confirm(QStringLiteral("  Delete Team #") + QString::number(team),
                      QStringLiteral("Delete  '") + league.Team_Short.at(size_t(team)) +
                          QStringLiteral("'  from League?")))
-            return false;
+            return Outcome::Declined;
 
         const int64_t teams = --league.Number_Teams;
         const bool ok = Db::Run_In_Transaction(db, where, [&] {
@@ -201,19 +193,16 @@ bool Delete_Team_From_League(int64_t team)
             return done && db.Execute(QStringLiteral("UPDATE Settings SET Number_Teams = ") +
                                       Sql_Text::Number(teams));
         });
-        if (!ok) {
-            league.Number_Teams = teamsBefore;
-            league.Target_Team = targetBefore;
-            return false;
-        }
+        if (!ok)
+            return Outcome::Failed;
         Reload_Teams(db, league);
-        return true;
-    } catch (...) {
+        return Outcome::Done;
+    }, Outcome::Failed);
+    if (!Succeeded(deleted)) {
         league.Number_Teams = teamsBefore;
         league.Target_Team = targetBefore;
-        Messages::Error(where);
-        return false;
     }
+    return deleted;
 }
 
 } // namespace Setup_Module

@@ -1,4 +1,5 @@
 #include "data/pick_order.h"
+#include "app/outcome.h"
 
 #include "app/message_service.h"
 #include "app/variables_module.h"
@@ -71,36 +72,36 @@ int64_t Overall_Pick(Pick_Pattern pattern, int64_t round, int64_t team, int64_t 
     return Is_Forward_Round(pattern, round) ? (round - 1) * teams + team : round * teams - team + 1;
 }
 
-bool Set_Draft_Picks_Snake(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
+Outcome Set_Draft_Picks_Snake(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
 {
-    return Insert_Picks(db, Pick_Pattern::Snake, firstRound, lastRound, teams);
+    return Outcome_Of(Insert_Picks(db, Pick_Pattern::Snake, firstRound, lastRound, teams));
 }
 
-bool Set_Draft_Picks_Straight(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
+Outcome Set_Draft_Picks_Straight(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
 {
-    return Insert_Picks(db, Pick_Pattern::Straight, firstRound, lastRound, teams);
+    return Outcome_Of(Insert_Picks(db, Pick_Pattern::Straight, firstRound, lastRound, teams));
 }
 
-bool Set_Draft_Picks_Third(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
+Outcome Set_Draft_Picks_Third(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams)
 {
-    return Insert_Picks(db, Pick_Pattern::Third_Round_Reversal, firstRound, lastRound, teams);
+    return Outcome_Of(Insert_Picks(db, Pick_Pattern::Third_Round_Reversal, firstRound, lastRound, teams));
 }
 
-bool Set_Draft_Picks_For_Type(Db::Database &db, int64_t draftType, int64_t firstRound, int64_t lastRound,
-                              int64_t teams)
+Outcome Set_Draft_Picks_For_Type(Db::Database &db, int64_t draftType, int64_t firstRound, int64_t lastRound,
+                                 int64_t teams)
 {
     const auto pattern = Pick_Pattern_Of(draftType);
     if (!pattern)
-        return false;
-    return Insert_Picks(db, *pattern, firstRound, lastRound, teams);
+        return Outcome::Not_Found;
+    return Outcome_Of(Insert_Picks(db, *pattern, firstRound, lastRound, teams));
 }
 
-bool Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int64_t teams)
+Outcome Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int64_t teams)
 {
     Db::RecordSet rows = db.Query(
         QStringLiteral("SELECT MyRowID, Round, Original FROM Rosters ORDER BY Round ASC, Original ASC"));
     if (db.Error())
-        return false;
+        return Outcome::Failed;
     // Check the whole layout first: a walk over a table of another shape would
     // pair rows with the wrong places and scramble the draft order.
     if (rounds < 0 || teams < 0 || rows.RowCount() != rounds * teams)
@@ -114,7 +115,7 @@ bool Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int6
     }
     Db::Statement update = db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
     if (!update.IsValid())
-        return false;
+        return Outcome::Failed;
     rows.MoveFirst();
     for (int64_t round = 1; round <= rounds; ++round) {
         for (int64_t team = 1; team <= teams; ++team, rows.MoveNext()) {
@@ -122,42 +123,40 @@ bool Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int6
             update.BindAll({qint64(Overall_Pick(pattern, round, team, teams)),
                             qint64(rows.Int(QStringLiteral("MyRowID")))});
             if (!update.Execute())
-                return false;
+                return Outcome::Failed;
         }
     }
-    return true;
+    return Outcome::Done;
 }
 
-bool Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams)
+Outcome Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams)
 {
     const QString where = QStringLiteral("Setup_Module.Set_Overall_Picks");
-    try {
+    return Core_Guard::Run(where, [&] {
         const auto pattern = Pick_Pattern_Of(draftType);
         if (!pattern)
             throw std::invalid_argument("draft type without a pick pattern");
         Db::Database &db = Shared_Connection();
-        return Db::Run_In_Transaction(db, where, [&] { return Renumber_Picks(db, *pattern, rounds, teams); });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+        return Outcome_Of(Db::Run_In_Transaction(
+            db, where, [&] { return Succeeded(Renumber_Picks(db, *pattern, rounds, teams)); }));
+    }, Outcome::Failed);
 }
 
-bool Reverse_Round(int64_t round)
+Outcome Reverse_Round(int64_t round)
 {
     Db::Database &db = Shared_Connection();
     Db::RecordSet rows = db.Query(QStringLiteral("SELECT MyRowID, Overall FROM Rosters WHERE Round = ") +
                                   Sql_Text::Number(round) + QStringLiteral(" ORDER by Original ASC"));
     if (db.Error()) {
         Messages::DB_Error(QStringLiteral("Setup_Module.Reverse_Round"));
-        return false;
+        return Outcome::Failed;
     }
     if (rows.RowCount() > Max_Teams)
         throw std::out_of_range("a round holds more picks than a league has teams");
     std::vector<int64_t> overall;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         overall.push_back(rows.Int(QStringLiteral("Overall")));
-    return Db::Run_In_Transaction(db, QStringLiteral("Setup_Module.Reverse_Round"), [&] {
+    return Outcome_Of(Db::Run_In_Transaction(db, QStringLiteral("Setup_Module.Reverse_Round"), [&] {
         Db::Statement update = db.Prepare(QStringLiteral("UPDATE Rosters SET Overall = ? WHERE MyRowID = ?"));
         bool ok = update.IsValid();
         const size_t count = overall.size();
@@ -168,7 +167,7 @@ bool Reverse_Round(int64_t round)
             ok = update.Execute();
         }
         return ok;
-    });
+    }));
 }
 
 } // namespace Setup_Module

@@ -21,13 +21,15 @@ bool Is_Forward_Round(Pick_Pattern pattern, int64_t round);
 int64_t Overall_Pick(Pick_Pattern pattern, int64_t round, int64_t team, int64_t teams);
 
 // Insert the pick rows of rounds first..last for teams 1..teams, numbering on
-// from teams x (first - 1). Open no transaction; true when every insert worked.
-bool Set_Draft_Picks_Snake(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
-bool Set_Draft_Picks_Straight(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
-bool Set_Draft_Picks_Third(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
-// The insert routine of the draft type; false for a type without a pattern.
-bool Set_Draft_Picks_For_Type(Db::Database &db, int64_t draftType, int64_t firstRound, int64_t lastRound,
-                              int64_t teams);
+// from teams x (first - 1). Open no transaction; Done when every insert
+// worked, else Failed. Show nothing.
+Outcome Set_Draft_Picks_Snake(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
+Outcome Set_Draft_Picks_Straight(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
+Outcome Set_Draft_Picks_Third(Db::Database &db, int64_t firstRound, int64_t lastRound, int64_t teams);
+// The insert routine of the draft type; Not_Found for a type without a
+// pattern. Shows nothing.
+Outcome Set_Draft_Picks_For_Type(Db::Database &db, int64_t draftType, int64_t firstRound, int64_t lastRound,
+                                 int64_t teams);
 
 // Thrown when Rosters does not hold exactly one row per round and team.
 struct Pick_Layout_Error : std::runtime_error {
@@ -36,15 +38,22 @@ struct Pick_Layout_Error : std::runtime_error {
 
 // Writes Overall of every row by the pattern, walking the rows by round and
 // original team. Opens no transaction. Throws Pick_Layout_Error (before writing
-// anything) when the rows do not match rounds x teams; false on a database error.
-bool Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int64_t teams);
+// anything) when the rows do not match rounds x teams; Failed on a database
+// error. Shows nothing.
+Outcome Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, int64_t teams);
 
 // Renumbers all picks on the shared connection for a new draft type, in one
-// transaction. Only Overall changes, so traded picks keep their holders.
-bool Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams);
+// transaction. Only Overall changes, so traded picks keep their holders. Shows
+// "DB Error in Setup_Module.Set_Overall_Picks" when it is not kept, or "Error
+// in Setup_Module.Set_Overall_Picks" for an unexpected failure, such as a draft
+// type without a pattern or rows that do not match (Failed).
+Outcome Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams);
 
 // Turns the order of one round around within its block of numbers, on the
-// shared connection. Throws std::out_of_range for a round of more than 30 picks.
-bool Reverse_Round(int64_t round);
+// shared connection, in one transaction. Shows "DB Error in
+// Setup_Module.Reverse_Round" when the round cannot be read or the change is
+// not kept (Failed). Throws std::out_of_range for a round of more than 30
+// picks, and std::runtime_error without a shared connection.
+Outcome Reverse_Round(int64_t round);
 
 } // namespace Setup_Module

@@ -1,4 +1,5 @@
 #include "data/player_database.h"
+#include "app/outcome.h"
 
 #include "data/db/sql_text.h"
 
@@ -40,16 +41,16 @@ const char *const Season_Columns =
     "POINTS REAL NOT NULL DEFAULT 0, RAW REAL NOT NULL DEFAULT 0, VBD REAL NOT NULL DEFAULT 0, "
     "RANK INTEGER NOT NULL DEFAULT 999, MyFlag INTEGER NOT NULL DEFAULT 0";
 
-bool Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
+Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
 {
-    return Db::In_Transaction(db, [&] {
+    return Outcome_Of(Db::In_Transaction(db, [&] {
         bool ok = db.Execute(QString::fromLatin1(Players_Schema));
         for (int64_t season = firstSeason; ok && season <= lastSeason; ++season)
             ok = db.Execute(QStringLiteral("CREATE TABLE ") + Sql_Text::Season_Table(season) +
                             QStringLiteral(" (") + QString::fromLatin1(Season_Columns) + QStringLiteral(")"));
         return ok && db.Execute(QStringLiteral(
                          "CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
-    });
+    }));
 }
 
 } // namespace Player_Database

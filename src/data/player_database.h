@@ -17,7 +17,8 @@ extern const char *const Players_Schema;
 extern const char *const Season_Columns;
 
 // Creates Players, the statistics tables of the seasons first..last and
-// System_Flag_Names on the connection, in one unit. False when any fails.
-bool Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason);
+// System_Flag_Names on the connection, in one unit. Failed when any fails.
+// Shows nothing.
+Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason);
 
 } // namespace Player_Database

@@ -1,4 +1,5 @@
 #include "data/setup_tables.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -10,14 +11,11 @@ namespace Setup_Module {
 
 bool Run_Table_Steps(const std::vector<Table_Step> &steps, const QString &where)
 {
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         for (const Table_Step &step : steps)
             step.Build();
         return true;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 // ============================================================ NBA teams

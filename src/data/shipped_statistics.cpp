@@ -1,4 +1,5 @@
 #include "data/shipped_statistics.h"
+#include "app/outcome.h"
 
 #include "app/global_module.h"
 #include "app/message_service.h"
@@ -27,7 +28,7 @@ QString Imported_Status_Notice(int64_t currentYear)
 
 void Check_Imported_Status()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Setup_Module.Check_Imported_Status"), [&] {
         Db::Database &db = Shared_Connection();
         Db::RecordSet rows = db.Query(
             QStringLiteral("SELECT FGA FROM ") + Sql_Text::Season_Table(Global_Module::Current_Year) +
@@ -37,9 +38,7 @@ void Check_Imported_Status()
         rows.MoveFirst();
         if (rows.Int(QStringLiteral("FGA")) == Shipped_Sentinel_FGA)
             Messages::Show(Imported_Status_Notice(Global_Module::Current_Year));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Setup_Module.Check_Imported_Status"));
-    }
+    });
 }
 
 } // namespace Setup_Module
@@ -53,10 +52,10 @@ const char *const Shipped_Real_Columns[16] = {"FGP", "FTP", "TPP", "Value", "Inf
                                               "VBD", "RAW", "MPG", "RPG",   "APG",      "SPG",
                                               "BPG", "TPG", "FPG", "PPG"};
 
-bool Setup_Shipping_Database()
+Outcome Setup_Shipping_Database()
 {
     const QString where = QStringLiteral("Service_Module.Setup_Shipping_Database");
-    try {
+    return Core_Guard::Run(where, [&] {
         Db::Database &db = Setup_Module::Shared_Connection();
         const QString current = Sql_Text::Season_Table(Global_Module::Current_Year);
         const QString prior = Sql_Text::Season_Table(Global_Module::Current_Year - 1);
@@ -73,11 +72,8 @@ bool Setup_Shipping_Database()
                             sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
                             QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
                             QStringLiteral(".StatIndex");
-        return Db::Run_In_Transaction(db, where, [&] { return db.Execute(sql); });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] { return db.Execute(sql); }));
+    }, Outcome::Failed);
 }
 
 } // namespace Service_Module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -18,7 +20,8 @@ constexpr int64_t Shipped_Sentinel_FGA = 1514;
 QString Imported_Status_Notice(int64_t currentYear);
 
 // Shows the notice when the current season's sentinel row still holds the
-// shipped value; a missing table or row shows nothing.
+// shipped value; a missing table or row shows nothing. Only reads; an
+// unexpected failure shows "Error in Setup_Module.Check_Imported_Status".
 void Check_Imported_Status();
 
 } // namespace Setup_Module
@@ -32,7 +35,9 @@ extern const char *const Shipped_Real_Columns[16];
 
 // Copies those columns of the prior season's rows into the current season's
 // rows with the same StatIndex, in one transaction. Rows without a partner keep
-// their figures; nothing is inserted or deleted.
-bool Setup_Shipping_Database();
+// their figures; nothing is inserted or deleted. Shows "DB Error in
+// Service_Module.Setup_Shipping_Database" when it is not kept, or "Error in
+// Service_Module.Setup_Shipping_Database" for an unexpected failure (Failed).
+Outcome Setup_Shipping_Database();
 
 } // namespace Service_Module

@@ -16,7 +16,7 @@ bool Load_And_Value_League(const QString &name, const Load_Progress &progress)
         if (progress)
             progress(value);
     };
-    if (!Open_League(name))
+    if (!Succeeded(Open_League(name)))
         return false;
     report(10);
     Global_Module::Calc_Position_Eligibility();

@@ -103,7 +103,7 @@ bool Append_Round(Db::Database &db, int64_t draftType, int64_t round, int64_t te
 {
     if (!Setup_Module::Pick_Pattern_Of(draftType))
         return true;
-    return Setup_Module::Set_Draft_Picks_For_Type(db, draftType, round, round, teams);
+    return Succeeded(Setup_Module::Set_Draft_Picks_For_Type(db, draftType, round, round, teams));
 }
 
 // Re-slots the waiting players inside the caller's transaction; false on a

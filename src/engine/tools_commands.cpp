@@ -45,7 +45,7 @@ bool Reverse_Rounds(int64_t first, int64_t last)
     // so a draft never keeps half a reversal.
     return Db::Run_In_Transaction(db, QStringLiteral("Main_Form.btnReverseRounds.Action"), [&] {
         for (int64_t round = first; round <= last; ++round)
-            if (!Setup_Module::Reverse_Round(round))
+            if (!Succeeded(Setup_Module::Reverse_Round(round)))
                 throw Db::Failure_Shown{};
         return true;
     });

@@ -243,8 +243,8 @@ Outcome Import_League_VB6(const QString &file, const Classic_Import_Hooks &hooks
 
         part = New_League_Part_Path(name);
         // Both show their own messages when they fail.
-        if (!Setup_Module::Create_League_Database(name, target, part) ||
-            !Setup_Module::Initialize_League_Database(name, target)) {
+        if (!Succeeded(Setup_Module::Create_League_Database(name, target, part)) ||
+            !Succeeded(Setup_Module::Initialize_League_Database(name, target))) {
             failed();
             return Outcome::Failed;
         }

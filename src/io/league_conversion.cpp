@@ -174,8 +174,8 @@ void Create_New_League(League_Conversion &c)
 
     c.Target_Path = New_League_Part_Path(c.Name);
     // Both show their own messages when they fail.
-    if (!Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path) ||
-        !Setup_Module::Initialize_League_Database(c.Name, c.Target))
+    if (!Succeeded(Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path)) ||
+        !Succeeded(Setup_Module::Initialize_League_Database(c.Name, c.Target)))
         throw Conversion_Refused("the new league could not be created");
 }
 

@@ -33,8 +33,8 @@ TEST(LeagueSchemaTest, ANewFileHoldsTheSeventeenEmptyTablesAndTheirDefaults)
     Test_Support::Messages().Clear();
     QTemporaryDir dir;
     Db::Database db;
-    ASSERT_TRUE(
-        Setup_Module::Create_League_Database(QStringLiteral("x"), db, dir.filePath(QStringLiteral("x.rsd"))));
+    ASSERT_TRUE(Succeeded(Setup_Module::Create_League_Database(QStringLiteral("x"), db,
+                                                               dir.filePath(QStringLiteral("x.rsd")))));
     const QStringList expected{
         "Settings",  "Stat_Categories", "Defaults",        "Roster_Flags", "ColumnWidths", "NBA_Teams",
         "Positions", "Fudge_Factor",    "Tiers",           "Rosters",      "Budget",       "Rotis_Teams",
@@ -77,7 +77,7 @@ TEST(LeagueSchemaTest, AFileWithALeagueTableAlreadyGetsOneMessageAndNothingCommi
         ASSERT_TRUE(old.Execute(QStringLiteral("CREATE TABLE Rosters (x)")));
     }
     Db::Database db;
-    EXPECT_FALSE(Setup_Module::Create_League_Database(QStringLiteral("old"), db, path));
+    EXPECT_FALSE(Succeeded(Setup_Module::Create_League_Database(QStringLiteral("old"), db, path)));
     const QStringList texts = Test_Support::Messages().Texts;
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Database Error: 1\n\n"))) << texts[0].toStdString();
@@ -300,7 +300,7 @@ TEST_F(LeagueDefaultsTest, CategoriesStartWithTheFiveCountingOnes)
     }
     // Writing the categories again fails on every key and changes nothing.
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Setup_Module::Setup_Categories_Table(*db));
+    EXPECT_FALSE(Succeeded(Setup_Module::Setup_Categories_Table(*db)));
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories")).toInt(), 46);
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -311,8 +311,8 @@ TEST_F(LeagueDefaultsTest, AFailedStepIsReportedAndTheOthersAreStillWritten)
     const QString path = QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Odd.rsd"));
     Variables_Module::New_League->Draft_Type = 7;
     Db::Database db;
-    ASSERT_TRUE(Setup_Module::Create_League_Database(QStringLiteral("Odd"), db, path));
-    EXPECT_FALSE(Setup_Module::Initialize_League_Database(QStringLiteral("Odd"), db));
+    ASSERT_TRUE(Succeeded(Setup_Module::Create_League_Database(QStringLiteral("Odd"), db, path)));
+    EXPECT_FALSE(Succeeded(Setup_Module::Initialize_League_Database(QStringLiteral("Odd"), db)));
     EXPECT_EQ(Messages(),
               QStringList{QStringLiteral("Error setting up Roster Table, contact Tech support.  This "
                                          "league should be deleted and recreated.")});
@@ -329,8 +329,8 @@ TEST_F(LeagueDefaultsTest, AShortReferenceArrayStopsTheLastStepWithoutHalfItsRow
     const QString path = QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Short.rsd"));
     Global_Module::Contract_Notes.resize(5);
     Db::Database db;
-    ASSERT_TRUE(Setup_Module::Create_League_Database(QStringLiteral("Short"), db, path));
-    EXPECT_FALSE(Setup_Module::Initialize_League_Database(QStringLiteral("Short"), db));
+    ASSERT_TRUE(Succeeded(Setup_Module::Create_League_Database(QStringLiteral("Short"), db, path)));
+    EXPECT_FALSE(Succeeded(Setup_Module::Initialize_League_Database(QStringLiteral("Short"), db)));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Setup_Module.Initialize_League_Database")});
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toInt(), 0);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Settings")).toInt(), 1);

@@ -163,7 +163,7 @@ TEST_F(LeagueListTest, FilesWhoseNamesDifferOnlyInLetterCaseAreEachReachedByThei
     for (const auto &p : paths)
         EXPECT_EQ(Setup_Module::League_File_Path(QString::fromLatin1(p.Name)), In_Leagues(p.File)) << p.Name;
 
-    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("KEEPER")));
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(QStringLiteral("KEEPER"))));
     EXPECT_EQ(Global_Module::League_Info->Number_Teams, 6);
     Setup_Module::Fill_League_List_Grid();
     ASSERT_GE(list().Row_In_Use, 0);
@@ -214,7 +214,7 @@ TEST_F(LeagueCreateTest, CreatesLeaguesWhoseNamesHoldQuotesAndLetters)
         const QString name = QString::fromUtf8(raw);
         SCOPED_TRACE(raw);
         Test_Support::Messages().Clear();
-        EXPECT_TRUE(Setup_Module::Create_League(Wizard_Answers(name)));
+        EXPECT_TRUE(Succeeded(Setup_Module::Create_League(Wizard_Answers(name))));
         EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(
             QFileInfo::exists(QDir(Setup_Module::Leagues_Folder()).filePath(name + QStringLiteral(".rsd"))));
@@ -223,10 +223,11 @@ TEST_F(LeagueCreateTest, CreatesLeaguesWhoseNamesHoldQuotesAndLetters)
             << "the new league is not loaded";
 
         // The new league opens, and its rows hold the name nowhere but in the file name.
-        ASSERT_TRUE(Setup_Module::Open_League(name)) << Messages().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(Succeeded(Setup_Module::Open_League(name)))
+            << Messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(Global_Module::League_Info->League_Name, name);
         EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toInt(), 60);
-        ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("In Use")));
+        ASSERT_TRUE(Succeeded(Setup_Module::Open_League(QStringLiteral("In Use"))));
     }
 }
 
@@ -235,13 +236,13 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
     const int before = QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files).size();
     NewLeagueClass cancelled = Wizard_Answers(QStringLiteral("Cancelled"));
     cancelled.Save_League = false;
-    EXPECT_FALSE(Setup_Module::Create_League(cancelled));
+    EXPECT_FALSE(Succeeded(Setup_Module::Create_League(cancelled)));
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(controls.League_List.Shown, 0) << "the list is not refilled";
 
     for (const char *reserved : {"zazividevo20", "ZAZIVIDEVO20", "Zazividevo20"}) {
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QString::fromLatin1(reserved))));
+        EXPECT_FALSE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QString::fromLatin1(reserved)))));
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Zazividevo20 is reserved, choose another name.")});
         EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Create League")});
         EXPECT_FALSE(Variables_Module::New_League->Save_League);
@@ -249,7 +250,7 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
 
     // A name that cannot name a file in the folder: the bare error number.
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("a/b"))));
+    EXPECT_FALSE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("a/b")))));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("22")});
     EXPECT_EQ(list().Shown, 1) << "the list is refilled";
 
@@ -257,7 +258,7 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
     const QString taken = In_Leagues("Taken.rsd");
     Touch(taken);
     Test_Support::Messages().Clear();
-    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("TAKEN"))));
+    EXPECT_FALSE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("TAKEN")))));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("League Name already in use, choose another.")});
     QFile f(taken);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -268,7 +269,7 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
 TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
 {
     Global_Module::EditorColDefaults_Stats.resize(10); // the column widths cannot be written
-    EXPECT_FALSE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made"))));
+    EXPECT_FALSE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made")))));
     EXPECT_EQ(Messages(), (QStringList{QStringLiteral("Error in Setup_Module.Initialize_League_Database"),
                                        QStringLiteral("League was not created, contact support.")}));
     EXPECT_FALSE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
@@ -277,7 +278,7 @@ TEST_F(LeagueCreateTest, AFailedCreationRemovesItsFileSoTheNameStaysFree)
 
     Setup_Module::Setup_Player_Grid_Columns();
     Test_Support::Messages().Clear();
-    EXPECT_TRUE(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made"))))
+    EXPECT_TRUE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("Half Made")))))
         << "the same name again";
     EXPECT_TRUE(Setup_Module::League_File_Exists(QStringLiteral("Half Made")));
 }

@@ -80,7 +80,7 @@ TEST_F(LeagueLoadTest, AFileLeftByACrashMidWriteIsRecoveredAndAFileBeingWrittenI
     ASSERT_TRUE(said.contains("writing\n")) << child.readAllStandardError().toStdString();
 
     // While another program writes it, the file is not used.
-    EXPECT_FALSE(Setup_Module::Open_League(QStringLiteral("Crashed")));
+    EXPECT_FALSE(Succeeded(Setup_Module::Open_League(QStringLiteral("Crashed"))));
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("its file is in use by another program")))
         << Messages()[0].toStdString();
@@ -90,7 +90,7 @@ TEST_F(LeagueLoadTest, AFileLeftByACrashMidWriteIsRecoveredAndAFileBeingWrittenI
     child.waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "the crash left a hot journal";
     Test_Support::Messages().Clear();
-    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("Crashed")))
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(QStringLiteral("Crashed"))))
         << Messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal")));
@@ -136,7 +136,8 @@ TEST_F(LeagueLoadTest, LoadsAFixtureLeagueIntoTheLeagueObjectAndTheControls)
     Global_Module::League_Info->Draft_Show_12_Man = false;
     Variables_Module::Program_Settings->Draft_Grid_View = 1;
 
-    ASSERT_TRUE(Setup_Module::Open_League(name)) << Messages().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(name)))
+        << Messages().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
 
     const LeagueClass &l = *Global_Module::League_Info;
@@ -244,7 +245,7 @@ TEST_F(LeagueLoadTest, InflationMethodGridViewAndStarsFactorAreCorrectedOrShown)
         Look_At(path)->Execute(QStringLiteral("UPDATE Settings SET Inflation_Method = ?, SAS_Factor = ?"),
                                {qint64(c.Stored_Method), qint64(c.Sas)});
         Variables_Module::Program_Settings->Draft_Grid_View = c.Grid_View;
-        ASSERT_TRUE(Setup_Module::Open_League(name));
+        ASSERT_TRUE(Succeeded(Setup_Module::Open_League(name)));
         const LeagueClass &l = *Global_Module::League_Info;
         EXPECT_EQ(l.Inflation_Method, c.Method);
         EXPECT_EQ(controls.Settings.Inflation_Method, c.Method);
@@ -263,7 +264,8 @@ TEST_F(LeagueLoadTest, ReloadingReplacesTheConnectionAndAttachesOnlyTheNewLeague
     Open(QStringLiteral("Alpha"));
     Db::Database *first = Variables_Module::BasketballDB.get();
     Make_League(QStringLiteral("Beta"), [](NewLeagueClass &l) { l.Number_Teams = 6; });
-    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("beta"))) << "names are matched case-blind";
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(QStringLiteral("beta"))))
+        << "names are matched case-blind";
     EXPECT_NE(Variables_Module::BasketballDB.get(), first);
     EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Beta.rsd")});
     EXPECT_EQ(Global_Module::League_Info->League_Name, QStringLiteral("Beta"))
@@ -274,7 +276,7 @@ TEST_F(LeagueLoadTest, ReloadingReplacesTheConnectionAndAttachesOnlyTheNewLeague
 
 TEST_F(LeagueLoadTest, TheConnectionOpensWithoutALeagueFileButNotWithoutThePlayerDatabase)
 {
-    EXPECT_FALSE(Setup_Module::Setup_Databases(QStringLiteral("Nowhere")));
+    EXPECT_FALSE(Succeeded(Setup_Module::Setup_Databases(QStringLiteral("Nowhere"))));
     ASSERT_TRUE(Variables_Module::BasketballDB && Shared().IsOpen());
     EXPECT_TRUE(Attached_Files(Shared()).isEmpty());
     EXPECT_TRUE(Messages().isEmpty());
@@ -282,7 +284,7 @@ TEST_F(LeagueLoadTest, TheConnectionOpensWithoutALeagueFileButNotWithoutThePlaye
     EXPECT_EQ(Shared().Scalar(QStringLiteral("PRAGMA cache_size")).toInt(), 20000);
 
     QFile::remove(Setup_Module::Player_Database_Path());
-    EXPECT_FALSE(Setup_Module::Setup_Databases(QStringLiteral("Nowhere")));
+    EXPECT_FALSE(Succeeded(Setup_Module::Setup_Databases(QStringLiteral("Nowhere"))));
     EXPECT_EQ(Messages(),
               QStringList{QStringLiteral("Player Database could not be found, contact Tech Support")});
     EXPECT_FALSE(Shared().IsOpen());
@@ -404,7 +406,7 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
         c.Make(path);
         const QByteArray before = File_Hash(path);
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Setup_Module::Open_League(name));
+        EXPECT_FALSE(Succeeded(Setup_Module::Open_League(name)));
         ASSERT_EQ(Messages().size(), 1);
         EXPECT_TRUE(Messages()[0].contains(QString::fromLatin1(c.Says))) << Messages()[0].toStdString();
         EXPECT_EQ(File_Hash(path), before);
@@ -452,7 +454,7 @@ TEST_F(LeagueLoadTest, AFailureAtAnyStepLeavesNoLeagueNothingAttachedAndTheFileA
             const int shown = controls.Settings_Shown;
             Test_Support::Messages().Clear();
 
-            EXPECT_FALSE(Setup_Module::Load_League(QStringLiteral("Target"), broken));
+            EXPECT_FALSE(Succeeded(Setup_Module::Load_League(QStringLiteral("Target"), broken)));
             EXPECT_FALSE(Setup_Module::League_Loaded());
             const LeagueClass &l = *Global_Module::League_Info;
             EXPECT_TRUE(l.League_Name.isEmpty());
@@ -477,7 +479,7 @@ TEST_F(LeagueLoadTest, AFailureAtAnyStepLeavesNoLeagueNothingAttachedAndTheFileA
     }
 
     Global_Module::League_Info->Inflation_Total = 1.5f;
-    ASSERT_TRUE(Setup_Module::Load_League(QStringLiteral("Target"), steps));
+    ASSERT_TRUE(Succeeded(Setup_Module::Load_League(QStringLiteral("Target"), steps)));
     EXPECT_TRUE(Setup_Module::League_Loaded());
     EXPECT_FLOAT_EQ(Global_Module::League_Info->Inflation_Total, 1.0f) << "a load starts it at 1";
     EXPECT_EQ(Attached_Files(Shared()), QStringList{QStringLiteral("Target.rsd")});
@@ -508,7 +510,7 @@ TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)
         const QString name = QStringLiteral("Broken %1").arg(++i);
         Look_At(Make_League(name))->Execute(QString::fromLatin1(c.Change));
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Setup_Module::Open_League(name));
+        EXPECT_FALSE(Succeeded(Setup_Module::Open_League(name)));
         EXPECT_EQ(Messages(), QStringList{QString::fromLatin1(c.Says)});
         EXPECT_FALSE(Setup_Module::League_Loaded());
         EXPECT_EQ(controls.Settings_Shown, 0);
@@ -523,7 +525,7 @@ TEST_F(LeagueLoadTest, ShortTablesLoadWhatTheyHoldAndNothingBeyond)
         ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Roster_Flags WHERE MyIndex = 3")));
         ASSERT_TRUE(db->Execute(QStringLiteral("DELETE FROM Positions WHERE MyIndex > 10")));
     }
-    ASSERT_TRUE(Setup_Module::Open_League(QStringLiteral("Short")));
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(QStringLiteral("Short"))));
     const LeagueClass &l = *Global_Module::League_Info;
     EXPECT_EQ(l.Bench_Team, 0);
     EXPECT_EQ(l.Roster_Size_Team, 10);

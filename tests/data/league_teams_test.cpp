@@ -47,7 +47,7 @@ protected:
 TEST_F(LeagueTeamsTest, AddingAndRemovingATeamKeepsTheDraftOrder)
 {
     Answer_Yes();
-    ASSERT_TRUE(Setup_Module::Add_Team_To_League());
+    ASSERT_TRUE(Succeeded(Setup_Module::Add_Team_To_League()));
     EXPECT_EQ(Test_Support::Messages().Questions.at(0).Title, QStringLiteral("  Add New Team?"));
     EXPECT_EQ(league().Number_Teams, 5);
     EXPECT_EQ(Picks(), (Order{{1, 2, 3, 4, 5}, {10, 9, 8, 7, 6}, {11, 12, 13, 14, 15}}));
@@ -70,7 +70,7 @@ TEST_F(LeagueTeamsTest, AddingAndRemovingATeamKeepsTheDraftOrder)
     league().Target_Team = 4;
     Test_Support::Messages().Clear();
     Answer_Yes();
-    ASSERT_TRUE(Setup_Module::Delete_Team_From_League(2));
+    ASSERT_TRUE(Succeeded(Setup_Module::Delete_Team_From_League(2)));
     EXPECT_EQ(Test_Support::Messages().Questions.at(0).Message,
               QStringLiteral("Delete  'Dončić's'  from League?"));
     EXPECT_EQ(Test_Support::Messages().Questions.at(0).Title, QStringLiteral("  Delete Team #2"));
@@ -93,7 +93,7 @@ TEST_F(LeagueTeamsTest, TheNewTeamsBudgetIsTheWholeAverageOfTheOthers)
     ASSERT_TRUE(Shared().Execute(QStringLiteral("UPDATE Rotis_Teams SET Budget = 650.125")));
     league().Budget = 2600.5f;
     Answer_Yes();
-    ASSERT_TRUE(Setup_Module::Add_Team_To_League());
+    ASSERT_TRUE(Succeeded(Setup_Module::Add_Team_To_League()));
     EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Budget FROM Rotis_Teams WHERE MyIndex = 5")).toDouble(),
               650.0);
 }
@@ -108,20 +108,21 @@ TEST_F(LeagueTeamsTest, RefusalsChangeNothing)
     };
     const std::vector<Case> cases{
         {"thirty teams", [this] { league().Number_Teams = 30; },
-         [] { return Setup_Module::Add_Team_To_League(); }, QStringLiteral("Maximum of 30 teams allowed")},
-        {"adding answered No", [] {}, [] { return Setup_Module::Add_Team_To_League(); },
+         [] { return Succeeded(Setup_Module::Add_Team_To_League()); },
+         QStringLiteral("Maximum of 30 teams allowed")},
+        {"adding answered No", [] {}, [] { return Succeeded(Setup_Module::Add_Team_To_League()); },
          QStringLiteral("Sure you want to Add a Team to the League?")},
         {"three teams", [this] { league().Number_Teams = 3; },
-         [] { return Setup_Module::Delete_Team_From_League(1); },
+         [] { return Succeeded(Setup_Module::Delete_Team_From_League(1)); },
          QStringLiteral("Cannot have less than 3 Teams")},
-        {"no selection", [] {}, [] { return Setup_Module::Delete_Team_From_League(0); },
+        {"no selection", [] {}, [] { return Succeeded(Setup_Module::Delete_Team_From_League(0)); },
          QStringLiteral("Invalid Selection, please select a Team")},
         {"pick traded away",
          [this] {
              Shared().Execute(
                  QStringLiteral("UPDATE Rosters SET Owner = 1 WHERE Original = 3 AND Round = 2"));
          },
-         [] { return Setup_Module::Delete_Team_From_League(3); },
+         [] { return Succeeded(Setup_Module::Delete_Team_From_League(3)); },
          QStringLiteral(
              "The Team to be deleted has traded at least 1 pick.\nGo to the Picks Screen and put all "
              "traded picks \nback on the Team you are trying to delete.")},
@@ -130,11 +131,11 @@ TEST_F(LeagueTeamsTest, RefusalsChangeNothing)
              Shared().Execute(
                  QStringLiteral("UPDATE Rosters SET Owner = 1 WHERE Original = 3 AND Round = 2"));
          },
-         [] { return Setup_Module::Delete_Team_From_League(1); },
+         [] { return Succeeded(Setup_Module::Delete_Team_From_League(1)); },
          QStringLiteral(
              "The Team to be deleted holds at least 1 pick of another team.\nGo to the Picks Screen and "
              "put all traded picks \nback on the Teams they came from.")},
-        {"deleting answered No", [] {}, [] { return Setup_Module::Delete_Team_From_League(2); },
+        {"deleting answered No", [] {}, [] { return Succeeded(Setup_Module::Delete_Team_From_League(2)); },
          QStringLiteral("Delete  'Short 2'  from League?")},
     };
     for (const Case &c : cases) {
@@ -154,7 +155,18 @@ TEST_F(LeagueTeamsTest, RefusalsChangeNothing)
     // Once the traded pick is back, the team can go.
     Shared().Execute(QStringLiteral("UPDATE Rosters SET Owner = Original"));
     Answer_Yes();
-    EXPECT_TRUE(Setup_Module::Delete_Team_From_League(3));
+    EXPECT_TRUE(Succeeded(Setup_Module::Delete_Team_From_League(3)));
+}
+
+TEST_F(LeagueTeamsTest, TheUsersNoIsToldApartFromARefusal)
+{
+    EXPECT_EQ(Setup_Module::Add_Team_To_League(), Outcome::Declined);
+    EXPECT_EQ(Setup_Module::Delete_Team_From_League(2), Outcome::Declined);
+    EXPECT_EQ(Setup_Module::Delete_Team_From_League(0), Outcome::Failed);
+    league().Number_Teams = 30;
+    EXPECT_EQ(Setup_Module::Add_Team_To_League(), Outcome::Failed);
+    league().Number_Teams = 4;
+    EXPECT_EQ(Test_Support::Messages().Questions.size(), 2u);
 }
 
 TEST_F(LeagueTeamsTest, TheUsersTeamFollowsADeletion)
@@ -170,11 +182,11 @@ TEST_F(LeagueTeamsTest, TheUsersTeamFollowsADeletion)
             Shared().Execute(
                 QStringLiteral("INSERT OR IGNORE INTO Rotis_Teams (MyIndex, ShortName) VALUES (?, 'T')"),
                 {qint64(team)});
-        ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Snake(Shared(), 1, 3, 4));
+        ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Snake(Shared(), 1, 3, 4)));
         league().Number_Teams = 4;
         league().Target_Team = c.Target;
         Answer_Yes();
-        ASSERT_TRUE(Setup_Module::Delete_Team_From_League(c.Deleted));
+        ASSERT_TRUE(Succeeded(Setup_Module::Delete_Team_From_League(c.Deleted)));
         EXPECT_EQ(league().Target_Team, c.After);
         EXPECT_EQ(Count("SELECT Target_Team FROM Settings"), c.After);
     }
@@ -182,9 +194,9 @@ TEST_F(LeagueTeamsTest, TheUsersTeamFollowsADeletion)
 
 TEST_F(LeagueTeamsTest, AHandReversedRoundStaysReversedAfterADeletion)
 {
-    ASSERT_TRUE(Setup_Module::Reverse_Round(1));
+    ASSERT_TRUE(Succeeded(Setup_Module::Reverse_Round(1)));
     Answer_Yes();
-    ASSERT_TRUE(Setup_Module::Delete_Team_From_League(4));
+    ASSERT_TRUE(Succeeded(Setup_Module::Delete_Team_From_League(4)));
     EXPECT_EQ(Picks(), (Order{{3, 2, 1}, {6, 5, 4}, {7, 8, 9}}));
 }
 
@@ -194,7 +206,7 @@ TEST_F(LeagueTeamsTest, AFailedAddRollsBackAndRestoresTheCount)
     // cannot be laid out, and nothing of the new team may stay.
     league().Roster_Size_Team = 4;
     Answer_Yes();
-    EXPECT_FALSE(Setup_Module::Add_Team_To_League());
+    EXPECT_FALSE(Succeeded(Setup_Module::Add_Team_To_League()));
     EXPECT_EQ(Messages().last(), QStringLiteral("Error in Setup_Module.Add_Team_To_League"));
     EXPECT_EQ(league().Number_Teams, 4);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Rotis_Teams"), 4);

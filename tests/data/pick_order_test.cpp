@@ -75,17 +75,19 @@ TEST_F(PickOrderTest, LaysOutEachDraftTypesPattern)
     for (const Layout_Case &c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_TRUE(db().Execute(QStringLiteral("DELETE FROM Rosters")));
-        ASSERT_TRUE(Setup_Module::Set_Draft_Picks_For_Type(db(), c.Draft_Type, c.First, c.Last, c.Teams));
+        ASSERT_TRUE(
+            Succeeded(Setup_Module::Set_Draft_Picks_For_Type(db(), c.Draft_Type, c.First, c.Last, c.Teams)));
         const Order order = Read_Order(db());
         ASSERT_EQ(int64_t(order.size()), c.Last);
         EXPECT_EQ(Order(order.begin() + (c.First - 1), order.end()), c.Expected);
     }
-    EXPECT_FALSE(Setup_Module::Set_Draft_Picks_For_Type(db(), 7, 1, 1, 4)) << "a type without a pattern";
+    EXPECT_FALSE(Succeeded(Setup_Module::Set_Draft_Picks_For_Type(db(), 7, 1, 1, 4)))
+        << "a type without a pattern";
 }
 
 TEST_F(PickOrderTest, NewPickRowsAreOpenAndHeldByTheirTeam)
 {
-    ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Third(db(), 1, 3, 5));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Third(db(), 1, 3, 5)));
     Db::RecordSet rows = db().Query(QStringLiteral("SELECT * FROM Rosters"));
     ASSERT_EQ(rows.RowCount(), 15);
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
@@ -104,23 +106,23 @@ TEST_F(PickOrderTest, InsertErrorsMakeTheResultFalseButEveryRowIsTried)
     ASSERT_TRUE(
         db().Execute(QStringLiteral("CREATE TRIGGER no_round_2 BEFORE INSERT ON Rosters WHEN NEW.Round = 2 "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
-    EXPECT_FALSE(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 3, 2));
+    EXPECT_FALSE(Succeeded(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 3, 2)));
     EXPECT_EQ(db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toInt(), 4) << "rounds 1 and 3";
 }
 
 TEST_F(PickOrderTest, ChangingTheDraftTypeRenumbersOnlyOverall)
 {
-    ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 4, 3));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 4, 3)));
     // A traded pick and a drafted player must survive the renumbering.
     ASSERT_TRUE(db().Execute(QStringLiteral("UPDATE Rosters SET Owner = 3, Player_Index = 77, Salary = 12.5 "
                                             "WHERE Round = 2 AND Original = 1")));
-    ASSERT_TRUE(Setup_Module::Reverse_Round(3));
+    ASSERT_TRUE(Succeeded(Setup_Module::Reverse_Round(3)));
     const Order snake{{1, 2, 3}, {6, 5, 4}, {7, 8, 9}, {12, 11, 10}};
     EXPECT_EQ(Read_Order(db()), (Order{{1, 2, 3}, {6, 5, 4}, {9, 8, 7}, {12, 11, 10}}));
 
-    ASSERT_TRUE(Setup_Module::Set_Overall_Picks(2, 4, 3));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Overall_Picks(2, 4, 3)));
     EXPECT_EQ(Read_Order(db()), (Order{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}));
-    ASSERT_TRUE(Setup_Module::Set_Overall_Picks(1, 4, 3));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Overall_Picks(1, 4, 3)));
     EXPECT_EQ(Read_Order(db()), snake) << "the reversed round is back in the pattern's order";
 
     Db::RecordSet traded =
@@ -134,24 +136,24 @@ TEST_F(PickOrderTest, ChangingTheDraftTypeRenumbersOnlyOverall)
 
 TEST_F(PickOrderTest, ReversingARoundTwiceRestoresItAndOneRowStaysPut)
 {
-    ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Straight(db(), 1, 2, 4));
-    ASSERT_TRUE(Setup_Module::Reverse_Round(2));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Straight(db(), 1, 2, 4)));
+    ASSERT_TRUE(Succeeded(Setup_Module::Reverse_Round(2)));
     EXPECT_EQ(Read_Order(db()), (Order{{1, 2, 3, 4}, {8, 7, 6, 5}}));
-    ASSERT_TRUE(Setup_Module::Reverse_Round(2));
+    ASSERT_TRUE(Succeeded(Setup_Module::Reverse_Round(2)));
     EXPECT_EQ(Read_Order(db()), (Order{{1, 2, 3, 4}, {5, 6, 7, 8}}));
 
     ASSERT_TRUE(db().Execute(QStringLiteral("DELETE FROM Rosters")));
-    ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Straight(db(), 1, 1, 1));
-    ASSERT_TRUE(Setup_Module::Reverse_Round(1));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Straight(db(), 1, 1, 1)));
+    ASSERT_TRUE(Succeeded(Setup_Module::Reverse_Round(1)));
     EXPECT_EQ(Read_Order(db()), (Order{{1}}));
 }
 
 TEST_F(PickOrderTest, RenumberingATableOfAnotherShapeChangesNothing)
 {
-    ASSERT_TRUE(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 3, 4));
+    ASSERT_TRUE(Succeeded(Setup_Module::Set_Draft_Picks_Snake(db(), 1, 3, 4)));
     ASSERT_TRUE(db().Execute(QStringLiteral("DELETE FROM Rosters WHERE Round = 2 AND Original = 3")));
     const Order before = Read_Order(db());
-    EXPECT_FALSE(Setup_Module::Set_Overall_Picks(2, 3, 4));
+    EXPECT_FALSE(Succeeded(Setup_Module::Set_Overall_Picks(2, 3, 4)));
     EXPECT_EQ(Read_Order(db()), before) << "no row is half renumbered";
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("Error in Setup_Module.Set_Overall_Picks")});

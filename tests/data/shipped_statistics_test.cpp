@@ -68,7 +68,7 @@ TEST_F(ShippedStatisticsTest, EveryRowIsCopiedFromThePriorSeasonsRowWithTheSameS
         Add_Row(2020, i);
     for (int64_t i : {1, 2, 3, 4, 5, 6, 8})
         Add_Row(2021, i);
-    ASSERT_TRUE(Service_Module::Setup_Shipping_Database());
+    ASSERT_TRUE(Succeeded(Service_Module::Setup_Shipping_Database()));
     for (int64_t i : {1, 2, 3, 4, 6})
         EXPECT_EQ(Figures_Of(i), 20) << "row " << i << " copied";
     EXPECT_EQ(Figures_Of(5), 21) << "no partner: unchanged";
@@ -86,13 +86,13 @@ TEST_F(ShippedStatisticsTest, EveryRowIsCopiedFromThePriorSeasonsRowWithTheSameS
 TEST_F(ShippedStatisticsTest, AnEmptyCurrentSeasonStaysEmptyAndAFailureChangesNothing)
 {
     Add_Row(2020, 1);
-    EXPECT_TRUE(Service_Module::Setup_Shipping_Database());
+    EXPECT_TRUE(Succeeded(Service_Module::Setup_Shipping_Database()));
     EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT COUNT(*) FROM bstats2021")).toInt(), 0);
     EXPECT_TRUE(Messages().isEmpty());
 
     Add_Row(2021, 1);
     ASSERT_TRUE(Shared().Execute(QStringLiteral("ALTER TABLE bstats2020 DROP COLUMN PPG")));
-    EXPECT_FALSE(Service_Module::Setup_Shipping_Database());
+    EXPECT_FALSE(Succeeded(Service_Module::Setup_Shipping_Database()));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("DB Error in Service_Module.Setup_Shipping_Database")});
     EXPECT_EQ(Figures_Of(1), 21);
 }

@@ -216,7 +216,7 @@ TEST_F(LeagueDialogsTest, TheWizardsAnswersMakeTheLeague)
     Choose(f, "optDraftFormat", 1);
     Positions(f).SetCell(11, 1, QStringLiteral("1"));
     Next_To_Positions_And_Create(f);
-    ASSERT_TRUE(Setup_Module::Create_League(Answers()));
+    ASSERT_TRUE(Succeeded(Setup_Module::Create_League(Answers())));
 
     Db::Database league;
     ASSERT_TRUE(league.Open(QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Zone d'Été.rsd"))));

@@ -37,7 +37,7 @@ int Draft_Until_Killed(const QStringList &arguments)
 {
     qputenv("QUELLIX_DATA_DIR", arguments.value(0).toUtf8());
     Test_Support::Start_Application();
-    if (!Setup_Module::Open_League(Sample)) {
+    if (!Succeeded(Setup_Module::Open_League(Sample))) {
         Test_Support::Tell_Parent(QStringLiteral("refused ") +
                                   Test_Support::Messages().Texts.join(QLatin1Char('|')));
         return 3;
@@ -152,9 +152,9 @@ TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
         SCOPED_TRACE(round);
         // A nearly full league starts again from the factory's copy.
         if (round > 0 && open_picks < 24) {
-            ASSERT_TRUE(Setup_Module::Remove_League_File(league_file));
-            ASSERT_TRUE(Setup_Module::Copy_Factory_File(Setup_Module::Sample_League_Name,
-                                                        Setup_Module::Leagues_Folder()));
+            ASSERT_TRUE(Succeeded(Setup_Module::Remove_League_File(league_file)));
+            ASSERT_TRUE(Succeeded(Setup_Module::Copy_Factory_File(Setup_Module::Sample_League_Name,
+                                                                  Setup_Module::Leagues_Folder())));
             expected.clear();
         }
 
@@ -197,7 +197,7 @@ TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
         acknowledged += int(report.Acknowledged.size());
 
         Test_Support::Messages().Clear();
-        if (!Setup_Module::Open_League(Sample)) {
+        if (!Succeeded(Setup_Module::Open_League(Sample))) {
             ADD_FAILURE() << "reopen refused: "
                           << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
             ++reopen_failures;

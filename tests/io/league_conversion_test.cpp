@@ -70,8 +70,8 @@ protected:
         *Variables_Module::New_League = answers;
         const QString path = QDir(Last_Leagues()).filePath(answers.League_Name + QStringLiteral(".rsd"));
         Db::Database db;
-        ASSERT_TRUE(Setup_Module::Create_League_Database(answers.League_Name, db, path));
-        ASSERT_TRUE(Setup_Module::Initialize_League_Database(answers.League_Name, db));
+        ASSERT_TRUE(Succeeded(Setup_Module::Create_League_Database(answers.League_Name, db, path)));
+        ASSERT_TRUE(Succeeded(Setup_Module::Initialize_League_Database(answers.League_Name, db)));
         if (change)
             change(db);
         ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();

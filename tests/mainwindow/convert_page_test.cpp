@@ -53,8 +53,9 @@ protected:
         *Variables_Module::New_League =
             Test_Support::Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name);
         Db::Database db;
-        ASSERT_TRUE(Setup_Module::Create_League_Database(name, db, QDir(folder).filePath(name + ".rsd")));
-        ASSERT_TRUE(Setup_Module::Initialize_League_Database(name, db));
+        ASSERT_TRUE(
+            Succeeded(Setup_Module::Create_League_Database(name, db, QDir(folder).filePath(name + ".rsd"))));
+        ASSERT_TRUE(Succeeded(Setup_Module::Initialize_League_Database(name, db)));
         ASSERT_TRUE(
             db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 3, Slot = 7, Keeper = 3, Pick = 1 "
                                       "WHERE Overall = 1")));

@@ -33,7 +33,7 @@ void Write_Player_Database(const QString &path, const std::vector<Player_Row> &p
     Db::Database db;
     ASSERT_TRUE(db.Open(path, Db::Database::Mode::ReadWriteCreate));
     const int64_t season = Global_Module::Current_Year > 0 ? Global_Module::Current_Year : 2021;
-    ASSERT_TRUE(Player_Database::Create_Tables(db, season - 4, season));
+    ASSERT_TRUE(Succeeded(Player_Database::Create_Tables(db, season - 4, season)));
     const bool written = Db::In_Transaction(db, [&] {
         for (const Player_Row &p : players) {
             const QString name = p.Name.isEmpty() ? QStringLiteral("Player %1").arg(p.Index) : p.Name;
@@ -91,8 +91,8 @@ QString Loaded_League::Make_League(const NewLeagueClass &answers,
     const QString path = Setup_Module::League_File_Path(answers.League_Name);
     {
         Db::Database db;
-        EXPECT_TRUE(Setup_Module::Create_League_Database(answers.League_Name, db, path));
-        EXPECT_TRUE(Setup_Module::Initialize_League_Database(answers.League_Name, db));
+        EXPECT_TRUE(Succeeded(Setup_Module::Create_League_Database(answers.League_Name, db, path)));
+        EXPECT_TRUE(Succeeded(Setup_Module::Initialize_League_Database(answers.League_Name, db)));
         if (change)
             change(db);
     }
@@ -101,7 +101,7 @@ QString Loaded_League::Make_League(const NewLeagueClass &answers,
 
 void Loaded_League::Load(const QString &name)
 {
-    ASSERT_TRUE(Setup_Module::Open_League(name)) << Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(Succeeded(Setup_Module::Open_League(name))) << Texts().join(QLatin1Char('|')).toStdString();
 }
 
 QString Loaded_League::Path_Of(const QString &name)

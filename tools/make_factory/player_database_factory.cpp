@@ -106,7 +106,7 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
         return false;
     }
     Db::Transaction transaction(db);
-    bool ok = Player_Database::Create_Tables(db, First_Season, Current_Season);
+    bool ok = Succeeded(Player_Database::Create_Tables(db, First_Season, Current_Season));
     for (int i = 0; ok && i < 10; ++i)
         ok = db.Insert(QStringLiteral("System_Flag_Names"),
                        {{QStringLiteral("MyIndex"), i + 1},

@@ -36,8 +36,8 @@ bool Write_Sample_League(const QString &path)
     bool ok = false;
     {
         Db::Database db;
-        ok = Setup_Module::Create_League_Database(answers.League_Name, db, path) &&
-             Setup_Module::Initialize_League_Database(answers.League_Name, db);
+        ok = Succeeded(Setup_Module::Create_League_Database(answers.League_Name, db, path)) &&
+             Succeeded(Setup_Module::Initialize_League_Database(answers.League_Name, db));
     }
     if (!ok) {
         std::fprintf(stderr, "cannot write the sample league %s\n", qPrintable(path));

@@ -162,9 +162,9 @@ void btnTeamCount_Action(int index)
     ListBoxPlus &grid = Team_Grid();
     bool changed = false;
     if (index == 0)
-        changed = Setup_Module::Add_Team_To_League();
+        changed = Succeeded(Setup_Module::Add_Team_To_League());
     else if (grid.ListIndex() >= 0)
-        changed = Setup_Module::Delete_Team_From_League(grid.ListIndex() + 1);
+        changed = Succeeded(Setup_Module::Delete_Team_From_League(grid.ListIndex() + 1));
     if (!changed)
         return;
     Main_Form_Screens &screens = Screens();
