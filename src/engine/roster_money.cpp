@@ -184,6 +184,9 @@ std::optional<Figures_Key> Current_Key(Db::Database &db, bool state)
                                QString(schema).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                                QStringLiteral("\".");
         for (const QLatin1String pragma : {QLatin1String("data_version"), QLatin1String("schema_version")}) {
+            // No other connection writes this connection's temporary tables.
+            if (i == 1 && pragma == QLatin1String("data_version"))
+                continue;
             Db::Statement st = db.Prepare(QStringLiteral("PRAGMA ") + quoted + pragma);
             if (!st.IsValid() || !st.Step()) {
                 db.ClearError();
@@ -277,7 +280,12 @@ std::optional<std::vector<Team_Figures>> Query_Team_Figures()
 bool Keep_Team_Figures_Across(const std::function<bool()> &write)
 {
     Db::Database &db = Engine_Support::DB();
-    const std::optional<Figures_Key> before = Current_Key(db, true);
+    // The versions are read only when the cheaper counts still match.
+    sqlite3 *handle = db.Handle();
+    const bool current = Last && handle && sqlite3_get_autocommit(handle) != 0 &&
+                         Last->Key.Generation == db.Generation() &&
+                         Last->Key.Changes == sqlite3_total_changes64(handle);
+    const std::optional<Figures_Key> before = current ? Current_Key(db, true) : std::nullopt;
     const bool written = write();
     if (written && before && Last && Last->Key == *before) {
         if (std::optional<Figures_Key> after = Current_Key(db, true))
