@@ -160,7 +160,7 @@ Outcome Add_New_Player(const QString &name, int64_t team, int64_t positionIndex)
 Outcome Add_New_Imported_Player(const Import_Row &row)
 {
     if (Position_Refused(row))
-        return false;
+        return Outcome::Failed;
     return Create(QStringLiteral("KVZ_Import.Add_New_Imported_Player"), [&](Db::Database &) {
         const int64_t player = Insert_Record_Player(row);
         if (player <= 0)

@@ -496,7 +496,7 @@ Outcome Place_Player(Db::Database &target, const Carried_Player &player)
     // A negative salary is no amount: the player is left behind and counted,
     // as one the new league cannot take.
     if (!(player.Salary >= 0.0f))
-        return false;
+        return Outcome::Failed;
     PlayerTransferClass &record = Engine_Support::Record(0);
     record.Index = player.Index;
     record.Slot = player.Slot;
