@@ -15,7 +15,7 @@
 #include "engine/player_search.h"
 #include "engine/roster_maintenance.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -143,7 +143,7 @@ Roster_Add_Window::~Roster_Add_Window()
 void Roster_Add_Window::Show_Modal()
 {
     QWidget *parent =
-        Main_Form::Exists() ? static_cast<QWidget *>(Main_Form::Instance()) : QApplication::activeWindow();
+        Dialogs::Main_Window().Window() ? Dialogs::Main_Window().Window() : QApplication::activeWindow();
     Roster_Add_Window window(parent);
     window.exec();
 }
@@ -163,7 +163,7 @@ void Roster_Add_Window::Event_Open()
     const int64_t layout = Layout_In_Use();
 
     // The screen the main window stands on (100 pixels into it, 200 down).
-    const int64_t mainLeft = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
+    const int64_t mainLeft = Dialogs::Main_Window_Left();
     const int64_t screen = Utility_Functions::Get_Current_Screen(mainLeft + 100, 200);
     strSearch_.clear();
     if (league.Draft_Type >= 1 && league.Draft_Type <= 3) {
@@ -196,10 +196,8 @@ void Roster_Add_Window::Event_Open()
     move(Player_Search::Add_Dialog_Place(area, Settings().RosterAddLeft, Settings().RosterAddTop, size()));
 
     // On a reserve slot of the rosters grid (or below it) the AAA players come in.
-    if (Main_Form::Exists())
-        if (const auto *grid =
-                Main_Form::Instance()->Get<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
-            grid && league.Roster_End.at(8) < grid->MyRow)
+    if (const auto *grid = Dialogs::Main_Window().Pane_As<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
+        grid && league.Roster_End.at(8) < grid->MyRow)
             poolAAA_->setChecked(true);
 
     Fill_Selected_Player_Grid(strSearch_);
@@ -295,23 +293,13 @@ bool Roster_Add_Window::Player_KeyDown(const QString &key)
                     league.Selected_Position.clear();
                 }
                 return true;
-            case ListBox::KeyUpArrow:
-            case ListBox::KeyDownArrow:
-                return false;
-            case ListBox::KeyEscape:
-                if (!strSearch_.isEmpty()) {
-                    strSearch_.clear();
-                    Refill();
-                    return true;
-                }
-                Cancel();
-                return false;
             default:
-                if (const auto typed = Player_Search::After_Key(strSearch_, code)) {
-                    strSearch_ = *typed;
-                    Refill();
-                }
-                return true;
+                return Find_Player_List::Type_Ahead(
+                    code, strSearch_, [this] { Refill(); },
+                    [this] {
+                        Cancel();
+                        return false;
+                    });
             }
         },
         false);

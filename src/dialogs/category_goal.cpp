@@ -3,7 +3,7 @@
 #include "controls/list_box_common.h"
 #include "data/db/sql_text.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
@@ -62,7 +62,7 @@ QFont Font_Of(const QString &family, double size, bool bold)
 
 std::optional<double> Category_Goal::Ask(const Dialogs::Goal_Request &request)
 {
-    Category_Goal window(request, Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+    Category_Goal window(request, Dialogs::Main_Window().Window());
     window.exec();
     if (window.Answer() == Cancelled)
         return std::nullopt;

@@ -1,14 +1,14 @@
 #include "dialogs/database_integrity_window.h"
 
 #include "data/database_integrity.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
 void Database_Integrity_Window::Show_Modal()
 {
-    Database_Integrity_Window window(Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+    Database_Integrity_Window window(Dialogs::Main_Window().Window());
     window.exec();
 }
 
@@ -38,6 +38,6 @@ Database_Integrity_Window::Database_Integrity_Window(QWidget *parent) : Modal_Di
 
 void Database_Integrity_Window::Event_Open()
 {
-    move((Main_Form::Exists() ? Main_Form::Instance()->x() : 0) + 300, 200);
+    move((Dialogs::Main_Window_Left()) + 300, 200);
     text_->setPlainText(Setup_Module::Database_Integrity_Report());
 }

@@ -9,7 +9,7 @@
 #include "data/league_class.h"
 #include "engine/pick_table.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 #include "mainwindow/main_form_screens.h"
 
 #include <QtWidgets/QPushButton>
@@ -56,7 +56,7 @@ QPushButton *Make_Button(QWidget *parent, const QString &caption, int left)
 
 void Draft_Order_Window::Show_Modal()
 {
-    Draft_Order_Window window(Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+    Draft_Order_Window window(Dialogs::Main_Window().Window());
     window.exec();
 }
 
@@ -91,7 +91,7 @@ ListBoxPlus &Draft_Order_Window::Reorder_Grid() const
 
 void Draft_Order_Window::Place_Over_Main_Form()
 {
-    const int left = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
+    const int left = Dialogs::Main_Window_Left();
     move(left + 300, 250);
 }
 
@@ -189,9 +189,8 @@ void Draft_Order_Window::btnSave_Action()
     Global_Module::Reorder_Teams();
     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
     screens.Fill_League_Team_Grid();
-    if (Main_Form::Exists())
-        if (auto *teamGrid = Main_Form::Instance()->Get<ListBox>(QStringLiteral("League_Team_Grid")))
-            teamGrid->Refresh();
+    if (auto *teamGrid = Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Team_Grid")))
+        teamGrid->Refresh();
     screens.Fill_Draft_Needs_Grid();
     screens.Setup_Roster_Grid();
     screens.Setup_Picks_Grid();

@@ -6,7 +6,7 @@
 #include "dialogs/find_player_list.h"
 #include "engine/engine_support.h"
 #include "engine/player_search.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
@@ -100,7 +100,7 @@ Find_Player_Window::~Find_Player_Window()
 void Find_Player_Window::Show_Modal(Kind kind)
 {
     QWidget *parent =
-        Main_Form::Exists() ? static_cast<QWidget *>(Main_Form::Instance()) : QApplication::activeWindow();
+        Dialogs::Main_Window().Window() ? Dialogs::Main_Window().Window() : QApplication::activeWindow();
     Find_Player_Window window(kind, parent);
     window.exec();
 }
@@ -117,10 +117,10 @@ void Find_Player_Window::Event_Open()
 
 void Find_Player_Window::Place()
 {
-    if (!Main_Form::Exists())
+    QWidget *form = Dialogs::Main_Window().Window();
+    if (!form)
         return;
-    Main_Form *form = Main_Form::Instance();
-    const QWidget *grid = form->Get<QWidget>(QString::fromLatin1(design_.Placed_Against));
+    const QWidget *grid = Dialogs::Main_Window().Pane(QString::fromLatin1(design_.Placed_Against));
     const int gridWidth = grid ? grid->width() : 0;
     const int left = int(std::trunc(form->x() + design_.Share * (gridWidth - width())));
     // The draft board's dialog stands at a fixed height; the others 200 pixels
@@ -175,26 +175,14 @@ bool Find_Player_Window::List_KeyDown(const QString &key)
                 // The dialog closes when Return is released.
                 Record_Selection();
                 return true;
-            case ListBox::KeyUpArrow:
-            case ListBox::KeyDownArrow:
-                return false;
-            case ListBox::KeyEscape:
-                if (strSearch_.isEmpty()) {
-                    Engine_Support::League().Selected_Index = -1;
-                    done(Rejected);
-                } else {
-                    strSearch_.clear();
-                    Refill();
-                }
-                return true;
             default:
-                // Home, End and the page keys, digits and every other
-                // character change nothing.
-                if (const auto typed = Player_Search::After_Key(strSearch_, code)) {
-                    strSearch_ = *typed;
-                    Refill();
-                }
-                return true;
+                return Find_Player_List::Type_Ahead(
+                    code, strSearch_, [this] { Refill(); },
+                    [this] {
+                        Engine_Support::League().Selected_Index = -1;
+                        done(Rejected);
+                        return true;
+                    });
             }
         },
         false);

@@ -1,7 +1,7 @@
 #include "dialogs/help_window.h"
 
 #include "app/utility_functions.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -13,7 +13,7 @@
 #include <QtWidgets/QTextBrowser>
 #include <algorithm>
 
-Help_Window::Help_Window() : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+Help_Window::Help_Window() : QDialog(Dialogs::Main_Window().Window())
 {
     setWindowTitle(QStringLiteral(" Quellix Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

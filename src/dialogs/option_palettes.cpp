@@ -17,10 +17,8 @@
 #include "engine/engine_support.h"
 #include "engine/roster_bulk_changes.h"
 #include "layout/layout_controls.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 #include "mainwindow/main_form_screens.h"
-#include "mainwindow/rosters/rosters_screen.h"
-#include "mainwindow/setup_module_controls.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -44,26 +42,22 @@ ProgramSettingsClass &Settings()
     return *Variables_Module::Program_Settings;
 }
 
-Main_Form &Form()
+Dialogs::Host &Host()
 {
-    return *Main_Form::Instance();
+    return Dialogs::Main_Window();
 }
 
 // Applies `set` to each named grid of the main window that exists.
 template <class Grid = ListBox, class Set> void For_Grids(std::initializer_list<const char *> names, Set set)
 {
-    if (!Main_Form::Exists())
-        return;
     for (const char *name : names)
-        if (Grid *grid = Form().Get<Grid>(QString::fromLatin1(name)))
+        if (Grid *grid = Host().Pane_As<Grid>(QString::fromLatin1(name)))
             set(*grid);
 }
 
 int Width_Of(const char *name)
 {
-    if (!Main_Form::Exists())
-        return 0;
-    QWidget *control = Form().Control(QString::fromLatin1(name));
+    QWidget *control = Host().Pane(QString::fromLatin1(name));
     return control ? control->width() : 0;
 }
 
@@ -90,7 +84,7 @@ QLabel *Caption(const QString &text, QRect where, QWidget *parent)
 // ------------------------------------------------------------------ the frame
 
 Option_Palette::Option_Palette(const QString &title, QSize size, bool closeBox)
-    : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+    : QDialog(Dialogs::Main_Window().Window())
 {
     setWindowTitle(title);
     setFixedSize(size);
@@ -266,13 +260,11 @@ const Grid_Palette_Setting &Setting_Of(Grid_Palette::Screen screen)
 std::vector<ListBox *> Grids_Named(const std::vector<const char *> &names)
 {
     std::vector<ListBox *> grids;
-    if (!Main_Form::Exists())
-        return grids;
     for (const char *name : names) {
-        if (auto *grid = Form().Get<ListBox>(QString::fromLatin1(name)))
+        if (auto *grid = Host().Pane_As<ListBox>(QString::fromLatin1(name)))
             grids.push_back(grid);
         for (int i = 0; i < 2; ++i)
-            if (auto *member = Form().Get<ListBox>(QString::fromLatin1(name), i))
+            if (auto *member = Host().Pane_As<ListBox>(QString::fromLatin1(name), i))
                 grids.push_back(member);
     }
     return grids;
@@ -300,8 +292,8 @@ Grid_Palette::Grid_Palette(Screen screen)
                           grid->SetDefaultRowHeight(Display_Options::Row_Height(v));
                   }});
     Make_Close(QRect(120, setting.Close_Top, 80, 24));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of(setting.Reference), width()), Form().y() + 200);
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of(setting.Reference), width()), form->y() + 200);
 }
 
 // ------------------------------------------------------------------ draft
@@ -338,23 +330,23 @@ const Draft_Switch Draft_Switches[] = {
 
 void Apply_Draft_Font(int64_t v)
 {
-    if (!Main_Form::Exists())
+    Dialogs::Host &form = Host();
+    if (!form.Window())
         return;
     const int size = Display_Options::Text_Size(v);
-    Main_Form &form = Form();
-    auto *cheat = form.Get<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    auto *cheat = form.Pane_As<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
     if (cheat)
         cheat->SetTextSize(size);
-    if (auto *notes = form.Get<ccNotes>(QStringLiteral("ccNotes3"))) {
+    if (auto *notes = form.Pane_As<ccNotes>(QStringLiteral("ccNotes3"))) {
         notes->FontSize = size;
         notes->update();
     }
-    Setup_Module::Init_Draft_Needs_Grid();
+    form.Init_Draft_Needs_Grid();
     if (cheat)
         cheat->intValueColWidth = Ports::Get<Main_Form_Screens>().Calc_Draft_Salary_Width(*cheat);
     Setup_Module::Set_Bid_Formats();
     Setup_Module::Set_Draft_Col_Widths();
-    if (auto *value = form.Get<ListBox>(QStringLiteral("Draft_Value_Grid")))
+    if (auto *value = form.Pane_As<ListBox>(QStringLiteral("Draft_Value_Grid")))
         value->SetTextSize(size);
 }
 
@@ -390,8 +382,8 @@ Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Op
                       });
                   }});
     Make_Close(QRect(277, 251, 71, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("DraftPagePanel"), width()), 220);
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("DraftPagePanel"), width()), 220);
 }
 
 QCheckBox &Options_Draft::Switch(const QString &name) const
@@ -482,8 +474,8 @@ Options_Roster::Options_Roster()
                                 [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
                   }});
     Make_Close(QRect(256, 260, 80, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("League_Roster_Grid"), width()), Form().y() + 200);
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("League_Roster_Grid"), width()), form->y() + 200);
 }
 
 QCheckBox &Options_Roster::Switch(const QString &name) const
@@ -539,10 +531,10 @@ void Options_Roster::Refresh_After_Change()
     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
     screens.Fill_Roster_Grid();
     Roster_Bulk_Changes::Recalculate_Money();
-    if (Main_Form::Exists()) {
-        if (Form().Get<ListBox>(QStringLiteral("League_Roster_Grid")))
-            Rosters_Screen::Roster_Post_Budget_Info();
-        Form().Update_Status_Bar();
+    if (Host().Window()) {
+        if (Host().Pane_As<ListBox>(QStringLiteral("League_Roster_Grid")))
+            Host().Roster_Post_Budget_Info();
+        Host().Update_Status_Bar();
     }
     if (Settings().Commish_Open)
         screens.Fill_Commish_Grid();
@@ -613,8 +605,8 @@ Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen
                            Engine_Support::League().Editor_Return_Advance, QStringLiteral("Extra_Integer_1"));
     advance_->setObjectName(QStringLiteral("chkReturnAdvance"));
     Make_Close(QRect(386, 331, 67, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("Player_Grid"), width()), Form().y() + 200);
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("Player_Grid"), width()), form->y() + 200);
     grid_->setCurrentCell(0, 0);
     grid_->setFocus();
 }
@@ -633,7 +625,7 @@ void Options_Editor::Width_Edited(int row, int column)
         return;
     }
     grid_->item(row, column)->setText(QString::number(width));
-    if (auto *player = Main_Form::Exists() ? Form().Get<ListBox>(QStringLiteral("Player_Grid")) : nullptr) {
+    if (auto *player = Host().Pane_As<ListBox>(QStringLiteral("Player_Grid"))) {
         player->SetColumnWidths(Global_Module::EditorColStatWidths);
         player->update();
     }

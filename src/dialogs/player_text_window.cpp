@@ -5,7 +5,7 @@
 #include "dialogs/dialog_parts.h"
 #include "engine/player_texts.h"
 #include "layout/layout_controls.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QMimeData>
@@ -125,7 +125,7 @@ void Player_Text_Window::Show_Modal(Player_Text which, int64_t player)
 }
 
 Player_Text_Window::Player_Text_Window(Player_Text which, int64_t player, const QString &text)
-    : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr), which_(which), player_(player)
+    : QDialog(Dialogs::Main_Window().Window()), which_(which), player_(player)
 {
     const bool news = which == Player_Text::News;
     setWindowTitle(Title(which));
@@ -207,12 +207,14 @@ QPushButton *Player_Text_Window::Button(const QString &name) const
 
 void Player_Text_Window::Place()
 {
-    if (!Main_Form::Exists())
+    Dialogs::Host &host = Dialogs::Main_Window();
+    QWidget *window = host.Window();
+    if (!window)
         return;
-    Main_Form &form = *Main_Form::Instance();
+    QWidget &form = *window;
     const QPoint main = form.geometry().topLeft();
-    auto inside = [&form](const char *name) -> QRect {
-        QWidget *pane = form.Control(QString::fromLatin1(name));
+    auto inside = [&form, &host](const char *name) -> QRect {
+        QWidget *pane = host.Pane(QString::fromLatin1(name));
         if (!pane)
             return {};
         return QRect(pane->mapTo(&form, QPoint(0, 0)), pane->size());
@@ -222,7 +224,7 @@ void Player_Text_Window::Place()
         move(main.x() + editorPane.left() + 45, main.y() + 245);
         return;
     }
-    auto *page = form.Get<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    auto *page = host.Pane_As<Layout::PagePanel>(QStringLiteral("Program_Panel"));
     const QRect anchor = page && page->Value() == 3 ? inside("ccNotes3") : editorPane;
     if (which_ == Player_Text::Notes)
         move(main.x() + anchor.left() + 30, main.y() + anchor.top() + anchor.height() - 15);

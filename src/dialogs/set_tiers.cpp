@@ -6,7 +6,7 @@
 #include "data/league_class.h"
 #include "dialogs/dialog_parts.h"
 #include "engine/engine_support.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QDoubleValidator>
 #include <QtWidgets/QHeaderView>
@@ -18,7 +18,7 @@
 #include <span>
 
 
-Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr), view_(view)
+Set_Tiers::Set_Tiers(int64_t view) : QDialog(Dialogs::Main_Window().Window()), view_(view)
 {
     setWindowTitle(QStringLiteral(" Set Position Tiers"));
     setFixedSize(411, 194);
@@ -82,9 +82,9 @@ Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::In
     Show(Display_Options::Stored_Tiers(view).value_or(Display_Options::Tier_Set{}));
     grid_->setCurrentCell(0, 1);
     grid_->setFocus();
-    if (Main_Form::Exists()) {
-        Main_Form &form = *Main_Form::Instance();
-        QWidget *cheat = form.Control(QStringLiteral("Draft_Cheat_Grid"));
+    if (QWidget *window = Dialogs::Main_Window().Window()) {
+        QWidget &form = *window;
+        QWidget *cheat = Dialogs::Main_Window().Pane(QStringLiteral("Draft_Cheat_Grid"));
         const int reference = cheat ? cheat->width() : form.width();
         move(int(std::trunc(form.x() + (reference - width()) * 0.4)), 200);
     }

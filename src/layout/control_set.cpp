@@ -42,7 +42,11 @@ QWidget *Control_Set::Create_Control(const Record &record)
         throw Failure(QStringLiteral("%1 is already in the window").arg(name));
 
     // 1. Create it; 2. add it under its name (an array member under name and index).
-    QWidget *control = Create_Of_Kind(record.Type, content_);
+    QWidget *control = maker_ ? maker_(record, content_) : nullptr;
+    if (!control)
+        control = Create_Of_Kind(record.Type, content_);
+    if (!control)
+        throw Failure(QStringLiteral("%1: no control of kind %2").arg(name, Kind_Name(record.Type)));
     control->setObjectName(name);
     if (member)
         control->setProperty("Index", record.Index);
