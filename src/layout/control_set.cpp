@@ -74,7 +74,11 @@ QWidget *Control_Set::Create_Control(const Record &record)
         for (const Setting &b : Parse_Settings(Baseline(record.Type)))
             apply(b);
     }
-    Apply_Caption(found, record.Type, QString::fromUtf8(record.Caption));
+    // A control of the window's own class keeps what its maker gave it unless
+    // its record names a caption.
+    const QString caption = QString::fromUtf8(record.Caption);
+    if (record.Type != Kind::Own || !caption.isEmpty())
+        Apply_Caption(found, record.Type, caption);
 
     // 4. Bind its events.
     Bind(record);

@@ -57,8 +57,8 @@ TEST(PortTest, NewestRegistrationAnswersAndRemovalInAnyOrderRestoresTheRest)
 
 // ------------------------------------------------ the program's own ports
 //
-// The program installs one implementation of the dialog port and one of the
-// screens port. A method it leaves to the port's do-nothing body is a command
+// The program installs one implementation of the dialog port, one of the
+// screens port and one of the dialogs' main-window port. A method it leaves to the port's do-nothing body is a command
 // that silently does nothing (a dialog that never opens, a grid that is never
 // filled), so every method must be answered, apart from those of windows and
 // screens that are not built yet, listed here until they are.
@@ -84,6 +84,7 @@ struct Port_Case {
     const char *port;
     const char *implementation;
     QStringList awaiting; // methods of windows or screens not built yet
+    size_t at_least = 11; // methods the port is known to declare
 };
 
 TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
@@ -93,6 +94,7 @@ TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
     const Port_Case cases[] = {
         {"app/dialog_port.h", "dialogs/quellix_pickers.h", {}},
         {"mainwindow/main_form_screens.h", "mainwindow/screens/quellix_screens.h", {}},
+        {"dialogs/dialog_host.h", "mainwindow/main_form_dialog_host.h", {}, 6},
     };
     for (const Port_Case &entry : cases) {
         const QString port = Source(QString::fromLatin1(entry.port));
@@ -101,7 +103,7 @@ TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
         ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
         const std::map<QString, int> asked = Declared(port, virtualMethod);
         const std::map<QString, int> answered = Declared(implementation, overridden);
-        ASSERT_GT(asked.size(), 10u) << entry.port << ": its methods were not found";
+        ASSERT_GE(asked.size(), entry.at_least) << entry.port << ": its methods were not found";
         QStringList unanswered;
         for (const auto &[name, count] : asked) {
             if (entry.awaiting.contains(name))
