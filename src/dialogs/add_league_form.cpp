@@ -48,8 +48,7 @@ NewLeagueClass &Answers()
 } // namespace
 
 Add_League_Form::Add_League_Form()
-    : Layout_Dialog(QStringLiteral("  Create New League"), QSize(460, 436),
-                    Dialogs::Main_Window().Window())
+    : Layout_Dialog(QStringLiteral("  Create New League"), QSize(460, 436), Dialogs::Main_Window().Window())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
@@ -354,8 +353,7 @@ bool Add_League_Form::Setup_New_League()
         for (int m = 1; m <= 12; ++m)
             answers.Number_Positions[size_t(m)] = 0;
 
-        answers.Team_Budget =
-            float(Sql_Text::Leading_Number(budget_->text()));
+        answers.Team_Budget = float(Sql_Text::Leading_Number(budget_->text()));
         for (int j = 0; j <= 26; ++j)
             if (teams_[size_t(j)]->isChecked())
                 answers.Number_Teams = j + 4;

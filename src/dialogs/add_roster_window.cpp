@@ -124,7 +124,8 @@ QWidget *Roster_Add_Window::Make_Own(const Layout::Record &record, QWidget *pare
         return label;
     }
     if (name == QLatin1String("txtSalary")) {
-        auto *salary = new Salary_Edit(parent, [this](int key, const QString &text) { return Salary_Key(key, text); });
+        auto *salary =
+            new Salary_Edit(parent, [this](int key, const QString &text) { return Salary_Key(key, text); });
         salary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         salary->setFont(System_Font(salary, false));
         salary->setFocusPolicy(Qt::ClickFocus);
@@ -228,9 +229,10 @@ void Roster_Add_Window::Open_Window()
     move(Player_Search::Add_Dialog_Place(area, Settings().RosterAddLeft, Settings().RosterAddTop, size()));
 
     // On a reserve slot of the rosters grid (or below it) the AAA players come in.
-    if (const auto *grid = Dialogs::Main_Window().Pane_As<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
+    if (const auto *grid =
+            Dialogs::Main_Window().Pane_As<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
         grid && league.Roster_End.at(8) < grid->MyRow)
-            poolAAA_->setChecked(true);
+        poolAAA_->setChecked(true);
 
     Fill_Selected_Player_Grid(strSearch_);
     Fill_Add_Team_Grid();

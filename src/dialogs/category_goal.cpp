@@ -49,7 +49,6 @@ private:
     std::function<void()> save_;
 };
 
-
 } // namespace
 
 std::optional<double> Category_Goal::Ask(const Dialogs::Goal_Request &request)

@@ -109,8 +109,7 @@ void Write_Status(ListBox &grid, const Figures::Entry &entry)
 } // namespace
 
 Commish_Window::Commish_Window()
-    : Layout_Dialog(QStringLiteral(" Commissioner Window"), QSize(600, 400),
-                    Dialogs::Main_Window().Window())
+    : Layout_Dialog(QStringLiteral(" Commissioner Window"), QSize(600, 400), Dialogs::Main_Window().Window())
 {
     // A floating window: in front of the main window, which stays usable.
     setModal(false);

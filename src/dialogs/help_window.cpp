@@ -33,7 +33,8 @@ constexpr Layout::Record Records[] = {
 
 } // namespace
 
-Help_Window::Help_Window() : Layout_Dialog(QStringLiteral(" Quellix Help"), QSize(600, 400), Dialogs::Main_Window().Window())
+Help_Window::Help_Window()
+    : Layout_Dialog(QStringLiteral(" Quellix Help"), QSize(600, 400), Dialogs::Main_Window().Window())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Let_Resize(QSize(64, 64));

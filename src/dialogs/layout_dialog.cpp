@@ -10,7 +10,8 @@ Layout_Dialog::Layout_Dialog(const QString &title, QSize size, QWidget *parent)
     setWindowTitle(title);
     setModal(true);
     setFixedSize(size);
-    controls_.Set_Maker([this](const Layout::Record &record, QWidget *owner) { return Make_Own(record, owner); });
+    controls_.Set_Maker(
+        [this](const Layout::Record &record, QWidget *owner) { return Make_Own(record, owner); });
 }
 
 void Layout_Dialog::Let_Resize(QSize minimum)

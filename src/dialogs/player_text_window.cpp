@@ -194,7 +194,8 @@ QWidget *Player_Text_Window::Make_Own(const Layout::Record &record, QWidget *par
 {
     const QLatin1String name(record.Name);
     if (name == QLatin1String("txtUserNotes")) {
-        auto *text = new Limited_Text_Edit(Player_Texts::Typing_Limit(which_), which_ != Player_Text::News, parent);
+        auto *text =
+            new Limited_Text_Edit(Player_Texts::Typing_Limit(which_), which_ != Player_Text::News, parent);
         QFont font = text->font();
         font.setPointSize(13);
         text->setFont(font);
@@ -204,7 +205,8 @@ QWidget *Player_Text_Window::Make_Own(const Layout::Record &record, QWidget *par
     if (name == QLatin1String("txtNewsDate")) {
         auto *date = new QLineEdit(Global_Module::gNewsDate, parent);
         date->setMaxLength(5);
-        connect(date, &QLineEdit::textChanged, this, [](const QString &typed) { Global_Module::gNewsDate = typed; });
+        connect(date, &QLineEdit::textChanged, this,
+                [](const QString &typed) { Global_Module::gNewsDate = typed; });
         return date;
     }
     return nullptr;

@@ -32,8 +32,7 @@ constexpr Layout::Record Records[] = {
 } // namespace
 
 Rename_League::Rename_League(const QString &name)
-    : Layout_Dialog(QStringLiteral("Rename League"), QSize(380, 119),
-                    Dialogs::Main_Window().Window()),
+    : Layout_Dialog(QStringLiteral("Rename League"), QSize(380, 119), Dialogs::Main_Window().Window()),
       offered_(name.trimmed())
 {
     // No close box: the window ends by one of its two buttons.
@@ -127,8 +126,7 @@ void Rename_League::btnCancel_Action()
 
 void Rename_League::btnRename_Action()
 {
-    Variables_Module::New_League->League_Name =
-        name_->text().trimmed();
+    Variables_Module::New_League->League_Name = name_->text().trimmed();
     renamed_ = true;
     accept();
 }

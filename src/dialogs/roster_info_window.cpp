@@ -79,8 +79,7 @@ QString Figure_Text(const Roster_Info_Values::Figure &figure)
 } // namespace
 
 Roster_Info_Window::Roster_Info_Window()
-    : Layout_Dialog(QStringLiteral(" Roster Info"), QSize(408, 326),
-                    Dialogs::Main_Window().Window())
+    : Layout_Dialog(QStringLiteral(" Roster Info"), QSize(408, 326), Dialogs::Main_Window().Window())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
@@ -199,7 +198,8 @@ void Roster_Info_Window::Event_Open()
         resize(int(60 * categories + 80), height());
         // Over the rosters screen's grid, centred on its width.
         if (QWidget *form = Dialogs::Main_Window().Window())
-            if (auto *rosters = Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Roster_Grid"))) {
+            if (auto *rosters =
+                    Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Roster_Grid"))) {
                 const int left = int(form->x() + (rosters->width() - width()) * 0.5);
                 move(left, rosters->mapTo(form, QPoint(0, 0)).y() + 180);
             }

@@ -88,7 +88,8 @@ QWidget *Set_Tiers::Make_Own(const Layout::Record &record, QWidget *parent)
                           QAbstractItemView::EditKeyPressed);
     // The threshold cells take a signed decimal of at most six characters.
     grid->setItemDelegateForColumn(1, new Dialog_Parts::Number_Delegate(QStringLiteral("-?\\d*\\.?\\d*"), 6,
-                                                                       Qt::AlignRight | Qt::AlignVCenter, grid));
+                                                                        Qt::AlignRight | Qt::AlignVCenter,
+                                                                        grid));
     QFont font(QStringLiteral("Arial"), 10);
     font.setBold(true);
     grid->setFont(font);

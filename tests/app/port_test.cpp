@@ -58,10 +58,10 @@ TEST(PortTest, NewestRegistrationAnswersAndRemovalInAnyOrderRestoresTheRest)
 // ------------------------------------------------ the program's own ports
 //
 // The program installs one implementation of the dialog port, one of the
-// screens port and one of the dialogs' main-window port. A method it leaves to the port's do-nothing body is a command
-// that silently does nothing (a dialog that never opens, a grid that is never
-// filled), so every method must be answered, apart from those of windows and
-// screens that are not built yet, listed here until they are.
+// screens port and one of the dialogs' main-window port. A method it leaves to the port's do-nothing body is
+// a command that silently does nothing (a dialog that never opens, a grid that is never filled), so every
+// method must be answered, apart from those of windows and screens that are not built yet, listed here until
+// they are.
 
 QString Source(const QString &path)
 {

@@ -60,8 +60,10 @@ TEST_F(MainFormTest, DialogsReachTheWindowOnlyWhileItStands)
     Dialogs::Host &host = Dialogs::Main_Window();
     EXPECT_EQ(host.Window(), &form);
     EXPECT_EQ(host.Content(), form.Content());
-    EXPECT_EQ(host.Pane(QStringLiteral("Stat_Category_Grid")), form.Control(QStringLiteral("Stat_Category_Grid")));
-    EXPECT_EQ(host.Pane(QStringLiteral("btnLoadLeague"), 0), form.Control(QStringLiteral("btnLoadLeague"), 0));
+    EXPECT_EQ(host.Pane(QStringLiteral("Stat_Category_Grid")),
+              form.Control(QStringLiteral("Stat_Category_Grid")));
+    EXPECT_EQ(host.Pane(QStringLiteral("btnLoadLeague"), 0),
+              form.Control(QStringLiteral("btnLoadLeague"), 0));
     EXPECT_EQ(host.Pane(QStringLiteral("No_Such_Control")), nullptr);
     Main_Form::Destroy();
     EXPECT_EQ(Dialogs::Main_Window().Window(), nullptr);
