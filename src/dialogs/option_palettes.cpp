@@ -71,8 +71,8 @@ QFont System_Font(int points, bool bold = false)
 
 Layout::Record Own_Record(const char *name, int index, QRect where)
 {
-    return {0, Layout::Kind::Own, name, index, "", 0, where.x(), where.y(), where.width(), where.height(), "LT",
-            "", "", ""};
+    return {0,         Layout::Kind::Own, name,           index, "", 0,  where.x(),
+            where.y(), where.width(),     where.height(), "LT",  "", "", ""};
 }
 
 } // namespace
@@ -190,12 +190,13 @@ void Option_Palette::Make_Close(QRect where)
 void Option_Palette::Make_Switch(const char *name, const QString &text, QRect where, bool &field,
                                  const QString &column, std::function<void()> after)
 {
-    Own(name, Layout::No_Index, where,
-        [this, text, &field, column, after](QWidget *parent) { return Switch_Box(parent, text, field, column, after); });
+    Own(name, Layout::No_Index, where, [this, text, &field, column, after](QWidget *parent) {
+        return Switch_Box(parent, text, field, column, after);
+    });
 }
 
-QCheckBox *Option_Palette::Switch_Box(QWidget *parent, const QString &text, bool &field, const QString &column,
-                                      std::function<void()> after)
+QCheckBox *Option_Palette::Switch_Box(QWidget *parent, const QString &text, bool &field,
+                                      const QString &column, std::function<void()> after)
 {
     auto *box = new QCheckBox(text, parent);
     box->setFocusPolicy(Qt::NoFocus);
@@ -395,7 +396,8 @@ Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Op
 {
     LeagueClass &league = Engine_Support::League();
     for (const Draft_Switch &sw : Draft_Switches)
-        Make_Switch(sw.Name, QString::fromLatin1(sw.Text), sw.Where, league.*(sw.Field), QString::fromLatin1(sw.Column));
+        Make_Switch(sw.Name, QString::fromLatin1(sw.Text), sw.Where, league.*(sw.Field),
+                    QString::fromLatin1(sw.Column));
     Make_Caption(QStringLiteral("Font Size"), QRect(336, 114, 103, 20));
     Make_Caption(QStringLiteral("Row Height"), QRect(336, 181, 100, 20));
     Own("lblIncrementLine", Layout::No_Index, QRect(0, 217, 157, 20), [](QWidget *parent) {
@@ -477,13 +479,14 @@ Options_Roster::Options_Roster()
             return clear_[i];
         });
     for (int i = 0; i < Roster_Bulk_Changes::Status_Count; ++i)
-        Own("btnChangeStatus", i, QRect(189, 44 + 28 * i + (i == 3 ? 1 : 0), 156, 22), [this, i](QWidget *parent) {
-            status_[i] = new QPushButton(Roster_Bulk_Changes::Status_Of(i).Caption, parent);
-            status_[i]->setAutoDefault(false);
-            status_[i]->setFocusPolicy(Qt::NoFocus);
-            connect(status_[i], &QPushButton::clicked, this, [this, i] { Change_Status(i); });
-            return status_[i];
-        });
+        Own("btnChangeStatus", i, QRect(189, 44 + 28 * i + (i == 3 ? 1 : 0), 156, 22),
+            [this, i](QWidget *parent) {
+                status_[i] = new QPushButton(Roster_Bulk_Changes::Status_Of(i).Caption, parent);
+                status_[i]->setAutoDefault(false);
+                status_[i]->setFocusPolicy(Qt::NoFocus);
+                connect(status_[i], &QPushButton::clicked, this, [this, i] { Change_Status(i); });
+                return status_[i];
+            });
     auto repaint = [] { For_Grids({"League_Roster_Grid"}, [](ListBox &g) { g.update(); }); };
     Make_Switch("chkRosterSpacing", QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20),
                 league.Roster_Grid_Spacing, QStringLiteral("Roster_Grid_Spacing"), [] {
@@ -587,14 +590,16 @@ void Options_Roster::Refresh_After_Change()
 
 Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
 {
-    Own("Width_Grid", Layout::No_Index, QRect(15, 15, 272, 348), [this](QWidget *parent) { return Make_Width_Grid(parent); });
+    Own("Width_Grid", Layout::No_Index, QRect(15, 15, 272, 348),
+        [this](QWidget *parent) { return Make_Width_Grid(parent); });
     Make_Caption(QStringLiteral(" Font Size"), QRect(328, 34, 93, 20));
     Make_Caption(QStringLiteral("Row Height"), QRect(328, 104, 100, 20));
     ProgramSettingsClass &s = Settings();
     Make_Sliders(QRect(328, 60, 172, 33), QRect(328, 130, 172, 33),
                  {&s.EditorGridFontSize, QStringLiteral("EditorGridFontSize"),
                   [this](int64_t v) {
-                      For_Grids({"Player_Grid"}, [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
+                      For_Grids({"Player_Grid"},
+                                [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
                       grid_->setFocus();
                   }},
                  {&s.EditorRowHeight, QStringLiteral("EditorRowHeight"), [this](int64_t v) {
