@@ -12,7 +12,7 @@
 #include "dialogs/league_name_field.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QPointer>
 #include <stdexcept>
@@ -48,8 +48,7 @@ NewLeagueClass &Answers()
 } // namespace
 
 Add_League_Form::Add_League_Form()
-    : Layout_Dialog(QStringLiteral("  Create New League"), QSize(460, 436),
-                    Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+    : Layout_Dialog(QStringLiteral("  Create New League"), QSize(460, 436), Dialogs::Main_Window().Window())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
@@ -167,24 +166,41 @@ void Add_League_Form::Place(QWidget &control, int left, int top, int width, int 
 
 // ------------------------------------------------------------ open and close
 
+void Add_League_Form::Take_Handles()
+{
+    pages_ = &Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel"));
+    leagueName_ = &Need<QLineEdit>(QStringLiteral("txtLeagueName"));
+    budget_ = &Need<QLineEdit>(QStringLiteral("txtBudget"));
+    positions_ = &Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
+    create_ = &Need<QPushButton>(QStringLiteral("btnSave"), 2);
+    const auto members = [this](const char *set, auto &array) {
+        for (size_t i = 0; i < array.size(); ++i)
+            array[i] = &Need<QRadioButton>(QString::fromLatin1(set), int(i));
+    };
+    members("optNumberTeams", teams_);
+    members("optDraftFormat", formats_);
+    members("optScoringSystem", scoring_);
+    members("optNBAPool", pools_);
+}
+
 void Add_League_Form::Event_Open()
 {
-    const int left = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
+    const int left = Dialogs::Main_Window_Left();
     move(left + 558, 205);
     Setup_lboxPositions_Grid();
-    League_Name_Field::Select_Whole(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
+    League_Name_Field::Select_Whole(*leagueName_);
 }
 
 // The name offered is selected when the wizard opens, so that typing replaces it.
 void Add_League_Form::Event_Shown()
 {
-    if (Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value() == Name_Page)
-        League_Name_Field::Select_Whole(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
+    if (pages_->Value() == Name_Page)
+        League_Name_Field::Select_Whole(*leagueName_);
 }
 
 void Add_League_Form::Caret_At_End()
 {
-    League_Name_Field::Caret_At_End(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
+    League_Name_Field::Caret_At_End(*leagueName_);
 }
 
 void Add_League_Form::Event_Close()
@@ -205,21 +221,21 @@ void Add_League_Form::Event_Close()
 
 void Add_League_Form::Show_Page(int page)
 {
-    Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).SetValue(page);
+    pages_->SetValue(page);
 }
 
 void Add_League_Form::SetupTabPanel_Change()
 {
-    const int page = Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value();
+    const int page = pages_->Value();
     if (page == Name_Page) {
         Caret_At_End();
     } else if (page == Positions_Page) {
-        auto &grid = Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
+        ListBoxPlus &grid = *positions_;
         grid.setFocus();
         grid.SetListIndex(0);
         grid.xColumn = 1;
         // Create stays enabled from now on.
-        Need<QWidget>(QStringLiteral("btnSave"), 2).setEnabled(true);
+        create_->setEnabled(true);
     }
 }
 
@@ -230,7 +246,7 @@ bool Add_League_Form::txtLeagueName_KeyDown(const QString &key)
 
 void Add_League_Form::optDraftFormat_Action(int index)
 {
-    Need<QWidget>(QStringLiteral("txtBudget")).setEnabled(index == 0);
+    budget_->setEnabled(index == 0);
 }
 
 void Add_League_Form::btnSave_Action(int index)
@@ -242,7 +258,7 @@ void Add_League_Form::btnSave_Action(int index)
             reject();
             break;
         case 1: {
-            const int page = Need<Layout::TabPanel>(QStringLiteral("SetupTabPanel")).Value();
+            const int page = pages_->Value();
             Show_Page(page >= Positions_Page ? Name_Page : page + 1);
             break;
         }
@@ -259,7 +275,7 @@ void Add_League_Form::btnSave_Action(int index)
 
 void Add_League_Form::Create()
 {
-    const QString name = Need<QLineEdit>(QStringLiteral("txtLeagueName")).text().trimmed();
+    const QString name = leagueName_->text().trimmed();
     const QString title = QStringLiteral(" Cannot Create League");
     if (name.size() < 2) {
         Answers().Save_League = false;
@@ -291,7 +307,7 @@ void Add_League_Form::Create()
 
 void Add_League_Form::Setup_lboxPositions_Grid()
 {
-    auto &grid = Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
+    ListBoxPlus &grid = *positions_;
     grid.SetHeading(0, QStringLiteral("Position"));
     grid.SetHeading(1, QStringLiteral("#"));
     grid.SetColumnWidths(QStringLiteral("75%, *"));
@@ -313,12 +329,12 @@ void Add_League_Form::Setup_lboxPositions_Grid()
 
 bool Add_League_Form::lboxPositions_MouseDown(int x, int y)
 {
-    return Need<ListBoxPlus>(QStringLiteral("lboxPositions")).ColumnFromXY(x, y) == 0;
+    return positions_->ColumnFromXY(x, y) == 0;
 }
 
 void Add_League_Form::lboxPositions_CellAction(int row, int column)
 {
-    auto &grid = Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
+    ListBoxPlus &grid = *positions_;
     grid.SetCell(row, column, grid.Cell(row, column).trimmed());
 }
 
@@ -337,25 +353,21 @@ bool Add_League_Form::Setup_New_League()
         for (int m = 1; m <= 12; ++m)
             answers.Number_Positions[size_t(m)] = 0;
 
-        answers.Team_Budget =
-            float(Sql_Text::Leading_Number(Need<QLineEdit>(QStringLiteral("txtBudget")).text()));
-        const auto chosen = [this](const char *set, int index) {
-            return Need<QRadioButton>(QString::fromLatin1(set), index).isChecked();
-        };
+        answers.Team_Budget = float(Sql_Text::Leading_Number(budget_->text()));
         for (int j = 0; j <= 26; ++j)
-            if (chosen("optNumberTeams", j))
+            if (teams_[size_t(j)]->isChecked())
                 answers.Number_Teams = j + 4;
         for (int k = 0; k <= 4; ++k)
-            if (chosen("optDraftFormat", k))
+            if (formats_[size_t(k)]->isChecked())
                 answers.Draft_Type = k;
-        if (chosen("optScoringSystem", 0))
+        if (scoring_[0]->isChecked())
             answers.Valuation_Method = 0;
-        else if (chosen("optScoringSystem", 1))
+        else if (scoring_[1]->isChecked())
             answers.Valuation_Method = 5;
         for (int l = 0; l <= 3; ++l)
-            if (chosen("optNBAPool", l))
+            if (pools_[size_t(l)]->isChecked())
                 answers.NBA_Pool = l;
-        auto &grid = Need<ListBoxPlus>(QStringLiteral("lboxPositions"));
+        ListBoxPlus &grid = *positions_;
         if (grid.ListCount() < 12)
             throw std::out_of_range("the positions grid lacks a position");
         for (int m = 1; m <= 12; ++m) {

@@ -3,7 +3,16 @@
 #include "dialogs/layout_dialog.h"
 
 #include <QtCore/QString>
+#include <array>
 #include <span>
+
+class ListBoxPlus;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace Layout {
+class TabPanel;
+}
 
 // The new-league wizard: six pages (name, teams, player pool, scoring, draft
 // format with budget, roster positions) and the buttons Cancel, Next and
@@ -40,6 +49,7 @@ public:
 
 protected:
     Layout::Handler Handler_For(const QString &method) override;
+    void Take_Handles() override;
     void Event_Open() override;
     void Event_Close() override;
     void Event_Shown() override;
@@ -52,6 +62,15 @@ private:
     void Show_Page(int page);
     void Caret_At_End();
 
+    Layout::TabPanel *pages_ = nullptr;
+    QLineEdit *leagueName_ = nullptr;
+    QLineEdit *budget_ = nullptr;
+    ListBoxPlus *positions_ = nullptr;
+    QPushButton *create_ = nullptr;
+    std::array<QRadioButton *, 27> teams_{};
+    std::array<QRadioButton *, 5> formats_{};
+    std::array<QRadioButton *, 2> scoring_{};
+    std::array<QRadioButton *, 4> pools_{};
     bool created_ = false;
     static Add_League_Form *instance_;
 };

@@ -2,7 +2,7 @@
 
 #include "app/global_module.h"
 #include "data/nba_team_class.h"
-#include "layout/layout_properties.h"
+#include "layout/layout_record.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
@@ -48,6 +48,25 @@ bool Choice_Key_Passes(const QKeyEvent &key)
     }
 }
 
+using Layout::Kind;
+using Layout::No_Index;
+
+// Neither button is the default: Return and Escape press neither.
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Label, "lblAddPlayer0", No_Index, "", 0, 7, 18, 58, 16, "LT", "First", R"(FontName="System"; FontSize=12; Bold=true; TextAlignment=3)", ""},
+    {0, Kind::Label, "lblAddPlayer1", No_Index, "", 0, 7, 44, 58, 16, "LT", "Last", R"(FontName="System"; FontSize=12; Bold=true; TextAlignment=3)", ""},
+    {0, Kind::Label, "lblAddPlayer2", No_Index, "", 0, 7, 70, 58, 16, "LT", "NBA", R"(FontName="System"; FontSize=12; Bold=true; TextAlignment=3)", ""},
+    {0, Kind::Label, "lblAddPlayer3", No_Index, "", 0, 7, 99, 58, 16, "LT", "Position", R"(FontName="System"; FontSize=12; Bold=true; TextAlignment=3)", ""},
+    {0, Kind::Own, "txtFirst", No_Index, "", 0, 75, 14, 203, 22, "LT", "", "", ""},
+    {0, Kind::Own, "txtLast", No_Index, "", 0, 75, 40, 203, 22, "LT", "", "", ""},
+    {0, Kind::Own, "cmbNBATeam", No_Index, "", 0, 75, 66, 126, 22, "LT", "", "", ""},
+    {0, Kind::Own, "cmbPosition", No_Index, "", 0, 75, 95, 126, 22, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnAddPlayer", No_Index, "", 0, 34, 136, 95, 22, "LT", "Add Player", "Default=false; Cancel=false", "Action"},
+    {0, Kind::PushButton, "btnClose", No_Index, "", 0, 176, 136, 86, 22, "LT", "Cancel", "Default=false; Cancel=false; TabStop=false", "Action"},
+};
+// clang-format on
+
 QString Team_Code(size_t team)
 {
     const auto &t = Global_Module::NBA_Teams.at(team);
@@ -56,79 +75,68 @@ QString Team_Code(size_t team)
 
 } // namespace
 
-Add_Player_Window::Add_Player_Window(QWidget *parent) : QDialog(parent)
+Add_Player_Window::Add_Player_Window(QWidget *parent)
+    : Layout_Dialog(QStringLiteral("Add New Player"), QSize(298, 178), parent)
 {
-    setWindowTitle(QStringLiteral("Add New Player"));
-    setFixedSize(298, 178);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Build(Records);
+}
 
-    QFont labelFont = font();
-    labelFont.setFamily(Layout::Font_Family(QStringLiteral("System")));
-    labelFont.setPointSizeF(Layout::Font_Points(12));
-    labelFont.setBold(true);
-    const char *captions[] = {"First", "Last", "NBA", "Position"};
-    const int tops[] = {18, 44, 70, 99};
-    for (int i = 0; i < 4; ++i) {
-        auto *label = new QLabel(QString::fromLatin1(captions[i]), this);
-        label->setObjectName(QStringLiteral("lblAddPlayer%1").arg(i));
-        label->setGeometry(7, tops[i], 58, 16);
-        label->setFont(labelFont);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+Layout::Handler Add_Player_Window::Handler_For(const QString &method)
+{
+    if (method == QLatin1String("btnAddPlayer_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) {
+            added_ = true;
+            accept();
+        });
+    if (method == QLatin1String("btnClose_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) {
+            added_ = false;
+            reject();
+        });
+    return {};
+}
 
-    auto nameField = [this](const QString &name, int top, int longest) {
-        auto *field = new QLineEdit(this);
-        field->setObjectName(name);
-        field->setGeometry(75, top, 203, 22);
-        field->setMaxLength(longest);
+QWidget *Add_Player_Window::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    const QLatin1String name(record.Name);
+    if (name == QLatin1String("txtFirst") || name == QLatin1String("txtLast")) {
+        auto *field = new QLineEdit(parent);
+        field->setMaxLength(name == QLatin1String("txtFirst") ? 20 : 25);
         field->installEventFilter(this);
         return field;
-    };
-    txtFirst_ = nameField(QStringLiteral("txtFirst"), 14, 20);
-    txtLast_ = nameField(QStringLiteral("txtLast"), 40, 25);
-
-    auto choice = [this](const QString &name, int top) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(name);
-        box->setGeometry(75, top, 126, 22);
+    }
+    if (name == QLatin1String("cmbNBATeam") || name == QLatin1String("cmbPosition")) {
+        auto *box = new QComboBox(parent);
         box->setEditable(false);
         box->installEventFilter(this);
         return box;
-    };
-    cmbNBATeam_ = choice(QStringLiteral("cmbNBATeam"), 66);
+    }
+    return nullptr;
+}
+
+void Add_Player_Window::Take_Handles()
+{
+    txtFirst_ = &Need<QLineEdit>(QStringLiteral("txtFirst"));
+    txtLast_ = &Need<QLineEdit>(QStringLiteral("txtLast"));
+    cmbNBATeam_ = &Need<QComboBox>(QStringLiteral("cmbNBATeam"));
+    cmbPosition_ = &Need<QComboBox>(QStringLiteral("cmbPosition"));
+    btnAddPlayer_ = &Need<QPushButton>(QStringLiteral("btnAddPlayer"));
+    btnClose_ = &Need<QPushButton>(QStringLiteral("btnClose"));
+}
+
+void Add_Player_Window::Event_Open()
+{
     for (size_t team = 1; team <= 31; ++team)
         cmbNBATeam_->addItem(Team_Code(team));
     cmbNBATeam_->setCurrentIndex(30);
-    cmbPosition_ = choice(QStringLiteral("cmbPosition"), 95);
     for (size_t p = 0; p < 5 && p < Global_Module::Position_Stamp.size(); ++p)
         cmbPosition_->addItem(Global_Module::Position_Stamp[p]);
     cmbPosition_->setCurrentIndex(2);
-
-    btnAddPlayer_ = new QPushButton(QStringLiteral("Add Player"), this);
-    btnAddPlayer_->setObjectName(QStringLiteral("btnAddPlayer"));
-    btnAddPlayer_->setGeometry(34, 136, 95, 22);
-    btnClose_ = new QPushButton(QStringLiteral("Cancel"), this);
-    btnClose_->setObjectName(QStringLiteral("btnClose"));
-    btnClose_->setGeometry(176, 136, 86, 22);
-    btnClose_->setFocusPolicy(Qt::ClickFocus);
-    // Neither button is the default: Return and Escape press neither.
-    for (QPushButton *button : {btnAddPlayer_, btnClose_}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     setTabOrder(txtFirst_, txtLast_);
     setTabOrder(txtLast_, cmbNBATeam_);
     setTabOrder(cmbNBATeam_, cmbPosition_);
     setTabOrder(cmbPosition_, btnAddPlayer_);
-
-    connect(btnAddPlayer_, &QPushButton::clicked, this, [this] {
-        added_ = true;
-        accept();
-    });
-    connect(btnClose_, &QPushButton::clicked, this, [this] {
-        added_ = false;
-        reject();
-    });
     txtFirst_->setFocus();
 }
 
@@ -154,15 +162,15 @@ std::optional<Dialogs::New_Player_Answers> Add_Player_Window::Ask(QWidget *paren
 bool Add_Player_Window::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QDialog::eventFilter(watched, event);
+        return Layout_Dialog::eventFilter(watched, event);
     const auto &key = *static_cast<QKeyEvent *>(event);
     const bool nameField = watched == txtFirst_ || watched == txtLast_;
     const bool choice = watched == cmbNBATeam_ || watched == cmbPosition_;
     if (!nameField && !choice)
-        return QDialog::eventFilter(watched, event);
+        return Layout_Dialog::eventFilter(watched, event);
     const bool passes = nameField ? Name_Key_Passes(key) : Choice_Key_Passes(key);
     if (passes)
-        return QDialog::eventFilter(watched, event);
+        return Layout_Dialog::eventFilter(watched, event);
     // A shortcut override accepted keeps the key from the window's shortcuts;
     // a key press filtered out has no effect on the control.
     if (event->type() == QEvent::ShortcutOverride)
@@ -177,5 +185,5 @@ void Add_Player_Window::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    Layout_Dialog::keyPressEvent(event);
 }

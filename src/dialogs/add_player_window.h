@@ -2,7 +2,8 @@
 
 #include "app/dialog_port.h"
 
-#include <QtWidgets/QDialog>
+#include "dialogs/layout_dialog.h"
+
 #include <optional>
 
 class QComboBox;
@@ -13,7 +14,7 @@ class QPushButton;
 // The small modal window that collects a new player's first and last name,
 // NBA team and position. It checks nothing: the player editor turns the
 // answers into a player. Every opening starts empty, on "FA" and "SF".
-class Add_Player_Window final : public QDialog {
+class Add_Player_Window final : public Layout_Dialog {
 public:
     explicit Add_Player_Window(QWidget *parent = nullptr);
 
@@ -29,13 +30,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
 
 private:
-    QLineEdit *txtFirst_;
-    QLineEdit *txtLast_;
-    QComboBox *cmbNBATeam_;
-    QComboBox *cmbPosition_;
-    QPushButton *btnAddPlayer_;
-    QPushButton *btnClose_;
+    QLineEdit *txtFirst_ = nullptr;
+    QLineEdit *txtLast_ = nullptr;
+    QComboBox *cmbNBATeam_ = nullptr;
+    QComboBox *cmbPosition_ = nullptr;
+    QPushButton *btnAddPlayer_ = nullptr;
+    QPushButton *btnClose_ = nullptr;
     bool added_ = false;
 };

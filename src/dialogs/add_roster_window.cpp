@@ -14,8 +14,10 @@
 #include "engine/engine_support.h"
 #include "engine/player_search.h"
 #include "engine/roster_maintenance.h"
+#include "layout/anchors.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "layout/layout_record.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -54,6 +56,23 @@ private:
     std::function<bool(int, const QString &)> key_;
 };
 
+using Layout::Kind;
+using Layout::No_Index;
+
+// Laid out for 580 pixels: the right-hand controls keep their distance from
+// the right edge, the player list takes the difference.
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Own, "Add_Player_Grid", No_Index, "", 0, 14, 14, 292, 303, "LTR", "", "", ""},
+    {0, Kind::Own, "Add_Team_Grid", No_Index, "", 0, 318, 14, 118, 303, "TR", "", "", ""},
+    {0, Kind::Own, "Label1", No_Index, "", 0, 447, 14, 68, 17, "TR", "Salary", "", ""},
+    {0, Kind::Own, "txtSalary", No_Index, "", 0, 447, 32, 90, 22, "TR", "", "", ""},
+    {0, Kind::CheckBox, "chkPoolAAA", No_Index, "", 0, 447, 128, 132, 20, "TR", "AAA Players", R"(FontName="System"; FontSize=12; Bold=false; TabStop=false)", ""},
+    {0, Kind::CheckBox, "chkPoolDB", No_Index, "", 0, 447, 148, 132, 20, "TR", "Entire Database", R"(FontName="System"; FontSize=12; Bold=false; TabStop=false)", ""},
+    {0, Kind::PushButton, "btnClose", No_Index, "", 0, 467, 296, 80, 24, "TR", "Cancel", R"(Default=false; Cancel=false; FontName="System"; FontSize=12; Bold=false; TabStop=false)", ""},
+};
+// clang-format on
+
 ProgramSettingsClass &Settings()
 {
     if (!Variables_Module::Program_Settings)
@@ -77,41 +96,53 @@ int64_t Layout_In_Use()
 
 } // namespace
 
-Roster_Add_Window::Roster_Add_Window(QWidget *parent) : Modal_Dialog(parent)
+Roster_Add_Window::Roster_Add_Window(QWidget *parent)
+    : Layout_Dialog(QStringLiteral(" Add Player"), QSize(Laid_Out_Width, Window_Height), parent)
 {
     setObjectName(QStringLiteral("Roster_Add_Window"));
-    setWindowTitle(QStringLiteral(" Add Player"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Laid_Out_Width, Window_Height);
+    Build(Records);
+}
 
-    players_ = new ListBox(this);
-    players_->setObjectName(QStringLiteral("Add_Player_Grid"));
-    players_->SetTabStop(true);
-    teams_ = new ListBox(this);
-    teams_->setObjectName(QStringLiteral("Add_Team_Grid"));
-    teams_->SetTabStop(false);
-    teams_->setFocusPolicy(Qt::ClickFocus);
-    label_ = new QLabel(QStringLiteral("Salary"), this);
-    label_->setObjectName(QStringLiteral("Label1"));
-    label_->setFont(System_Font(label_, true));
-    salary_ = new Salary_Edit(this, [this](int key, const QString &text) { return Salary_Key(key, text); });
-    salary_->setObjectName(QStringLiteral("txtSalary"));
-    salary_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    salary_->setFont(System_Font(salary_, false));
-    salary_->setFocusPolicy(Qt::ClickFocus);
-    poolAAA_ = new QCheckBox(QStringLiteral("AAA Players"), this);
-    poolAAA_->setObjectName(QStringLiteral("chkPoolAAA"));
-    poolDB_ = new QCheckBox(QStringLiteral("Entire Database"), this);
-    poolDB_->setObjectName(QStringLiteral("chkPoolDB"));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("btnClose"));
-    cancel_->setAutoDefault(false);
-    cancel_->setDefault(false);
-    for (QWidget *w : {static_cast<QWidget *>(poolAAA_), static_cast<QWidget *>(poolDB_),
-                       static_cast<QWidget *>(cancel_)}) {
-        w->setFont(System_Font(w, false));
-        w->setFocusPolicy(Qt::ClickFocus);
+QWidget *Roster_Add_Window::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    const QLatin1String name(record.Name);
+    if (name == QLatin1String("Add_Player_Grid")) {
+        auto *players = new ListBox(parent);
+        players->SetTabStop(true);
+        return players;
     }
+    if (name == QLatin1String("Add_Team_Grid")) {
+        auto *teams = new ListBox(parent);
+        teams->SetTabStop(false);
+        teams->setFocusPolicy(Qt::ClickFocus);
+        return teams;
+    }
+    if (name == QLatin1String("Label1")) {
+        auto *label = new QLabel(parent);
+        label->setFont(System_Font(label, true));
+        return label;
+    }
+    if (name == QLatin1String("txtSalary")) {
+        auto *salary =
+            new Salary_Edit(parent, [this](int key, const QString &text) { return Salary_Key(key, text); });
+        salary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        salary->setFont(System_Font(salary, false));
+        salary->setFocusPolicy(Qt::ClickFocus);
+        return salary;
+    }
+    return nullptr;
+}
+
+void Roster_Add_Window::Take_Handles()
+{
+    players_ = &Need<ListBox>(QStringLiteral("Add_Player_Grid"));
+    teams_ = &Need<ListBox>(QStringLiteral("Add_Team_Grid"));
+    label_ = &Need<QLabel>(QStringLiteral("Label1"));
+    salary_ = &Need<QLineEdit>(QStringLiteral("txtSalary"));
+    poolAAA_ = &Need<QCheckBox>(QStringLiteral("chkPoolAAA"));
+    poolDB_ = &Need<QCheckBox>(QStringLiteral("chkPoolDB"));
+    cancel_ = &Need<QPushButton>(QStringLiteral("btnClose"));
 
     // The controls' own opening steps: the list layouts, the team list, the
     // salary field's mask, the pool boxes from the saved filters.
@@ -128,22 +159,27 @@ Roster_Add_Window::Roster_Add_Window(QWidget *parent) : Modal_Dialog(parent)
     Handler_Guard::Connect(poolAAA_, &QCheckBox::toggled, this, QString(),
                            [this](bool) { Pool_Changed(poolAAA_, Settings().Roster_Add_AAA); });
     Handler_Guard::Connect(cancel_, &QPushButton::clicked, this, QString(), [this] { Cancel(); });
+}
 
-    Handler_Guard::Run(QStringLiteral("Roster_Add_Window.Open"), [this] { Event_Open(); });
+Layout::Handler Roster_Add_Window::Handler_For(const QString &)
+{
+    return {};
 }
 
 // The lists lose the focus as they go: nothing of the window may answer then.
 Roster_Add_Window::~Roster_Add_Window()
 {
     closed_ = true;
-    players_->Events = {};
-    teams_->Events = {};
+    if (players_)
+        players_->Events = {};
+    if (teams_)
+        teams_->Events = {};
 }
 
 void Roster_Add_Window::Show_Modal()
 {
     QWidget *parent =
-        Main_Form::Exists() ? static_cast<QWidget *>(Main_Form::Instance()) : QApplication::activeWindow();
+        Dialogs::Main_Window().Window() ? Dialogs::Main_Window().Window() : QApplication::activeWindow();
     Roster_Add_Window window(parent);
     window.exec();
 }
@@ -159,11 +195,16 @@ void Roster_Add_Window::Set_Up_Player_List()
 
 void Roster_Add_Window::Event_Open()
 {
+    Handler_Guard::Run(QStringLiteral("Roster_Add_Window.Open"), [this] { Open_Window(); });
+}
+
+void Roster_Add_Window::Open_Window()
+{
     const LeagueClass &league = Engine_Support::League();
     const int64_t layout = Layout_In_Use();
 
     // The screen the main window stands on (100 pixels into it, 200 down).
-    const int64_t mainLeft = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
+    const int64_t mainLeft = Dialogs::Main_Window_Left();
     const int64_t screen = Utility_Functions::Get_Current_Screen(mainLeft + 100, 200);
     strSearch_.clear();
     if (league.Draft_Type >= 1 && league.Draft_Type <= 3) {
@@ -180,27 +221,18 @@ void Roster_Add_Window::Event_Open()
         setWindowTitle(QStringLiteral("Add Player   (Type Last Name)"));
     }
     setFixedSize(width, Window_Height);
-    // Laid out for 580 pixels: the right-hand controls keep their distance
-    // from the right edge, the player list takes the difference.
-    const int dx = width - Laid_Out_Width;
-    players_->setGeometry(14, 14, 292 + dx, 303);
-    teams_->setGeometry(318 + dx, 14, 118, 303);
-    label_->setGeometry(447 + dx, 14, 68, 17);
-    salary_->setGeometry(447 + dx, 32, 90, 22);
-    poolAAA_->setGeometry(447 + dx, 128, 132, 20);
-    poolDB_->setGeometry(447 + dx, 148, 132, 20);
-    cancel_->setGeometry(467 + dx, 296, 80, 24);
+    // The controls follow their anchors now, not only once the window shows.
+    Layout::Anchors::Settle(this);
 
     const QVector<QRect> areas = Ports::Get<System_Sources::Screens>().Available_Rects();
     const QRect area = areas.value(int(screen), areas.value(0, QRect(0, 0, 1024, 768)));
     move(Player_Search::Add_Dialog_Place(area, Settings().RosterAddLeft, Settings().RosterAddTop, size()));
 
     // On a reserve slot of the rosters grid (or below it) the AAA players come in.
-    if (Main_Form::Exists())
-        if (const auto *grid =
-                Main_Form::Instance()->Get<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
-            grid && league.Roster_End.at(8) < grid->MyRow)
-            poolAAA_->setChecked(true);
+    if (const auto *grid =
+            Dialogs::Main_Window().Pane_As<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
+        grid && league.Roster_End.at(8) < grid->MyRow)
+        poolAAA_->setChecked(true);
 
     Fill_Selected_Player_Grid(strSearch_);
     Fill_Add_Team_Grid();
@@ -295,23 +327,13 @@ bool Roster_Add_Window::Player_KeyDown(const QString &key)
                     league.Selected_Position.clear();
                 }
                 return true;
-            case ListBox::KeyUpArrow:
-            case ListBox::KeyDownArrow:
-                return false;
-            case ListBox::KeyEscape:
-                if (!strSearch_.isEmpty()) {
-                    strSearch_.clear();
-                    Refill();
-                    return true;
-                }
-                Cancel();
-                return false;
             default:
-                if (const auto typed = Player_Search::After_Key(strSearch_, code)) {
-                    strSearch_ = *typed;
-                    Refill();
-                }
-                return true;
+                return Find_Player_List::Type_Ahead(
+                    code, strSearch_, [this] { Refill(); },
+                    [this] {
+                        Cancel();
+                        return false;
+                    });
             }
         },
         false);
@@ -501,5 +523,5 @@ void Roster_Add_Window::done(int result)
         if (!accepted_)
             Utility_Functions::Clear_Drafting_Flags();
     }
-    Modal_Dialog::done(result);
+    Layout_Dialog::done(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/modal_dialog.h"
+#include "dialogs/layout_dialog.h"
 
 #include <QtCore/QString>
 #include <cstdint>
@@ -23,7 +23,7 @@ class QPushButton;
 // Cancel, Escape with nothing typed, and the window's close box all clear the
 // whole draft selection, so the opener drafts nothing after them; only an
 // accepted salary leaves the selection for the opener to draft.
-class Roster_Add_Window final : public Modal_Dialog {
+class Roster_Add_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -49,8 +49,15 @@ public:
 
     void done(int result) override;
 
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    // The opening; a failure shows "Error in Roster_Add_Window.Open".
+    void Event_Open() override;
+
 private:
-    void Event_Open();
+    void Open_Window();
     void Fill_Player_List(const QString &search, bool statistics);
     void Fill_Add_Team_Grid();
     void Refill();
@@ -70,13 +77,13 @@ private:
     void Accept_Salary();
     void Cancel();
 
-    ListBox *players_;
-    ListBox *teams_;
-    QLabel *label_;
-    QLineEdit *salary_;
-    QCheckBox *poolAAA_;
-    QCheckBox *poolDB_;
-    QPushButton *cancel_;
+    ListBox *players_ = nullptr;
+    ListBox *teams_ = nullptr;
+    QLabel *label_ = nullptr;
+    QLineEdit *salary_ = nullptr;
+    QCheckBox *poolAAA_ = nullptr;
+    QCheckBox *poolDB_ = nullptr;
+    QPushButton *cancel_ = nullptr;
     QString strSearch_;
     bool accepted_ = false;
     bool closed_ = false;

@@ -2,8 +2,8 @@
 
 #include "controls/list_box_common.h"
 #include "data/db/sql_text.h"
-#include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "layout/layout_record.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
@@ -49,20 +49,11 @@ private:
     std::function<void()> save_;
 };
 
-QFont Font_Of(const QString &family, double size, bool bold)
-{
-    QFont font;
-    font.setFamily(Layout::Font_Family(family));
-    font.setPointSizeF(Layout::Font_Points(size));
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 std::optional<double> Category_Goal::Ask(const Dialogs::Goal_Request &request)
 {
-    Category_Goal window(request, Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+    Category_Goal window(request, Dialogs::Main_Window().Window());
     window.exec();
     if (window.Answer() == Cancelled)
         return std::nullopt;
@@ -83,33 +74,27 @@ QString Category_Goal::Goal_Text(int64_t catIndex, double goal)
     return text;
 }
 
-Category_Goal::Category_Goal(const Dialogs::Goal_Request &request, QWidget *parent) : Modal_Dialog(parent)
+namespace {
+
+using Layout::Kind;
+
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Label, "lblCatGoal", Layout::No_Index, "", 0, 2, 22, 66, 14, "LT", "Goal:", R"(FontName="Arial"; FontSize=12; Bold=true; TextAlignment=3)", ""},
+    {0, Kind::Own, "txtGoal", Layout::No_Index, "", 0, 73, 17, 88, 24, "LT", "", R"(FontName="Arial"; FontSize=13; Bold=false)", ""},
+    {0, Kind::PushButton, "btnOK", 0, "", 0, 20, 61, 70, 22, "LT", "Cancel", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnOK", 1, "", 0, 120, 61, 70, 22, "LT", "Save", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+};
+// clang-format on
+
+} // namespace
+
+Category_Goal::Category_Goal(const Dialogs::Goal_Request &request, QWidget *parent)
+    : Layout_Dialog(QStringLiteral(" Set Category Goal"), QSize(210, 94), parent)
 {
     setObjectName(QStringLiteral("Category_Goal"));
-    setWindowTitle(QStringLiteral(" Set Category Goal"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(210, 94);
-    label_ = new QLabel(QStringLiteral("Goal:"), this);
-    label_->setObjectName(QStringLiteral("lblCatGoal"));
-    label_->setGeometry(2, 22, 66, 14);
-    label_->setFont(Font_Of(QStringLiteral("Arial"), 12, true));
-    label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    goal_ = new Goal_Field(this, [this] { btnOK_Action(1); });
-    goal_->setObjectName(QStringLiteral("txtGoal"));
-    goal_->setGeometry(73, 17, 88, 24);
-    goal_->setFont(Font_Of(QStringLiteral("Arial"), 13, false));
-    goal_->setAlignment(Qt::AlignCenter);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    save_ = new QPushButton(QStringLiteral("Save"), this);
-    int index = 0;
-    for (QPushButton *button : {cancel_, save_}) {
-        button->setObjectName(QStringLiteral("btnOK"));
-        button->setGeometry(index == 0 ? 20 : 120, 61, 70, 22);
-        button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QPushButton::clicked, this, [this, index] { btnOK_Action(index); });
-        ++index;
-    }
+    Build(Records);
 
     // Opening: the category's name, the place by the pointer, the current goal.
     label_->setText(request.Description.toUpper());
@@ -119,6 +104,30 @@ Category_Goal::Category_Goal(const Dialogs::Goal_Request &request, QWidget *pare
     goal_->deselect();
     goal_->setCursorPosition(int(goal_->text().size()));
     goal_->setFocus();
+}
+
+Layout::Handler Category_Goal::Handler_For(const QString &method)
+{
+    if (method == QLatin1String("btnOK_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &e) { btnOK_Action(e.Index); });
+    return {};
+}
+
+QWidget *Category_Goal::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (QLatin1String(record.Name) != QLatin1String("txtGoal"))
+        return nullptr;
+    auto *goal = new Goal_Field(parent, [this] { btnOK_Action(1); });
+    goal->setAlignment(Qt::AlignCenter);
+    return goal;
+}
+
+void Category_Goal::Take_Handles()
+{
+    label_ = &Need<QLabel>(QStringLiteral("lblCatGoal"));
+    goal_ = &Need<QLineEdit>(QStringLiteral("txtGoal"));
+    cancel_ = &Need<QPushButton>(QStringLiteral("btnOK"), 0);
+    save_ = &Need<QPushButton>(QStringLiteral("btnOK"), 1);
 }
 
 void Category_Goal::btnOK_Action(int index)

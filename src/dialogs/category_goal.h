@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialog_port.h"
-#include "dialogs/modal_dialog.h"
+#include "dialogs/layout_dialog.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class QPushButton;
 // category, typed as a number of digits and one point. The three shooting
 // percentages (categories 10, 13 and 16) are shown and typed as percentages.
 // It opens just below and right of the mouse pointer.
-class Category_Goal final : public Modal_Dialog {
+class Category_Goal final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -36,6 +36,11 @@ public:
 
     // The current goal as the field shows it: short decimal text, no trailing zeros.
     static QString Goal_Text(int64_t catIndex, double goal);
+
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
 
 private:
     QLabel *label_ = nullptr;

@@ -14,7 +14,7 @@
 #include "engine/engine_support.h"
 #include "layout/layout_properties.h"
 #include "layout/layout_record.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QPalette>
 #include <algorithm>
@@ -109,8 +109,7 @@ void Write_Status(ListBox &grid, const Figures::Entry &entry)
 } // namespace
 
 Commish_Window::Commish_Window()
-    : Layout_Dialog(QStringLiteral(" Commissioner Window"), QSize(600, 400),
-                    Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+    : Layout_Dialog(QStringLiteral(" Commissioner Window"), QSize(600, 400), Dialogs::Main_Window().Window())
 {
     // A floating window: in front of the main window, which stays usable.
     setModal(false);
@@ -165,12 +164,18 @@ void Commish_Window::Close_Board()
 
 ListBoxRoster &Commish_Window::Commish_Grid() const
 {
-    return Need<ListBoxRoster>(QStringLiteral("Commish_Grid"));
+    return *grid_;
 }
 
 ListBox &Commish_Window::Commish_Options_Grid() const
 {
-    return Need<ListBox>(QStringLiteral("Commish_Options_Grid"));
+    return *options_;
+}
+
+void Commish_Window::Take_Handles()
+{
+    grid_ = &Need<ListBoxRoster>(QStringLiteral("Commish_Grid"));
+    options_ = &Need<ListBox>(QStringLiteral("Commish_Options_Grid"));
 }
 
 Layout::Handler Commish_Window::Handler_For(const QString &method)

@@ -41,6 +41,7 @@ public:
 
 protected:
     Layout::Handler Handler_For(const QString &method) override;
+    void Take_Handles() override;
     void Event_Open() override;
     void Event_Close() override;
 
@@ -70,5 +71,7 @@ private:
 
     // The text size the strip chose, as the layouts measure type: a point is a pixel.
     double textSize_ = 12;
+    ListBoxRoster *grid_ = nullptr;
+    ListBox *options_ = nullptr;
     static Commish_Window *instance_;
 };

@@ -10,7 +10,7 @@
 #include "data/db/sql_text.h"
 #include "engine/category_expression.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
@@ -147,9 +147,7 @@ Db::Database *Shared()
 
 int64_t Selected_Category_Row()
 {
-    if (!Main_Form::Exists())
-        return -1;
-    auto *grid = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Stat_Category_Grid"));
+    auto *grid = Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("Stat_Category_Grid"));
     return grid ? grid->ListIndex() : -1;
 }
 
@@ -260,7 +258,7 @@ QRadioButton *Custom_Category::Display(int index) const
 Custom_Category &Custom_Category::Instance()
 {
     if (!Current_Instance)
-        Current_Instance = new Custom_Category(Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+        Current_Instance = new Custom_Category(Dialogs::Main_Window().Window());
     return *Current_Instance;
 }
 

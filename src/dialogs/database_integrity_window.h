@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/modal_dialog.h"
+#include "dialogs/layout_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -8,7 +8,7 @@ class QPushButton;
 // The database integrity report: a small window that counts the players of the
 // player database and checks two tables of the loaded league as it opens, and
 // shows the counts as text. It changes nothing and returns nothing.
-class Database_Integrity_Window final : public Modal_Dialog {
+class Database_Integrity_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -20,9 +20,14 @@ public:
     QPlainTextEdit &txtIntegrity() const { return *text_; }
     QPushButton &btnClose() const { return *close_; }
 
-private:
-    void Event_Open();
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
+private:
     QPlainTextEdit *text_ = nullptr;
     QPushButton *close_ = nullptr;
 };

@@ -9,7 +9,8 @@
 #include "data/league_class.h"
 #include "engine/pick_table.h"
 #include "layout/layout_properties.h"
-#include "mainwindow/main_form.h"
+#include "layout/layout_record.h"
+#include "dialogs/dialog_host.h"
 #include "mainwindow/main_form_screens.h"
 
 #include <QtWidgets/QPushButton>
@@ -40,46 +41,64 @@ LeagueClass &League()
     return Engine_Support::League();
 }
 
-QPushButton *Make_Button(QWidget *parent, const QString &caption, int left)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setGeometry(left, 305, 80, 26);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    QFont font = button->font();
-    font.setBold(false);
-    button->setFont(font);
-    return button;
-}
+using Layout::Kind;
+using Layout::No_Index;
+
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Own, "Reorder_Grid", No_Index, "", 0, 15, 15, 276, 278, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnCancel", No_Index, "", 0, 42, 305, 80, 26, "LT", "Cancel", "Default=false; Cancel=false", "Action"},
+    {0, Kind::PushButton, "btnSave", No_Index, "", 0, 172, 305, 80, 26, "LT", "Save", "Default=false; Cancel=false", "Action"},
+};
+// clang-format on
 
 } // namespace
 
 void Draft_Order_Window::Show_Modal()
 {
-    Draft_Order_Window window(Main_Form::Exists() ? Main_Form::Instance() : nullptr);
+    Draft_Order_Window window(Dialogs::Main_Window().Window());
     window.exec();
 }
 
-Draft_Order_Window::Draft_Order_Window(QWidget *parent) : Modal_Dialog(parent)
+Draft_Order_Window::Draft_Order_Window(QWidget *parent)
+    : Layout_Dialog(QStringLiteral(" Set Draft Order  (type order # to swap)"), QSize(306, 342), parent)
 {
     setObjectName(QStringLiteral("Draft_Order_Window"));
-    setWindowTitle(QStringLiteral(" Set Draft Order  (type order # to swap)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(306, 342);
-    grid_ = new Reorder_Grid_Box(this);
-    grid_->setObjectName(QStringLiteral("Reorder_Grid"));
-    grid_->setGeometry(15, 15, 276, 278);
-    grid_->SetHasBorder(true);
-    grid_->SetScrollBarVertical(true);
-    grid_->SetRequiresSelection(true);
-    cancel_ = Make_Button(this, QStringLiteral("Cancel"), 42);
-    cancel_->setObjectName(QStringLiteral("btnCancel"));
-    save_ = Make_Button(this, QStringLiteral("Save"), 172);
-    save_->setObjectName(QStringLiteral("btnSave"));
-    connect(cancel_, &QPushButton::clicked, this, [this] { btnCancel_Action(); });
-    connect(save_, &QPushButton::clicked, this, [this] { btnSave_Action(); });
+    Build(Records);
+}
+
+Layout::Handler Draft_Order_Window::Handler_For(const QString &method)
+{
+    if (method == QLatin1String("btnCancel_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) { btnCancel_Action(); });
+    if (method == QLatin1String("btnSave_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) { btnSave_Action(); });
+    return {};
+}
+
+QWidget *Draft_Order_Window::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (QLatin1String(record.Name) != QLatin1String("Reorder_Grid"))
+        return nullptr;
+    auto *grid = new Reorder_Grid_Box(parent);
+    grid->SetHasBorder(true);
+    grid->SetScrollBarVertical(true);
+    grid->SetRequiresSelection(true);
+    return grid;
+}
+
+void Draft_Order_Window::Take_Handles()
+{
+    grid_ = &Need<ListBoxPlus>(QStringLiteral("Reorder_Grid"));
+    cancel_ = &Need<QPushButton>(QStringLiteral("btnCancel"));
+    save_ = &Need<QPushButton>(QStringLiteral("btnSave"));
     grid_->Events.MouseDown = [this](int x, int y) { return Reorder_Grid_MouseDown(x, y); };
     grid_->Events.CellAction = [this](int row, int column) { Reorder_Grid_CellAction(row, column); };
+}
+
+void Draft_Order_Window::Event_Open()
+{
     Reorder_Grid_Open();
     Place_Over_Main_Form();
 }
@@ -91,7 +110,7 @@ ListBoxPlus &Draft_Order_Window::Reorder_Grid() const
 
 void Draft_Order_Window::Place_Over_Main_Form()
 {
-    const int left = Main_Form::Exists() ? Main_Form::Instance()->x() : 0;
+    const int left = Dialogs::Main_Window_Left();
     move(left + 300, 250);
 }
 
@@ -189,9 +208,8 @@ void Draft_Order_Window::btnSave_Action()
     Global_Module::Reorder_Teams();
     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
     screens.Fill_League_Team_Grid();
-    if (Main_Form::Exists())
-        if (auto *teamGrid = Main_Form::Instance()->Get<ListBox>(QStringLiteral("League_Team_Grid")))
-            teamGrid->Refresh();
+    if (auto *teamGrid = Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Team_Grid")))
+        teamGrid->Refresh();
     screens.Fill_Draft_Needs_Grid();
     screens.Setup_Roster_Grid();
     screens.Setup_Picks_Grid();

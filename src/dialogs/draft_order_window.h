@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/modal_dialog.h"
+#include "dialogs/layout_dialog.h"
 
 class ListBoxPlus;
 class QPushButton;
@@ -11,7 +11,7 @@ class QPushButton;
 // order to Global_Module::Reorder_Teams, which renumbers the teams and their
 // picks, and refreshes the views that show teams or picks. Cancel and the
 // close box change nothing.
-class Draft_Order_Window final : public Modal_Dialog {
+class Draft_Order_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -32,6 +32,12 @@ public:
     void Reorder_Grid_CellAction(int row, int column);
     void btnSave_Action();
     void btnCancel_Action();
+
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
 
 private:
     void Reorder_Grid_Open();

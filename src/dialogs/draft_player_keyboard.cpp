@@ -15,6 +15,7 @@
 #include "engine/pick_table.h"
 #include "engine/roster_maintenance.h"
 #include "layout/layout_properties.h"
+#include "layout/layout_record.h"
 
 #include <QtWidgets/QLabel>
 #include <algorithm>
@@ -48,21 +49,34 @@ QString Heading(const QString &text)
     return QStringLiteral("[ ") + text + QStringLiteral(" ]");
 }
 
-QLabel *Label(QWidget *parent, const QString &name, const QString &text, const QRect &place)
+using Layout::Kind;
+using Layout::No_Index;
+
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Own, "Label_Team", No_Index, "", 0, 15, 7, 100, 20, "LT", "", "", ""},
+    {0, Kind::Own, "Label_Salary", No_Index, "", 0, 170, 7, 78, 20, "LT", "", "", ""},
+    {0, Kind::Own, "Select_Owner_Grid", No_Index, "", 0, 15, 25, 141, 214, "LT", "", "", ""},
+    {0, Kind::Own, "Select_Salary_Grid", No_Index, "", 0, 168, 25, 81, 214, "LT", "", "", ""},
+};
+// clang-format on
+
+QLabel *Label(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
     label->setFont(ListBoxGraphics::Make_Font(QStringLiteral("System"), 12, true));
-    // As wide as its text needs, never narrower than its place.
-    label->setGeometry(place.x(), place.y(), std::max(place.width(), label->sizeHint().width()),
-                       place.height());
     return label;
 }
 
-ListBox *Grid(QWidget *parent, const QString &name, const QRect &place)
+// As wide as its text needs, never narrower than its place.
+void Widen_To_Text(QLabel &label)
+{
+    label.resize(std::max(label.width(), label.sizeHint().width()), label.height());
+}
+
+ListBox *Grid(QWidget *parent)
 {
     auto *grid = new ListBox(parent);
-    grid->setObjectName(name);
     grid->SetColumnCount(1);
     grid->SetHasHeader(true);
     grid->SetBold(true);
@@ -74,7 +88,6 @@ ListBox *Grid(QWidget *parent, const QString &name, const QRect &place)
     grid->SetTabStop(false);
     grid->SetTextFont(QStringLiteral("System"));
     grid->SetTextSize(Layout::Font_Points(12));
-    grid->setGeometry(place);
     grid->SetHeading(0, QStringLiteral("[  ]"));
     grid->Events.CellTextPaint = [](ListBoxGraphics &g, int, int, int, int) {
         g.Bold = false;
@@ -86,22 +99,45 @@ ListBox *Grid(QWidget *parent, const QString &name, const QRect &place)
 } // namespace
 
 Draft_Player_Keyboard::Draft_Player_Keyboard(const Placement &place, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : Layout_Dialog(QStringLiteral(" Draft Selected Player"), QSize(Window_Width, Window_Height), parent),
+      place_(place)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setObjectName(QStringLiteral("Draft_Player_Keyboard"));
-    setWindowTitle(QStringLiteral(" Draft Selected Player"));
-    setModal(true);
-    setFixedSize(Window_Width, Window_Height);
-    Label(this, QStringLiteral("Label_Team"), QStringLiteral("Select Team"), QRect(15, 7, 100, 20));
-    salaryLabel_ =
-        Label(this, QStringLiteral("Label_Salary"), QStringLiteral("Salary"), QRect(170, 7, 78, 20));
-    owner_ = Grid(this, QStringLiteral("Select_Owner_Grid"), QRect(15, 25, 141, 214));
-    salary_ = Grid(this, QStringLiteral("Select_Salary_Grid"), QRect(168, 25, 81, 214));
+    Build(Records);
+}
+
+QWidget *Draft_Player_Keyboard::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    const QLatin1String name(record.Name);
+    if (name == QLatin1String("Label_Team"))
+        return Label(parent, QStringLiteral("Select Team"));
+    if (name == QLatin1String("Label_Salary"))
+        return Label(parent, QStringLiteral("Salary"));
+    return Grid(parent);
+}
+
+void Draft_Player_Keyboard::Take_Handles()
+{
+    Widen_To_Text(Need<QLabel>(QStringLiteral("Label_Team")));
+    salaryLabel_ = &Need<QLabel>(QStringLiteral("Label_Salary"));
+    Widen_To_Text(*salaryLabel_);
+    owner_ = &Need<ListBox>(QStringLiteral("Select_Owner_Grid"));
+    salary_ = &Need<ListBox>(QStringLiteral("Select_Salary_Grid"));
     owner_->Events.KeyDown = [this](const QString &key) { return Select_Owner_Grid_KeyDown(key); };
     owner_->Events.KeyUp = [this](const QString &) { boolKeyUp = true; };
     salary_->Events.KeyDown = [this](const QString &key) { return Select_Salary_Grid_KeyDown(key); };
+}
+
+Layout::Handler Draft_Player_Keyboard::Handler_For(const QString &)
+{
+    return {};
+}
+
+void Draft_Player_Keyboard::Event_Open()
+{
     try {
-        Event_Open(place);
+        Event_Open(place_);
     } catch (...) {
         Messages::Error(QStringLiteral("Draft_Player_Keyboard.Open"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "dialogs/layout_dialog.h"
+
 #include <cstdint>
 
 class ListBox;
@@ -12,7 +13,7 @@ class QLabel;
 // Writes League_Info.Selected_Team as soon as the team is confirmed and
 // Selected_Salary when the salary is, then closes; Escape in the team step,
 // once a key has been released there, clears the pick in progress and closes.
-class Draft_Player_Keyboard final : public QDialog {
+class Draft_Player_Keyboard final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -40,6 +41,12 @@ public:
     // Escape belongs to the grids.
     void reject() override {}
 
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
+
 private:
     void Event_Open(const Placement &place);
     bool Select_Owner_Grid_KeyDown(const QString &key);
@@ -47,7 +54,8 @@ private:
     void Back_To_Owner();
     static void Prefix_Search(ListBox &grid, const QString &text);
 
-    ListBox *owner_;
-    ListBox *salary_;
-    QLabel *salaryLabel_;
+    Placement place_;
+    ListBox *owner_ = nullptr;
+    ListBox *salary_ = nullptr;
+    QLabel *salaryLabel_ = nullptr;
 };

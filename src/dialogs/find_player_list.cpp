@@ -138,4 +138,28 @@ void Leave_Erase_Area(const QWidget &window)
     Variables_Module::EraseH = window.height();
 }
 
+bool Type_Ahead(int code, QString &search, const std::function<void()> &refill,
+                const std::function<bool()> &leave)
+{
+    switch (code) {
+    case ListBox::KeyUpArrow:
+    case ListBox::KeyDownArrow:
+        return false;
+    case ListBox::KeyEscape:
+        if (search.isEmpty())
+            return leave();
+        search.clear();
+        refill();
+        return true;
+    default:
+        // Home, End and the page keys, digits and every other character
+        // change nothing.
+        if (const auto typed = Player_Search::After_Key(search, code)) {
+            search = *typed;
+            refill();
+        }
+        return true;
+    }
+}
+
 } // namespace Find_Player_List

@@ -3,6 +3,7 @@
 #include "engine/player_search.h"
 
 #include <QtCore/QString>
+#include <functional>
 #include <vector>
 
 class ListBox;
@@ -38,6 +39,14 @@ int64_t Selected_Player(const ListBox &list);
 // the text painter only sets the colour and plain weight.
 bool Paint_Background(const ListBox &list, ListBoxGraphics &g, int row, Edge edge);
 bool Paint_Text(const ListBox &list, ListBoxGraphics &g, int row);
+
+// A key other than Return on a type-ahead list, answered as the list's
+// KeyDown handler answers (true: the key is used up). The arrows are the
+// list's own. Escape empties a typed text and refills; with nothing typed it
+// runs `leave`, whose answer is the handler's. Every other key adds a letter
+// to the text or takes one back and refills, or changes nothing.
+bool Type_Ahead(int code, QString &search, const std::function<void()> &refill,
+                const std::function<bool()> &leave);
 
 // The closing window's frame in Variables_Module::EraseX .. EraseH, for the
 // opener to repaint.

@@ -6,21 +6,18 @@
 #include "dialogs/find_player_list.h"
 #include "engine/engine_support.h"
 #include "engine/player_search.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
+#include "layout/layout_record.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <cmath>
+#include <span>
 
 // What sets the three dialogs apart.
 struct Find_Player_Window::Design {
     const char *Window;
     const char *Grid;
-    int List_Height;
-    const char *Cancel_Caption;
-    int Cancel_Left;
-    const char *Find_Caption;
-    int Find_Left;
     // The main window's grid the dialog places itself against, and the share
     // of the width it leaves that lies left of the dialog.
     const char *Placed_Against;
@@ -30,41 +27,76 @@ struct Find_Player_Window::Design {
 const Find_Player_Window::Design &Find_Player_Window::Design_Of(Kind kind)
 {
     static const Design designs[] = {
-        {"Locate_Draft", "Locate_Draft_Grid", 226, "Close", 108, "Go To", 207, "Draft_Cheat_Grid", 0.4},
-        {"Locate_Picks", "Locate_Picks_Grid", 210, "Cancel", 44, "Find", 168, "Picks_Grid", 0.4},
-        {"Locate_Roster", "Locate_Roster_Grid", 210, "Cancel", 44, "Find", 168, "League_Roster_Grid", 0.5},
+        {"Locate_Draft", "Locate_Draft_Grid", "Draft_Cheat_Grid", 0.4},
+        {"Locate_Picks", "Locate_Picks_Grid", "Picks_Grid", 0.4},
+        {"Locate_Roster", "Locate_Roster_Grid", "League_Roster_Grid", 0.5},
     };
     return designs[int(kind)];
 }
 
+namespace {
+
+using Layout::No_Index;
+using Layout::Record;
+
+// The list and the two buttons of each design, in the order of Kind.
+// clang-format off
+constexpr Record Draft_Records[] = {
+    {0, Layout::Kind::Own, "Locate_Draft_Grid", No_Index, "", 0, 8, 8, 272, 226, "LT", "", "", ""},
+    {0, Layout::Kind::PushButton, "btnCancel", No_Index, "", 0, 108, 248, 73, 24, "LT", "Close", "Default=false; Cancel=false; AllowFocus=false", ""},
+    {0, Layout::Kind::PushButton, "btnFind", No_Index, "", 0, 207, 248, 73, 24, "LT", "Go To", "Default=false; Cancel=false; AllowFocus=false", ""},
+};
+constexpr Record Picks_Records[] = {
+    {0, Layout::Kind::Own, "Locate_Picks_Grid", No_Index, "", 0, 8, 8, 272, 210, "LT", "", "", ""},
+    {0, Layout::Kind::PushButton, "btnCancel", No_Index, "", 0, 44, 248, 73, 24, "LT", "Cancel", "Default=false; Cancel=false; AllowFocus=false", ""},
+    {0, Layout::Kind::PushButton, "btnFind", No_Index, "", 0, 168, 248, 73, 24, "LT", "Find", "Default=false; Cancel=false; AllowFocus=false", ""},
+};
+constexpr Record Roster_Records[] = {
+    {0, Layout::Kind::Own, "Locate_Roster_Grid", No_Index, "", 0, 8, 8, 272, 210, "LT", "", "", ""},
+    {0, Layout::Kind::PushButton, "btnCancel", No_Index, "", 0, 44, 248, 73, 24, "LT", "Cancel", "Default=false; Cancel=false; AllowFocus=false", ""},
+    {0, Layout::Kind::PushButton, "btnFind", No_Index, "", 0, 168, 248, 73, 24, "LT", "Find", "Default=false; Cancel=false; AllowFocus=false", ""},
+};
+// clang-format on
+
+std::span<const Record> Records_Of(Find_Player_Window::Kind kind)
+{
+    switch (kind) {
+    case Find_Player_Window::Kind::Draft:
+        return Draft_Records;
+    case Find_Player_Window::Kind::Picks:
+        return Picks_Records;
+    case Find_Player_Window::Kind::Roster:
+        break;
+    }
+    return Roster_Records;
+}
+
+} // namespace
+
 Find_Player_Window::Find_Player_Window(Kind kind, QWidget *parent)
-    : Modal_Dialog(parent), kind_(kind), design_(Design_Of(kind))
+    : Layout_Dialog(QStringLiteral("Find Player   (Type Last Name, then RETURN)"), QSize(288, 282), parent),
+      kind_(kind), design_(Design_Of(kind))
 {
     setObjectName(QString::fromLatin1(design_.Window));
-    setWindowTitle(QStringLiteral("Find Player   (Type Last Name, then RETURN)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(288, 282);
+    Build(Records_Of(kind));
+}
 
-    list_ = new ListBox(this);
-    list_->setObjectName(QString::fromLatin1(design_.Grid));
-    list_->setGeometry(8, 8, 272, design_.List_Height);
-    list_->SetDefaultRowHeight(16);
-    Find_Player_List::Set_Up(*list_, 4, QStringLiteral("1, 125, 40, *"), false);
+QWidget *Find_Player_Window::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (QLatin1String(record.Name) != QLatin1String(design_.Grid))
+        return nullptr;
+    auto *list = new ListBox(parent);
+    list->SetDefaultRowHeight(16);
+    Find_Player_List::Set_Up(*list, 4, QStringLiteral("1, 125, 40, *"), false);
+    return list;
+}
 
-    auto button = [this](const char *name, const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(left, 248, 73, 24);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        QFont plain = b->font();
-        plain.setBold(false);
-        b->setFont(plain);
-        return b;
-    };
-    cancel_ = button("btnCancel", design_.Cancel_Caption, design_.Cancel_Left);
-    find_ = button("btnFind", design_.Find_Caption, design_.Find_Left);
+void Find_Player_Window::Take_Handles()
+{
+    list_ = &Need<ListBox>(QString::fromLatin1(design_.Grid));
+    cancel_ = &Need<QPushButton>(QStringLiteral("btnCancel"));
+    find_ = &Need<QPushButton>(QStringLiteral("btnFind"));
 
     const QString window = QString::fromLatin1(design_.Window);
     list_->Events.KeyDown = [this](const QString &key) { return List_KeyDown(key); };
@@ -87,20 +119,24 @@ Find_Player_Window::Find_Player_Window(Kind kind, QWidget *parent)
                                Engine_Support::League().Selected_Index = -1;
                                done(Rejected);
                            });
+}
 
-    Event_Open();
+Layout::Handler Find_Player_Window::Handler_For(const QString &)
+{
+    return {};
 }
 
 // The list may still raise events as it goes; none reaches the window then.
 Find_Player_Window::~Find_Player_Window()
 {
-    list_->Events = {};
+    if (list_)
+        list_->Events = {};
 }
 
 void Find_Player_Window::Show_Modal(Kind kind)
 {
     QWidget *parent =
-        Main_Form::Exists() ? static_cast<QWidget *>(Main_Form::Instance()) : QApplication::activeWindow();
+        Dialogs::Main_Window().Window() ? Dialogs::Main_Window().Window() : QApplication::activeWindow();
     Find_Player_Window window(kind, parent);
     window.exec();
 }
@@ -117,10 +153,10 @@ void Find_Player_Window::Event_Open()
 
 void Find_Player_Window::Place()
 {
-    if (!Main_Form::Exists())
+    QWidget *form = Dialogs::Main_Window().Window();
+    if (!form)
         return;
-    Main_Form *form = Main_Form::Instance();
-    const QWidget *grid = form->Get<QWidget>(QString::fromLatin1(design_.Placed_Against));
+    const QWidget *grid = Dialogs::Main_Window().Pane(QString::fromLatin1(design_.Placed_Against));
     const int gridWidth = grid ? grid->width() : 0;
     const int left = int(std::trunc(form->x() + design_.Share * (gridWidth - width())));
     // The draft board's dialog stands at a fixed height; the others 200 pixels
@@ -175,26 +211,14 @@ bool Find_Player_Window::List_KeyDown(const QString &key)
                 // The dialog closes when Return is released.
                 Record_Selection();
                 return true;
-            case ListBox::KeyUpArrow:
-            case ListBox::KeyDownArrow:
-                return false;
-            case ListBox::KeyEscape:
-                if (strSearch_.isEmpty()) {
-                    Engine_Support::League().Selected_Index = -1;
-                    done(Rejected);
-                } else {
-                    strSearch_.clear();
-                    Refill();
-                }
-                return true;
             default:
-                // Home, End and the page keys, digits and every other
-                // character change nothing.
-                if (const auto typed = Player_Search::After_Key(strSearch_, code)) {
-                    strSearch_ = *typed;
-                    Refill();
-                }
-                return true;
+                return Find_Player_List::Type_Ahead(
+                    code, strSearch_, [this] { Refill(); },
+                    [this] {
+                        Engine_Support::League().Selected_Index = -1;
+                        done(Rejected);
+                        return true;
+                    });
             }
         },
         false);
@@ -212,5 +236,5 @@ void Find_Player_Window::done(int result)
         closed_ = true;
         Find_Player_List::Leave_Erase_Area(*this);
     }
-    Modal_Dialog::done(result);
+    Layout_Dialog::done(result);
 }

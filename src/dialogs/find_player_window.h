@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/modal_dialog.h"
+#include "dialogs/layout_dialog.h"
 
 #include <QtCore/QString>
 
@@ -17,7 +17,7 @@ class QPushButton;
 // nothing typed, writes -1; Return or the find button with no player selected
 // writes nothing. Closing leaves the dialog's rectangle in
 // Variables_Module::EraseX .. EraseH. The window has no close box.
-class Find_Player_Window final : public Modal_Dialog {
+class Find_Player_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -41,11 +41,16 @@ public:
 
     void done(int result) override;
 
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
+
 private:
     struct Design;
     static const Design &Design_Of(Kind kind);
 
-    void Event_Open();
     void Place();
     bool List_KeyDown(const QString &key);
     void List_KeyUp(const QString &key);
@@ -56,9 +61,9 @@ private:
 
     Kind kind_;
     const Design &design_;
-    ListBox *list_;
-    QPushButton *find_;
-    QPushButton *cancel_;
+    ListBox *list_ = nullptr;
+    QPushButton *find_ = nullptr;
+    QPushButton *cancel_ = nullptr;
     QString strSearch_;
     bool closed_ = false;
 };

@@ -1,7 +1,8 @@
 #include "dialogs/help_window.h"
 
 #include "app/utility_functions.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
+#include "layout/layout_record.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -13,33 +14,31 @@
 #include <QtWidgets/QTextBrowser>
 #include <algorithm>
 
-Help_Window::Help_Window() : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+namespace {
+
+using Layout::Kind;
+using Layout::No_Index;
+
+// Laid out for 600 x 400: the viewer takes the window's growth, Close keeps
+// to the right-hand edge.
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::PushButton, "Home", No_Index, "", 0, 7, 6, 80, 22, "LT", "Home", "Default=false; Cancel=false; TabStop=true", "Action"},
+    {0, Kind::PushButton, "Back", No_Index, "", 0, 99, 6, 80, 22, "LT", "Back", "Default=false; Cancel=false; TabStop=true", "Action"},
+    {0, Kind::PushButton, "Forward", No_Index, "", 0, 191, 6, 80, 22, "LT", "Forward", "Default=false; Cancel=false; TabStop=true", "Action"},
+    {0, Kind::PushButton, "Close", No_Index, "", 0, 510, 6, 80, 22, "TR", "Close", "Default=false; Cancel=true; TabStop=true", "Action"},
+    {0, Kind::Own, "HelpViewer", No_Index, "", 0, 10, 34, 580, 356, "LTRB", "", "", ""},
+};
+// clang-format on
+
+} // namespace
+
+Help_Window::Help_Window()
+    : Layout_Dialog(QStringLiteral(" Quellix Help"), QSize(600, 400), Dialogs::Main_Window().Window())
 {
-    setWindowTitle(QStringLiteral(" Quellix Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
-    resize(600, 400);
-    auto button = [this](const char *caption, int left) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(caption));
-        b->setGeometry(left, 6, 80, 22);
-        b->setAutoDefault(false);
-        return b;
-    };
-    QPushButton *home = button("Home", 7);
-    QPushButton *back = button("Back", 99);
-    QPushButton *forward = button("Forward", 191);
-    QPushButton *close = button("Close", 510);
-    close_ = close;
-    viewer_ = new QTextBrowser(this);
-    viewer_->setObjectName(QStringLiteral("HelpViewer"));
-    viewer_->setOpenLinks(true);
-    // Links out of the help folder open nowhere: the help is our own pages.
-    viewer_->setOpenExternalLinks(false);
-    connect(home, &QPushButton::clicked, this, &Help_Window::Go_Home);
-    connect(back, &QPushButton::clicked, viewer_, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, viewer_, &QTextBrowser::forward);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    Let_Resize(QSize(64, 64));
+    Build(Records);
 
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
@@ -47,6 +46,36 @@ Help_Window::Help_Window() : QDialog(Main_Form::Exists() ? Main_Form::Instance()
     if (screen)
         setGeometry(Placement(screen->availableGeometry()));
     Go_Home();
+}
+
+Layout::Handler Help_Window::Handler_For(const QString &method)
+{
+    const std::pair<const char *, std::function<void()>> table[] = {
+        {"Home_Action", [this] { Go_Home(); }},
+        {"Back_Action", [this] { viewer_->backward(); }},
+        {"Forward_Action", [this] { viewer_->forward(); }},
+        {"Close_Action", [this] { accept(); }},
+    };
+    for (const auto &[name, action] : table)
+        if (method == QLatin1String(name))
+            return Layout::Method(QString(), [action](Layout::Event &) { action(); });
+    return {};
+}
+
+QWidget *Help_Window::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (QLatin1String(record.Name) != QLatin1String("HelpViewer"))
+        return nullptr;
+    auto *viewer = new QTextBrowser(parent);
+    viewer->setOpenLinks(true);
+    // Links out of the help folder open nowhere: the help is our own pages.
+    viewer->setOpenExternalLinks(false);
+    return viewer;
+}
+
+void Help_Window::Take_Handles()
+{
+    viewer_ = &Need<QTextBrowser>(QStringLiteral("HelpViewer"));
 }
 
 QString Help_Window::Home_Page()
@@ -68,13 +97,6 @@ void Help_Window::Go_Home()
     if (!QFileInfo::exists(page))
         return;
     viewer_->setSource(QUrl::fromLocalFile(page));
-}
-
-void Help_Window::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    viewer_->setGeometry(10, 34, width() - 20, height() - 44);
-    close_->move(width() - 90, 6);
 }
 
 namespace Help_Windows {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "dialogs/layout_dialog.h"
+
 #include <QtCore/QRect>
 #include <QtCore/QString>
-#include <QtWidgets/QDialog>
 
 class QTextBrowser;
 
@@ -10,7 +11,7 @@ class QTextBrowser;
 // folder, from its "index.html", with Home, Back, Forward and Close. Each
 // opening sizes the window to the screen under the pointer and starts again
 // at the home page with a fresh history.
-class Help_Window final : public QDialog {
+class Help_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -24,11 +25,12 @@ public:
     void Go_Home();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
 
 private:
     QTextBrowser *viewer_ = nullptr;
-    QWidget *close_ = nullptr;
 };
 
 namespace Help_Windows {

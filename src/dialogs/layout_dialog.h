@@ -7,13 +7,15 @@
 #include <stdexcept>
 
 // A modal dialog laid out from layout records, as the main window is: one
-// Control_Set makes its controls, which are found by name (and index), and
-// binds their events to the handlers the subclass names. A subclass makes its
-// window with Build: the controls are created, each control's Open runs, then
-// the window's own Event_Open. Event_Close runs whichever way the window closes.
+// Control_Set makes its controls and binds their events to the handlers the
+// subclass names. A subclass makes its window with Build: the controls are
+// created (a record of kind Own by the subclass's Make_Own), the subclass takes
+// its typed handles to them (Take_Handles), each control's Open runs, then the
+// window's own Event_Open. Event_Close runs whichever way the window closes.
 //
 // No button is pressed by Escape or Return unless its record makes it the
-// cancel (Cancel=true) or the default (Default=true) button.
+// cancel (Cancel=true) or the default (Default=true) button; without one the
+// key ends in the window.
 class Layout_Dialog : public QDialog {
     Q_OBJECT
 
@@ -38,7 +40,13 @@ public:
 protected:
     Layout_Dialog(const QString &title, QSize size, QWidget *parent = nullptr);
 
+    // The window can be resized down to minimum; its controls follow their anchors.
+    void Let_Resize(QSize minimum);
     void Build(std::span<const Layout::Record> records);
+    // The subclass's own control for a record; nullptr for the kind's control.
+    virtual QWidget *Make_Own(const Layout::Record & /*record*/, QWidget * /*parent*/) { return nullptr; }
+    // Every control exists: the subclass keeps its typed handles to them.
+    virtual void Take_Handles() {}
     // The window method of a control's event ("btnSave_Action"); empty for none.
     virtual Layout::Handler Handler_For(const QString &method) = 0;
     virtual void Event_Open() {}
@@ -49,6 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool Has_Default_Button() const;
+
     Layout::Control_Set controls_;
     bool closed_ = false;
 };

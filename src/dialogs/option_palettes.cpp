@@ -17,10 +17,8 @@
 #include "engine/engine_support.h"
 #include "engine/roster_bulk_changes.h"
 #include "layout/layout_controls.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 #include "mainwindow/main_form_screens.h"
-#include "mainwindow/rosters/rosters_screen.h"
-#include "mainwindow/setup_module_controls.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -44,26 +42,22 @@ ProgramSettingsClass &Settings()
     return *Variables_Module::Program_Settings;
 }
 
-Main_Form &Form()
+Dialogs::Host &Host()
 {
-    return *Main_Form::Instance();
+    return Dialogs::Main_Window();
 }
 
 // Applies `set` to each named grid of the main window that exists.
 template <class Grid = ListBox, class Set> void For_Grids(std::initializer_list<const char *> names, Set set)
 {
-    if (!Main_Form::Exists())
-        return;
     for (const char *name : names)
-        if (Grid *grid = Form().Get<Grid>(QString::fromLatin1(name)))
+        if (Grid *grid = Host().Pane_As<Grid>(QString::fromLatin1(name)))
             set(*grid);
 }
 
 int Width_Of(const char *name)
 {
-    if (!Main_Form::Exists())
-        return 0;
-    QWidget *control = Form().Control(QString::fromLatin1(name));
+    QWidget *control = Host().Pane(QString::fromLatin1(name));
     return control ? control->width() : 0;
 }
 
@@ -75,14 +69,10 @@ QFont System_Font(int points, bool bold = false)
     return font;
 }
 
-// A bold caption at its place, widened where the system font needs more room.
-QLabel *Caption(const QString &text, QRect where, QWidget *parent)
+Layout::Record Own_Record(const char *name, int index, QRect where)
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(System_Font(12, true));
-    label->setGeometry(where);
-    label->resize(std::max(where.width(), label->sizeHint().width()), where.height());
-    return label;
+    return {0,         Layout::Kind::Own, name,           index, "", 0,  where.x(),
+            where.y(), where.width(),     where.height(), "LT",  "", "", ""};
 }
 
 } // namespace
@@ -90,11 +80,8 @@ QLabel *Caption(const QString &text, QRect where, QWidget *parent)
 // ------------------------------------------------------------------ the frame
 
 Option_Palette::Option_Palette(const QString &title, QSize size, bool closeBox)
-    : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+    : Layout_Dialog(title, size, Dialogs::Main_Window().Window())
 {
-    setWindowTitle(title);
-    setFixedSize(size);
-    setModal(true);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox)
         flags |= Qt::WindowCloseButtonHint;
@@ -112,11 +99,44 @@ void Option_Palette::Place(int left, int top)
     move(left, top);
 }
 
+void Option_Palette::Own(const char *name, int index, QRect where, std::function<QWidget *(QWidget *)> make)
+{
+    records_.push_back(Own_Record(name, index, where));
+    makers_.push_back(std::move(make));
+}
+
+void Option_Palette::Finish()
+{
+    Build(records_);
+}
+
+QWidget *Option_Palette::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    const auto at = size_t(&record - records_.data());
+    return at < makers_.size() ? makers_[at](parent) : nullptr;
+}
+
+// A caption's room is widened where the system font needs more.
+void Option_Palette::Take_Handles()
+{
+    for (QLabel *label : captions_)
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+void Option_Palette::Make_Caption(const QString &text, QRect where)
+{
+    Own("lblCaption", int(records_.size()), where, [this, text](QWidget *parent) {
+        auto *label = new QLabel(text, parent);
+        label->setFont(System_Font(12, true));
+        captions_.push_back(label);
+        return label;
+    });
+}
+
 void Option_Palette::Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting, Slider_Setting rowSetting)
 {
-    auto make = [this](QRect where, const Slider_Setting &setting) {
-        auto *slider = new QSlider(Qt::Horizontal, this);
-        slider->setGeometry(where);
+    auto make = [this](QWidget *parent, const Slider_Setting &setting) {
+        auto *slider = new QSlider(Qt::Horizontal, parent);
         slider->setRange(0, 8);
         slider->setSingleStep(1);
         slider->setPageStep(1);
@@ -132,8 +152,14 @@ void Option_Palette::Make_Sliders(QRect font, QRect row, Slider_Setting fontSett
                 [this, slider, setting](int value) { Slider_Changed(*slider, setting, value); });
         return slider;
     };
-    font_ = make(font, fontSetting);
-    row_ = make(row, rowSetting);
+    Own("sldFontSize", Layout::No_Index, font, [this, make, fontSetting](QWidget *parent) {
+        font_ = make(parent, fontSetting);
+        return font_;
+    });
+    Own("sldRowHeight", Layout::No_Index, row, [this, make, rowSetting](QWidget *parent) {
+        row_ = make(parent, rowSetting);
+        return row_;
+    });
 }
 
 void Option_Palette::Slider_Changed(QSlider &slider, const Slider_Setting &setting, int value)
@@ -150,22 +176,29 @@ void Option_Palette::Slider_Changed(QSlider &slider, const Slider_Setting &setti
         close_->setFocus();
 }
 
-QPushButton *Option_Palette::Make_Close(QRect where)
+void Option_Palette::Make_Close(QRect where)
 {
-    close_ = new QPushButton(QStringLiteral("Close"), this);
-    close_->setGeometry(where);
-    close_->setAutoDefault(false);
-    close_->setDefault(false);
-    connect(close_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    return close_;
+    Own("btnClose", Layout::No_Index, where, [this](QWidget *parent) {
+        close_ = new QPushButton(QStringLiteral("Close"), parent);
+        close_->setAutoDefault(false);
+        close_->setDefault(false);
+        connect(close_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+        return close_;
+    });
 }
 
-QCheckBox *Option_Palette::Make_Switch(const QString &text, QRect where, bool &field, const QString &column,
-                                       std::function<void()> after)
+void Option_Palette::Make_Switch(const char *name, const QString &text, QRect where, bool &field,
+                                 const QString &column, std::function<void()> after)
 {
-    auto *box = new QCheckBox(text, this);
-    box->setObjectName(column);
-    box->setGeometry(where);
+    Own(name, Layout::No_Index, where, [this, text, &field, column, after](QWidget *parent) {
+        return Switch_Box(parent, text, field, column, after);
+    });
+}
+
+QCheckBox *Option_Palette::Switch_Box(QWidget *parent, const QString &text, bool &field,
+                                      const QString &column, std::function<void()> after)
+{
+    auto *box = new QCheckBox(text, parent);
     box->setFocusPolicy(Qt::NoFocus);
     box->setChecked(field);
     connect(box, &QCheckBox::toggled, this, [box, &field, column, after](bool on) {
@@ -200,7 +233,7 @@ void Option_Palette::Record_Closing()
 void Option_Palette::done(int result)
 {
     Record_Closing();
-    QDialog::done(result);
+    Layout_Dialog::done(result);
 }
 
 void Option_Palette::closeEvent(QCloseEvent *event)
@@ -216,7 +249,7 @@ void Option_Palette::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    Layout_Dialog::keyPressEvent(event);
 }
 
 // ------------------------------------------------------------------ picks, trade, totals
@@ -266,13 +299,11 @@ const Grid_Palette_Setting &Setting_Of(Grid_Palette::Screen screen)
 std::vector<ListBox *> Grids_Named(const std::vector<const char *> &names)
 {
     std::vector<ListBox *> grids;
-    if (!Main_Form::Exists())
-        return grids;
     for (const char *name : names) {
-        if (auto *grid = Form().Get<ListBox>(QString::fromLatin1(name)))
+        if (auto *grid = Host().Pane_As<ListBox>(QString::fromLatin1(name)))
             grids.push_back(grid);
         for (int i = 0; i < 2; ++i)
-            if (auto *member = Form().Get<ListBox>(QString::fromLatin1(name), i))
+            if (auto *member = Host().Pane_As<ListBox>(QString::fromLatin1(name), i))
                 grids.push_back(member);
     }
     return grids;
@@ -285,8 +316,8 @@ Grid_Palette::Grid_Palette(Screen screen)
                      Setting_Of(screen).Close_Box)
 {
     const Grid_Palette_Setting &setting = Setting_Of(screen);
-    Caption(QStringLiteral("Font Size"), QRect(20, 20, 100, 20), this);
-    Caption(QStringLiteral("Row Height"), QRect(20, setting.Row_Label_Top, 100, 20), this);
+    Make_Caption(QStringLiteral("Font Size"), QRect(20, 20, 100, 20));
+    Make_Caption(QStringLiteral("Row Height"), QRect(20, setting.Row_Label_Top, 100, 20));
     ProgramSettingsClass &s = Settings();
     const std::vector<const char *> names = setting.Grids;
     Make_Sliders(QRect(20, 46, 280, 33), QRect(20, setting.Row_Label_Top + 26, 280, 33),
@@ -300,8 +331,9 @@ Grid_Palette::Grid_Palette(Screen screen)
                           grid->SetDefaultRowHeight(Display_Options::Row_Height(v));
                   }});
     Make_Close(QRect(120, setting.Close_Top, 80, 24));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of(setting.Reference), width()), Form().y() + 200);
+    Finish();
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of(setting.Reference), width()), form->y() + 200);
 }
 
 // ------------------------------------------------------------------ draft
@@ -338,23 +370,23 @@ const Draft_Switch Draft_Switches[] = {
 
 void Apply_Draft_Font(int64_t v)
 {
-    if (!Main_Form::Exists())
+    Dialogs::Host &form = Host();
+    if (!form.Window())
         return;
     const int size = Display_Options::Text_Size(v);
-    Main_Form &form = Form();
-    auto *cheat = form.Get<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    auto *cheat = form.Pane_As<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
     if (cheat)
         cheat->SetTextSize(size);
-    if (auto *notes = form.Get<ccNotes>(QStringLiteral("ccNotes3"))) {
+    if (auto *notes = form.Pane_As<ccNotes>(QStringLiteral("ccNotes3"))) {
         notes->FontSize = size;
         notes->update();
     }
-    Setup_Module::Init_Draft_Needs_Grid();
+    form.Init_Draft_Needs_Grid();
     if (cheat)
         cheat->intValueColWidth = Ports::Get<Main_Form_Screens>().Calc_Draft_Salary_Width(*cheat);
     Setup_Module::Set_Bid_Formats();
     Setup_Module::Set_Draft_Col_Widths();
-    if (auto *value = form.Get<ListBox>(QStringLiteral("Draft_Value_Grid")))
+    if (auto *value = form.Pane_As<ListBox>(QStringLiteral("Draft_Value_Grid")))
         value->SetTextSize(size);
 }
 
@@ -363,23 +395,25 @@ void Apply_Draft_Font(int64_t v)
 Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Options"), QSize(625, 288), true)
 {
     LeagueClass &league = Engine_Support::League();
-    for (const Draft_Switch &sw : Draft_Switches) {
-        QCheckBox *box = Make_Switch(QString::fromLatin1(sw.Text), sw.Where, league.*(sw.Field),
-                                     QString::fromLatin1(sw.Column));
-        box->setObjectName(QString::fromLatin1(sw.Name));
-    }
-    Caption(QStringLiteral("Font Size"), QRect(336, 114, 103, 20), this);
-    Caption(QStringLiteral("Row Height"), QRect(336, 181, 100, 20), this);
-    auto *line = new QLabel(QStringLiteral("Cheat Sheet line every "), this);
-    line->setGeometry(0, 217, 157, 20);
-    line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    increment_ = new QLineEdit(QString::number(league.Draft_Increment_Line), this);
-    increment_->setObjectName(QStringLiteral("txtIncrementLine"));
-    increment_->setGeometry(160, 216, 32, 22);
-    increment_->setAlignment(Qt::AlignCenter);
-    increment_->setMaxLength(2);
-    increment_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), increment_));
-    increment_->installEventFilter(this);
+    for (const Draft_Switch &sw : Draft_Switches)
+        Make_Switch(sw.Name, QString::fromLatin1(sw.Text), sw.Where, league.*(sw.Field),
+                    QString::fromLatin1(sw.Column));
+    Make_Caption(QStringLiteral("Font Size"), QRect(336, 114, 103, 20));
+    Make_Caption(QStringLiteral("Row Height"), QRect(336, 181, 100, 20));
+    Own("lblIncrementLine", Layout::No_Index, QRect(0, 217, 157, 20), [](QWidget *parent) {
+        auto *line = new QLabel(QStringLiteral("Cheat Sheet line every "), parent);
+        line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return line;
+    });
+    Own("txtIncrementLine", Layout::No_Index, QRect(160, 216, 32, 22), [this, &league](QWidget *parent) {
+        increment_ = new QLineEdit(QString::number(league.Draft_Increment_Line), parent);
+        increment_->setAlignment(Qt::AlignCenter);
+        increment_->setMaxLength(2);
+        increment_->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), increment_));
+        increment_->installEventFilter(this);
+        return increment_;
+    });
 
     ProgramSettingsClass &s = Settings();
     Make_Sliders(QRect(328, 138, 260, 33), QRect(328, 205, 260, 33),
@@ -390,8 +424,9 @@ Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Op
                       });
                   }});
     Make_Close(QRect(277, 251, 71, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("DraftPagePanel"), width()), 220);
+    Finish();
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("DraftPagePanel"), width()), 220);
 }
 
 QCheckBox &Options_Draft::Switch(const QString &name) const
@@ -423,50 +458,51 @@ Options_Roster::Options_Roster()
     const char *captions[] = {"Undraft Players", "Set Status", "Options"};
     const QRect captionPlaces[] = {{27, 12, 116, 15}, {180, 12, 129, 15}, {387, 12, 109, 15}};
     const QRect groups[] = {{20, 28, 133, 214}, {173, 28, 188, 214}, {380, 28, 193, 214}};
-    for (int i = 0; i < 3; ++i) {
-        auto *group = new Layout::RoundRectangle(this);
-        group->setGeometry(groups[i]);
-        group->SetBorderColor(Colour(0x808080u));
-        group->SetFillColor(Colour(i < 2 ? 0xD4D4D4u : 0xD0D0D0u));
-        group->SetCornerWidth(6);
-        group->SetCornerHeight(6);
-        group->lower();
-        Caption(QString::fromLatin1(captions[i]), QRect(captionPlaces[i]), this);
-    }
-    for (int i = 0; i < Roster_Bulk_Changes::Clear_Count; ++i) {
-        clear_[i] = new QPushButton(Roster_Bulk_Changes::Clear_Of(i).Caption, this);
-        clear_[i]->setGeometry(38, 44 + 28 * i, 94, 22);
-        clear_[i]->setAutoDefault(false);
-        clear_[i]->setFocusPolicy(Qt::NoFocus);
-        connect(clear_[i], &QPushButton::clicked, this, [this, i] { Clear_Rosters(i); });
-    }
-    for (int i = 0; i < Roster_Bulk_Changes::Status_Count; ++i) {
-        status_[i] = new QPushButton(Roster_Bulk_Changes::Status_Of(i).Caption, this);
-        status_[i]->setGeometry(189, 44 + 28 * i + (i == 3 ? 1 : 0), 156, 22);
-        status_[i]->setAutoDefault(false);
-        status_[i]->setFocusPolicy(Qt::NoFocus);
-        connect(status_[i], &QPushButton::clicked, this, [this, i] { Change_Status(i); });
-    }
+    // The group frames lie under everything made after them.
+    for (int i = 0; i < 3; ++i)
+        Own("grpRoster", i, groups[i], [i](QWidget *parent) {
+            auto *group = new Layout::RoundRectangle(parent);
+            group->SetBorderColor(Colour(0x808080u));
+            group->SetFillColor(Colour(i < 2 ? 0xD4D4D4u : 0xD0D0D0u));
+            group->SetCornerWidth(6);
+            group->SetCornerHeight(6);
+            return group;
+        });
+    for (int i = 0; i < 3; ++i)
+        Make_Caption(QString::fromLatin1(captions[i]), QRect(captionPlaces[i]));
+    for (int i = 0; i < Roster_Bulk_Changes::Clear_Count; ++i)
+        Own("btnClearRosters", i, QRect(38, 44 + 28 * i, 94, 22), [this, i](QWidget *parent) {
+            clear_[i] = new QPushButton(Roster_Bulk_Changes::Clear_Of(i).Caption, parent);
+            clear_[i]->setAutoDefault(false);
+            clear_[i]->setFocusPolicy(Qt::NoFocus);
+            connect(clear_[i], &QPushButton::clicked, this, [this, i] { Clear_Rosters(i); });
+            return clear_[i];
+        });
+    for (int i = 0; i < Roster_Bulk_Changes::Status_Count; ++i)
+        Own("btnChangeStatus", i, QRect(189, 44 + 28 * i + (i == 3 ? 1 : 0), 156, 22),
+            [this, i](QWidget *parent) {
+                status_[i] = new QPushButton(Roster_Bulk_Changes::Status_Of(i).Caption, parent);
+                status_[i]->setAutoDefault(false);
+                status_[i]->setFocusPolicy(Qt::NoFocus);
+                connect(status_[i], &QPushButton::clicked, this, [this, i] { Change_Status(i); });
+                return status_[i];
+            });
     auto repaint = [] { For_Grids({"League_Roster_Grid"}, [](ListBox &g) { g.update(); }); };
-    Make_Switch(QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20), league.Roster_Grid_Spacing,
-                QStringLiteral("Roster_Grid_Spacing"), [] {
+    Make_Switch("chkRosterSpacing", QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20),
+                league.Roster_Grid_Spacing, QStringLiteral("Roster_Grid_Spacing"), [] {
                     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
                     screens.Setup_Roster_Grid();
                     screens.Fill_Roster_Grid();
                     screens.Setup_Picks_Grid();
-                })
-        ->setObjectName(QStringLiteral("chkRosterSpacing"));
-    Make_Switch(QStringLiteral("Show Multi-Positions"), QRect(396, 59, 169, 20), league.Roster_Show_Positions,
-                QStringLiteral("Roster_Show_Positions"), repaint)
-        ->setObjectName(QStringLiteral("chkRosterShowPositions"));
-    Make_Switch(QStringLiteral("Show IA and SUS Flags"), QRect(396, 78, 169, 20), league.Roster_Show_DL_Flags,
-                QStringLiteral("Roster_Show_DL_Flags"), repaint)
-        ->setObjectName(QStringLiteral("chkRosterShowDL"));
-    Make_Switch(QStringLiteral("Show Demoted Flags"), QRect(396, 97, 169, 20), league.Roster_Show_AAA_Flags,
-                QStringLiteral("Roster_Show_AAA_Flags"), repaint)
-        ->setObjectName(QStringLiteral("chkRosterShowAAA"));
-    Caption(QStringLiteral(" Font Size"), QRect(392, 130, 100, 20), this);
-    Caption(QStringLiteral("Row Height"), QRect(392, 185, 100, 20), this);
+                });
+    Make_Switch("chkRosterShowPositions", QStringLiteral("Show Multi-Positions"), QRect(396, 59, 169, 20),
+                league.Roster_Show_Positions, QStringLiteral("Roster_Show_Positions"), repaint);
+    Make_Switch("chkRosterShowDL", QStringLiteral("Show IA and SUS Flags"), QRect(396, 78, 169, 20),
+                league.Roster_Show_DL_Flags, QStringLiteral("Roster_Show_DL_Flags"), repaint);
+    Make_Switch("chkRosterShowAAA", QStringLiteral("Show Demoted Flags"), QRect(396, 97, 169, 20),
+                league.Roster_Show_AAA_Flags, QStringLiteral("Roster_Show_AAA_Flags"), repaint);
+    Make_Caption(QStringLiteral(" Font Size"), QRect(392, 130, 100, 20));
+    Make_Caption(QStringLiteral("Row Height"), QRect(392, 185, 100, 20));
     ProgramSettingsClass &s = Settings();
     Make_Sliders(QRect(392, 150, 167, 27), QRect(392, 205, 167, 33),
                  {&s.RosterFontSize, QStringLiteral("RosterFontSize"),
@@ -482,8 +518,9 @@ Options_Roster::Options_Roster()
                                 [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
                   }});
     Make_Close(QRect(256, 260, 80, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("League_Roster_Grid"), width()), Form().y() + 200);
+    Finish();
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("League_Roster_Grid"), width()), form->y() + 200);
 }
 
 QCheckBox &Options_Roster::Switch(const QString &name) const
@@ -539,10 +576,10 @@ void Options_Roster::Refresh_After_Change()
     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
     screens.Fill_Roster_Grid();
     Roster_Bulk_Changes::Recalculate_Money();
-    if (Main_Form::Exists()) {
-        if (Form().Get<ListBox>(QStringLiteral("League_Roster_Grid")))
-            Rosters_Screen::Roster_Post_Budget_Info();
-        Form().Update_Status_Bar();
+    if (Host().Window()) {
+        if (Host().Pane_As<ListBox>(QStringLiteral("League_Roster_Grid")))
+            Host().Roster_Post_Budget_Info();
+        Host().Update_Status_Bar();
     }
     if (Settings().Commish_Open)
         screens.Fill_Commish_Grid();
@@ -553,8 +590,37 @@ void Options_Roster::Refresh_After_Change()
 
 Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
 {
-    grid_ = new QTableWidget(19, 4, this);
-    grid_->setGeometry(15, 15, 272, 348);
+    Own("Width_Grid", Layout::No_Index, QRect(15, 15, 272, 348),
+        [this](QWidget *parent) { return Make_Width_Grid(parent); });
+    Make_Caption(QStringLiteral(" Font Size"), QRect(328, 34, 93, 20));
+    Make_Caption(QStringLiteral("Row Height"), QRect(328, 104, 100, 20));
+    ProgramSettingsClass &s = Settings();
+    Make_Sliders(QRect(328, 60, 172, 33), QRect(328, 130, 172, 33),
+                 {&s.EditorGridFontSize, QStringLiteral("EditorGridFontSize"),
+                  [this](int64_t v) {
+                      For_Grids({"Player_Grid"},
+                                [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
+                      grid_->setFocus();
+                  }},
+                 {&s.EditorRowHeight, QStringLiteral("EditorRowHeight"), [this](int64_t v) {
+                      For_Grids({"Player_Grid"},
+                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
+                      grid_->setFocus();
+                  }});
+    Make_Switch("chkReturnAdvance", QStringLiteral("Move Right after Stat Edit"), QRect(328, 217, 182, 20),
+                Engine_Support::League().Editor_Return_Advance, QStringLiteral("Extra_Integer_1"));
+    Make_Close(QRect(386, 331, 67, 22));
+    Finish();
+    advance_ = &Need<QCheckBox>(QStringLiteral("chkReturnAdvance"));
+    if (const QWidget *form = Host().Window())
+        Place(Centred_Left(form->x(), Width_Of("Player_Grid"), width()), form->y() + 200);
+    grid_->setCurrentCell(0, 0);
+    grid_->setFocus();
+}
+
+QTableWidget *Options_Editor::Make_Width_Grid(QWidget *parent)
+{
+    grid_ = new QTableWidget(19, 4, parent);
     grid_->setHorizontalHeaderLabels(
         {QStringLiteral("Column"), QStringLiteral("Width"), QStringLiteral("Column"), QStringLiteral("Width")});
     grid_->verticalHeader()->hide();
@@ -594,29 +660,7 @@ Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen
     filling_ = false;
     connect(grid_, &QTableWidget::cellChanged, this, &Options_Editor::Width_Edited);
 
-    Caption(QStringLiteral(" Font Size"), QRect(328, 34, 93, 20), this);
-    Caption(QStringLiteral("Row Height"), QRect(328, 104, 100, 20), this);
-    ProgramSettingsClass &s = Settings();
-    QTableWidget *grid = grid_;
-    Make_Sliders(QRect(328, 60, 172, 33), QRect(328, 130, 172, 33),
-                 {&s.EditorGridFontSize, QStringLiteral("EditorGridFontSize"),
-                  [grid](int64_t v) {
-                      For_Grids({"Player_Grid"}, [v](ListBox &g) { g.SetTextSize(Display_Options::Text_Size(v)); });
-                      grid->setFocus();
-                  }},
-                 {&s.EditorRowHeight, QStringLiteral("EditorRowHeight"), [grid](int64_t v) {
-                      For_Grids({"Player_Grid"},
-                                [v](ListBox &g) { g.SetDefaultRowHeight(Display_Options::Row_Height(v)); });
-                      grid->setFocus();
-                  }});
-    advance_ = Make_Switch(QStringLiteral("Move Right after Stat Edit"), QRect(328, 217, 182, 20),
-                           Engine_Support::League().Editor_Return_Advance, QStringLiteral("Extra_Integer_1"));
-    advance_->setObjectName(QStringLiteral("chkReturnAdvance"));
-    Make_Close(QRect(386, 331, 67, 22));
-    if (Main_Form::Exists())
-        Place(Centred_Left(Form().x(), Width_Of("Player_Grid"), width()), Form().y() + 200);
-    grid_->setCurrentCell(0, 0);
-    grid_->setFocus();
+    return grid_;
 }
 
 void Options_Editor::Width_Edited(int row, int column)
@@ -633,7 +677,7 @@ void Options_Editor::Width_Edited(int row, int column)
         return;
     }
     grid_->item(row, column)->setText(QString::number(width));
-    if (auto *player = Main_Form::Exists() ? Form().Get<ListBox>(QStringLiteral("Player_Grid")) : nullptr) {
+    if (auto *player = Host().Pane_As<ListBox>(QStringLiteral("Player_Grid"))) {
         player->SetColumnWidths(Global_Module::EditorColStatWidths);
         player->update();
     }

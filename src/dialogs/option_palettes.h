@@ -1,10 +1,14 @@
 #pragma once
 
-#include <QtWidgets/QDialog>
+#include "dialogs/layout_dialog.h"
+
+#include <QtCore/QRect>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -16,7 +20,7 @@ class QTableWidget;
 // while it opens never save anything. Closing, by Close or the close box,
 // clears Program_Settings.isInitializing and leaves the window's rectangle in
 // Variables_Module::EraseX .. EraseH for the opener to repaint.
-class Option_Palette : public QDialog {
+class Option_Palette : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -37,12 +41,23 @@ protected:
         QString Key;
         std::function<void(int64_t)> Apply;
     };
+    // The palette's controls are declared at their places, in creation order,
+    // and made together by Finish.
     void Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting, Slider_Setting rowSetting);
-    QPushButton *Make_Close(QRect where);
+    void Make_Close(QRect where);
     // A check box of one on/off league option: shown from its field, saved and
     // set when the user changes it; a refused write puts the box back.
-    QCheckBox *Make_Switch(const QString &text, QRect where, bool &field, const QString &column,
-                           std::function<void()> after = {});
+    void Make_Switch(const char *name, const QString &text, QRect where, bool &field, const QString &column,
+                     std::function<void()> after = {});
+    // A bold caption, widened where the system font needs more room.
+    void Make_Caption(const QString &text, QRect where);
+    // A control the palette makes itself, at its place.
+    void Own(const char *name, int index, QRect where, std::function<QWidget *(QWidget *)> make);
+    void Finish();
+
+    Layout::Handler Handler_For(const QString &) override { return {}; }
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
     void Place(int left, int top);
 
     void showEvent(QShowEvent *event) override;
@@ -51,6 +66,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QCheckBox *Switch_Box(QWidget *parent, const QString &text, bool &field, const QString &column,
+                          std::function<void()> after);
     void Slider_Changed(QSlider &slider, const Slider_Setting &setting, int value);
     void Record_Closing();
 
@@ -58,6 +75,9 @@ private:
     QSlider *font_ = nullptr;
     QSlider *row_ = nullptr;
     bool recorded_ = false;
+    std::vector<Layout::Record> records_;
+    std::vector<std::function<QWidget *(QWidget *)>> makers_;
+    std::vector<QLabel *> captions_;
 };
 
 // The palettes of nothing but the slider pair, over one or more grids of a
@@ -118,6 +138,7 @@ public:
     QCheckBox &Return_Advance() const { return *advance_; }
 
 private:
+    QTableWidget *Make_Width_Grid(QWidget *parent);
     void Width_Edited(int row, int column);
     QTableWidget *grid_ = nullptr;
     QCheckBox *advance_ = nullptr;

@@ -5,7 +5,8 @@
 #include "dialogs/dialog_parts.h"
 #include "engine/player_texts.h"
 #include "layout/layout_controls.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
+#include "layout/layout_record.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QMimeData>
@@ -16,6 +17,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <iterator>
+#include <span>
 
 using Dialogs::Player_Text;
 
@@ -124,95 +127,144 @@ void Player_Text_Window::Show_Modal(Player_Text which, int64_t player)
         window->exec();
 }
 
-Player_Text_Window::Player_Text_Window(Player_Text which, int64_t player, const QString &text)
-    : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr), which_(which), player_(player)
+namespace {
+
+using Layout::Kind;
+using Layout::No_Index;
+
+// The buttons take no focus: Tab belongs to the text.
+// clang-format off
+constexpr Layout::Record Notes_Records[] = {
+    {0, Kind::Own, "txtUserNotes", No_Index, "", 0, 10, 10, 310, 200, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnDate", No_Index, "", 0, 10, 222, 59, 24, "LT", "Date", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnClear", No_Index, "", 0, 81, 222, 80, 24, "LT", "Clear", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnSave", No_Index, "", 0, 231, 222, 80, 24, "LT", "Save", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+};
+constexpr Layout::Record Expert_Records[] = {
+    {0, Kind::Own, "txtUserNotes", No_Index, "", 0, 10, 10, 310, 200, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnClear", No_Index, "", 0, 81, 222, 80, 24, "LT", "Clear", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnSave", No_Index, "", 0, 231, 222, 80, 24, "LT", "Save", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+};
+constexpr Layout::Record News_Records[] = {
+    {0, Kind::Own, "txtUserNotes", No_Index, "", 0, 10, 10, 280, 143, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnSave", No_Index, "", 0, 201, 165, 80, 24, "LT", "Save", "Default=false; Cancel=false; AllowFocus=false; Bold=true", "Action"},
+    {0, Kind::PushButton, "btnClear", No_Index, "", 0, 201, 193, 80, 24, "LT", "Clear", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::Own, "txtNewsDate", No_Index, "", 0, 201, 292, 80, 22, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnRosterMove", 0, "", 0, 10, 165, 169, 24, "LT", "Signed to Contract", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 1, "", 0, 10, 193, 169, 24, "LT", "Waived by", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 2, "", 0, 10, 221, 169, 24, "LT", "Released by", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 3, "", 0, 10, 249, 169, 24, "LT", "Traded to", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 4, "", 0, 10, 277, 169, 24, "LT", "Made Roster", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 5, "", 0, 10, 305, 169, 24, "LT", "Claimed off Waivers", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 6, "", 0, 10, 333, 169, 24, "LT", "Declined Option", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnRosterMove", 7, "", 0, 10, 361, 169, 24, "LT", "Exercised Option", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+};
+// clang-format on
+static_assert(std::size(News_Records) == 4 + Player_Texts::Roster_Move_Count);
+
+std::span<const Layout::Record> Records_Of(Player_Text which)
 {
-    const bool news = which == Player_Text::News;
-    setWindowTitle(Title(which));
-    setFixedSize(news ? QSize(301, 405) : QSize(331, 254));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-
-    text_ = new Limited_Text_Edit(Player_Texts::Typing_Limit(which), !news, this);
-    text_->setObjectName(QStringLiteral("txtUserNotes"));
-    text_->setGeometry(news ? QRect(10, 10, 280, 143) : QRect(10, 10, 310, 200));
-    QFont font = text_->font();
-    font.setPointSize(13);
-    text_->setFont(font);
-    text_->setPlainText(text);
-    text_->installEventFilter(this);
-
-    auto save = [this] {
-        if (Save())
-            accept();
-    };
-    auto clear = [this] {
-        text_->clear();
-        text_->setFocus();
-    };
-    if (news) {
-        auto *saveButton = Make_Button(QStringLiteral("Save"), QRect(201, 165, 80, 24));
-        QFont bold = saveButton->font();
-        bold.setBold(true);
-        saveButton->setFont(bold);
-        connect(saveButton, &QPushButton::clicked, this, save);
-        connect(Make_Button(QStringLiteral("Clear"), QRect(201, 193, 80, 24)), &QPushButton::clicked, this, clear);
-        date_ = new QLineEdit(Global_Module::gNewsDate, this);
-        date_->setObjectName(QStringLiteral("txtNewsDate"));
-        date_->setGeometry(201, 292, 80, 22);
-        date_->setMaxLength(5);
-        connect(date_, &QLineEdit::textChanged, this, [](const QString &date) { Global_Module::gNewsDate = date; });
-        for (int i = 0; i < Player_Texts::Roster_Move_Count; ++i) {
-            static const char *const captions[] = {"Signed to Contract", "Waived by",           "Released by",
-                                                   "Traded to",          "Made Roster",         "Claimed off Waivers",
-                                                   "Declined Option",    "Exercised Option"};
-            QPushButton *move = Make_Button(QString::fromLatin1(captions[i]), QRect(10, 165 + 28 * i, 169, 24));
-            connect(move, &QPushButton::clicked, this, [this, i] {
-                text_->setPlainText(Player_Texts::Roster_Move_Note(Global_Module::gNewsDate, i));
-                text_->setFocus();
-                text_->moveCursor(QTextCursor::End);
-            });
-        }
-    } else {
-        if (which == Player_Text::Notes) {
-            connect(Make_Button(QStringLiteral("Date"), QRect(10, 222, 59, 24)), &QPushButton::clicked, this, [this] {
-                const QString stamp = Player_Texts::Date_Stamp(QDate::currentDate());
-                QGuiApplication::clipboard()->setText(stamp);
-                text_->Insert_Limited(stamp);
-                text_->setFocus();
-            });
-        }
-        connect(Make_Button(QStringLiteral("Clear"), QRect(81, 222, 80, 24)), &QPushButton::clicked, this, clear);
-        connect(Make_Button(QStringLiteral("Save"), QRect(231, 222, 80, 24)), &QPushButton::clicked, this, save);
+    switch (which) {
+    case Player_Text::Notes:
+        return Notes_Records;
+    case Player_Text::Expert:
+        return Expert_Records;
+    case Player_Text::News:
+        break;
     }
+    return News_Records;
+}
+
+} // namespace
+
+Player_Text_Window::Player_Text_Window(Player_Text which, int64_t player, const QString &text)
+    : Layout_Dialog(Title(which), which == Player_Text::News ? QSize(301, 405) : QSize(331, 254),
+                    Dialogs::Main_Window().Window()),
+      which_(which), player_(player)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Build(Records_Of(which));
+    text_->setPlainText(text);
     Place();
     text_->setFocus();
     text_->moveCursor(QTextCursor::End);
 }
 
-QPushButton *Player_Text_Window::Make_Button(const QString &caption, QRect where)
+QWidget *Player_Text_Window::Make_Own(const Layout::Record &record, QWidget *parent)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(caption);
-    button->setGeometry(where);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    const QLatin1String name(record.Name);
+    if (name == QLatin1String("txtUserNotes")) {
+        auto *text =
+            new Limited_Text_Edit(Player_Texts::Typing_Limit(which_), which_ != Player_Text::News, parent);
+        QFont font = text->font();
+        font.setPointSize(13);
+        text->setFont(font);
+        text->installEventFilter(this);
+        return text;
+    }
+    if (name == QLatin1String("txtNewsDate")) {
+        auto *date = new QLineEdit(Global_Module::gNewsDate, parent);
+        date->setMaxLength(5);
+        connect(date, &QLineEdit::textChanged, this,
+                [](const QString &typed) { Global_Module::gNewsDate = typed; });
+        return date;
+    }
+    return nullptr;
 }
 
-QPushButton *Player_Text_Window::Button(const QString &name) const
+void Player_Text_Window::Take_Handles()
 {
-    return findChild<QPushButton *>(name);
+    text_ = &Need<Limited_Text_Edit>(QStringLiteral("txtUserNotes"));
+    date_ = Get<QLineEdit>(QStringLiteral("txtNewsDate"));
+    for (const auto &entry : Controls().Entries())
+        if (auto *button = qobject_cast<QPushButton *>(entry.Control))
+            buttons_.emplace(button->text(), button);
+}
+
+Layout::Handler Player_Text_Window::Handler_For(const QString &method)
+{
+    if (method == QLatin1String("btnSave_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) {
+            if (Save())
+                accept();
+        });
+    if (method == QLatin1String("btnClear_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) {
+            text_->clear();
+            text_->setFocus();
+        });
+    if (method == QLatin1String("btnDate_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) {
+            const QString stamp = Player_Texts::Date_Stamp(QDate::currentDate());
+            QGuiApplication::clipboard()->setText(stamp);
+            text_->Insert_Limited(stamp);
+            text_->setFocus();
+        });
+    if (method == QLatin1String("btnRosterMove_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &e) {
+            text_->setPlainText(Player_Texts::Roster_Move_Note(Global_Module::gNewsDate, e.Index));
+            text_->setFocus();
+            text_->moveCursor(QTextCursor::End);
+        });
+    return {};
+}
+
+QPushButton *Player_Text_Window::Button(const QString &caption) const
+{
+    const auto found = buttons_.find(caption);
+    return found == buttons_.end() ? nullptr : found->second;
 }
 
 void Player_Text_Window::Place()
 {
-    if (!Main_Form::Exists())
+    Dialogs::Host &host = Dialogs::Main_Window();
+    QWidget *window = host.Window();
+    if (!window)
         return;
-    Main_Form &form = *Main_Form::Instance();
+    QWidget &form = *window;
     const QPoint main = form.geometry().topLeft();
-    auto inside = [&form](const char *name) -> QRect {
-        QWidget *pane = form.Control(QString::fromLatin1(name));
+    auto inside = [&form, &host](const char *name) -> QRect {
+        QWidget *pane = host.Pane(QString::fromLatin1(name));
         if (!pane)
             return {};
         return QRect(pane->mapTo(&form, QPoint(0, 0)), pane->size());
@@ -222,7 +274,7 @@ void Player_Text_Window::Place()
         move(main.x() + editorPane.left() + 45, main.y() + 245);
         return;
     }
-    auto *page = form.Get<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    auto *page = host.Pane_As<Layout::PagePanel>(QStringLiteral("Program_Panel"));
     const QRect anchor = page && page->Value() == 3 ? inside("ccNotes3") : editorPane;
     if (which_ == Player_Text::Notes)
         move(main.x() + anchor.left() + 30, main.y() + anchor.top() + anchor.height() - 15);
@@ -251,11 +303,21 @@ bool Player_Text_Window::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return Layout_Dialog::eventFilter(watched, event);
 }
 
 void Player_Text_Window::done(int result)
 {
     Dialog_Parts::Record_Erased_Area(*this);
-    QDialog::done(result);
+    Layout_Dialog::done(result);
+}
+
+// Escape in the window, away from the text, closes it without storing.
+void Player_Text_Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    Layout_Dialog::keyPressEvent(event);
 }

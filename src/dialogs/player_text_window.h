@@ -2,9 +2,12 @@
 
 #include "app/dialog_port.h"
 
-#include <QtWidgets/QDialog>
+#include "dialogs/layout_dialog.h"
+
 #include <QtWidgets/QPlainTextEdit>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -37,7 +40,7 @@ private:
 // news editor, where it stores as Tab does; the close box never stores. A
 // store that fails is shown and leaves the window open with the text. The
 // window leaves the area it covered in Variables_Module::EraseX .. EraseH.
-class Player_Text_Window final : public QDialog {
+class Player_Text_Window final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -47,21 +50,26 @@ public:
     static void Show_Modal(Dialogs::Player_Text which, int64_t player);
 
     Limited_Text_Edit &Text() const { return *text_; }
-    QPushButton *Button(const QString &name) const;
+    // The button of that caption; nullptr for none.
+    QPushButton *Button(const QString &caption) const;
     QLineEdit *News_Date() const { return date_; }
     bool Save();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
 
 private:
     Player_Text_Window(Dialogs::Player_Text which, int64_t player, const QString &text);
-    QPushButton *Make_Button(const QString &caption, QRect where);
     void Place();
 
     Dialogs::Player_Text which_;
     int64_t player_;
     Limited_Text_Edit *text_ = nullptr;
     QLineEdit *date_ = nullptr;
+    std::map<QString, QPushButton *> buttons_;
 };

@@ -23,7 +23,7 @@
 #include "dialogs/set_tiers.h"
 #include "dialogs/undraft_player.h"
 #include "engine/engine_support.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -104,9 +104,12 @@ void Quellix_Pickers::Player_Flags(int64_t player)
 
 std::optional<Dialogs::Team_Salary> Quellix_Pickers::Keyboard_Pick()
 {
-    Main_Form *form = Main_Form::Instance();
-    const auto &sheet = form->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
-    const QWidget *content = form->Content();
+    Dialogs::Host &host = Dialogs::Main_Window();
+    const auto *cheat = host.Pane_As<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    const QWidget *content = host.Content();
+    if (!cheat || !content)
+        throw std::runtime_error("the main window has no cheat sheet");
+    const ListBoxDraftCheat &sheet = *cheat;
     const QPoint origin = content->mapToGlobal(QPoint(0, 0));
     const int top = sheet.mapTo(content, QPoint(0, 0)).y();
     Draft_Player_Keyboard::Placement place;

@@ -6,7 +6,7 @@
 #include "dialogs/league_name_field.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_record.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QPointer>
 
@@ -32,8 +32,7 @@ constexpr Layout::Record Records[] = {
 } // namespace
 
 Rename_League::Rename_League(const QString &name)
-    : Layout_Dialog(QStringLiteral("Rename League"), QSize(380, 119),
-                    Main_Form::Exists() ? Main_Form::Instance() : nullptr),
+    : Layout_Dialog(QStringLiteral("Rename League"), QSize(380, 119), Dialogs::Main_Window().Window()),
       offered_(name.trimmed())
 {
     // No close box: the window ends by one of its two buttons.
@@ -88,15 +87,20 @@ Layout::Handler Rename_League::Handler_For(const QString &method)
     return {};
 }
 
+void Rename_League::Take_Handles()
+{
+    name_ = &Need<QLineEdit>(QStringLiteral("txtLeagueName"));
+}
+
 void Rename_League::Event_Open()
 {
-    Need<QLineEdit>(QStringLiteral("txtLeagueName")).setText(offered_);
+    name_->setText(offered_);
     Event_Shown();
 }
 
 void Rename_League::Event_Shown()
 {
-    League_Name_Field::Caret_At_End(Need<QLineEdit>(QStringLiteral("txtLeagueName")));
+    League_Name_Field::Caret_At_End(*name_);
 }
 
 void Rename_League::Event_Close()
@@ -122,8 +126,7 @@ void Rename_League::btnCancel_Action()
 
 void Rename_League::btnRename_Action()
 {
-    Variables_Module::New_League->League_Name =
-        Need<QLineEdit>(QStringLiteral("txtLeagueName")).text().trimmed();
+    Variables_Module::New_League->League_Name = name_->text().trimmed();
     renamed_ = true;
     accept();
 }

@@ -4,6 +4,8 @@
 
 #include <QtCore/QString>
 
+class QLineEdit;
+
 // The rename dialog: one field offering the league's current name, and the
 // buttons Cancel (the default button) and Rename. It renames nothing: the name
 // typed, trimmed, is left in New_League.League_Name on Rename, the empty text
@@ -27,6 +29,7 @@ public:
 
 protected:
     Layout::Handler Handler_For(const QString &method) override;
+    void Take_Handles() override;
     void Event_Open() override;
     void Event_Close() override;
     void Event_Shown() override;
@@ -35,6 +38,7 @@ private:
     explicit Rename_League(const QString &name);
 
     QString offered_;
+    QLineEdit *name_ = nullptr;
     bool renamed_ = false;
     static Rename_League *instance_;
 };

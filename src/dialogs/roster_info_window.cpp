@@ -14,7 +14,7 @@
 #include "engine/value_module.h"
 #include "layout/layout_properties.h"
 #include "layout/layout_record.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -79,8 +79,7 @@ QString Figure_Text(const Roster_Info_Values::Figure &figure)
 } // namespace
 
 Roster_Info_Window::Roster_Info_Window()
-    : Layout_Dialog(QStringLiteral(" Roster Info"), QSize(408, 326),
-                    Main_Form::Exists() ? Main_Form::Instance() : nullptr)
+    : Layout_Dialog(QStringLiteral(" Roster Info"), QSize(408, 326), Dialogs::Main_Window().Window())
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(64, 64);
@@ -110,17 +109,25 @@ void Roster_Info_Window::Show_Modal()
 
 ListBox &Roster_Info_Window::Player_Info_Grid() const
 {
-    return Need<ListBox>(QStringLiteral("Player_Info_Grid"));
+    return *playerInfo_;
 }
 
 ListBox &Roster_Info_Window::Roster_Info_Grid() const
 {
-    return Need<ListBox>(QStringLiteral("Roster_Info_Grid"));
+    return *rosterInfo_;
 }
 
 ccNotes &Roster_Info_Window::Notes() const
 {
-    return Need<ccNotes>(QStringLiteral("ccNotes2"));
+    return *notes_;
+}
+
+void Roster_Info_Window::Take_Handles()
+{
+    playerInfo_ = &Need<ListBox>(QStringLiteral("Player_Info_Grid"));
+    rosterInfo_ = &Need<ListBox>(QStringLiteral("Roster_Info_Grid"));
+    notes_ = &Need<ccNotes>(QStringLiteral("ccNotes2"));
+    ok_ = &Need<QPushButton>(QStringLiteral("btnOK"));
 }
 
 Layout::Handler Roster_Info_Window::Handler_For(const QString &method)
@@ -190,14 +197,14 @@ void Roster_Info_Window::Event_Open()
         const int64_t categories = Engine_Support::League().Number_Active_Stat_Categories;
         resize(int(60 * categories + 80), height());
         // Over the rosters screen's grid, centred on its width.
-        if (Main_Form::Exists())
-            if (auto *rosters = Main_Form::Instance()->Get<ListBox>(QStringLiteral("League_Roster_Grid"))) {
-                Main_Form *form = Main_Form::Instance();
+        if (QWidget *form = Dialogs::Main_Window().Window())
+            if (auto *rosters =
+                    Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Roster_Grid"))) {
                 const int left = int(form->x() + (rosters->width() - width()) * 0.5);
                 move(left, rosters->mapTo(form, QPoint(0, 0)).y() + 180);
             }
         setWindowTitle(QStringLiteral(" Player Info"));
-        auto &ok = Need<QPushButton>(QStringLiteral("btnOK"));
+        QPushButton &ok = *ok_;
         ok.move(int((width() - ok.width()) * 0.5), ok.y());
         Show_Roster_Stats(Settings().MasterIndex);
         ok.setFocus();

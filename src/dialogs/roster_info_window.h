@@ -7,6 +7,7 @@
 class ListBox;
 class ListBoxGraphics;
 class ccNotes;
+class QPushButton;
 
 // The roster information window: one rostered player at a glance. A name
 // strip (name, NBA team, positions and status), his value details of the last
@@ -33,6 +34,7 @@ public:
 
 protected:
     Layout::Handler Handler_For(const QString &method) override;
+    void Take_Handles() override;
     void Event_Open() override;
     void Event_Close() override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -46,4 +48,9 @@ private:
     bool Player_Info_Grid_CellTextPaint(ListBoxGraphics &g, int column) const;
     bool Roster_Info_Grid_CellBackgroundPaint(ListBoxGraphics &g, int row, int column) const;
     static bool Roster_Info_Grid_CellTextPaint(ListBoxGraphics &g, int row);
+
+    ListBox *playerInfo_ = nullptr;
+    ListBox *rosterInfo_ = nullptr;
+    ccNotes *notes_ = nullptr;
+    QPushButton *ok_ = nullptr;
 };

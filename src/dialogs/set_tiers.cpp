@@ -6,7 +6,8 @@
 #include "data/league_class.h"
 #include "dialogs/dialog_parts.h"
 #include "engine/engine_support.h"
-#include "mainwindow/main_form.h"
+#include "dialogs/dialog_host.h"
+#include "layout/layout_record.h"
 
 #include <QtGui/QDoubleValidator>
 #include <QtWidgets/QHeaderView>
@@ -17,41 +18,81 @@
 #include <cmath>
 #include <span>
 
+namespace {
 
-Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::Instance() : nullptr), view_(view)
+using Layout::Kind;
+using Layout::No_Index;
+
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Own, "Tier_Grid", No_Index, "", 0, 20, 20, 243, 154, "LT", "", "", ""},
+    {0, Kind::PushButton, "btnTiers", 0, "", 0, 303, 148, 70, 26, "LT", "Cancel", "Default=false; Cancel=true; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnTiers", 1, "", 0, 294, 72, 92, 26, "LT", "Apply", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+    {0, Kind::PushButton, "btnTiers", 2, "", 0, 294, 30, 92, 26, "LT", "Calculate", "Default=false; Cancel=false; AllowFocus=false", "Action"},
+};
+// clang-format on
+
+} // namespace
+
+Set_Tiers::Set_Tiers(int64_t view)
+    : Layout_Dialog(QStringLiteral(" Set Position Tiers"), QSize(411, 194), Dialogs::Main_Window().Window()),
+      view_(view)
 {
-    setWindowTitle(QStringLiteral(" Set Position Tiers"));
-    setFixedSize(411, 194);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleSheet(QStringLiteral("QDialog { background: #E8E8E8; }"));
+    Build(Records);
+}
 
-    grid_ = new QTableWidget(8, 2, this);
-    grid_->setGeometry(20, 20, 243, 154);
-    grid_->setHorizontalHeaderLabels(
-        {QStringLiteral("Tier"), view == 1 ? QStringLiteral("Cheat") : QStringLiteral("Gridded")});
-    grid_->verticalHeader()->hide();
-    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    grid_->horizontalHeader()->setSectionsClickable(false);
-    grid_->setColumnWidth(0, 241 / 3);
+Layout::Handler Set_Tiers::Handler_For(const QString &method)
+{
+    if (method != QLatin1String("btnTiers_Action"))
+        return {};
+    return Layout::Method(QString(), [this](Layout::Event &e) {
+        switch (e.Index) {
+        case 0:
+            reject();
+            break;
+        case 1:
+            Apply();
+            break;
+        default:
+            Calculate();
+            break;
+        }
+    });
+}
+
+QWidget *Set_Tiers::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (QLatin1String(record.Name) != QLatin1String("Tier_Grid"))
+        return nullptr;
+    auto *grid = new QTableWidget(8, 2, parent);
+    grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Tier"), view_ == 1 ? QStringLiteral("Cheat") : QStringLiteral("Gridded")});
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->setColumnWidth(0, 241 / 3);
     // A heading and eight rows fill the grid without a scroll bar.
-    grid_->verticalHeader()->setMinimumSectionSize(16);
-    grid_->verticalHeader()->setDefaultSectionSize(16);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->horizontalHeader()->setFixedHeight(20);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setShowGrid(false);
-    grid_->setAlternatingRowColors(true);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                           QAbstractItemView::EditKeyPressed);
+    grid->verticalHeader()->setMinimumSectionSize(16);
+    grid->verticalHeader()->setDefaultSectionSize(16);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setFixedHeight(20);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setShowGrid(false);
+    grid->setAlternatingRowColors(true);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed);
     // The threshold cells take a signed decimal of at most six characters.
-    grid_->setItemDelegateForColumn(1, new Dialog_Parts::Number_Delegate(QStringLiteral("-?\\d*\\.?\\d*"), 6,
-                                                                        Qt::AlignRight | Qt::AlignVCenter, grid_));
+    grid->setItemDelegateForColumn(1, new Dialog_Parts::Number_Delegate(QStringLiteral("-?\\d*\\.?\\d*"), 6,
+                                                                        Qt::AlignRight | Qt::AlignVCenter,
+                                                                        grid));
     QFont font(QStringLiteral("Arial"), 10);
     font.setBold(true);
-    grid_->setFont(font);
+    grid->setFont(font);
     const auto &colours = Variables_Module::Program_Settings->Tier_Colors;
     for (int r = 0; r < 8; ++r) {
         auto *tier = new QTableWidgetItem(QString::number(r + 1));
@@ -59,32 +100,31 @@ Set_Tiers::Set_Tiers(int64_t view) : QDialog(Main_Form::Exists() ? Main_Form::In
         tier->setFlags(Qt::ItemIsEnabled);
         tier->setTextAlignment(Qt::AlignCenter);
         tier->setBackground(QColor(QRgb(colours[size_t(r + 1)].rgb)));
-        grid_->setItem(r, 0, tier);
+        grid->setItem(r, 0, tier);
         auto *value = new QTableWidgetItem;
         value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid_->setItem(r, 1, value);
+        grid->setItem(r, 1, value);
     }
+    return grid;
+}
+
+void Set_Tiers::Take_Handles()
+{
+    grid_ = &Need<QTableWidget>(QStringLiteral("Tier_Grid"));
+    for (int i = 0; i < 3; ++i)
+        buttons_[i] = &Need<QPushButton>(QStringLiteral("btnTiers"), i);
     connect(grid_, &QTableWidget::cellChanged, this, &Set_Tiers::Cell_Edited);
+}
 
-    const char *captions[] = {"Cancel", "Apply", "Calculate"};
-    const QRect places[] = {{303, 148, 70, 26}, {294, 72, 92, 26}, {294, 30, 92, 26}};
-    for (int i = 0; i < 3; ++i) {
-        buttons_[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        buttons_[i]->setGeometry(places[i]);
-        buttons_[i]->setAutoDefault(false);
-        buttons_[i]->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(buttons_[0], &QPushButton::clicked, this, [this] { reject(); });
-    connect(buttons_[1], &QPushButton::clicked, this, &Set_Tiers::Apply);
-    connect(buttons_[2], &QPushButton::clicked, this, &Set_Tiers::Calculate);
-
+void Set_Tiers::Event_Open()
+{
     // The grid starts from what is stored, never from an earlier opening.
-    Show(Display_Options::Stored_Tiers(view).value_or(Display_Options::Tier_Set{}));
+    Show(Display_Options::Stored_Tiers(view_).value_or(Display_Options::Tier_Set{}));
     grid_->setCurrentCell(0, 1);
     grid_->setFocus();
-    if (Main_Form::Exists()) {
-        Main_Form &form = *Main_Form::Instance();
-        QWidget *cheat = form.Control(QStringLiteral("Draft_Cheat_Grid"));
+    if (QWidget *window = Dialogs::Main_Window().Window()) {
+        QWidget &form = *window;
+        QWidget *cheat = Dialogs::Main_Window().Pane(QStringLiteral("Draft_Cheat_Grid"));
         const int reference = cheat ? cheat->width() : form.width();
         move(int(std::trunc(form.x() + (reference - width()) * 0.4)), 200);
     }
@@ -147,5 +187,5 @@ void Set_Tiers::Apply()
 void Set_Tiers::done(int result)
 {
     Dialog_Parts::Record_Erased_Area(*this);
-    QDialog::done(result);
+    Layout_Dialog::done(result);
 }

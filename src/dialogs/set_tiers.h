@@ -2,7 +2,8 @@
 
 #include "engine/display_options.h"
 
-#include <QtWidgets/QDialog>
+#include "dialogs/layout_dialog.h"
+
 #include <cstdint>
 
 class QTableWidget;
@@ -12,7 +13,7 @@ class QPushButton;
 // gridded view (view 9): eight thresholds, loaded from the league file's Tiers
 // row of the view, typed (each kept between its neighbours) or computed by
 // Calculate, and stored only by Apply. Cancel and the close box store nothing.
-class Set_Tiers final : public QDialog {
+class Set_Tiers final : public Layout_Dialog {
     Q_OBJECT
 
 public:
@@ -29,6 +30,10 @@ public:
 
 protected:
     void done(int result) override;
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
 
 private:
     void Show(const Display_Options::Tier_Set &tiers, bool lastDropsZero = false);

@@ -42,7 +42,11 @@ QWidget *Control_Set::Create_Control(const Record &record)
         throw Failure(QStringLiteral("%1 is already in the window").arg(name));
 
     // 1. Create it; 2. add it under its name (an array member under name and index).
-    QWidget *control = Create_Of_Kind(record.Type, content_);
+    QWidget *control = maker_ ? maker_(record, content_) : nullptr;
+    if (!control)
+        control = Create_Of_Kind(record.Type, content_);
+    if (!control)
+        throw Failure(QStringLiteral("%1: no control of kind %2").arg(name, Kind_Name(record.Type)));
     control->setObjectName(name);
     if (member)
         control->setProperty("Index", record.Index);
@@ -70,7 +74,11 @@ QWidget *Control_Set::Create_Control(const Record &record)
         for (const Setting &b : Parse_Settings(Baseline(record.Type)))
             apply(b);
     }
-    Apply_Caption(found, record.Type, QString::fromUtf8(record.Caption));
+    // A control of the window's own class keeps what its maker gave it unless
+    // its record names a caption.
+    const QString caption = QString::fromUtf8(record.Caption);
+    if (record.Type != Kind::Own || !caption.isEmpty())
+        Apply_Caption(found, record.Type, caption);
 
     // 4. Bind its events.
     Bind(record);

@@ -31,11 +31,15 @@ public:
     // A window method by its name ("League_List_DoubleClick"); an empty handler
     // for a method the window does not have.
     using Resolver = std::function<Handler(const QString &method)>;
+    // The window's own control for a record, child of parent; nullptr for the
+    // control of the record's kind. A record of kind Own must get one.
+    using Maker = std::function<QWidget *(const Record &record, QWidget *parent)>;
 
     // content is the widget window coordinates are measured from, at the
     // window's designed size (the size its records are laid out for).
     Control_Set(QWidget *content, QSize designSize, Resolver resolver);
 
+    void Set_Maker(Maker maker) { maker_ = std::move(maker); }
     void Create(std::span<const Record> records);
     QWidget *Create_Control(const Record &record);
     // Raises each control's Open in creation order; a failure of one is
@@ -75,6 +79,7 @@ private:
     QWidget *content_;
     QSize design_;
     Resolver resolver_;
+    Maker maker_;
     std::vector<Entry> entries_;
     QHash<QString, QHash<int, size_t>> byName_;
 };

@@ -57,8 +57,9 @@ QString Kind_Name(Kind kind)
                                         "ColorWheel",
                                         "ccNotes",
                                         "BKS_ShortsViewer",
-                                        "TabPanel"};
-    static_assert(sizeof(names) / sizeof(names[0]) == size_t(Kind::TabPanel) + 1);
+                                        "TabPanel",
+                                        "Own"};
+    static_assert(sizeof(names) / sizeof(names[0]) == size_t(Kind::Own) + 1);
     return QString::fromLatin1(names[size_t(kind)]);
 }
 
@@ -133,6 +134,8 @@ QWidget *Create_Of_Kind(Kind kind, QWidget *parent)
         return new BKS_ShortsViewer(parent);
     case Kind::TabPanel:
         return new TabPanel(parent);
+    case Kind::Own:
+        break;
     }
     return nullptr;
 }

@@ -46,6 +46,9 @@ enum class Kind {
     ccNotes,
     BKS_ShortsViewer,
     TabPanel,
+    // A control of the window's own class, made by the window's maker
+    // (Control_Set::Maker); placed, anchored and set like any other.
+    Own,
 };
 
 QString Kind_Name(Kind kind);

@@ -17,6 +17,7 @@
 #include "mainwindow/display_screens.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_dialog_host.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/setup_module_controls.h"
@@ -30,6 +31,10 @@
 Main_Form *Main_Form::instance_ = nullptr;
 
 namespace {
+
+// The one window as its dialogs reach it, installed while the window stands.
+std::unique_ptr<Main_Form_Dialog_Host> Dialog_Host;
+std::unique_ptr<Ports::Registration<Dialogs::Host>> Dialog_Host_Installed;
 
 Main_Form_Screens &Screens()
 {
@@ -62,6 +67,8 @@ Main_Form *Main_Form::Instance()
     } catch (...) {
         // The controls could not all be made: there is no window.
         instance_ = nullptr;
+        Dialog_Host_Installed.reset();
+        Dialog_Host.reset();
         throw;
     }
     instance_->Event_Open();
@@ -87,6 +94,8 @@ Main_Form::Main_Form(QWidget *parent)
     // Open handlers reach the window through Instance() while it is being made.
     instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
+    Dialog_Host = std::make_unique<Main_Form_Dialog_Host>(*this);
+    Dialog_Host_Installed = std::make_unique<Ports::Registration<Dialogs::Host>>(*Dialog_Host);
     Layout_Window();
     controls_.Create(Layout::Main_Form_Records());
     leagueControls_ = std::make_unique<Main_Form_League_Controls>(*this);
@@ -96,8 +105,11 @@ Main_Form::Main_Form(QWidget *parent)
 
 Main_Form::~Main_Form()
 {
-    if (instance_ == this)
+    if (instance_ == this) {
         instance_ = nullptr;
+        Dialog_Host_Installed.reset();
+        Dialog_Host.reset();
+    }
 }
 
 // The window record: the menu bar first, then the window's own properties.

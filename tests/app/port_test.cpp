@@ -57,11 +57,11 @@ TEST(PortTest, NewestRegistrationAnswersAndRemovalInAnyOrderRestoresTheRest)
 
 // ------------------------------------------------ the program's own ports
 //
-// The program installs one implementation of the dialog port and one of the
-// screens port. A method it leaves to the port's do-nothing body is a command
-// that silently does nothing (a dialog that never opens, a grid that is never
-// filled), so every method must be answered, apart from those of windows and
-// screens that are not built yet, listed here until they are.
+// The program installs one implementation of the dialog port, one of the
+// screens port and one of the dialogs' main-window port. A method it leaves to the port's do-nothing body is
+// a command that silently does nothing (a dialog that never opens, a grid that is never filled), so every
+// method must be answered, apart from those of windows and screens that are not built yet, listed here until
+// they are.
 
 QString Source(const QString &path)
 {
@@ -84,11 +84,12 @@ struct Port_Case {
     const char *port;
     const char *implementation;
     QStringList awaiting; // methods of windows or screens not built yet
+    size_t at_least = 11; // methods the port is known to declare
 };
 
 // Expects the implementation to answer every method of the port but those it
-// awaits; finding fewer than `least` methods in the port means it was misread.
-void Expect_All_Answered(const Port_Case &entry, size_t least)
+// awaits; finding fewer than `at_least` methods in the port means it was misread.
+void Expect_All_Answered(const Port_Case &entry)
 {
     const QRegularExpression virtualMethod(QStringLiteral(R"(\bvirtual\s+[^;{}()~]*?\b(\w+)\s*\()"));
     const QRegularExpression overridden(QStringLiteral(R"(\b(\w+)\s*\([^;{}]*\)\s*(?:const\s*)?override\b)"));
@@ -98,7 +99,7 @@ void Expect_All_Answered(const Port_Case &entry, size_t least)
     ASSERT_FALSE(implementation.isEmpty()) << entry.implementation;
     const std::map<QString, int> asked = Declared(port, virtualMethod);
     const std::map<QString, int> answered = Declared(implementation, overridden);
-    ASSERT_GE(asked.size(), least) << entry.port << ": its methods were not found";
+    ASSERT_GE(asked.size(), entry.at_least) << entry.port << ": its methods were not found";
     QStringList unanswered;
     for (const auto &[name, count] : asked) {
         if (entry.awaiting.contains(name))
@@ -116,15 +117,16 @@ TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)
     const Port_Case cases[] = {
         {"app/dialog_port.h", "dialogs/quellix_pickers.h", {}},
         {"mainwindow/main_form_screens.h", "mainwindow/screens/quellix_screens.h", {}},
+        {"dialogs/dialog_host.h", "mainwindow/main_form_dialog_host.h", {}, 6},
     };
     for (const Port_Case &entry : cases)
-        Expect_All_Answered(entry, 11);
+        Expect_All_Answered(entry);
 }
 
 // A picture the painter leaves undrawn is a blank flag or logo.
 TEST(PortTest, TheProgramDrawsEveryPictureTheCoreAsksFor)
 {
-    Expect_All_Answered({"data/reference_pictures.h", "controls/picture_drawing.h", {}}, 4);
+    Expect_All_Answered({"data/reference_pictures.h", "controls/picture_drawing.h", {}, 4});
 }
 
 } // namespace

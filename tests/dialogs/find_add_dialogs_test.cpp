@@ -180,6 +180,13 @@ TEST_F(Find_Add_Dialogs, AddDialogOpensByDraftTypeAndLayout)
         Roster_Add_Window window;
         EXPECT_EQ(window.Salary_Field().text(), QString::fromLatin1(c.Salary));
         EXPECT_EQ(window.width(), c.Width);
+        // Laid out for 580 pixels: the player list takes the difference, the
+        // controls right of it keep their distance from the right edge.
+        const int dx = c.Width - 580;
+        EXPECT_EQ(window.Player_List().geometry(), QRect(14, 14, 292 + dx, 303));
+        EXPECT_EQ(window.Team_List().geometry(), QRect(318 + dx, 14, 118, 303));
+        EXPECT_EQ(window.Salary_Field().geometry(), QRect(447 + dx, 32, 90, 22));
+        EXPECT_EQ(window.Cancel_Button().geometry(), QRect(467 + dx, 296, 80, 24));
         EXPECT_EQ(window.windowTitle(), QString::fromLatin1(c.Title));
         EXPECT_EQ(window.Player_List().ColumnCount(), c.Columns);
         EXPECT_EQ(window.Team_List().ListCount(), 4);

@@ -7,6 +7,7 @@
 #include "layout/window_splitter.h"
 #include "support/test_support.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -152,6 +153,7 @@ TEST_F(Machinery, AFailureStopsCreationAtItsControl)
         {"name taken", {1, Kind::Label, "First", No_Index, "", 0, 0, 0, 10, 10, "LT", "", "", ""}},
         {"malformed settings",
          {1, Kind::Label, "Bad", No_Index, "", 0, 0, 0, 10, 10, "LT", "", "Text=\"open", ""}},
+        {"own control and no maker", {1, Kind::Own, "Bad", No_Index, "", 0, 0, 0, 10, 10, "LT", "", "", ""}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
@@ -169,6 +171,37 @@ TEST_F(Machinery, AFailureStopsCreationAtItsControl)
         EXPECT_EQ(controls->Find(QStringLiteral("Later")), nullptr);
         TearDown();
     }
+}
+
+// A window's own control classes stand in its records: placed, anchored and
+// set like the kinds' controls, keeping the text their maker gave them unless
+// the record names one.
+TEST_F(Machinery, AWindowsOwnControlsArePlacedAndSetByTheirRecords)
+{
+    controls->Set_Maker([](const Record &record, QWidget *parent) -> QWidget * {
+        if (record.Type != Kind::Own && QLatin1String(record.Name) != QLatin1String("Swapped"))
+            return nullptr;
+        return new QLabel(QStringLiteral("made"), parent);
+    });
+    const Record records[] = {
+        {0, Kind::Own, "Plain", No_Index, "", 0, 10, 20, 100, 30, "LR", "", "Bold=true", ""},
+        {0, Kind::Own, "Captioned", No_Index, "", 0, 10, 60, 100, 30, "LT", "named", "", ""},
+        {0, Kind::Label, "Swapped", No_Index, "", 0, 10, 100, 100, 30, "LT", "kind's", "", ""},
+        {0, Kind::Label, "Standard", No_Index, "", 0, 10, 140, 100, 30, "LT", "", "", ""},
+    };
+    controls->Create(records);
+    auto *plain = controls->Find_As<QLabel>(QStringLiteral("Plain"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->text(), QStringLiteral("made"));
+    EXPECT_TRUE(plain->font().bold());
+    EXPECT_EQ(plain->geometry(), QRect(10, 20, 100, 30));
+    EXPECT_EQ(controls->Find_As<QLabel>(QStringLiteral("Captioned"))->text(), QStringLiteral("named"));
+    EXPECT_EQ(controls->Find_As<QLabel>(QStringLiteral("Swapped"))->text(), QStringLiteral("kind's"));
+    EXPECT_FALSE(qobject_cast<Layout::Label *>(controls->Find(QStringLiteral("Swapped"))));
+    EXPECT_TRUE(qobject_cast<Layout::Label *>(controls->Find(QStringLiteral("Standard"))));
+    window->resize(500, 300);
+    Layout::Anchors::Follow(window.get());
+    EXPECT_EQ(plain->geometry(), QRect(10, 20, 200, 30));
 }
 
 TEST_F(Machinery, AnchorsKeepTheDistancesOfTheLockedSides)

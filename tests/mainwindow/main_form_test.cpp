@@ -9,6 +9,7 @@
 #include "controls/tb_canvas.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
+#include "dialogs/dialog_host.h"
 #include "layout/layout_controls.h"
 
 #include <QtCore/QDir>
@@ -49,6 +50,25 @@ TEST_F(MainFormTest, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(screens.Take(), QStringList{QStringLiteral("Show_Help_Window")});
     EXPECT_TRUE(form.Zoom_Action()->isEnabled());
     EXPECT_TRUE(form.FileLeagues());
+}
+
+// The dialogs find the window, and its controls by their records' names, only
+// while it stands: once it is gone they open without a parent.
+TEST_F(MainFormTest, DialogsReachTheWindowOnlyWhileItStands)
+{
+    Main_Form &form = Open();
+    Dialogs::Host &host = Dialogs::Main_Window();
+    EXPECT_EQ(host.Window(), &form);
+    EXPECT_EQ(host.Content(), form.Content());
+    EXPECT_EQ(host.Pane(QStringLiteral("Stat_Category_Grid")),
+              form.Control(QStringLiteral("Stat_Category_Grid")));
+    EXPECT_EQ(host.Pane(QStringLiteral("btnLoadLeague"), 0),
+              form.Control(QStringLiteral("btnLoadLeague"), 0));
+    EXPECT_EQ(host.Pane(QStringLiteral("No_Such_Control")), nullptr);
+    Main_Form::Destroy();
+    EXPECT_EQ(Dialogs::Main_Window().Window(), nullptr);
+    EXPECT_EQ(Dialogs::Main_Window().Pane(QStringLiteral("Stat_Category_Grid")), nullptr);
+    EXPECT_EQ(Dialogs::Main_Window_Left(), 0);
 }
 
 // The opening leaves the league screen on view with its list filled and its
