@@ -19,6 +19,7 @@
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup_module_controls.h"
 
 #include <QtGui/QCloseEvent>
@@ -89,6 +90,7 @@ Main_Form::Main_Form(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     Layout_Window();
     controls_.Create(Layout::Main_Form_Records());
+    ui_ = std::make_unique<const Main_Form_Ui>(Main_Form_Ui::Taken_From(*this));
     leagueControls_ = std::make_unique<Main_Form_League_Controls>(*this);
     leagueControlsInstalled_ = std::make_unique<Ports::Registration<League_Controls>>(*leagueControls_);
     controls_.Open_All();
@@ -181,22 +183,22 @@ void Main_Form::Fail_Missing(const QString &name, int index)
 
 Layout::PagePanel *Main_Form::Program_Panel() const
 {
-    return Get<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    return Ui().Frame.Program_Panel;
 }
 
 TBCanvas *Main_Form::mainToolBar() const
 {
-    return Get<TBCanvas>(QStringLiteral("mainToolBar"));
+    return Ui().Frame.mainToolBar;
 }
 
 StatusBar *Main_Form::Status_Bar() const
 {
-    return Get<StatusBar>(QStringLiteral("Status_Bar"));
+    return Ui().Frame.Status_Bar;
 }
 
 Layout::Label *Main_Form::grpRectLabel(int index) const
 {
-    return Get<Layout::Label>(QStringLiteral("grpRectLabel"), index);
+    return Ui().Frame.grpRectLabel.Find(index);
 }
 
 // Every group caption takes the interface font at 12 points; its caption, bold
@@ -234,24 +236,24 @@ void Main_Form::Event_Open()
         Setup_Main_Form();
         Setup_Module::Resize_Controls();
         Set_ToolBar_Buttons(false);
-        Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(2);
-        Need<Layout::TextArea>(QStringLiteral("txtEmail")).SetText(s.Email);
-        Need<Layout::TextArea>(QStringLiteral("txtPin")).SetText(s.Pin);
+        Ui().Frame.Program_Panel->SetValue(2);
+        Ui().League.txtEmail->SetText(s.Email);
+        Ui().League.txtPin->SetText(s.Pin);
         if (Setup_Module::Fill_League_List_Grid() > 0) {
-            auto &list = Need<ListBox>(QStringLiteral("League_List"));
+            auto &list = *Ui().League.League_List;
             list.setFocus();
             Select_First_Row(list);
         }
         setWindowTitle(Get_Program_Title());
         const QStringList version = App::Version.split(QLatin1Char('.'));
-        Need<Layout::TextField>(QStringLiteral("txtVersion"))
-            .setText(
+        Ui().League.txtVersion
+            ->setText(
                 Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
-        Need<QWidget>(QStringLiteral("btnLoadLeague"), 1).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertLeague")).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertClassic"), 0).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertClassic"), 1).setEnabled(true);
-        TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+        Ui().League.btnLoadLeague[1].setEnabled(true);
+        Ui().League.btnConvertLeague->setEnabled(true);
+        Ui().League.btnConvertClassic[0].setEnabled(true);
+        Ui().League.btnConvertClassic[1].setEnabled(true);
+        TBCanvas &toolbar = *Ui().Frame.mainToolBar;
         toolbar.Button.at(14)->Visible = false;
         toolbar.update();
         Main_Form_Screens &screens = Screens();
@@ -330,7 +332,7 @@ void Main_Form::Setup_Main_Form()
             QWidget &label = Need<QWidget>(QString::fromLatin1(name));
             label.setFont(System_Font_12(label.font()));
         }
-        Need<QWidget>(QStringLiteral("btnTester")).setVisible(false);
+        Ui().League.btnTester->setVisible(false);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_Main_Form"));
     }

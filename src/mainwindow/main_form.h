@@ -10,6 +10,7 @@
 
 class ListBox;
 class League_Controls;
+struct Main_Form_Ui;
 class QAction;
 class QLabel;
 class QMenu;
@@ -67,6 +68,8 @@ public:
         return Needed<T>(Get<T>(name, index), name, index);
     }
     Layout::Control_Set &Controls() { return controls_; }
+    // The screens' controls, taken once as the window is made.
+    const Main_Form_Ui &Ui() const { return *ui_; }
     const Layout::Control_Set &Controls() const { return controls_; }
     // The area window coordinates are measured from: the window below its menu bar.
     QWidget *Content() const { return content_; }
@@ -159,6 +162,7 @@ private:
 
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;
+    std::unique_ptr<const Main_Form_Ui> ui_;
     std::unique_ptr<League_Controls> leagueControls_;
     std::unique_ptr<Ports::Registration<League_Controls>> leagueControlsInstalled_;
     QMenu *fileMenu_ = nullptr;

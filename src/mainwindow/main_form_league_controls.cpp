@@ -4,6 +4,7 @@
 #include "controls/list_box_draft_cheat.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetrics>
@@ -65,7 +66,7 @@ void Main_Form_League_Controls::Show_League_Settings(const League_Settings &s)
     for (const char *name : {"Draft_Budget_Grid", "Draft_Money_Grid"})
         if (QWidget *w = form_.Control(QString::fromLatin1(name)))
             w->setVisible(!s.Draft_Log_Visible);
-    if (auto *panel = form_.Get<Layout::PagePanel>(QStringLiteral("DraftPagePanel")))
+    if (auto *panel = form_.Ui().Draft.DraftPagePanel)
         panel->SetValue(int(s.Draft_Page));
 
     for (int i = 0; i < int(s.Position_Options.size()); ++i)
@@ -80,11 +81,11 @@ void Main_Form_League_Controls::Show_League_Settings(const League_Settings &s)
     Set_Check(QStringLiteral("chkScarcity"), 0, s.Position_Scarcity);
     Select_Option("optSalaryMenu", s.Salary_Menu);
     Select_Option("optInflationMethod", s.Inflation_Method);
-    if (auto *field = form_.Get<Layout::TextField>(QStringLiteral("txtInflationLock")))
+    if (auto *field = form_.Ui().Value.txtInflationLock)
         field->setText(s.Inflation_Lock_Text);
-    if (auto *slider = form_.Get<Layout::Slider>(QStringLiteral("sldStrSas"), 0))
+    if (auto *slider = form_.Ui().Value.sldStrSas.Find(0))
         slider->setValue(int(s.Stars_Position));
-    if (auto *label = form_.Get<Layout::Label>(QStringLiteral("lblStrSas11")))
+    if (auto *label = form_.Ui().Value.lblStrSas11)
         label->setText(s.Stars_Label);
 
     // Flags 1-5 head the draft filter's first row, 6-10 its second.
@@ -94,7 +95,7 @@ void Main_Form_League_Controls::Show_League_Settings(const League_Settings &s)
             Set_Grid_Cell(QStringLiteral("Draft_Filter_Grid"), 0, flag + 3, name);
         else
             Set_Grid_Cell(QStringLiteral("Draft_Filter_Grid"), 1, flag - 2, name);
-        if (auto *box = form_.Get<Layout::CheckBox>(QStringLiteral("User_Flag"), int(flag)))
+        if (auto *box = form_.Ui().Editor.User_Flag.Find(int(flag)))
             box->setText(name);
     }
     for (int64_t flag = 1; flag <= s.Roster_Flags_Named; ++flag)
@@ -138,7 +139,7 @@ int64_t Main_Form_League_Controls::Money_Text_Width(Money_Grid grid, const QStri
 
 void Main_Form_League_Controls::Show_Draft_Cheat_Column_Widths(const QString &widths)
 {
-    if (auto *grid = form_.Get<ListBox>(QStringLiteral("Draft_Cheat_Grid"))) {
+    if (auto *grid = form_.Ui().Draft.Draft_Cheat_Grid) {
         grid->SetColumnWidths(widths);
         grid->Refresh();
     }

@@ -48,6 +48,20 @@ ZnScopeBarItemRef findTaggedItem(const ZnScopeBarGroup &group, const QVariant &t
     return nullptr;
 }
 
+// Hands the tagged item of every group of that name to act; groups without one are passed over.
+template <class Act>
+void forEachTaggedItem(const std::vector<ZnScopeBarGroupRef> &groups, const QVariant &tag,
+                       const QString &groupName, Act act)
+{
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const ZnScopeBarGroupRef group = groups[i];
+        if (!sameText(group->Name, groupName))
+            continue;
+        if (const ZnScopeBarItemRef item = findTaggedItem(*group, tag))
+            act(*group, item);
+    }
+}
+
 void deselectAll(const ZnScopeBarGroup &group)
 {
     for (size_t j = 0; j < group.Items->size(); ++j)
@@ -246,37 +260,25 @@ void ZnScopeBar::SetItemSelected(const QString &itemTitle, const QString &groupN
 
 void ZnScopeBar::SetTaggedItemSelected(const QVariant &tag, const QString &groupName, bool value)
 {
-    for (size_t i = 0; i < Groups.size(); ++i) {
-        const ZnScopeBarGroupRef group = Groups[i];
-        if (!sameText(group->Name, groupName))
-            continue;
-        const ZnScopeBarItemRef item = findTaggedItem(*group, tag);
-        if (!item)
-            continue;
-        if (group->Mode != 0) {
+    forEachTaggedItem(Groups, tag, groupName, [&](const ZnScopeBarGroup &group, const ZnScopeBarItemRef &item) {
+        if (group.Mode != 0) {
             item->SetSelected(value);
             Refresh();
         } else if (value) {
-            deselectAll(*group);
+            deselectAll(group);
             item->SetSelected(true);
             Refresh();
         }
         // Mode 0 with false: a one-choice group keeps its choice.
-    }
+    });
 }
 
 void ZnScopeBar::SetTaggedItemIntermediate(const QVariant &tag, const QString &groupName, bool value)
 {
-    for (size_t i = 0; i < Groups.size(); ++i) {
-        const ZnScopeBarGroupRef group = Groups[i];
-        if (!sameText(group->Name, groupName))
-            continue;
-        const ZnScopeBarItemRef item = findTaggedItem(*group, tag);
-        if (!item)
-            continue;
+    forEachTaggedItem(Groups, tag, groupName, [&](const ZnScopeBarGroup &, const ZnScopeBarItemRef &item) {
         item->SetIntermediateState(value);
         Refresh();
-    }
+    });
 }
 
 void ZnScopeBar::RaiseSelection(const ZnScopeBarItemRef &item, const QString &groupName, bool wasSelected)

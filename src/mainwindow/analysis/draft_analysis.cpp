@@ -13,6 +13,7 @@
 #include "layout/layout_events.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -181,7 +182,7 @@ void cnvDraftAnalysis_Paint(Layout::Event &e)
 
 ListBox &Log()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Analysis_Log_Grid"));
+    return *Main_Form::Instance()->Ui().Analysis.Analysis_Log_Grid;
 }
 
 void Setup_Analysis_Log_Grid()
@@ -283,7 +284,7 @@ void Draw_Analysis_Chart()
             throw std::runtime_error("the picks could not be read");
         const ProgramSettingsClass &s = Settings();
         const double scale = s.isHiDPI ? std::max<double>(1, std::lround(s.ScalingFactor)) : 1.0;
-        QWidget &canvas = Main_Form::Instance()->Need<QWidget>(QStringLiteral("cnvDraftAnalysis"));
+        QWidget &canvas = *Main_Form::Instance()->Ui().Analysis.cnvDraftAnalysis;
         picAnalysisChart = Render(*bars, canvas.size(), scale);
         canvas.update();
     } catch (...) {

@@ -19,6 +19,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -114,8 +115,8 @@ void Show_Draft_Detail(int64_t player)
         ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
         settings.MasterIndex = player;
         Main_Form &form = *Main_Form::Instance();
-        ListBox &strip = form.Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
-        ccNotes &notes = form.Need<ccNotes>(QStringLiteral("ccNotes3"));
+        ListBox &strip = *form.Ui().Draft.Draft_Detail_Grid;
+        ccNotes &notes = *form.Ui().Draft.ccNotes3;
         Detail_Texts shown;
         if (player >= 1) {
             Db::Database &db = Engine_Support::DB();
@@ -189,7 +190,7 @@ void Draft_Update_Player_Flags(int64_t player)
         const QString status = Draft_Board_Queries::Status_Letter(stored->Status);
         const auto shown = Draft_Board_Queries::Make_Display_Flags(
             stored->Flags + status, form->FlagsMaskAF + status, form->FlagsMaskGJ);
-        ListBoxDraftCheat &grid = form->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        ListBoxDraftCheat &grid = *form->Ui().Draft.Draft_Cheat_Grid;
         for (int column = 5; column <= 50 && column < grid.ColumnCount(); column += 5) {
             for (int row = 0; row < grid.ListCount(); ++row) {
                 if (grid.CellTag(row, column).toLongLong() != player)
@@ -206,7 +207,7 @@ void Draft_Update_Player_Flags(int64_t player)
 
 void Setup_Draft_Detail_Grid()
 {
-    ListBox &strip = Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
+    ListBox &strip = *Main_Form::Instance()->Ui().Draft.Draft_Detail_Grid;
     strip.SetTextFont(QStringLiteral("System"));
     strip.SetTextSize(Layout::Font_Points(11));
     strip.SetDefaultRowHeight(16);

@@ -14,6 +14,7 @@
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -40,7 +41,7 @@ Main_Form &Form()
 
 WindowSplitter &Bar(int index)
 {
-    return Form().Need<WindowSplitter>(QStringLiteral("DraftSplitter"), index);
+    return Form().Ui().Draft.DraftSplitter[index];
 }
 
 QWidget &Control(const char *name)
@@ -158,7 +159,7 @@ void DraftSplitter_SplitterMoved(int index)
     case 4: {
         Place_Inner_Bars(Bar(4).Position());
         Display_Draft_Recalc_Mins();
-        auto &cheat = Form().Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        auto &cheat = *Form().Ui().Draft.Draft_Cheat_Grid;
         cheat.intPlayerColWidth = cheat.WidthActual(5);
         break;
     }
@@ -289,3 +290,4 @@ Screen_Handlers Frame_Handlers()
 } // namespace Draft_Screen
 
 #include "draft_frame.moc"
+#include "mainwindow/main_form_ui.h"

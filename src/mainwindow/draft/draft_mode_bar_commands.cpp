@@ -18,6 +18,7 @@
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,12 +44,12 @@ Main_Form_Screens &Screens()
 
 Layout::PagePanel &Page_Panel()
 {
-    return Form().Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel"));
+    return *Form().Ui().Draft.DraftPagePanel;
 }
 
 ListBoxDraftCheat &Cheat_Sheet()
 {
-    return Form().Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    return *Form().Ui().Draft.Draft_Cheat_Grid;
 }
 
 bool Is(const QString &tag, const char *key)

@@ -17,6 +17,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ const std::array<const char *, 7> Averages = {"MPG", "PPG", "RPG", "APG", "SPG",
 
 ListBox &Table()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Projections_Grid"));
+    return *Main_Form::Instance()->Ui().Draft.Projections_Grid;
 }
 
 QString Money(double amount)

@@ -15,6 +15,7 @@
 #include "engine/value_param_class.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +65,7 @@ void Setup_Target_Grid()
         const int64_t rows = Engine_Support::League().Number_Active_Stat_Categories + 1;
         grid.DeleteAllRows();
         grid.Add_Rows(rows);
-        const QWidget &canvas = Main_Form::Instance()->Need<QWidget>(QStringLiteral("DraftCanvas1"));
+        const QWidget &canvas = *Main_Form::Instance()->Ui().Draft.DraftCanvas1;
         const int64_t height = canvas.height();
         // The grid stands in the canvas, at its top.
         const int top = grid.parentWidget() == &canvas ? 0 : canvas.y();

@@ -20,6 +20,7 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -37,7 +38,7 @@ constexpr int NoImport_Box = 12;
 
 Layout::TextArea &Detail_Field(int index)
 {
-    return Form().Need<Layout::TextArea>(QStringLiteral("Player_Detail"), index);
+    return Form().Ui().Editor.Player_Detail[index];
 }
 
 Layout::TextArea &Text_Box(const char *name)
@@ -47,7 +48,7 @@ Layout::TextArea &Text_Box(const char *name)
 
 Layout::CheckBox &Flag_Box(int index)
 {
-    return Form().Need<Layout::CheckBox>(QStringLiteral("User_Flag"), index);
+    return Form().Ui().Editor.User_Flag[index];
 }
 
 void Tick(int index, bool on)
@@ -78,7 +79,7 @@ QString Owner_Text(const Editor_Queries::Detail &d)
 
 void Show_Notes(const Editor_Queries::Detail &d)
 {
-    ccNotes &notes = Form().Need<ccNotes>(QStringLiteral("ccNotes1"));
+    ccNotes &notes = *Form().Ui().Editor.ccNotes1;
     notes.NoteUser = d.Notes;
     notes.NoteNews = d.News;
     notes.NoteExpert = d.Expert;
@@ -246,7 +247,7 @@ void Show_Editor_Detail(int64_t player)
         Detail_Field(5).SetText(Global_Module::Status_Text(d.Status));
         Show_Notes(d);
         Text_Box("txtOwner").SetText(Owner_Text(d));
-        Form().Need<QWidget>(QStringLiteral("NBA_Logo")).update();
+        Form().Ui().Editor.NBA_Logo->update();
         for (int i = 1; i <= 10; ++i)
             Tick(i, d.Flags.contains(Letter_Of(i)));
         Tick(R12_Box, d.R12);
@@ -264,7 +265,7 @@ void Clear_Editor_Detail()
     Text_Box("txtGamesPlayed").SetText(QString());
     for (int i = 1; i <= Flag_Boxes; ++i)
         Tick(i, false);
-    Form().Need<QWidget>(QStringLiteral("EditorMiddleCanvas")).update();
+    Form().Ui().Editor.EditorMiddleCanvas->update();
 }
 
 Screen_Handlers Internal::Detail_Handlers()

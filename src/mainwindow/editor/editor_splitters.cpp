@@ -7,6 +7,7 @@
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -21,7 +22,7 @@ using Layout::WindowSplitter;
 
 WindowSplitter &Bar(int index)
 {
-    return Form().Need<WindowSplitter>(QStringLiteral("EditorSplitter"), index);
+    return Form().Ui().Editor.EditorSplitter[index];
 }
 
 QWidget &Control(const char *name, int index = Layout::No_Index)

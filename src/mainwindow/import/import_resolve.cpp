@@ -7,6 +7,7 @@
 #include "mainwindow/import/import_screen_parts.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -29,7 +30,7 @@ ListBox &Resolve_Grid()
 
 bool Show_All()
 {
-    return Form().Need<QCheckBox>(QStringLiteral("chkShowAll")).isChecked();
+    return Form().Ui().Import.chkShowAll->isChecked();
 }
 
 bool Valid_Import_Row()

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <array>
@@ -39,17 +40,17 @@ QPushButton &Button(const char *name)
 
 TBCanvas &Toolbar()
 {
-    return Form().Need<TBCanvas>(QStringLiteral("Import_Toolbar"));
+    return *Form().Ui().Import.Import_Toolbar;
 }
 
 QProgressBar &Progress_Bar()
 {
-    return Form().Need<QProgressBar>(QStringLiteral("DLProgressBar"));
+    return *Form().Ui().Import.DLProgressBar;
 }
 
 Layout::TextArea &Message_Area()
 {
-    return Form().Need<Layout::TextArea>(QStringLiteral("txtImportMsg"));
+    return *Form().Ui().Import.txtImportMsg;
 }
 
 bool Striped_Background(Layout::Event &e)

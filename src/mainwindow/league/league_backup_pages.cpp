@@ -20,6 +20,7 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QDir>
@@ -44,14 +45,14 @@ Main_Form &Form()
 
 ListBox &Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Backup_Grid"));
+    return *Form().Ui().League.Backup_Grid;
 }
 
 // Writes the backup page's status line and shows it at once: the step that
 // follows may keep the interface busy.
 void Status(const QString &text)
 {
-    auto &field = Form().Need<Layout::TextField>(QStringLiteral("ByteCount"));
+    auto &field = *Form().Ui().League.ByteCount;
     field.setText(text);
     field.repaint();
 }
@@ -132,13 +133,13 @@ void Show_Percent(int percent)
     if (!form)
         return;
     if (Variables_Module::Program_Settings->Import_Screen) {
-        if (auto *bar = form->Get<QProgressBar>(QStringLiteral("DLProgressBar"))) {
+        if (auto *bar = form->Ui().Import.DLProgressBar) {
             bar->setValue(percent);
             bar->repaint();
         }
         return;
     }
-    if (auto *field = form->Get<Layout::TextField>(QStringLiteral("ByteCount"))) {
+    if (auto *field = form->Ui().League.ByteCount) {
         field->setText(QString::number(percent) + QLatin1Char('%'));
         field->update();
     }
@@ -176,7 +177,7 @@ class Stacked_List final : public Engine_View::View {
 public:
     void Show_Stacked_Slots(const std::vector<QStringList> &rows) override
     {
-        ListBox &list = Form().Need<ListBox>(QStringLiteral("lstCheckStacked"));
+        ListBox &list = *Form().Ui().League.lstCheckStacked;
         for (const QStringList &row : rows)
             list.AddRow(row);
     }
@@ -293,7 +294,7 @@ void Delete(bool fromKey)
 
 void Send()
 {
-    auto &button = Form().Need<QWidget>(QStringLiteral("btnCloud"));
+    auto &button = *Form().Ui().League.btnCloud;
     bool started = false;
     Backup_Module::Send_Remote_Copy([&](const QString &text) {
         started = true;
@@ -349,7 +350,7 @@ bool Cloud_Upload_File(const QString &url, const QString &file)
                                   .filePath(QStringLiteral("Support_") +
                                             QString::number(settings.TechSupportUpload) + QStringLiteral(".zip")));
             }
-            Form().Need<QWidget>(QStringLiteral("btnCloud")).setEnabled(true);
+            Form().Ui().League.btnCloud->setEnabled(true);
             Status(complete ? QStringLiteral("Cloud Backup Complete") : QStringLiteral("Cloud Backup Failed"));
             settings.TechSupportUpload = 0;
         });
@@ -365,14 +366,14 @@ void Send_Data()
 {
     const QString code = Backup_Module::Send_Support_Data();
     if (!code.isEmpty())
-        Form().Need<Layout::TextField>(QStringLiteral("txtSupportCode")).setText(code);
+        Form().Ui().League.txtSupportCode->setText(code);
 }
 
 void Get_Data(bool controlHeld)
 {
     if (!controlHeld)
         return;
-    Backup_Module::Get_Support_Data(Form().Need<Layout::TextField>(QStringLiteral("txtSupportCode")).text());
+    Backup_Module::Get_Support_Data(Form().Ui().League.txtSupportCode->text());
 }
 
 void Reset_Player_Database()
@@ -443,7 +444,7 @@ void Fix_Duplication()
 
 void Email_Leave()
 {
-    auto &field = Form().Need<Layout::TextArea>(QStringLiteral("txtEmail"));
+    auto &field = *Form().Ui().League.txtEmail;
     const QString email = field.Text().trimmed().toLower();
     Variables_Module::Program_Settings->Email = email;
     field.SetText(email);
@@ -452,7 +453,7 @@ void Email_Leave()
 
 void Pin_Leave()
 {
-    const QString pin = Form().Need<Layout::TextArea>(QStringLiteral("txtPin")).Text().trimmed();
+    const QString pin = Form().Ui().League.txtPin->Text().trimmed();
     Variables_Module::Program_Settings->Pin = pin;
     Setup_Module::Save_Secret_Setting(QStringLiteral("Pin"), pin);
 }

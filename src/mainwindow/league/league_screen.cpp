@@ -17,6 +17,7 @@
 #include "layout/layout_properties.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -35,7 +36,7 @@ Main_Form &Form()
 
 ListBox &League_List()
 {
-    return Form().Need<ListBox>(QStringLiteral("League_List"));
+    return *Form().Ui().League.League_List;
 }
 
 void Focus_List()
@@ -97,7 +98,7 @@ void League_Rect_Open(Layout::Event &e)
 // Shows a page's list filled afresh, its first row selected and the focus on it.
 void Show_List_Page(int page, const QString &list, void (*fill)())
 {
-    Form().Need<Layout::PagePanel>(QStringLiteral("LeaguePagePanel")).SetValue(page);
+    Form().Ui().League.LeaguePagePanel->SetValue(page);
     fill();
     ListBox &grid = Form().Need<ListBox>(list);
     if (grid.ListCount() > 0)
@@ -267,7 +268,7 @@ void Create_Toolbar_League(int64_t iconSet)
 {
     if (iconSet < 1 || iconSet > 3)
         return;
-    TBCanvas &toolbar = Form().Need<TBCanvas>(QStringLiteral("League_Toolbar"));
+    TBCanvas &toolbar = *Form().Ui().League.League_Toolbar;
     for (const Page_Button &b : Page_Buttons) {
         QString large =
             QString::fromLatin1(b.Single) + (iconSet == 1 ? QStringLiteral("32") : QStringLiteral("64"));
@@ -293,7 +294,7 @@ void League_Toolbar_Action(const QString &key)
         for (const auto &[name, page] : pages) {
             if (key.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
                 continue;
-            auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("LeaguePagePanel"));
+            auto &panel = *Form().Ui().League.LeaguePagePanel;
             if (panel.Value() == page)
                 return;
             if (page == 1) {

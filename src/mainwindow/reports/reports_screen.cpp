@@ -9,6 +9,7 @@
 #include "layout/layout_events.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "reports/report_builder.h"
 #include "reports/report_options.h"
 #include "reports/report_printing.h"
@@ -35,12 +36,12 @@ ProgramSettingsClass &Settings()
 
 Layout::BKS_ShortsViewer &Viewer()
 {
-    return Form().Need<Layout::BKS_ShortsViewer>(QStringLiteral("ctlViewer"));
+    return *Form().Ui().Reports.ctlViewer;
 }
 
 ZnScopeBar &Bar()
 {
-    return Form().Need<ZnScopeBar>(QStringLiteral("PrintOptions"));
+    return *Form().Ui().Reports.PrintOptions;
 }
 
 // The report options as the controls of the page show them.
@@ -50,12 +51,12 @@ Reports::Report_Options Read_Options()
         throw std::runtime_error("no main window");
     const Main_Form &form = *Main_Form::Instance();
     Reports::Report_Options o;
-    o.Include_Keepers = form.Need<Layout::RadioButton>(QStringLiteral("optKeeper"), 0).isChecked();
+    o.Include_Keepers = form.Ui().Reports.optKeeper[0].isChecked();
     for (int i = 0; i < 5; ++i)
-        o.Status[size_t(i)] = form.Need<Layout::CheckBox>(QStringLiteral("chkStatus"), i).isChecked();
+        o.Status[size_t(i)] = form.Ui().Reports.chkStatus[i].isChecked();
     o.Value = 0;
     for (int i = 0; i < 4; ++i)
-        if (form.Need<Layout::RadioButton>(QStringLiteral("optValue"), i).isChecked())
+        if (form.Ui().Reports.optValue[i].isChecked())
             o.Value = i;
     return o;
 }
@@ -96,8 +97,8 @@ void PrintOptions_Open(ZnScopeBar &bar)
 void ctlViewer_Open()
 {
     Layout::BKS_ShortsViewer &viewer = Viewer();
-    viewer.SetVerticalScrollbar(Form().Get<Layout::ScrollBar>(QStringLiteral("vScroll")));
-    viewer.SetHorizontalScrollbar(Form().Get<Layout::ScrollBar>(QStringLiteral("hScroll")));
+    viewer.SetVerticalScrollbar(Form().Ui().Reports.vScroll);
+    viewer.SetHorizontalScrollbar(Form().Ui().Reports.hScroll);
     Reports::Options_Source = Read_Options;
 }
 
@@ -167,7 +168,7 @@ void PrintOptions_SelectedItem(const QString &title, const QString &group)
 {
     ProgramSettingsClass &s = Settings();
     if (group == QLatin1String("Report")) {
-        auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ReportOptions"));
+        auto &panel = *Form().Ui().Reports.ReportOptions;
         for (const Report_Choice &choice : Report_Choices) {
             if (title != QLatin1String(choice.Title))
                 continue;

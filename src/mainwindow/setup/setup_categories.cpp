@@ -12,6 +12,7 @@
 #include "engine/value_param_class.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -30,17 +31,17 @@ constexpr int First_Custom_Row = 38;
 
 ListBoxPlus &Category_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("Stat_Category_Grid"));
+    return *Form().Ui().Setup.Stat_Category_Grid;
 }
 
 void Repaint_Formula()
 {
-    Need<QWidget>(QStringLiteral("EquationCategories")).update();
+    Form().Ui().Setup.EquationCategories->update();
 }
 
 void Enable_Edit_For(int row)
 {
-    Need<QWidget>(QStringLiteral("btnEditCategories")).setEnabled(row >= First_Custom_Row);
+    Form().Ui().Setup.btnEditCategories->setEnabled(row >= First_Custom_Row);
 }
 
 Handler_Guard::Paint_Failure &Formula_Paint_Failure()

@@ -10,6 +10,7 @@
 #include "app/message_service.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -53,12 +54,12 @@ const Colour Grey{0x747474};
 
 ListBox &Colour_Grid()
 {
-    return Need<ListBox>(QStringLiteral("Color_Grid"));
+    return *Form().Ui().Setup.Color_Grid;
 }
 
 ColorWheel &Wheel()
 {
-    return Need<ColorWheel>(QStringLiteral("Color_Selector"));
+    return *Form().Ui().Setup.Color_Selector;
 }
 
 // Where a row's colour lives in Program_Settings.
@@ -81,16 +82,16 @@ Colour Tag_Colour(int row, int column)
 
 void Fill_Swatch(Colour c)
 {
-    Need<Layout::Rectangle>(QStringLiteral("rctSelectedColor")).SetFillColor(c);
+    Form().Ui().Setup.rctSelectedColor->SetFillColor(c);
 }
 
 // Moves the sliders to a colour's channels, red first; each one that really
 // moves passes its colour on to the wheel.
 void Set_Sliders(Colour c)
 {
-    Need<QSlider>(QStringLiteral("sldRed")).setValue(c.Red());
-    Need<QSlider>(QStringLiteral("sldGreen")).setValue(c.Green());
-    Need<QSlider>(QStringLiteral("sldBlue")).setValue(c.Blue());
+    Form().Ui().Setup.sldRed->setValue(c.Red());
+    Form().Ui().Setup.sldGreen->setValue(c.Green());
+    Form().Ui().Setup.sldBlue->setValue(c.Blue());
 }
 
 void Color_Grid_Open(ListBox &grid)
@@ -172,9 +173,9 @@ void Color_Selector_ColorSelected(Colour c)
 
 void Slider_ValueChanged(const char *label, int64_t value)
 {
-    const Colour c(Need<QSlider>(QStringLiteral("sldRed")).value(),
-                   Need<QSlider>(QStringLiteral("sldGreen")).value(),
-                   Need<QSlider>(QStringLiteral("sldBlue")).value());
+    const Colour c(Form().Ui().Setup.sldRed->value(),
+                   Form().Ui().Setup.sldGreen->value(),
+                   Form().Ui().Setup.sldBlue->value());
     Fill_Swatch(c);
     Wheel().SetColor(c);
     Need<QLabel>(QString::fromLatin1(label)).setText(QString::number(value));
@@ -215,7 +216,7 @@ void btnSetColor_Action()
     if (row == Background_Row) {
         Show_Background(c);
     } else if (row == Highlight_Row || row == Focus_Row) {
-        if (auto *editor = Form().Get<ListBoxEditor>(QStringLiteral("Player_Grid"))) {
+        if (auto *editor = Form().Ui().Editor.Player_Grid) {
             (row == Highlight_Row ? editor->RowHighlightColor : editor->FocusColor) = c;
             editor->Refresh();
         }

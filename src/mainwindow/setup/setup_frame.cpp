@@ -7,6 +7,7 @@
 #include "controls/toolbar_icons.h"
 #include "dialogs/database_integrity_window.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -35,7 +36,7 @@ const Toolbar_Page Toolbar_Pages[] = {
 
 void Repaint_Rect(int page)
 {
-    Need<QWidget>(QStringLiteral("Setup_Rect"), page).update();
+    Form().Ui().Setup.Setup_Rect[page].update();
 }
 
 // Selects the grid's first row and puts its focus cell in the column.
@@ -58,7 +59,7 @@ void Prepare_Page(int page)
         Repaint_Rect(0);
         Focus(QStringLiteral("League_Team_Grid"));
         First_Cell(QStringLiteral("League_Team_Grid"), 1);
-        Need<ListBoxPlus>(QStringLiteral("League_Team_Grid")).Refresh();
+        Form().Ui().Setup.League_Team_Grid->Refresh();
         break;
     case 1:
         Repaint_Rect(1);
@@ -92,7 +93,7 @@ void Prepare_Page(int page)
         Repaint_Rect(7);
         break;
     case 8: {
-        auto &grid = Need<ListBox>(QStringLiteral("Color_Grid"));
+        auto &grid = *Form().Ui().Setup.Color_Grid;
         Select_First_Row(grid);
         Fill_Color_Grid();
         grid.setFocus();
@@ -107,7 +108,7 @@ void Prepare_Page(int page)
 void Create_Toolbar_Setup(int64_t iconSet)
 {
     Q_UNUSED(iconSet); // the screen always passes 3: the large and small pictures
-    auto &toolbar = Need<TBCanvas>(QStringLiteral("Setup_Toolbar"));
+    auto &toolbar = *Form().Ui().Setup.Setup_Toolbar;
     for (const Toolbar_Page &p : Toolbar_Pages) {
         const QString picture = QString::fromLatin1(p.Picture);
         toolbar.CreateButton(QString::fromLatin1(p.Caption), QString::fromLatin1(p.Key), QString(),
@@ -146,7 +147,7 @@ void Setup_Toolbar_Action(const QString &key)
     for (const Toolbar_Page &p : Toolbar_Pages) {
         if (key.compare(QLatin1String(p.Key), Qt::CaseInsensitive) != 0)
             continue;
-        auto &panel = Need<Layout::PagePanel>(QStringLiteral("SetupPagePanel"));
+        auto &panel = *Form().Ui().Setup.SetupPagePanel;
         if (panel.Value() == p.Page)
             return;
         panel.SetValue(p.Page);

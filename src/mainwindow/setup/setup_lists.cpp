@@ -7,6 +7,7 @@
 #include "data/league_class.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -126,7 +127,7 @@ void Flags_Grid_CellAction(int row, int column)
     if (!Store_Flag_Name(Flags_Look, QStringLiteral("System_Flag_Names"), row, column))
         return;
     const QString name = Grid(Flags_Look).Cell(row, column);
-    Need<QAbstractButton>(QStringLiteral("User_Flag"), row + 1).setText(name);
+    Form().Ui().Editor.User_Flag[row + 1].setText(name);
     // Flags A to E head the mode bar's first row, F to J its second, columns 4 to 8.
     Set_Cell_If_There(QStringLiteral("Draft_Filter_Grid"), row < 5 ? 0 : 1, row < 5 ? row + 4 : row - 1,
                       name);

@@ -8,6 +8,7 @@
 #include "data/bid_formats.h"
 #include "data/db/database.h"
 #include "data/nba_team_class.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -22,7 +23,7 @@ constexpr int64_t Pool_Teams = 30;
 
 ListBox &Pool_Grid()
 {
-    return Need<ListBox>(QStringLiteral("NBA_Pool_Grid"));
+    return *Form().Ui().Setup.NBA_Pool_Grid;
 }
 
 // The check-box cell of an NBA team: the East down column 0, the West down column 2.

@@ -15,6 +15,7 @@
 #include "engine/roster_positions.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -31,7 +32,7 @@ constexpr int Reserve_Row = 11;
 
 ListBoxPlus &Positions_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("Positions_Grid"));
+    return *Form().Ui().Setup.Positions_Grid;
 }
 
 // The bench and reserve rules: a check box, its Positions row and column, and
@@ -67,7 +68,7 @@ void Show_Tag(int row)
 {
     ListBoxPlus &grid = Positions_Grid();
     if (row >= 0 && row < grid.ListCount())
-        Need<Layout::TextField>(QStringLiteral("txtPosition")).setText(grid.Cell(row, Tag_Column));
+        Form().Ui().Setup.txtPosition->setText(grid.Cell(row, Tag_Column));
 }
 
 // The rule's box agrees with the file again: a change is stored when the box
@@ -106,7 +107,7 @@ void chkPositionOptions_Action(int index)
     LeagueClass &league = League();
     if (league.Initializing || index < 0 || index > 4)
         return;
-    auto &box = Need<Layout::CheckBox>(QStringLiteral("chkPositionOptions"), index);
+    auto &box = Form().Ui().Setup.chkPositionOptions[index];
     const bool on = box.isChecked();
     if (!Global_Module::Save_League_Setting(QString::fromLatin1(Option_Columns[index]), on)) {
         Set_Quietly(box, league.*Option_Fields[index]);

@@ -15,6 +15,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -31,7 +32,7 @@ constexpr int Budget_Column = 4;
 
 ListBoxPlus &Team_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("League_Team_Grid"));
+    return *Form().Ui().Setup.League_Team_Grid;
 }
 
 QString Money(double amount)
@@ -41,7 +42,7 @@ QString Money(double amount)
 
 void Show_League_Budget()
 {
-    Need<Layout::TextField>(QStringLiteral("txtLeagueBudget")).setText(Money(League().Budget));
+    Form().Ui().Setup.txtLeagueBudget->setText(Money(League().Budget));
 }
 
 // Row 0 of the rosters grid and of the picks board heads team n's column pair

@@ -11,6 +11,7 @@
 #include "engine/player_maintenance.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
@@ -36,7 +37,7 @@ Main_Form &Form()
 
 ListBoxTransEditor &Grid()
 {
-    return Form().Need<ListBoxTransEditor>(QStringLiteral("Trans_Edit_Grid"));
+    return *Form().Ui().Maintenance.Trans_Edit_Grid;
 }
 
 Db::Database &DB()

@@ -10,6 +10,7 @@
 #include "io/user_notes_import.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QStandardPaths>
@@ -69,8 +70,8 @@ void Reverse_Rounds()
     if (!Confirmed(QStringLiteral("  Reverse Picks?"),
                    QStringLiteral("Sure you want to Reverse the picks in the specified rounds?"), true))
         return;
-    const int64_t first = Tools_Commands::Round_Number(Form().Need<QLineEdit>(QStringLiteral("txtMinRound")).text());
-    const int64_t last = Tools_Commands::Round_Number(Form().Need<QLineEdit>(QStringLiteral("txtMaxRound")).text());
+    const int64_t first = Tools_Commands::Round_Number(Form().Ui().Tools.txtMinRound->text());
+    const int64_t last = Tools_Commands::Round_Number(Form().Ui().Tools.txtMaxRound->text());
     if (!Tools_Commands::Rounds_Valid(first, last, Global_Module::League_Info->Roster_Size_Team)) {
         Messages::Show(QStringLiteral("Check your Rounds to make sure they are valid for this league."));
         return;

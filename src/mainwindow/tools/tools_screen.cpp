@@ -9,6 +9,7 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
 
@@ -77,7 +78,7 @@ const char *const Page_Buttons[] = {"btnExportPlayers", "btnExportRosters", "btn
 
 void Show_Page(int page)
 {
-    auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ToolsPagePanel"));
+    auto &panel = *Form().Ui().Tools.ToolsPagePanel;
     if (panel.Value() != page)
         panel.SetValue(page);
 }

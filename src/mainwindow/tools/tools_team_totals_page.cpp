@@ -8,6 +8,7 @@
 #include "engine/nba_team_totals.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -25,7 +26,7 @@ constexpr int Conference_Row = 14;
 
 ListBox &Grid()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("NBA_Totals_Grid"));
+    return *Main_Form::Instance()->Ui().Tools.NBA_Totals_Grid;
 }
 
 void Grid_Open(ListBox &grid)

@@ -21,6 +21,7 @@
 #include "layout/layout_properties.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -57,7 +58,7 @@ ProgramSettingsClass &Settings()
 
 Layout::WindowSplitter &Splitter()
 {
-    return Form().Need<Layout::WindowSplitter>(QStringLiteral("TotalSplitter"));
+    return *Form().Ui().Totals.TotalSplitter;
 }
 
 const char *const Grid_Names[] = {"League_Stats_Grid", "League_Standings_Grid", "League_Money_Grid"};
@@ -82,7 +83,7 @@ void TotalSplitter_Open()
 {
     Layout::WindowSplitter &bar = Splitter();
     bar.setVisible(false);
-    bar.AddControl(&Form().Need<QWidget>(QStringLiteral("TotalsPagePanel")), true);
+    bar.AddControl(&*Form().Ui().Totals.TotalsPagePanel, true);
 }
 
 void TotalSplitter_SplitterMoved()
@@ -125,7 +126,7 @@ void Create_Toolbar_Totals(TBCanvas &toolbar, int64_t iconSet)
 
 void Totals_Toolbar_Action(const QString &key)
 {
-    auto &pages = Form().Need<Layout::PagePanel>(QStringLiteral("TotalsPagePanel"));
+    auto &pages = *Form().Ui().Totals.TotalsPagePanel;
     for (int page = 0; page < 3; ++page)
         if (key.compare(QLatin1String(Page_Buttons[page].Key), Qt::CaseInsensitive) == 0) {
             if (pages.Value() != page)

@@ -1,6 +1,7 @@
 // The budget allocation check above the charts: the season's values against
 // the money the league has to spend.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -19,7 +20,7 @@ using namespace Internal;
 
 ListBox &Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Budget_Allocation_Grid"));
+    return *Form().Ui().Value.Budget_Allocation_Grid;
 }
 
 void Budget_Allocation_Grid_Open(ListBox &grid)

@@ -2,6 +2,7 @@
 // Value". Both are rendered with Qt Charts into pictures kept in module state;
 // the canvases only paint the stored picture.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -241,8 +242,8 @@ void Draw_Value_Chart()
 {
     try {
         Main_Form &form = Form();
-        QWidget &curveCanvas = form.Need<QWidget>(QStringLiteral("CanvasValue"));
-        QWidget &barCanvas = form.Need<QWidget>(QStringLiteral("CanvasDistribution"));
+        QWidget &curveCanvas = *form.Ui().Value.CanvasValue;
+        QWidget &barCanvas = *form.Ui().Value.CanvasDistribution;
         const Value_Module::Value_Chart_Data data =
             Value_Module::Build_Value_Charts(Global_Module::Current_Year);
         const int s = Picture_Scale();

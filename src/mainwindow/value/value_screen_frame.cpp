@@ -1,5 +1,6 @@
 #include "mainwindow/value/value_screen.h"
 #include "mainwindow/draft_day_refresh.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -146,11 +147,11 @@ void Value_Rect_Open(Layout::Rectangle &rect)
 
 void Show_Page(const Page_Command &command)
 {
-    auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel"));
+    auto &panel = *Form().Ui().Value.ValuePagePanel;
     if (panel.Value() == command.Page)
         return;
     panel.SetValue(command.Page);
-    Form().Need<QWidget>(QStringLiteral("Value_Rect"), command.Background).update();
+    Form().Ui().Value.Value_Rect[command.Background].update();
     if (command.Grid)
         Form().Need<QWidget>(QString::fromLatin1(command.Grid)).setFocus();
 }
@@ -158,7 +159,7 @@ void Show_Page(const Page_Command &command)
 void ReValue()
 {
     Main_Form &form = Form();
-    const int page = form.Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel")).Value();
+    const int page = form.Ui().Value.ValuePagePanel->Value();
     {
         // One unit for the five seasons: one commit to the disk instead of one per
         // pass of each season. Each season reports its own failure and rolls back
@@ -170,13 +171,13 @@ void ReValue()
             Messages::DB_Error(QStringLiteral("Main_Form.Value_ToolBar.Action"));
     }
     Draw_Value_Chart();
-    form.Need<QWidget>(QStringLiteral("CanvasValue")).update();
-    form.Need<QWidget>(QStringLiteral("CanvasDistribution")).update();
+    form.Ui().Value.CanvasValue->update();
+    form.Ui().Value.CanvasDistribution->update();
     Budget_Allocation_Checker();
-    form.Need<QWidget>(QStringLiteral("Budget_Allocation_Grid")).update();
+    form.Ui().Value.Budget_Allocation_Grid->update();
     // New values move inflation and every screen's figures; the status bar follows.
     Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Value_ToolBar.Action"));
-    auto &toolbar = form.Need<TBCanvas>(QStringLiteral("Value_ToolBar"));
+    auto &toolbar = *form.Ui().Value.Value_ToolBar;
     toolbar.SetInitialValue(page);
     toolbar.update();
 }

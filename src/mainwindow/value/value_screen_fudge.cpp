@@ -1,5 +1,6 @@
 // The position fudge factors on page 1: one whole percentage per base position.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -26,7 +27,7 @@ constexpr int Factor_Column = 2;
 
 ListBoxPlus &Grid()
 {
-    return Form().Need<ListBoxPlus>(QStringLiteral("Fudge_Grid"));
+    return *Form().Ui().Value.Fudge_Grid;
 }
 
 void Fudge_Grid_Open(ListBoxPlus &grid)

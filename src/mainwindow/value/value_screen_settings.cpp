@@ -15,6 +15,7 @@
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QSignalBlocker>
 #include <algorithm>
@@ -69,7 +70,7 @@ void sldStrSas_ValueChanged(Layout::Event &e)
         return;
     }
     league.SAS_Factor = factor;
-    Form().Need<QLabel>(QStringLiteral("lblStrSas11")).setText(Setup_Module::Sas_Label(factor));
+    Form().Ui().Value.lblStrSas11->setText(Setup_Module::Sas_Label(factor));
 }
 
 void chkScarcity_Action(Layout::Event &e)
@@ -116,7 +117,7 @@ bool txtInflationLock_KeyDown(const QString &key)
     if (code == 8 || (code >= '0' && code <= '9'))
         return false;
     if (code == 13) {
-        Form().Need<QWidget>(QStringLiteral("optInflationMethod"), 0).setFocus();
+        Form().Ui().Value.optInflationMethod[0].setFocus();
         return false;
     }
     return true;

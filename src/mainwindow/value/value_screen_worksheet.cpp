@@ -1,6 +1,7 @@
 // The standings-gain worksheet on page 4: up to 30 pairs typed in, the
 // denominator, base and mean worked out from them. Nothing of it is stored.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "controls/list_box_plus.h"
@@ -20,7 +21,7 @@ constexpr int Worksheet_Rows = 30;
 
 ListBoxPlus &Grid()
 {
-    return Form().Need<ListBoxPlus>(QStringLiteral("Regression_Grid"));
+    return *Form().Ui().Value.Regression_Grid;
 }
 
 Layout::TextField &Field(const char *name)
