@@ -246,9 +246,8 @@ void Main_Form::Event_Open()
         }
         setWindowTitle(Get_Program_Title());
         const QStringList version = App::Version.split(QLatin1Char('.'));
-        Ui().League.txtVersion
-            ->setText(
-                Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
+        Ui().League.txtVersion->setText(
+            Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
         Ui().League.btnLoadLeague[1].setEnabled(true);
         Ui().League.btnConvertLeague->setEnabled(true);
         Ui().League.btnConvertClassic[0].setEnabled(true);
@@ -328,10 +327,10 @@ void Main_Form::Setup_Main_Form()
         pal.setColor(QPalette::Window, s.Background.ToQColor());
         setPalette(pal);
         setAutoFillBackground(true);
-        for (const char *name : {"lblExistingLeagues", "lblVersion", "lblLoadStatus", "lblConvertList"}) {
-            QWidget &label = Need<QWidget>(QString::fromLatin1(name));
-            label.setFont(System_Font_12(label.font()));
-        }
+        const League_Ui &league = Ui().League;
+        for (QWidget *label : std::initializer_list<QWidget *>{league.lblExistingLeagues, league.lblVersion,
+                                                               league.lblLoadStatus, league.lblConvertList})
+            label->setFont(System_Font_12(label->font()));
         Ui().League.btnTester->setVisible(false);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_Main_Form"));

@@ -142,7 +142,6 @@ private:
     // Toolbar commands.
     void Run_Command(const QString &key);
     bool Show_Page(int page);
-    void Focus(const QString &name);
     // Selects a list's first row; an empty list (no league filled it yet, or a
     // folder without league files) has none to select.
     static void Select_First_Row(ListBox &list);

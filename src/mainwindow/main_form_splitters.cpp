@@ -94,8 +94,9 @@ void Main_Form::Style_Splitters(int64_t style, bool show)
         restyle(splitter);
         splitter.setVisible(show);
     }
-    for (const char *name : {"RosterSplitter", "PicksSplitter", "TradeSplitter"})
-        restyle(Need<Splitter>(QString::fromLatin1(name)));
+    for (Splitter *splitter :
+         {Ui().Rosters.RosterSplitter, Ui().Picks.PicksSplitter, Ui().Trade.TradeSplitter})
+        restyle(*splitter);
     Splitter &totals = *Ui().Totals.TotalSplitter;
     restyle(totals);
     totals.setVisible(show);

@@ -168,13 +168,13 @@ void Main_Form::Run_Command(const QString &key)
         if (!Show_Page(2))
             return;
         Setup_Module::Fill_League_List_Grid();
-        Focus(QStringLiteral("League_List"));
+        Ui().League.League_List->setFocus();
     } else if (Is(key, "ToolEditor")) {
         if (Show_Page(0)) {
             // The editor is the one screen its switch does not refill.
             if (Draft_Day::Take_Stale(Draft_Day::Editor_Page))
                 Draft_Day::Refill_Shown_Screen(QStringLiteral("Main_Form.Refill_Editor_Grid"));
-            Focus(QStringLiteral("Player_Grid"));
+            Ui().Editor.Player_Grid->setFocus();
         }
     } else if (Is(key, "ToolTotals")) {
         if (Show_Page(6))
@@ -189,7 +189,7 @@ void Main_Form::Run_Command(const QString &key)
             screens.Fill_Picks_Grid();
             screens.Update_Picks_Option();
         }
-        Focus(QStringLiteral("Picks_Grid"));
+        Ui().Picks.Picks_Grid->setFocus();
     } else if (Is(key, "ToolTrade")) {
         Settings().Trade_Screen = true;
         if (!Show_Page(9))
@@ -202,7 +202,7 @@ void Main_Form::Run_Command(const QString &key)
             return;
         screens.Fill_League_Team_Grid();
         Select_First_Row(*Ui().Setup.League_Team_Grid);
-        Focus(QStringLiteral("League_Team_Grid"));
+        Ui().Setup.League_Team_Grid->setFocus();
     } else if (Is(key, "ToolValue")) {
         if (Show_Page(11))
             Value_Refresh();
@@ -247,11 +247,6 @@ void Main_Form::Select_First_Row(ListBox &list)
 {
     if (list.ListCount() > 0)
         list.SetListIndex(0);
-}
-
-void Main_Form::Focus(const QString &name)
-{
-    Need<QWidget>(name).setFocus();
 }
 
 void Main_Form::Rosters_Refresh()
@@ -388,7 +383,7 @@ void Main_Form::Display_Options()
                 screens.Fill_Draft_Cheat_Grid();
             else
                 screens.Fill_Draft_Gridded_View();
-            Focus(QStringLiteral("Draft_Cheat_Grid"));
+            Ui().Draft.Draft_Cheat_Grid->setFocus();
         }
         break;
     }

@@ -2,9 +2,11 @@
 
 #include "controls/colourwheel/color_wheel.h"
 #include "controls/list_box.h"
+#include "controls/list_box_budget.h"
 #include "controls/list_box_draft_cheat.h"
 #include "controls/list_box_draft_value.h"
 #include "controls/list_box_editor.h"
+#include "controls/list_box_goal.h"
 #include "controls/list_box_header.h"
 #include "controls/list_box_log.h"
 #include "controls/list_box_picks.h"
@@ -42,6 +44,8 @@ public:
     {
         return index >= 0 && size_t(index) < members_.size() ? members_[size_t(index)] : nullptr;
     }
+    // The members by index, nullptr where the array has none.
+    const std::vector<T *> &Members() const { return members_; }
     const QString &Name() const { return name_; }
 
     // Takes every member of the array name from the window.
@@ -67,16 +71,26 @@ struct League_Ui {
     ListBox *Backup_Grid = nullptr;
     Layout::PushButton *btnCloud = nullptr;
     Layout::TextField *ByteCount = nullptr;
+    Layout::PushButton *btnCorrectNames = nullptr;
     Layout::TextField *txtSupportCode = nullptr;
+    Layout::PushButton *btnResetSample = nullptr;
+    Layout::PushButton *btnResetSettings = nullptr;
+    Layout::PushButton *btnResetPlayer = nullptr;
+    Layout::PushButton *btnFixDuplication = nullptr;
+    Layout::PushButton *btnCheckStacked = nullptr;
     ListBox *lstCheckStacked = nullptr;
+    Layout::Label *lblExistingLeagues = nullptr;
     ListBox *League_List = nullptr;
     Control_Array<Layout::PushButton> btnLoadLeague;
     Layout::ProgressBar *LoadProgress = nullptr;
+    Layout::Label *lblLoadStatus = nullptr;
+    Layout::Label *lblVersion = nullptr;
     Layout::TextField *txtVersion = nullptr;
     Layout::TextArea *txtEmail = nullptr;
     Layout::TextArea *txtPin = nullptr;
     ListBox *Convert_List = nullptr;
     Layout::PushButton *btnConvertLeague = nullptr;
+    Layout::Label *lblConvertList = nullptr;
     Control_Array<Layout::PushButton> btnConvertClassic;
     Layout::ProgressBar *prgConvert = nullptr;
     Control_Array<Layout::RadioButton> optConvertRosters;
@@ -85,9 +99,24 @@ struct League_Ui {
 
 // The controls of the import screen.
 struct Import_Ui {
+    Layout::Rectangle *Import_Rect = nullptr;
+    ListBox *Resolve_Grid = nullptr;
+    ListBox *Server_FileList_Grid = nullptr;
+    ListBox *Import_Grid = nullptr;
+    ListBox *ProjFileList = nullptr;
+    Layout::PushButton *btnImportDelete = nullptr;
     Layout::CheckBox *chkShowAll = nullptr;
+    Layout::Label *Label13 = nullptr;
+    ListBox *NoImport_Grid = nullptr;
+    Layout::PushButton *btnDeleteAll = nullptr;
+    Layout::PushButton *btnAddAsNew = nullptr;
+    Layout::PushButton *btnImportConfirm = nullptr;
+    Layout::PushButton *btnImportCancel = nullptr;
     Layout::TextArea *txtImportMsg = nullptr;
+    Layout::PushButton *btnResetImport = nullptr;
+    Layout::PushButton *btnAltDownload1 = nullptr;
     Layout::ProgressBar *DLProgressBar = nullptr;
+    Layout::PushButton *btnAltDownload2 = nullptr;
     TBCanvas *Import_Toolbar = nullptr;
 };
 
@@ -101,8 +130,13 @@ struct Rosters_Ui {
 // The controls of the player editor.
 struct Editor_Ui {
     ListBoxEditor *Player_Grid_Isolate = nullptr;
+    Layout::Canvas *BackCanvasEditor = nullptr;
+    Layout::Canvas *EditorRightCanvas = nullptr;
+    Layout::RoundRectangle *grpRectEditorGames = nullptr;
     Layout::TextArea *txtGamesPlayed = nullptr;
+    Layout::RoundRectangle *grpRectEditorOwner = nullptr;
     Layout::TextArea *txtOwner = nullptr;
+    Layout::RoundRectangle *grpRectEditorFlags = nullptr;
     Control_Array<Layout::CheckBox> User_Flag;
     Layout::Canvas *EditorMiddleCanvas = nullptr;
     Control_Array<Layout::TextArea> Player_Detail;
@@ -120,13 +154,19 @@ struct Editor_Ui {
 // The controls of the draft screen.
 struct Draft_Ui {
     Layout::Canvas *BackCanvasDraft = nullptr;
+    Layout::Canvas *DraftCanvas2 = nullptr;
     ListBox *Projections_Grid = nullptr;
     ListBox *Draft_Detail_Grid = nullptr;
     ccNotes *ccNotes3 = nullptr;
+    Layout::Canvas *DraftCanvas4 = nullptr;
+    ListBoxHeader *Draft_Log_Header = nullptr;
     ListBoxLog *Draft_Log_Grid = nullptr;
+    ListBoxBudget *Draft_Budget_Grid = nullptr;
     ListBox *Draft_Money_Grid = nullptr;
     Layout::Canvas *DraftCanvas1 = nullptr;
+    ListBoxGoal *Draft_Target_Grid = nullptr;
     ListBox *Draft_Filter_Grid = nullptr;
+    Layout::Canvas *DraftCanvas3 = nullptr;
     ListBox *Draft_Needs_Grid = nullptr;
     ListBoxHeader *Draft_Needs_Header = nullptr;
     Control_Array<Layout::WindowSplitter> DraftSplitter;
@@ -142,13 +182,26 @@ struct Setup_Ui {
     Control_Array<Layout::Rectangle> Setup_Rect;
     ListBox *NBA_Pool_Grid = nullptr;
     ListBoxPlus *Positions_Grid = nullptr;
+    Layout::CheckBox *chkBudgetBench = nullptr;
+    Layout::CheckBox *chkBudgetReserves = nullptr;
     Layout::TextField *txtPosition = nullptr;
     Control_Array<Layout::CheckBox> chkPositionOptions;
+    Layout::CheckBox *chkTotalsBench = nullptr;
+    Layout::CheckBox *chkTotalsReserves = nullptr;
     ListBoxPlus *Stat_Category_Grid = nullptr;
     Layout::Canvas *EquationCategories = nullptr;
     Layout::PushButton *btnEditCategories = nullptr;
     ListBoxPlus *Defaults_Grid = nullptr;
     Control_Array<Layout::RadioButton> optDraftType;
+    Layout::CheckBox *chkBidRound = nullptr;
+    Control_Array<Layout::RadioButton> optDisplayCents;
+    Control_Array<Layout::RadioButton> optBidMinimum;
+    Control_Array<Layout::RadioButton> optDisplayDollars;
+    Control_Array<Layout::RadioButton> optBidIncrement;
+    Control_Array<Layout::RadioButton> optSalaryMenu;
+    ListBoxPlus *Contract_Grid = nullptr;
+    ListBoxPlus *Flags_Grid = nullptr;
+    ListBoxPlus *Roster_Flags_Grid = nullptr;
     ListBoxPlus *League_Team_Grid = nullptr;
     Layout::TextField *txtLeagueBudget = nullptr;
     ColorWheel *Color_Selector = nullptr;
@@ -157,12 +210,21 @@ struct Setup_Ui {
     Layout::Slider *sldRed = nullptr;
     Layout::Slider *sldGreen = nullptr;
     Layout::Slider *sldBlue = nullptr;
+    Layout::Label *lblRed = nullptr;
+    Layout::Label *lblBlue = nullptr;
+    Layout::Label *lblGreen = nullptr;
 };
 
 // The controls of the totals screen.
 struct Totals_Ui {
     Layout::WindowSplitter *TotalSplitter = nullptr;
     Layout::PagePanel *TotalsPagePanel = nullptr;
+    ListBox *League_Money_Grid = nullptr;
+    ListBoxHeader *League_Money_Header = nullptr;
+    ListBox *League_Stats_Grid = nullptr;
+    ListBoxHeader *League_Stats_Header = nullptr;
+    ListBox *League_Standings_Grid = nullptr;
+    ListBoxHeader *League_Standings_Header = nullptr;
 };
 
 // The controls of the picks board.
@@ -197,6 +259,7 @@ struct Trade_Ui {
 struct Maintenance_Ui {
     ListBoxTransEditor *Trans_Edit_Grid = nullptr;
     ListBox *StatusListTrans = nullptr;
+    ListBox *NBATeamListTrans = nullptr;
 };
 
 // The controls of the valuation screen.
@@ -210,15 +273,31 @@ struct Value_Ui {
     Layout::TextField *txtInflationLock = nullptr;
     ListBoxPlus *Stat_Param_Grid = nullptr;
     ListBoxPlus *Fudge_Grid = nullptr;
+    Control_Array<Layout::CheckBox> chkScarcity;
     Control_Array<Layout::Slider> sldStrSas;
     Layout::Label *lblStrSas11 = nullptr;
+    Control_Array<Layout::RadioButton> OptValueMethod;
     ListBoxPlus *Regression_Grid = nullptr;
+    Layout::TextField *txtDenom = nullptr;
+    Layout::TextField *txtMean = nullptr;
+    Layout::TextField *txtBase = nullptr;
     ListBox *Budget_Allocation_Grid = nullptr;
 };
 
 // The controls of the tools screen.
 struct Tools_Ui {
     Layout::PagePanel *ToolsPagePanel = nullptr;
+    Layout::PushButton *btnExportPlayers = nullptr;
+    Layout::PushButton *btnExportRosters = nullptr;
+    Layout::PushButton *btnExportCheat = nullptr;
+    Layout::PushButton *btnExportTrade = nullptr;
+    Layout::PushButton *btnExportTrans = nullptr;
+    Layout::PushButton *btnExportDraftLog = nullptr;
+    Control_Array<Layout::RadioButton> optExcelType;
+    Layout::PushButton *btnExportNotes = nullptr;
+    Layout::PushButton *btnImportNotes = nullptr;
+    Control_Array<Layout::RadioButton> optKeepers;
+    Layout::PushButton *btnClearNotes = nullptr;
     Layout::TextField *txtMinRound = nullptr;
     Layout::TextField *txtMaxRound = nullptr;
     ListBox *NBA_Totals_Grid = nullptr;

@@ -7,6 +7,7 @@
 #include "data/setup_tables.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
 #include <stdexcept>
@@ -18,7 +19,7 @@ void Resize_Controls()
     Main_Form *form = Main_Form::Instance();
     for (int index = 1; index <= 12; ++index) {
         QWidget &box = form->Ui().Editor.User_Flag[index];
-        box.resize(box.width(), 14);
+        box.resize(box.width(), Layout::Placed::User_Flag_Height);
     }
 }
 

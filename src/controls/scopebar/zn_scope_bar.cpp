@@ -260,17 +260,18 @@ void ZnScopeBar::SetItemSelected(const QString &itemTitle, const QString &groupN
 
 void ZnScopeBar::SetTaggedItemSelected(const QVariant &tag, const QString &groupName, bool value)
 {
-    forEachTaggedItem(Groups, tag, groupName, [&](const ZnScopeBarGroup &group, const ZnScopeBarItemRef &item) {
-        if (group.Mode != 0) {
-            item->SetSelected(value);
-            Refresh();
-        } else if (value) {
-            deselectAll(group);
-            item->SetSelected(true);
-            Refresh();
-        }
-        // Mode 0 with false: a one-choice group keeps its choice.
-    });
+    forEachTaggedItem(Groups, tag, groupName,
+                      [&](const ZnScopeBarGroup &group, const ZnScopeBarItemRef &item) {
+                          if (group.Mode != 0) {
+                              item->SetSelected(value);
+                              Refresh();
+                          } else if (value) {
+                              deselectAll(group);
+                              item->SetSelected(true);
+                              Refresh();
+                          }
+                          // Mode 0 with false: a one-choice group keeps its choice.
+                      });
 }
 
 void ZnScopeBar::SetTaggedItemIntermediate(const QVariant &tag, const QString &groupName, bool value)

@@ -302,7 +302,8 @@ void Refresh_After_Pick(const Pick_Refresh &refresh)
     for (const auto &step : refresh.View)
         steps.push_back({refresh.Where, step});
     if (shown)
-        steps.push_back({QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
+        steps.push_back(
+            {QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
     steps.push_back(Status_Bar());
     steps.push_back(Commissioner_Board());
     for (const auto &step : refresh.After)

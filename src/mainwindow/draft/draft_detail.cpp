@@ -60,7 +60,8 @@ Detail_Texts Read_Detail(const Db::RecordSet &row)
     Detail_Texts shown;
     shown.Team = row.Int(Team_Column());
     const NBATeamClass *team = Global_Module::NBA_Team_At(shown.Team);
-    shown.Name = row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + (team ? team->City_Short : QString());
+    shown.Name =
+        row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + (team ? team->City_Short : QString());
     shown.Position = row.Text(QStringLiteral("Position"));
     shown.Status = Global_Module::Status_Text(row.Int(QStringLiteral("Status")));
     shown.Notes = row.Text(QStringLiteral("Notes"));

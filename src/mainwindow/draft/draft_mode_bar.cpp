@@ -14,6 +14,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
 #include <array>
@@ -350,7 +351,7 @@ void Setup_Draft_Filter_Grid()
         bar.AddRow(QStringList());
         bar.AddRow(QStringList());
         bar.SetDefaultRowHeight(17);
-        bar.resize(bar.width(), 34);
+        bar.resize(bar.width(), Layout::Placed::Draft_Mode_Bar_Height);
         bar.SetColumnWidths(QString::fromLatin1(Column_Widths));
         for (int column = 0; column < int(Columns.size()); ++column) {
             bar.SetColumnAlignment(column, ListBox::AlignCenter);

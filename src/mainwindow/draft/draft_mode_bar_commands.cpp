@@ -141,11 +141,11 @@ void Common_Refresh(Then then)
 
 void Show_Side_Pane(bool log)
 {
-    Main_Form &form = Form();
-    for (const char *name : {"Draft_Budget_Grid", "Draft_Money_Grid"})
-        form.Need<QWidget>(QString::fromLatin1(name)).setVisible(!log);
-    for (const char *name : {"Draft_Log_Header", "Draft_Log_Grid"})
-        form.Need<QWidget>(QString::fromLatin1(name)).setVisible(log);
+    const Draft_Ui &ui = Form().Ui().Draft;
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.Draft_Budget_Grid, ui.Draft_Money_Grid})
+        control->setVisible(!log);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.Draft_Log_Header, ui.Draft_Log_Grid})
+        control->setVisible(log);
     if (log)
         Screens().Fill_Draft_Log_Grid(-1);
     else

@@ -15,6 +15,7 @@
 #include "engine/value_param_class.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ void Draft_Money_Grid_Open(ListBox &grid)
     List_Box_Common::Add_Rows(grid, 2);
     grid.SetColumnWidths(QStringLiteral("26, *"));
     grid.SetDefaultRowHeight(17);
-    grid.resize(grid.width(), 34);
+    grid.resize(grid.width(), Layout::Placed::Draft_Target_Grid_Height);
     grid.SetBold(true);
     grid.SetTextFont(QStringLiteral("Arial"));
     grid.SetTextSize(Layout::Font_Points(11));

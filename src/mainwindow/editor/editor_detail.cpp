@@ -20,6 +20,7 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QGuiApplication>
@@ -39,11 +40,6 @@ constexpr int NoImport_Box = 12;
 Layout::TextArea &Detail_Field(int index)
 {
     return Form().Ui().Editor.Player_Detail[index];
-}
-
-Layout::TextArea &Text_Box(const char *name)
-{
-    return Form().Need<Layout::TextArea>(QString::fromLatin1(name));
 }
 
 Layout::CheckBox &Flag_Box(int index)
@@ -205,7 +201,7 @@ void btnEditUserNotes_Open(Layout::Event &e)
     QFont font = e.Control->font();
     font.setPointSizeF(Layout::Font_Points(12));
     e.Control->setFont(font);
-    e.Control->resize(90, e.Control->height());
+    e.Control->resize(Layout::Placed::btnEditUserNotes_Width, e.Control->height());
 }
 
 void btnEditUserNotes_Action()
@@ -246,7 +242,7 @@ void Show_Editor_Detail(int64_t player)
         Detail_Field(4).SetText(QString());
         Detail_Field(5).SetText(Global_Module::Status_Text(d.Status));
         Show_Notes(d);
-        Text_Box("txtOwner").SetText(Owner_Text(d));
+        Form().Ui().Editor.txtOwner->SetText(Owner_Text(d));
         Form().Ui().Editor.NBA_Logo->update();
         for (int i = 1; i <= 10; ++i)
             Tick(i, d.Flags.contains(Letter_Of(i)));
@@ -261,8 +257,8 @@ void Clear_Editor_Detail()
 {
     for (int i = 0; i <= 5; ++i)
         Detail_Field(i).SetText(QString());
-    Text_Box("txtOwner").SetText(QString());
-    Text_Box("txtGamesPlayed").SetText(QString());
+    Form().Ui().Editor.txtOwner->SetText(QString());
+    Form().Ui().Editor.txtGamesPlayed->SetText(QString());
     for (int i = 1; i <= Flag_Boxes; ++i)
         Tick(i, false);
     Form().Ui().Editor.EditorMiddleCanvas->update();
@@ -291,8 +287,11 @@ Screen_Handlers Internal::Detail_Handlers()
                 [](Layout::Event &e) { return User_Flag_MouseDown(e.Index); })},
         {QStringLiteral("User_Flag_MouseUp"),
          Method(unhandled, [](Layout::Event &) { User_Flag_MouseUp(); })},
-        {QStringLiteral("User_Flag_Open"),
-         Method(unhandled, [](Layout::Event &e) { e.Control->resize(100, e.Control->height()); })},
+        {QStringLiteral("User_Flag_Open"), Method(unhandled,
+                                                  [](Layout::Event &e) {
+                                                      e.Control->resize(Layout::Placed::User_Flag_Width,
+                                                                        e.Control->height());
+                                                  })},
         {QStringLiteral("Player_Detail_GotFocus"), focus},
         {QStringLiteral("Player_Detail_MouseDown"),
          Answer(QStringLiteral("Main_Form.Player_Detail.MouseDown"),

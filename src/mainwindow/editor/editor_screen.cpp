@@ -16,6 +16,7 @@
 #include "layout/layout_properties.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
@@ -176,9 +177,7 @@ void Restore_Splitters()
     const int64_t usable = Display_Screens::Available_Area(s.AppMainScreen).width() - 12;
     if (usable < s.EditorSplitter3)
         s.EditorSplitter3 = usable;
-    auto bar = [](int index) -> Layout::WindowSplitter & {
-        return Form().Ui().Editor.EditorSplitter[index];
-    };
+    auto bar = [](int index) -> Layout::WindowSplitter & { return Form().Ui().Editor.EditorSplitter[index]; };
     auto share = [&s](int64_t percent) {
         return int64_t(std::trunc(double(percent * (s.EditorSplitter3 + 4)) * 0.01 + 4));
     };
@@ -243,7 +242,7 @@ void Setup_Editor_Screen()
         for (int i = 0; i <= 5; ++i) {
             QWidget &field = form.Ui().Editor.Player_Detail[i];
             Use_System_Font(field, 12);
-            field.resize(field.width(), 23);
+            field.resize(field.width(), Layout::Placed::Player_Detail_Height);
         }
         Use_System_Font(*form.Ui().Editor.txtGamesPlayed, 11);
         Use_System_Font(*form.Ui().Editor.txtOwner, 11);
@@ -254,8 +253,7 @@ void Setup_Editor_Screen()
         const QStringList statuses = Texts(Global_Module::Status, 8);
         Fill_List(*form.Ui().Editor.StatusList, statuses);
         Fill_List(*form.Ui().Maintenance.StatusListTrans, statuses, false);
-        Fill_List(*form.Ui().Editor.PositionList,
-                  Texts(Global_Module::Position_Short, 6));
+        Fill_List(*form.Ui().Editor.PositionList, Texts(Global_Module::Position_Short, 6));
         Restore_Splitters();
         Build_Scope_Bar();
         // The filter the bar shows as chosen: the league's pool.

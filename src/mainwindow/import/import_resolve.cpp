@@ -20,12 +20,12 @@ namespace {
 
 ListBox &Import_Grid()
 {
-    return List("Import_Grid");
+    return *Ui().Import_Grid;
 }
 
 ListBox &Resolve_Grid()
 {
-    return List("Resolve_Grid");
+    return *Ui().Resolve_Grid;
 }
 
 bool Show_All()
@@ -46,8 +46,8 @@ bool Valid_Match()
 
 void Open_Choice(const QString &message)
 {
-    Button("btnImportCancel").setEnabled(true);
-    Button("btnImportConfirm").setEnabled(true);
+    Ui().btnImportCancel->setEnabled(true);
+    Ui().btnImportConfirm->setEnabled(true);
     Message_Area().SetText(message);
 }
 

@@ -14,6 +14,7 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -46,7 +47,7 @@ void Convert_List_Open(Layout::Event &e)
 void btnConvertLeague_Open(Layout::Event &e)
 {
     Set_Font(*e.Control, QStringLiteral("System"), 12, false);
-    e.Control->resize(e.Control->width(), 22);
+    e.Control->resize(e.Control->width(), Layout::Placed::League_Page_Button_Height);
     e.Control->setFocusPolicy(Qt::NoFocus);
 }
 

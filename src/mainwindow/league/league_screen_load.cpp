@@ -29,13 +29,16 @@ namespace {
 
 // The service page's factory resets, usable only before a league is loaded,
 // and its checks of the loaded league.
-const char *const Factory_Resets[] = {"btnResetPlayer", "btnResetSettings", "btnResetSample"};
-const char *const League_Checks[] = {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"};
+using Button = Layout::PushButton *League_Ui::*;
+const Button Factory_Resets[] = {&League_Ui::btnResetPlayer, &League_Ui::btnResetSettings,
+                                 &League_Ui::btnResetSample};
+const Button League_Checks[] = {&League_Ui::btnCorrectNames, &League_Ui::btnFixDuplication,
+                                &League_Ui::btnCheckStacked};
 
-void Enable(Main_Form &form, const char *const (&names)[3], bool on)
+void Enable(Main_Form &form, const Button (&buttons)[3], bool on)
 {
-    for (const char *name : names)
-        form.Need<QWidget>(QString::fromLatin1(name)).setEnabled(on);
+    for (Button button : buttons)
+        (form.Ui().League.*button)->setEnabled(on);
 }
 
 Layout::ProgressBar &Progress_Bar(Main_Form &form)
@@ -94,8 +97,7 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
 void Show_Player_Editor(Main_Form &form, Main_Form_Screens &screens)
 {
     form.Ui().Frame.mainToolBar->Push(2, false);
-    form.Ui().Editor.EditorScopeBar
-        ->SetItemSelected(QStringLiteral("All"), QStringLiteral("position"), true);
+    form.Ui().Editor.EditorScopeBar->SetItemSelected(QStringLiteral("All"), QStringLiteral("position"), true);
     Global_Module::Position_Flag = 8;
     auto &grid = *form.Ui().Editor.Player_Grid;
     grid.xColumn = 12;

@@ -83,8 +83,8 @@ void PrintOptions_Open(ZnScopeBar &bar)
     group(QStringLiteral("Orientation"), QStringLiteral("Orientation: "),
           {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
     group(QStringLiteral("FontSize"), QStringLiteral("Font Size: "),
-          {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
-           QStringLiteral("12")});
+          {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+           QStringLiteral("11"), QStringLiteral("12")});
     group(QStringLiteral("Paging"), QStringLiteral("Page x / y   "),
           {QStringLiteral("First"), QStringLiteral("Prev"), QStringLiteral("Next"), QStringLiteral("Last")});
     // Paging items are momentary: none stays selected.
@@ -126,8 +126,8 @@ struct Report_Choice {
 };
 
 constexpr Report_Choice Report_Choices[] = {
-    {"None", 0, 0, -1},   {"Projections", 1, 1, 0}, {"Rosters", 0, 3, 1},
-    {"Cheat Sheet", 1, 4, 0}, {"Trade", 0, 5, 0},   {"Totals", 0, 6, 0},
+    {"None", 0, 0, -1},       {"Projections", 1, 1, 0}, {"Rosters", 0, 3, 1},
+    {"Cheat Sheet", 1, 4, 0}, {"Trade", 0, 5, 0},       {"Totals", 0, 6, 0},
 };
 
 } // namespace
@@ -150,7 +150,8 @@ void Create_Print_Report(int64_t type)
     double scale = 1;
     if (document->PageCount() > 0 && document->GetPage(0).Height() > 0) {
         const BKS_Shorts::Page &first = document->GetPage(0);
-        scale = std::min(double(viewer.width() - 40) / first.Width(), double(viewer.height() - 40) / first.Height());
+        scale = std::min(double(viewer.width() - 40) / first.Width(),
+                         double(viewer.height() - 40) / first.Height());
     }
     viewer.SetScale(scale);
 }
@@ -161,7 +162,8 @@ void Update_PrintOptions_Bar()
     if (!viewer.GetDocument())
         return;
     viewer.FirstPage();
-    Bar().RenameGroup(QStringLiteral("Paging"), Paging_Title(viewer.CurrentPage, viewer.GetDocument()->PageCount()));
+    Bar().RenameGroup(QStringLiteral("Paging"),
+                      Paging_Title(viewer.CurrentPage, viewer.GetDocument()->PageCount()));
 }
 
 void PrintOptions_SelectedItem(const QString &title, const QString &group)
@@ -176,7 +178,8 @@ void PrintOptions_SelectedItem(const QString &title, const QString &group)
             s.PrintReport = choice.Code;
             if (choice.Orientation >= 0) {
                 s.PrintOrientation = choice.Orientation;
-                Bar().SetItemSelected(choice.Orientation == 1 ? QStringLiteral("Landscape") : QStringLiteral("Portrait"),
+                Bar().SetItemSelected(choice.Orientation == 1 ? QStringLiteral("Landscape")
+                                                              : QStringLiteral("Portrait"),
                                       QStringLiteral("Orientation"), true);
             }
         }
@@ -229,17 +232,21 @@ Screen_Handlers Handlers()
     const QString unhandled;
     const auto rebuild = Method(unhandled, [](Event &) { Rebuild(); });
     return {
-        {QStringLiteral("PrintOptions_Open"), Method(unhandled, [](Event &e) { PrintOptions_Open(*e.As<ZnScopeBar>()); })},
-        {QStringLiteral("PrintOptions_SelectedItem"),
-         Method(unhandled,
-                [](Event &e) {
-                    if (e.Item)
-                        PrintOptions_SelectedItem(e.Item->Title, e.Text);
-                })},
+        {QStringLiteral("PrintOptions_Open"),
+         Method(unhandled, [](Event &e) { PrintOptions_Open(*e.As<ZnScopeBar>()); })},
+        {QStringLiteral("PrintOptions_SelectedItem"), Method(unhandled,
+                                                             [](Event &e) {
+                                                                 if (e.Item)
+                                                                     PrintOptions_SelectedItem(e.Item->Title,
+                                                                                               e.Text);
+                                                             })},
         {QStringLiteral("ctlViewer_Open"), Method(unhandled, [](Event &) { ctlViewer_Open(); })},
-        {QStringLiteral("grpRectKeepers_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
-        {QStringLiteral("grpRectPlayers_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
-        {QStringLiteral("grpRectValue_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectKeepers_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectPlayers_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectValue_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
         {QStringLiteral("optKeeper_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},
         {QStringLiteral("chkStatus_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},
         {QStringLiteral("optValue_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},

@@ -11,6 +11,7 @@
 #include "dialogs/custom_category.h"
 #include "engine/value_param_class.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
@@ -196,7 +197,7 @@ void Setup_Category_Grid(int64_t which)
                              .Widths = QStringLiteral("30, 40, 70, 100, 80, 60, *"),
                              .Grid_Lines = ListBox::LineNone,
                              .Inactive = Colour(0x888888)});
-        grid.resize(grid.width(), 324);
+        grid.resize(grid.width(), Layout::Placed::Stat_Category_Grid_Height);
         for (int c = 0; c < 7; ++c) {
             grid.SetColumnAlignment(c, Alignments[c]);
             grid.ColumnDataType.at(size_t(c)) = c == Use_Column ? 9 : 0;

@@ -40,16 +40,16 @@ void Repaint_Rect(int page)
 }
 
 // Selects the grid's first row and puts its focus cell in the column.
-void First_Cell(const QString &grid, int64_t column)
+void First_Cell(ListBoxPlus *grid, int64_t column)
 {
-    auto &list = Need<ListBoxPlus>(grid);
+    auto &list = *grid;
     Select_First_Row(list);
     list.xColumn = column;
 }
 
-void Focus(const QString &name)
+void Focus(QWidget *control)
 {
-    Need<QWidget>(name).setFocus();
+    control->setFocus();
 }
 
 void Prepare_Page(int page)
@@ -57,8 +57,8 @@ void Prepare_Page(int page)
     switch (page) {
     case 0:
         Repaint_Rect(0);
-        Focus(QStringLiteral("League_Team_Grid"));
-        First_Cell(QStringLiteral("League_Team_Grid"), 1);
+        Focus(Form().Ui().Setup.League_Team_Grid);
+        First_Cell(Form().Ui().Setup.League_Team_Grid, 1);
         Form().Ui().Setup.League_Team_Grid->Refresh();
         break;
     case 1:
@@ -68,28 +68,28 @@ void Prepare_Page(int page)
     case 2:
         Repaint_Rect(2);
         Fill_Positions_Grid();
-        Focus(QStringLiteral("Positions_Grid"));
-        First_Cell(QStringLiteral("Positions_Grid"), 1);
+        Focus(Form().Ui().Setup.Positions_Grid);
+        First_Cell(Form().Ui().Setup.Positions_Grid, 1);
         break;
     case 3:
         Settings().ActiveSetupPanel = 3;
         Fill_Category_Grid(0);
-        Focus(QStringLiteral("Stat_Category_Grid"));
-        First_Cell(QStringLiteral("Stat_Category_Grid"), 2);
+        Focus(Form().Ui().Setup.Stat_Category_Grid);
+        First_Cell(Form().Ui().Setup.Stat_Category_Grid, 2);
         break;
     case 5:
-        First_Cell(QStringLiteral("Defaults_Grid"), 2);
-        Focus(QStringLiteral("Defaults_Grid"));
+        First_Cell(Form().Ui().Setup.Defaults_Grid, 2);
+        Focus(Form().Ui().Setup.Defaults_Grid);
         Repaint_Rect(5);
         break;
     case 6:
         Repaint_Rect(6);
         break;
     case 7:
-        First_Cell(QStringLiteral("Roster_Flags_Grid"), 2);
-        First_Cell(QStringLiteral("Flags_Grid"), 2);
-        First_Cell(QStringLiteral("Contract_Grid"), 1);
-        Focus(QStringLiteral("Contract_Grid"));
+        First_Cell(Form().Ui().Setup.Roster_Flags_Grid, 2);
+        First_Cell(Form().Ui().Setup.Flags_Grid, 2);
+        First_Cell(Form().Ui().Setup.Contract_Grid, 1);
+        Focus(Form().Ui().Setup.Contract_Grid);
         Repaint_Rect(7);
         break;
     case 8: {

@@ -8,6 +8,7 @@
 #include "data/bid_formats.h"
 #include "data/db/database.h"
 #include "data/nba_team_class.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
@@ -165,7 +166,7 @@ void Add_Pool_Handlers(Screen_Handlers &table)
     });
     table.emplace_back(QStringLiteral("Select_Pool_Btn_Open"), Guarded_Void(QString(), [](Event &e) {
                            Set_Font(*e.Control, QStringLiteral("System"), 13, false);
-                           e.Control->resize(96, 26);
+                           e.Control->resize(Layout::Placed::Setup_Button);
                        }));
     table.emplace_back(QStringLiteral("Select_Pool_Btn_Action"),
                        Guarded_Void(QString(), [](Event &e) { Select_Pool_Btn_Action(e.Index); }));

@@ -137,7 +137,8 @@ Screen_Handlers Frame_Handlers()
     const QString unhandled;
     return {
         {QStringLiteral("TradeSplitter_Open"), Method(unhandled, [](Event &) { TradeSplitter_Open(); })},
-        {QStringLiteral("TradeSplitter_HitTest"), Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
+        {QStringLiteral("TradeSplitter_HitTest"),
+         Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
         {QStringLiteral("TradeSplitter_Paint"), Method(unhandled,
                                                        [](Event &e) {
                                                            if (!Settings().DisplayLock)
@@ -149,7 +150,8 @@ Screen_Handlers Frame_Handlers()
         {QStringLiteral("TradeSplitter_SplitterMoved"), Method(unhandled,
                                                                [](Event &) {
                                                                    if (!Settings().Initializing)
-                                                                       Layout_Trade_Screen(Splitter().Position());
+                                                                       Layout_Trade_Screen(
+                                                                           Splitter().Position());
                                                                })},
     };
 }

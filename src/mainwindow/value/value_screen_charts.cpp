@@ -2,6 +2,7 @@
 // Value". Both are rendered with Qt Charts into pictures kept in module state;
 // the canvases only paint the stored picture.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
@@ -264,8 +265,9 @@ Screen_Handlers Chart_Handlers()
 {
     using Layout::Event;
     return {
-        On("CanvasValue_Open", "", [](Event &e) { Place(*e.Control, 628, 339, 380, 201); }),
-        On("CanvasDistribution_Open", "", [](Event &e) { Place(*e.Control, 628, 162, 380, 174); }),
+        On("CanvasValue_Open", "", [](Event &e) { Place(*e.Control, Layout::Placed::CanvasValue); }),
+        On("CanvasDistribution_Open", "",
+           [](Event &e) { Place(*e.Control, Layout::Placed::CanvasDistribution); }),
         Paint("CanvasValue_Paint", "Main_Form.CanvasValue.Paint",
               [](Event &e) {
                   Paint_Picture(*e.Graphics, *e.Control, Variables_Module::picValueChart);

@@ -55,6 +55,11 @@ void Place(QWidget &control, int left, int top, int width, int height)
     control.setGeometry(QRect(QPoint(left, top) + shift, QSize(width, height)));
 }
 
+void Place(QWidget &control, const QRect &place)
+{
+    Place(control, place.left(), place.top(), place.width(), place.height());
+}
+
 QString Edit_Keys()
 {
     const QChar keys[] = {QChar(13), QChar(8), QChar(28), QChar(29), QChar(127), QChar(27)};
@@ -102,12 +107,14 @@ struct Page_Command {
     const char *Key;
     int Page;
     int Background;
-    const char *Grid;
+    ListBoxPlus *Value_Ui::*Grid;
 };
 const Page_Command Page_Commands[] = {
-    {"ToolModel", 0, 3, nullptr},           {"ToolSettings", 1, 0, "Fudge_Grid"},
-    {"ToolStats", 2, 1, "Stat_Param_Grid"}, {"ToolInflation", 3, 2, nullptr},
-    {"ToolSGP", 4, 4, "Regression_Grid"},
+    {"ToolModel", 0, 3, nullptr},
+    {"ToolSettings", 1, 0, &Value_Ui::Fudge_Grid},
+    {"ToolStats", 2, 1, &Value_Ui::Stat_Param_Grid},
+    {"ToolInflation", 3, 2, nullptr},
+    {"ToolSGP", 4, 4, &Value_Ui::Regression_Grid},
 };
 
 struct Toolbar_Button {
@@ -153,7 +160,7 @@ void Show_Page(const Page_Command &command)
     panel.SetValue(command.Page);
     Form().Ui().Value.Value_Rect[command.Background].update();
     if (command.Grid)
-        Form().Need<QWidget>(QString::fromLatin1(command.Grid)).setFocus();
+        (Form().Ui().Value.*command.Grid)->setFocus();
 }
 
 void ReValue()

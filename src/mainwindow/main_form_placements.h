@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QtCore/QRect>
+
+// The places and sizes the screens give their controls as the controls open,
+// over the design places of their records (main_form_records.cpp and
+// main_form_later_records.cpp), in the same window coordinates at the designed
+// size of 940 by 590. A width or height alone leaves the control's other
+// dimension as its record gives it. Kept here beside the records so that the
+// window's geometry is read in one place.
+namespace Layout::Placed {
+
+// ---------------------------------------------------------------- league screen
+inline constexpr int League_Button_Width = 80; // the league page's buttons
+inline constexpr int League_Button_Height = 26;
+inline constexpr QSize txtVersion{80, 20};
+inline constexpr int League_Page_Button_Height = 22; // the backup and convert pages' buttons
+// The league page's buttons stand in a column from here, this far apart.
+inline constexpr QPoint btnLoadLeague{464, 141};
+inline constexpr int btnLoadLeague_Step = 24;
+
+// -------------------------------------------------------------- player editor
+inline constexpr int btnEditUserNotes_Width = 90;
+inline constexpr int User_Flag_Width = 100;
+inline constexpr int Player_Detail_Height = 23;
+inline constexpr int Player_Grid_Height = 265;
+inline constexpr int User_Flag_Height = 14;
+// The flags' frame top when the right pane lays itself out.
+inline constexpr int grpRectEditorFlags_Top = 79;
+
+// ----------------------------------------------------------------- draft screen
+inline constexpr int Draft_Mode_Bar_Height = 34;
+inline constexpr int Draft_Target_Grid_Height = 34;
+inline constexpr int Projections_Table_Height = 80;
+inline constexpr int DraftPagePanel_Height = 297;
+
+// ------------------------------------------------------- rosters and picks boards
+inline constexpr int League_Roster_Grid_Height = 467;
+inline constexpr int Picks_Grid_Height = 467;
+
+// ------------------------------------------------------ league settings screen
+inline constexpr QSize Setup_Button{96, 26}; // Add and Remove (1), the pool's choices
+inline constexpr int Team_Button_Height = 26;
+inline constexpr int btnRequalify_Height = 22;
+inline constexpr int Color_Grid_Height = 372;
+inline constexpr int Stat_Category_Grid_Height = 324;
+
+// ------------------------------------------------------------ valuation screen
+inline constexpr QRect lblStrSas{178, 147, 48, 54};
+inline constexpr QRect lblStrSas1{542, 147, 48, 54};
+inline constexpr QRect CanvasValue{628, 339, 380, 201};
+inline constexpr QRect CanvasDistribution{628, 162, 380, 174};
+inline constexpr QRect Regression_Grid{172, 123, 237, 370};
+inline constexpr QRect Budget_Allocation_Grid{628, 88, 380, 40};
+inline constexpr int Fudge_Grid_Height = 187;
+
+// ---------------------------------------------------------------- tools screen
+inline constexpr int ToolsPagePanel_Width = 972;
+inline constexpr int Tools_Export_Button_Width = 107; // Transactions and Draft Log
+inline constexpr int btnClearFlags_Left = 610;
+inline constexpr int btnClearFlags_Width = 120;
+inline constexpr int Trans_Edit_Grid_Left = 20;
+inline constexpr int Trans_Edit_Grid_Height = 364;
+// The news buttons stand in a row from the grid's left edge, this far apart.
+inline constexpr int btnReadNews_Left = 20;
+inline constexpr int btnReadNews_Step = 120;
+
+} // namespace Layout::Placed
