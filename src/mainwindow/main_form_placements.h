@@ -25,8 +25,14 @@ inline constexpr int User_Flag_Width = 100;
 inline constexpr int Player_Detail_Height = 23;
 inline constexpr int Player_Grid_Height = 265;
 inline constexpr int User_Flag_Height = 14;
-// The flags' frame top when the right pane lays itself out.
+// The right pane's group frames as it lays itself out: the flags' frame top,
+// the room above a frame its caption takes and the caption's inset from the
+// frame's left edge.
 inline constexpr int grpRectEditorFlags_Top = 79;
+inline constexpr int Editor_Group_Caption_Height = 16;
+inline constexpr int Editor_Group_Caption_Inset = 8;
+// The seasons grid's left edge in the window.
+inline constexpr int Player_Grid_Isolate_Left = 10;
 
 // ----------------------------------------------------------------- draft screen
 inline constexpr int Draft_Mode_Bar_Height = 34;

@@ -31,7 +31,6 @@ void Main_Form::Event_Resized()
     try {
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
         Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
-        using Splitter = Layout::WindowSplitter;
         const int64_t limit = std::max(width(), 500) - 12;
         if (!s.Initializing)
             Right_Edge_Rule(Ui().Editor.EditorSplitter[3], s.EditorSplitter3, limit);

@@ -164,7 +164,8 @@ void Resize_Editor_Right()
         const int t2 = int(std::trunc(H * 0.5 + T + 3));
         const int w = int(std::trunc(W * 0.5 - 8));
         QWidget &flags = *Ui().grpRectEditorFlags;
-        Place(flags, L, Layout::Placed::grpRectEditorFlags_Top, int(W) - 1, h - 16);
+        using namespace Layout::Placed;
+        Place(flags, L, grpRectEditorFlags_Top, int(W) - 1, h - Editor_Group_Caption_Height);
         const QRect frame = Window_Rect(flags);
         const int boxHeight = Ui().User_Flag[1].height();
         for (int column = 0; column < 3; ++column) {
@@ -174,11 +175,13 @@ void Resize_Editor_Right()
                 Place(Ui().User_Flag[column * 4 + row], int(std::trunc(left)), int(std::trunc(top)));
             }
         }
-        Place(*Ui().grpRectEditorGames, L, t2 + 16, w, h - 16);
-        Place(*Form().grpRectLabel(6), L + 8, t2 + 1);
+        Place(*Ui().grpRectEditorGames, L, t2 + Editor_Group_Caption_Height, w,
+              h - Editor_Group_Caption_Height);
+        Place(*Form().grpRectLabel(6), L + Editor_Group_Caption_Inset, t2 + 1);
         QWidget &owner = *Ui().grpRectEditorOwner;
-        Place(owner, int(std::trunc(W * 0.5 + L + 6)), t2 + 16, w, h - 16);
-        Place(*Form().grpRectLabel(22), Window_Rect(owner).left() + 8, t2 + 1);
+        Place(owner, int(std::trunc(W * 0.5 + L + 6)), t2 + Editor_Group_Caption_Height, w,
+              h - Editor_Group_Caption_Height);
+        Place(*Form().grpRectLabel(22), Window_Rect(owner).left() + Editor_Group_Caption_Inset, t2 + 1);
         Ui().EditorRightCanvas->update();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Resize_Editor_Right"));

@@ -201,8 +201,8 @@ void Export_Button_Action(const QString &button)
     // The export lets the event loop run; a second press meanwhile would start
     // a second export over the first.
     std::vector<QWidget *> disabled;
-    for (Layout::PushButton *Tools_Ui::*button : Page_Buttons)
-        if (QWidget *w = Form().Ui().Tools.*button; w->isEnabled()) {
+    for (Layout::PushButton *Tools_Ui::*member : Page_Buttons)
+        if (QWidget *w = Form().Ui().Tools.*member; w->isEnabled()) {
             w->setEnabled(false);
             disabled.push_back(w);
         }
