@@ -53,7 +53,8 @@ public:
 
     // ------------------------------------------------------------- controls
     // The control of that name, or of that name and index for an array member;
-    // nullptr when the window holds none.
+    // nullptr when the window holds none. The screens reach their controls
+    // through Ui(); these find one by name (the handles' making, tests).
     QWidget *Control(const QString &name) const;
     QWidget *Control(const QString &name, int index) const;
     template <class T> T *Get(const QString &name) const { return qobject_cast<T *>(Control(name)); }

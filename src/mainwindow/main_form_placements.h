@@ -71,4 +71,28 @@ inline constexpr int Trans_Edit_Grid_Height = 364;
 inline constexpr int btnReadNews_Left = 20;
 inline constexpr int btnReadNews_Step = 120;
 
+// --------------------------------------------------------------- import screen
+// The places the screen's set-up gives its controls; a width or height of 0 is
+// one the set-up leaves as the record gives it.
+namespace Import {
+inline constexpr QRect Import_Rect{176, 88, 786, 449};
+inline constexpr QRect Server_FileList_Grid{196, 106, 178, 58};
+inline constexpr QRect btnImportDelete{274, 199, 66, 22};
+inline constexpr QRect ProjFileList{196, 223, 178, 81};
+inline constexpr QRect btnDeleteAll{287, 304, 74, 22};
+inline constexpr QRect Label13{198, 397, 0, 0};
+inline constexpr QRect DLProgressBar{196, 414, 270, 0};
+inline constexpr QRect btnAltDownload1{196, 466, 155, 24};
+inline constexpr QRect btnAltDownload2{196, 495, 155, 24};
+inline constexpr QRect Import_Grid{388, 106, 0, 0};
+inline constexpr QRect btnAddAsNew{595, 106, 205, 0};
+inline constexpr QRect Resolve_Grid{600, 133, 0, 186};
+inline constexpr QRect chkShowAll{600, 321, 0, 0};
+inline constexpr QRect NoImport_Grid{536, 360, 259, 0};
+inline constexpr QRect btnImportConfirm{811, 134, 80, 26};
+inline constexpr QRect btnImportCancel{835, 160, 80, 26};
+inline constexpr QRect txtImportMsg{813, 192, 118, 98};
+inline constexpr QRect btnResetImport{794, 359, 78, 26};
+} // namespace Import
+
 } // namespace Layout::Placed

@@ -11,10 +11,11 @@
 #include "mainwindow/import/import_screen_parts.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <cmath>
-#include "mainwindow/main_form.h"
-#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <array>
@@ -143,7 +144,7 @@ template <auto Member> QWidget *Of(const Import_Ui &ui)
 struct Placement {
     QWidget *(*Control)(const Import_Ui &ui);
     const char *Font; // settings of the records' form, written first
-    int Left, Top, Width, Height;
+    QRect Place;      // window coordinates; a width or height it does not write is 0
     int Written;
     void (*Rest)(QWidget &control); // the other settings, after the place
 };
@@ -159,43 +160,46 @@ void Disabled(QWidget &control)
 
 // In the set-up's order; places in window coordinates.
 const Placement Placements[] = {
-    {Of<&Import_Ui::Import_Rect>, "", 176, 88, 786, 449, All, Nothing_More},
-    {Of<&Import_Ui::Server_FileList_Grid>, List_Font, 196, 106, 178, 58, All,
+    {Of<&Import_Ui::Import_Rect>, "", Layout::Placed::Import::Import_Rect, All, Nothing_More},
+    {Of<&Import_Ui::Server_FileList_Grid>, List_Font, Layout::Placed::Import::Server_FileList_Grid, All,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,200", {{1, "Norvesk Server"}}, {}});
      }},
-    {Of<&Import_Ui::btnImportDelete>, Button_Font, 274, 199, 66, 22, All, Nothing_More},
-    {Of<&Import_Ui::ProjFileList>, List_Font, 196, 223, 178, 81, All,
+    {Of<&Import_Ui::btnImportDelete>, Button_Font, Layout::Placed::Import::btnImportDelete, All,
+     Nothing_More},
+    {Of<&Import_Ui::ProjFileList>, List_Font, Layout::Placed::Import::ProjFileList, All,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,200", {{1, "Ready to Import"}}, {}});
      }},
-    {Of<&Import_Ui::btnDeleteAll>, Button_Font, 287, 304, 74, 22, All, Nothing_More},
-    {Of<&Import_Ui::Label13>, "FontName=\"Arial\"; FontSize=12; Bold=true", 198, 397, 0, 0, Left_Top,
-     Nothing_More},
-    {Of<&Import_Ui::DLProgressBar>, "", 196, 414, 270, 0, Width,
+    {Of<&Import_Ui::btnDeleteAll>, Button_Font, Layout::Placed::Import::btnDeleteAll, All, Nothing_More},
+    {Of<&Import_Ui::Label13>, "FontName=\"Arial\"; FontSize=12; Bold=true", Layout::Placed::Import::Label13,
+     Left_Top, Nothing_More},
+    {Of<&Import_Ui::DLProgressBar>, "", Layout::Placed::Import::DLProgressBar, Width,
      [](QWidget &c) {
          auto &bar = static_cast<QProgressBar &>(c);
          bar.setRange(0, 100);
          bar.setValue(0);
      }},
-    {Of<&Import_Ui::btnAltDownload1>, Button_Font, 196, 466, 155, 24, All, Nothing_More},
-    {Of<&Import_Ui::btnAltDownload2>, Button_Font, 196, 495, 155, 24, All, Nothing_More},
-    {Of<&Import_Ui::Import_Grid>, List_Font, 388, 106, 0, 0, Left_Top,
+    {Of<&Import_Ui::btnAltDownload1>, Button_Font, Layout::Placed::Import::btnAltDownload1, All,
+     Nothing_More},
+    {Of<&Import_Ui::btnAltDownload2>, Button_Font, Layout::Placed::Import::btnAltDownload2, All,
+     Nothing_More},
+    {Of<&Import_Ui::Import_Grid>, List_Font, Layout::Placed::Import::Import_Grid, Left_Top,
      [](QWidget &c) {
          Set_Columns(As_List(c),
                      {"0,0,75%,0,0,0,0,25%", {{2, "Player"}, {7, "NBA"}}, {{7, ListBox::AlignCenter}}});
      }},
-    {Of<&Import_Ui::btnAddAsNew>, "FontName=\"Arial\"; FontSize=0; Bold=false", 595, 106, 205, 0, Width,
-     Nothing_More},
-    {Of<&Import_Ui::Resolve_Grid>, List_Font, 600, 133, 0, 186, Height,
+    {Of<&Import_Ui::btnAddAsNew>, "FontName=\"Arial\"; FontSize=0; Bold=false",
+     Layout::Placed::Import::btnAddAsNew, Width, Nothing_More},
+    {Of<&Import_Ui::Resolve_Grid>, List_Font, Layout::Placed::Import::Resolve_Grid, Height,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,75%,25%",
                                   {{1, "Or Match to Existing"}, {2, "NBA"}},
                                   {{1, ListBox::AlignLeft}, {2, ListBox::AlignCenter}}});
      }},
-    {Of<&Import_Ui::chkShowAll>, Button_Font, 600, 321, 0, 0, Left_Top,
+    {Of<&Import_Ui::chkShowAll>, Button_Font, Layout::Placed::Import::chkShowAll, Left_Top,
      [](QWidget &c) { static_cast<QCheckBox &>(c).setChecked(false); }},
-    {Of<&Import_Ui::NoImport_Grid>, List_Font, 536, 360, 259, 0, Width,
+    {Of<&Import_Ui::NoImport_Grid>, List_Font, Layout::Placed::Import::NoImport_Grid, Width,
      [](QWidget &c) {
          Set_Columns(As_List(c),
                      {"0,65%,20%,*",
@@ -203,12 +207,13 @@ const Placement Placements[] = {
                       {{1, ListBox::AlignLeft}, {2, ListBox::AlignCenter}, {3, ListBox::AlignCenter}}});
          As_List(c).SetColumnType(3, ListBox::TypeCheckBox);
      }},
-    {Of<&Import_Ui::btnImportConfirm>, "FontName=\"System\"; FontSize=12; Bold=true", 811, 134, 80, 26, All,
-     Disabled},
-    {Of<&Import_Ui::btnImportCancel>, Button_Font, 835, 160, 80, 26, All, Disabled},
-    {Of<&Import_Ui::txtImportMsg>, "FontName=\"Arial\"; FontSize=12; Bold=false", 813, 192, 118, 98, All,
+    {Of<&Import_Ui::btnImportConfirm>, "FontName=\"System\"; FontSize=12; Bold=true",
+     Layout::Placed::Import::btnImportConfirm, All, Disabled},
+    {Of<&Import_Ui::btnImportCancel>, Button_Font, Layout::Placed::Import::btnImportCancel, All, Disabled},
+    {Of<&Import_Ui::txtImportMsg>, "FontName=\"Arial\"; FontSize=12; Bold=false",
+     Layout::Placed::Import::txtImportMsg, All,
      [](QWidget &c) { static_cast<Layout::TextArea &>(c).SetText(QString()); }},
-    {Of<&Import_Ui::btnResetImport>, Button_Font, 794, 359, 78, 26, All, Nothing_More},
+    {Of<&Import_Ui::btnResetImport>, Button_Font, Layout::Placed::Import::btnResetImport, All, Nothing_More},
 };
 
 void Setup_Control(const Placement &p)
@@ -217,9 +222,9 @@ void Setup_Control(const Placement &p)
     if (*p.Font)
         Apply(control, QString::fromLatin1(p.Font));
     const QPoint origin = control.parentWidget()->mapTo(Form().Content(), QPoint(0, 0));
-    const int width = (p.Written & Width) ? p.Width : control.width();
-    const int height = (p.Written & Height) ? p.Height : control.height();
-    control.setGeometry(p.Left - origin.x(), p.Top - origin.y(), width, height);
+    const int width = (p.Written & Width) ? p.Place.width() : control.width();
+    const int height = (p.Written & Height) ? p.Place.height() : control.height();
+    control.setGeometry(p.Place.left() - origin.x(), p.Place.top() - origin.y(), width, height);
     p.Rest(control);
 }
 
