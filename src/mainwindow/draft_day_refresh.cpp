@@ -7,6 +7,7 @@
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <bitset>
 
@@ -36,7 +37,7 @@ void Refresh_After_Write(const QString &where)
     if (Shown_Page() == Draft_Page) {
         refresh.View.push_back([] { Screens().Show_Draft_Detail(Draft_Screen::Refill_Draft_View()); });
         // An undraft or a price change deep in the log leaves the log where it was.
-        if (const auto *log = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Draft_Log_Grid")))
+        if (const auto *log = Main_Form::Instance()->Ui().Draft.Draft_Log_Grid)
             refresh.Log_Position = log->ScrollPosition();
     } else {
         // Its own figures (budgets first) after the new inflation; the status bar follows.
@@ -72,7 +73,7 @@ void Refill_Shown_Screen(const QString &where)
             break;
         case Rosters_Page: {
             // Rows 0 to 6 hold the teams' names and the summary rows.
-            const int rows = form.Need<ListBox>(QStringLiteral("League_Roster_Grid")).ListCount();
+            const int rows = form.Ui().Rosters.League_Roster_Grid->ListCount();
             screens.Roster_Clear_Grid(7, rows - 1);
             screens.Fill_Roster_Grid();
             screens.Roster_Show_Eligible_Pos();
@@ -92,7 +93,7 @@ void Refill_Shown_Screen(const QString &where)
         case Value_Page:
             screens.Draw_Value_Chart();
             screens.Budget_Allocation_Checker();
-            form.Need<QWidget>(QStringLiteral("Budget_Allocation_Grid")).update();
+            form.Ui().Value.Budget_Allocation_Grid->update();
             screens.Fill_Category_Value_Grid();
             screens.Fill_Fudge_Grid();
             break;

@@ -20,6 +20,7 @@
 #include "mainwindow/main_form_dialog_host.h"
 #include "mainwindow/main_form_league_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup_module_controls.h"
 
 #include <QtGui/QCloseEvent>
@@ -98,6 +99,7 @@ Main_Form::Main_Form(QWidget *parent)
     Dialog_Host_Installed = std::make_unique<Ports::Registration<Dialogs::Host>>(*Dialog_Host);
     Layout_Window();
     controls_.Create(Layout::Main_Form_Records());
+    ui_ = std::make_unique<const Main_Form_Ui>(Main_Form_Ui::Taken_From(*this));
     leagueControls_ = std::make_unique<Main_Form_League_Controls>(*this);
     leagueControlsInstalled_ = std::make_unique<Ports::Registration<League_Controls>>(*leagueControls_);
     controls_.Open_All();
@@ -193,22 +195,22 @@ void Main_Form::Fail_Missing(const QString &name, int index)
 
 Layout::PagePanel *Main_Form::Program_Panel() const
 {
-    return Get<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    return Ui().Frame.Program_Panel;
 }
 
 TBCanvas *Main_Form::mainToolBar() const
 {
-    return Get<TBCanvas>(QStringLiteral("mainToolBar"));
+    return Ui().Frame.mainToolBar;
 }
 
 StatusBar *Main_Form::Status_Bar() const
 {
-    return Get<StatusBar>(QStringLiteral("Status_Bar"));
+    return Ui().Frame.Status_Bar;
 }
 
 Layout::Label *Main_Form::grpRectLabel(int index) const
 {
-    return Get<Layout::Label>(QStringLiteral("grpRectLabel"), index);
+    return Ui().Frame.grpRectLabel.Find(index);
 }
 
 // Every group caption takes the interface font at 12 points; its caption, bold
@@ -246,24 +248,23 @@ void Main_Form::Event_Open()
         Setup_Main_Form();
         Setup_Module::Resize_Controls();
         Set_ToolBar_Buttons(false);
-        Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(2);
-        Need<Layout::TextArea>(QStringLiteral("txtEmail")).SetText(s.Email);
-        Need<Layout::TextArea>(QStringLiteral("txtPin")).SetText(s.Pin);
+        Ui().Frame.Program_Panel->SetValue(2);
+        Ui().League.txtEmail->SetText(s.Email);
+        Ui().League.txtPin->SetText(s.Pin);
         if (Setup_Module::Fill_League_List_Grid() > 0) {
-            auto &list = Need<ListBox>(QStringLiteral("League_List"));
+            auto &list = *Ui().League.League_List;
             list.setFocus();
             Select_First_Row(list);
         }
         setWindowTitle(Get_Program_Title());
         const QStringList version = App::Version.split(QLatin1Char('.'));
-        Need<Layout::TextField>(QStringLiteral("txtVersion"))
-            .setText(
-                Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
-        Need<QWidget>(QStringLiteral("btnLoadLeague"), 1).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertLeague")).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertClassic"), 0).setEnabled(true);
-        Need<QWidget>(QStringLiteral("btnConvertClassic"), 1).setEnabled(true);
-        TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+        Ui().League.txtVersion->setText(
+            Version_Text(version.value(0).toInt(), version.value(1).toInt(), version.value(2).toInt()));
+        Ui().League.btnLoadLeague[1].setEnabled(true);
+        Ui().League.btnConvertLeague->setEnabled(true);
+        Ui().League.btnConvertClassic[0].setEnabled(true);
+        Ui().League.btnConvertClassic[1].setEnabled(true);
+        TBCanvas &toolbar = *Ui().Frame.mainToolBar;
         toolbar.Button.at(14)->Visible = false;
         toolbar.update();
         Main_Form_Screens &screens = Screens();
@@ -338,11 +339,11 @@ void Main_Form::Setup_Main_Form()
         pal.setColor(QPalette::Window, s.Background.ToQColor());
         setPalette(pal);
         setAutoFillBackground(true);
-        for (const char *name : {"lblExistingLeagues", "lblVersion", "lblLoadStatus", "lblConvertList"}) {
-            QWidget &label = Need<QWidget>(QString::fromLatin1(name));
-            label.setFont(System_Font_12(label.font()));
-        }
-        Need<QWidget>(QStringLiteral("btnTester")).setVisible(false);
+        const League_Ui &league = Ui().League;
+        for (QWidget *label : std::initializer_list<QWidget *>{league.lblExistingLeagues, league.lblVersion,
+                                                               league.lblLoadStatus, league.lblConvertList})
+            label->setFont(System_Font_12(label->font()));
+        Ui().League.btnTester->setVisible(false);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_Main_Form"));
     }

@@ -10,6 +10,7 @@
 
 class ListBox;
 class League_Controls;
+struct Main_Form_Ui;
 class QAction;
 class QLabel;
 class QMenu;
@@ -52,7 +53,8 @@ public:
 
     // ------------------------------------------------------------- controls
     // The control of that name, or of that name and index for an array member;
-    // nullptr when the window holds none.
+    // nullptr when the window holds none. The screens reach their controls
+    // through Ui(); these find one by name (the handles' making, tests).
     QWidget *Control(const QString &name) const;
     QWidget *Control(const QString &name, int index) const;
     template <class T> T *Get(const QString &name) const { return qobject_cast<T *>(Control(name)); }
@@ -67,6 +69,8 @@ public:
         return Needed<T>(Get<T>(name, index), name, index);
     }
     Layout::Control_Set &Controls() { return controls_; }
+    // The screens' controls, taken once as the window is made.
+    const Main_Form_Ui &Ui() const { return *ui_; }
     const Layout::Control_Set &Controls() const { return controls_; }
     // The area window coordinates are measured from: the window below its menu bar.
     QWidget *Content() const { return content_; }
@@ -139,7 +143,6 @@ private:
     // Toolbar commands.
     void Run_Command(const QString &key);
     bool Show_Page(int page);
-    void Focus(const QString &name);
     // Selects a list's first row; an empty list (no league filled it yet, or a
     // folder without league files) has none to select.
     static void Select_First_Row(ListBox &list);
@@ -159,6 +162,7 @@ private:
 
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;
+    std::unique_ptr<const Main_Form_Ui> ui_;
     std::unique_ptr<League_Controls> leagueControls_;
     std::unique_ptr<Ports::Registration<League_Controls>> leagueControlsInstalled_;
     QMenu *fileMenu_ = nullptr;

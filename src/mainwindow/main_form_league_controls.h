@@ -4,6 +4,11 @@
 
 class Main_Form;
 class ListBox;
+template <class T> class Control_Array;
+namespace Layout {
+class CheckBox;
+class RadioButton;
+} // namespace Layout
 
 // What the league routines tell the main window, shown on the window's
 // controls found through its layout accessors. A control the window does not
@@ -21,15 +26,15 @@ public:
     // Turns on the member of a radio-button array with that index; when the
     // array has no such member (a stored option no button stands for), none of
     // its members is on. Quiet, the members raise no Action for it.
-    static void Select_Member(Main_Form &form, const QString &array, int64_t index, bool quiet = false);
+    static void Select_Member(const Control_Array<Layout::RadioButton> &array, int64_t index,
+                              bool quiet = false);
 
 private:
-    void Select_Option(const char *array, int64_t index);
-    // A check box of an array, or the single one of that name for index -1.
-    void Set_Check(const QString &name, int index, bool value);
-    void Set_Grid_Cell(const QString &grid, int64_t row, int64_t column, const QString &text);
+    // A check box, when there is one.
+    static void Set_Check(Layout::CheckBox *box, bool value);
+    static void Set_Grid_Cell(ListBox &grid, int64_t row, int64_t column, const QString &text);
     // Fills a one-column list with the names, the first row selected.
-    ListBox *Fill_List(const QString &list, const QStringList &names);
+    static ListBox *Fill_List(ListBox &list, const QStringList &names);
 
     Main_Form &form_;
 };

@@ -7,6 +7,7 @@
 #include "layout/anchors.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtWidgets/QLayout>
 #include <algorithm>
@@ -30,22 +31,21 @@ void Main_Form::Event_Resized()
     try {
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
         Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
-        using Splitter = Layout::WindowSplitter;
         const int64_t limit = std::max(width(), 500) - 12;
         if (!s.Initializing)
-            Right_Edge_Rule(Need<Splitter>(QStringLiteral("EditorSplitter"), 3), s.EditorSplitter3, limit);
+            Right_Edge_Rule(Ui().Editor.EditorSplitter[3], s.EditorSplitter3, limit);
         screens.Display_Editor_Recalc_Mins();
         if (!s.Initializing) {
-            Right_Edge_Rule(Need<Splitter>(QStringLiteral("DraftSplitter"), 4), s.DraftSplitter4, limit);
-            Need<QWidget>(QStringLiteral("BackCanvasDraft")).update();
+            Right_Edge_Rule(Ui().Draft.DraftSplitter[4], s.DraftSplitter4, limit);
+            Ui().Draft.BackCanvasDraft->update();
         }
         screens.Display_Draft_Recalc_Mins();
         if (s.Initializing)
             return;
-        Right_Edge_Rule(Need<Splitter>(QStringLiteral("RosterSplitter")), s.RosterSplitter, limit);
-        Right_Edge_Rule(Need<Splitter>(QStringLiteral("PicksSplitter")), s.PicksSplitter, limit);
-        Right_Edge_Rule(Need<Splitter>(QStringLiteral("TradeSplitter")), s.TradeSplitter, limit);
-        Right_Edge_Rule(Need<Splitter>(QStringLiteral("TotalSplitter")), s.TotalSplitter, limit);
+        Right_Edge_Rule(*Ui().Rosters.RosterSplitter, s.RosterSplitter, limit);
+        Right_Edge_Rule(*Ui().Picks.PicksSplitter, s.PicksSplitter, limit);
+        Right_Edge_Rule(*Ui().Trade.TradeSplitter, s.TradeSplitter, limit);
+        Right_Edge_Rule(*Ui().Totals.TotalSplitter, s.TotalSplitter, limit);
         screens.Setup_Totals_Screen();
         // What the splitters and the screens placed on hidden pages follows now,
         // before another change of size is folded into the same late event.
@@ -84,18 +84,19 @@ void Main_Form::Style_Splitters(int64_t style, bool show)
         splitter.update();
     };
     for (int i = 0; i <= 3; ++i) {
-        Splitter &splitter = Need<Splitter>(QStringLiteral("EditorSplitter"), i);
+        Splitter &splitter = Ui().Editor.EditorSplitter[i];
         restyle(splitter);
         splitter.setVisible(show);
     }
     for (int i = 0; i <= 4; ++i) {
-        Splitter &splitter = Need<Splitter>(QStringLiteral("DraftSplitter"), i);
+        Splitter &splitter = Ui().Draft.DraftSplitter[i];
         restyle(splitter);
         splitter.setVisible(show);
     }
-    for (const char *name : {"RosterSplitter", "PicksSplitter", "TradeSplitter"})
-        restyle(Need<Splitter>(QString::fromLatin1(name)));
-    Splitter &totals = Need<Splitter>(QStringLiteral("TotalSplitter"));
+    for (Splitter *splitter :
+         {Ui().Rosters.RosterSplitter, Ui().Picks.PicksSplitter, Ui().Trade.TradeSplitter})
+        restyle(*splitter);
+    Splitter &totals = *Ui().Totals.TotalSplitter;
     restyle(totals);
     totals.setVisible(show);
 }

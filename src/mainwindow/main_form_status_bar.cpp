@@ -4,6 +4,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "controls/statusbar/status_bar.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ QString Main_Form::Inflation_Text(double inflationTotal)
 void Main_Form::Update_Status_Bar()
 {
     try {
-        StatusBar &bar = Need<StatusBar>(QStringLiteral("Status_Bar"));
+        StatusBar &bar = *Ui().Frame.Status_Bar;
         bar.SetText(Inflation_Text(double(Global_Module::League_Info->Inflation_Total)), 1, 0);
         bar.SetText(QString(), 3, 0);
         bar.SetText(QString(), 7, 0);

@@ -20,6 +20,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void Main_Form::mainToolBar_Open(TBCanvas &toolbar)
 void Main_Form::Create_Toolbar_Main(int type)
 {
     Q_UNUSED(type); // the opening passes 3: the large and small icon pairs
-    TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+    TBCanvas &toolbar = *Ui().Frame.mainToolBar;
     for (const Toolbar_Item &item : Main_Toolbar_Items) {
         if (!item.Name) {
             toolbar.CreateTextSeparator();
@@ -105,7 +106,7 @@ void Main_Form::Create_Toolbar_Main(int type)
 void Main_Form::Set_ToolBar_Buttons(bool value)
 {
     try {
-        TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+        TBCanvas &toolbar = *Ui().Frame.mainToolBar;
         auto set = [&toolbar](int position, bool enabled) {
             toolbar.Button.at(size_t(position))->Enabled = enabled;
         };
@@ -123,13 +124,13 @@ void Main_Form::Set_ToolBar_Buttons(bool value)
 
 void Main_Form::mainToolBar_DisplayChanged(int height)
 {
-    QWidget &toolbar = Need<QWidget>(QStringLiteral("mainToolBar"));
+    QWidget &toolbar = *Ui().Frame.mainToolBar;
     toolbar.resize(toolbar.width(), height);
 }
 
 void Main_Form::mainToolBar_HelpTagText(const QString &text)
 {
-    QWidget &toolbar = Need<QWidget>(QStringLiteral("mainToolBar"));
+    QWidget &toolbar = *Ui().Frame.mainToolBar;
     if (toolbar.toolTip().compare(text, Qt::CaseInsensitive) != 0)
         toolbar.setToolTip(text);
 }
@@ -167,13 +168,13 @@ void Main_Form::Run_Command(const QString &key)
         if (!Show_Page(2))
             return;
         Setup_Module::Fill_League_List_Grid();
-        Focus(QStringLiteral("League_List"));
+        Ui().League.League_List->setFocus();
     } else if (Is(key, "ToolEditor")) {
         if (Show_Page(0)) {
             // The editor is the one screen its switch does not refill.
             if (Draft_Day::Take_Stale(Draft_Day::Editor_Page))
                 Draft_Day::Refill_Shown_Screen(QStringLiteral("Main_Form.Refill_Editor_Grid"));
-            Focus(QStringLiteral("Player_Grid"));
+            Ui().Editor.Player_Grid->setFocus();
         }
     } else if (Is(key, "ToolTotals")) {
         if (Show_Page(6))
@@ -188,7 +189,7 @@ void Main_Form::Run_Command(const QString &key)
             screens.Fill_Picks_Grid();
             screens.Update_Picks_Option();
         }
-        Focus(QStringLiteral("Picks_Grid"));
+        Ui().Picks.Picks_Grid->setFocus();
     } else if (Is(key, "ToolTrade")) {
         Settings().Trade_Screen = true;
         if (!Show_Page(9))
@@ -200,8 +201,8 @@ void Main_Form::Run_Command(const QString &key)
         if (!Show_Page(4))
             return;
         screens.Fill_League_Team_Grid();
-        Select_First_Row(Need<ListBox>(QStringLiteral("League_Team_Grid")));
-        Focus(QStringLiteral("League_Team_Grid"));
+        Select_First_Row(*Ui().Setup.League_Team_Grid);
+        Ui().Setup.League_Team_Grid->setFocus();
     } else if (Is(key, "ToolValue")) {
         if (Show_Page(11))
             Value_Refresh();
@@ -210,7 +211,7 @@ void Main_Form::Run_Command(const QString &key)
             return;
         screens.Fill_Projections_List();
         screens.Fill_NoImport_Grid();
-        Need<TBCanvas>(QStringLiteral("Import_Toolbar")).SetInitialValue(-1);
+        Ui().Import.Import_Toolbar->SetInitialValue(-1);
     } else if (Is(key, "ToolReports")) {
         if (!Show_Page(8))
             return;
@@ -235,7 +236,7 @@ void Main_Form::Run_Command(const QString &key)
 // Shows the page; false when it was already shown.
 bool Main_Form::Show_Page(int page)
 {
-    Layout::PagePanel &panel = Need<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    Layout::PagePanel &panel = *Ui().Frame.Program_Panel;
     if (panel.Value() == page)
         return false;
     panel.SetValue(page);
@@ -248,15 +249,10 @@ void Main_Form::Select_First_Row(ListBox &list)
         list.SetListIndex(0);
 }
 
-void Main_Form::Focus(const QString &name)
-{
-    Need<QWidget>(name).setFocus();
-}
-
 void Main_Form::Rosters_Refresh()
 {
     Main_Form_Screens &screens = Screens();
-    ListBox &grid = Need<ListBox>(QStringLiteral("League_Roster_Grid"));
+    ListBox &grid = *Ui().Rosters.League_Roster_Grid;
     // Rows 0 to 6 hold the teams' names and the summary rows.
     screens.Roster_Clear_Grid(7, grid.ListCount() - 1);
     screens.Fill_Roster_Grid();
@@ -269,17 +265,17 @@ void Main_Form::Rosters_Refresh()
 void Main_Form::Draft_Refresh()
 {
     Main_Form_Screens &screens = Screens();
-    Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(3);
+    Ui().Frame.Program_Panel->SetValue(3);
     screens.Fill_Draft_Needs_Grid();
     // The log and the budget grid share their place: the one whose Visible is on shows.
-    if (!Need<ListBox>(QStringLiteral("Draft_Log_Grid")).isHidden())
+    if (!Ui().Draft.Draft_Log_Grid->isHidden())
         screens.Fill_Draft_Log_Grid(-1);
     else
         screens.Fill_Draft_Budget_Grid();
     int64_t player = 0;
     const int64_t view = Global_Module::League_Info->Draft_Grid_Type;
     if (view == 1 || view == 9) {
-        auto &grid = Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        auto &grid = *Ui().Draft.Draft_Cheat_Grid;
         grid.intPlayerColWidth = grid.WidthActual(5);
         if (view == 1)
             screens.Fill_Draft_Cheat_Grid();
@@ -291,7 +287,7 @@ void Main_Form::Draft_Refresh()
             grid.MyCol < grid.ColumnCount())
             player = grid.CellTag(int(grid.MyRow), int(grid.MyCol)).toLongLong();
     } else if (view == 2 || view == 6 || view == 3) {
-        auto &grid = Need<ListBoxDraftValue>(QStringLiteral("Draft_Value_Grid"));
+        auto &grid = *Ui().Draft.Draft_Value_Grid;
         if (view == 2)
             screens.Fill_Draft_Value_Grid(grid.xColumn, false);
         else if (view == 6)
@@ -312,13 +308,13 @@ void Main_Form::Value_Refresh()
     Main_Form_Screens &screens = Screens();
     screens.Draw_Value_Chart();
     screens.Budget_Allocation_Checker();
-    Need<QWidget>(QStringLiteral("Budget_Allocation_Grid")).update();
+    Ui().Value.Budget_Allocation_Grid->update();
     screens.Fill_Category_Value_Grid();
-    auto &categories = Need<ListBoxPlus>(QStringLiteral("Stat_Param_Grid"));
+    auto &categories = *Ui().Value.Stat_Param_Grid;
     categories.xColumn = 2;
     Select_First_Row(categories);
     screens.Fill_Fudge_Grid();
-    auto &fudge = Need<ListBoxPlus>(QStringLiteral("Fudge_Grid"));
+    auto &fudge = *Ui().Value.Fudge_Grid;
     fudge.setFocus();
     fudge.xColumn = 2;
     Select_First_Row(fudge);
@@ -337,7 +333,7 @@ void Main_Form::Revalue()
 void Main_Form::Toggle_Layout()
 {
     ProgramSettingsClass &s = Settings();
-    const int page = Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).Value();
+    const int page = Ui().Frame.Program_Panel->Value();
     static const int splitterPages[] = {0, 1, 3, 6, 7, 9, 13};
     if (std::find(std::begin(splitterPages), std::end(splitterPages), page) != std::end(splitterPages)) {
         s.DisplayLock = !s.DisplayLock;
@@ -358,12 +354,12 @@ void Main_Form::Display_Options()
 {
     Main_Form_Screens &screens = Screens();
     ProgramSettingsClass &s = Settings();
-    TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+    TBCanvas &toolbar = *Ui().Frame.mainToolBar;
     auto highlight = [&toolbar](int position) {
         toolbar.SetInitialValue(position);
         toolbar.update();
     };
-    switch (Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).Value()) {
+    switch (Ui().Frame.Program_Panel->Value()) {
     case 0:
         if (Global_Module::Position_Flag > 0)
             screens.Show_Options_Editor();
@@ -387,7 +383,7 @@ void Main_Form::Display_Options()
                 screens.Fill_Draft_Cheat_Grid();
             else
                 screens.Fill_Draft_Gridded_View();
-            Focus(QStringLiteral("Draft_Cheat_Grid"));
+            Ui().Draft.Draft_Cheat_Grid->setFocus();
         }
         break;
     }
@@ -412,7 +408,7 @@ void Main_Form::Display_Options()
     default:
         break;
     }
-    const int page = Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).Value();
+    const int page = Ui().Frame.Program_Panel->Value();
     if (page == 2 || (page >= 4 && page <= 12))
         Restore_Highlight();
 }
@@ -420,15 +416,15 @@ void Main_Form::Display_Options()
 // Puts the toolbar's highlight back on the item of the screen shown.
 void Main_Form::Restore_Highlight()
 {
-    const int page = Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).Value();
-    TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+    const int page = Ui().Frame.Program_Panel->Value();
+    TBCanvas &toolbar = *Ui().Frame.mainToolBar;
     toolbar.SetInitialValue(int(Global_Module::Screen_To_Icon.Value(page, 2)));
     toolbar.update();
 }
 
 void Main_Form::Set_Layout_Icon(const char *name)
 {
-    TBCanvas &toolbar = Need<TBCanvas>(QStringLiteral("mainToolBar"));
+    TBCanvas &toolbar = *Ui().Frame.mainToolBar;
     toolbar.Button.at(Layout_Item)->Icon = Toolbar_Icons::Picture(QString::fromLatin1(name));
     toolbar.update();
 }

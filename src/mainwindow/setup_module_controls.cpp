@@ -7,6 +7,8 @@
 #include "data/setup_tables.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <stdexcept>
 
@@ -16,8 +18,8 @@ void Resize_Controls()
 {
     Main_Form *form = Main_Form::Instance();
     for (int index = 1; index <= 12; ++index) {
-        QWidget &box = form->Need<QWidget>(QStringLiteral("User_Flag"), index);
-        box.resize(box.width(), 14);
+        QWidget &box = form->Ui().Editor.User_Flag[index];
+        box.resize(box.width(), Layout::Placed::User_Flag_Height);
     }
 }
 
@@ -28,11 +30,11 @@ void Init_Draft_Needs_Grid()
     const Grid_Font_Metrics metrics =
         Draft_Needs_Grid_Metrics(Variables_Module::Program_Settings->DraftGridFontSize);
     Main_Form *form = Main_Form::Instance();
-    auto &grid = form->Need<ListBox>(QStringLiteral("Draft_Needs_Grid"));
+    auto &grid = *form->Ui().Draft.Draft_Needs_Grid;
     grid.SetTextFont(metrics.Font_Name);
     grid.SetTextSize(Layout::Font_Points(double(metrics.Text_Size)));
     grid.SetDefaultRowHeight(int(metrics.Row_Height));
-    form->Need<ListBoxHeader>(QStringLiteral("Draft_Needs_Header")).update();
+    form->Ui().Draft.Draft_Needs_Header->update();
 }
 
 } // namespace Setup_Module

@@ -74,8 +74,11 @@ protected:
         Import_Screen::Fill_Projections_List();
     }
 
-    static ListBox &List(const char *name) { return Parts::List(name); }
-    static QPushButton &Button(const char *name) { return Parts::Button(name); }
+    static ListBox &List(const char *name) { return Parts::Form().Need<ListBox>(QString::fromLatin1(name)); }
+    static QPushButton &Button(const char *name)
+    {
+        return Parts::Form().Need<QPushButton>(QString::fromLatin1(name));
+    }
 
     // How the step button at the position shows: "created" (its first
     // picture), "plain", "OK" or "Error", both pictures alike.

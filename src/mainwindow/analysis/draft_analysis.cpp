@@ -13,6 +13,7 @@
 #include "layout/layout_events.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
@@ -181,7 +182,7 @@ void cnvDraftAnalysis_Paint(Layout::Event &e)
 
 ListBox &Log()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Analysis_Log_Grid"));
+    return *Main_Form::Instance()->Ui().Analysis.Analysis_Log_Grid;
 }
 
 void Setup_Analysis_Log_Grid()
@@ -224,18 +225,22 @@ void Fill_Analysis_Log_Grid(int64_t scroll)
             log.AddRow();
             log.SetCell(i, 0, QString::number(i + 1));
             log.SetCell(i, 1, QString::number(rs->Int(QStringLiteral("PlayerIndex"))));
-            log.SetCell(i, 2, rs->Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") +
-                                  rs->Text(QStringLiteral("ShortPOS")));
+            log.SetCell(i, 2,
+                        rs->Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") +
+                            rs->Text(QStringLiteral("ShortPOS")));
             log.SetCell(i, 3, Team_Short(rs->Int(QStringLiteral("Owner"))));
             if (money) {
-                log.SetCell(i, 5, List_Box_Common::Format_Number(rs->Double(QStringLiteral("Salary")),
-                                                                 League().Bid_Format));
-                log.SetCell(i, 6, List_Box_Common::Format_Number(rs->Double(QStringLiteral("Inflation")),
-                                                                 QStringLiteral("-#.0")));
+                log.SetCell(i, 5,
+                            List_Box_Common::Format_Number(rs->Double(QStringLiteral("Salary")),
+                                                           League().Bid_Format));
+                log.SetCell(i, 6,
+                            List_Box_Common::Format_Number(rs->Double(QStringLiteral("Inflation")),
+                                                           QStringLiteral("-#.0")));
             } else {
-                log.SetCell(i, 4, Draft_Panel_Queries::Round_Pick_Text(int64_t(rs->Double(QStringLiteral("Round"))),
-                                                                       rs->Int(QStringLiteral("Overall")),
-                                                                       League().Number_Teams));
+                log.SetCell(i, 4,
+                            Draft_Panel_Queries::Round_Pick_Text(int64_t(rs->Double(QStringLiteral("Round"))),
+                                                                 rs->Int(QStringLiteral("Overall")),
+                                                                 League().Number_Teams));
                 log.SetCellCheck(i, 7, rs->Int(QStringLiteral("Skip")) == 1);
             }
         }
@@ -257,7 +262,8 @@ std::optional<Bars> Read_Bars()
     // The statistics of the season in play, whatever season that is.
     const QString stats = QStringLiteral("bstats%1").arg(Global_Module::Current_Year);
     Db::Database &db = *Variables_Module::BasketballDB;
-    Db::RecordSet rs = db.Query(QStringLiteral("SELECT ") + stats + QStringLiteral(".Value AS MyValue, Rosters.Salary AS MySalary "
+    Db::RecordSet rs = db.Query(QStringLiteral("SELECT ") + stats +
+                                QStringLiteral(".Value AS MyValue, Rosters.Salary AS MySalary "
                                                "FROM (Rosters INNER JOIN Players ON Rosters.Player_Index = "
                                                "Players.PlayerIndex) INNER JOIN ") +
                                 stats + QStringLiteral(" ON ") + stats +
@@ -283,7 +289,7 @@ void Draw_Analysis_Chart()
             throw std::runtime_error("the picks could not be read");
         const ProgramSettingsClass &s = Settings();
         const double scale = s.isHiDPI ? std::max<double>(1, std::lround(s.ScalingFactor)) : 1.0;
-        QWidget &canvas = Main_Form::Instance()->Need<QWidget>(QStringLiteral("cnvDraftAnalysis"));
+        QWidget &canvas = *Main_Form::Instance()->Ui().Analysis.cnvDraftAnalysis;
         picAnalysisChart = Render(*bars, canvas.size(), scale);
         canvas.update();
     } catch (...) {
@@ -298,7 +304,8 @@ Screen_Handlers Handlers()
     const QString unhandled;
     return {
         {QStringLiteral("cnvBlank_Paint"),
-         Method(unhandled, [](Event &e) { e.Graphics->fillRect(e.Control->rect(), Settings().Background.ToQColor()); })},
+         Method(unhandled,
+                [](Event &e) { e.Graphics->fillRect(e.Control->rect(), Settings().Background.ToQColor()); })},
         {QStringLiteral("cnvDraftAnalysis_Paint"), Method(unhandled, cnvDraftAnalysis_Paint)},
     };
 }

@@ -16,6 +16,7 @@
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <functional>
 #include <stdexcept>
@@ -256,7 +257,7 @@ void Fill_Guarded(const char *routine, const std::function<void()> &fill)
 
 ListBoxDraftValue &Board()
 {
-    return Main_Form::Instance()->Need<ListBoxDraftValue>(QStringLiteral("Draft_Value_Grid"));
+    return *Main_Form::Instance()->Ui().Draft.Draft_Value_Grid;
 }
 
 void Fill_Draft_Value_Grid(int64_t sortKey, bool keepSelection)

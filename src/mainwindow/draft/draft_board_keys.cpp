@@ -15,6 +15,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <stdexcept>
 
@@ -163,7 +164,7 @@ void Notes_Window(ListBoxDraftValue &board)
 // The mode bar's button of flag n, repainted after the key switched it on.
 void Repaint_Flag_Button(int n)
 {
-    if (auto *bar = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Draft_Filter_Grid")))
+    if (auto *bar = Main_Form::Instance()->Ui().Draft.Draft_Filter_Grid)
         bar->InvalidateCell(n <= 5 ? 0 : 1, n <= 5 ? n + 3 : n - 2);
 }
 

@@ -22,6 +22,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QFontMetricsF>
 #include <cmath>
@@ -104,12 +105,12 @@ Step Log_Panel(int64_t position)
 {
     return {QStringLiteral("Main_Form.Fill_Draft_Log_Grid"), [position] {
                 Main_Form *form = Main_Form::Instance();
-                if (!form->Need<ListBox>(QStringLiteral("Draft_Log_Grid")).isHidden()) {
+                if (!form->Ui().Draft.Draft_Log_Grid->isHidden()) {
                     Screens().Fill_Draft_Log_Grid(position);
                     return;
                 }
                 Screens().Fill_Draft_Budget_Grid();
-                form->Need<ListBox>(QStringLiteral("Draft_Money_Grid")).InvalidateCell(-1, -1);
+                form->Ui().Draft.Draft_Money_Grid->InvalidateCell(-1, -1);
             }};
 }
 
@@ -301,7 +302,8 @@ void Refresh_After_Pick(const Pick_Refresh &refresh)
     for (const auto &step : refresh.View)
         steps.push_back({refresh.Where, step});
     if (shown)
-        steps.push_back({QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
+        steps.push_back(
+            {QStringLiteral("Main_Form.Update_Money_Grid"), [&] { screens.Update_Money_Grid(); }});
     steps.push_back(Status_Bar());
     steps.push_back(Commissioner_Board());
     for (const auto &step : refresh.After)

@@ -17,6 +17,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ void Report_Read_Failure()
 // The cheat sheet's current player, 0 for none.
 int64_t Cheat_Player()
 {
-    auto &cheat = Main_Form::Instance()->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    auto &cheat = *Main_Form::Instance()->Ui().Draft.Draft_Cheat_Grid;
     if (!In_Grid(cheat, cheat.MyRow, cheat.MyCol))
         return 0;
     return cheat.CellTag(int(cheat.MyRow), int(cheat.MyCol)).toLongLong();
@@ -365,7 +366,7 @@ void Draft_Budget_Grid_MouseUp(ListBoxBudget &grid, int x, int y)
             Fill_Draft_Budget_Grid();
         }
         grid.WasRightClick = false;
-        Main_Form::Instance()->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid")).setFocus();
+        Main_Form::Instance()->Ui().Draft.Draft_Cheat_Grid->setFocus();
     });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <optional>
 #include <stdexcept>
@@ -250,7 +251,7 @@ Main_Form_Screens &Cheat::Screens()
 
 ListBoxDraftCheat &Sheet()
 {
-    return Main_Form::Instance()->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    return *Main_Form::Instance()->Ui().Draft.Draft_Cheat_Grid;
 }
 
 void Fill_Draft_Cheat_Grid()

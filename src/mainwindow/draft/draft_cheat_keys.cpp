@@ -21,6 +21,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -183,7 +184,7 @@ void Player_Text(ListBoxDraftCheat &grid, bool news)
 // The mode bar's button of flag n, repainted after the key switched it on.
 void Repaint_Flag_Button(int64_t n)
 {
-    if (auto *bar = Main_Form::Instance()->Get<ListBox>(QStringLiteral("Draft_Filter_Grid")))
+    if (auto *bar = Main_Form::Instance()->Ui().Draft.Draft_Filter_Grid)
         bar->InvalidateCell(n <= 5 ? 0 : 1, int(n <= 5 ? n + 3 : n - 2));
 }
 

@@ -19,6 +19,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <stdexcept>
 
@@ -60,7 +61,7 @@ void Clear_Gesture(ListBoxDraftCheat &grid)
 void Go_To_Rosters_After_Pick(const ListBoxDraftCheat &grid)
 {
     if (grid.wasDrafted && Engine_Support::League().Draft_After_Pick)
-        Main_Form::Instance()->Need<TBCanvas>(QStringLiteral("mainToolBar")).Push(4, false);
+        Main_Form::Instance()->Ui().Frame.mainToolBar->Push(4, false);
 }
 
 // The drafted player's cell may now hold another player, or none.

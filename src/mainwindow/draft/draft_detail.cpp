@@ -19,6 +19,7 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -59,7 +60,8 @@ Detail_Texts Read_Detail(const Db::RecordSet &row)
     Detail_Texts shown;
     shown.Team = row.Int(Team_Column());
     const NBATeamClass *team = Global_Module::NBA_Team_At(shown.Team);
-    shown.Name = row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + (team ? team->City_Short : QString());
+    shown.Name =
+        row.Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") + (team ? team->City_Short : QString());
     shown.Position = row.Text(QStringLiteral("Position"));
     shown.Status = Global_Module::Status_Text(row.Int(QStringLiteral("Status")));
     shown.Notes = row.Text(QStringLiteral("Notes"));
@@ -114,8 +116,8 @@ void Show_Draft_Detail(int64_t player)
         ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
         settings.MasterIndex = player;
         Main_Form &form = *Main_Form::Instance();
-        ListBox &strip = form.Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
-        ccNotes &notes = form.Need<ccNotes>(QStringLiteral("ccNotes3"));
+        ListBox &strip = *form.Ui().Draft.Draft_Detail_Grid;
+        ccNotes &notes = *form.Ui().Draft.ccNotes3;
         Detail_Texts shown;
         if (player >= 1) {
             Db::Database &db = Engine_Support::DB();
@@ -189,7 +191,7 @@ void Draft_Update_Player_Flags(int64_t player)
         const QString status = Draft_Board_Queries::Status_Letter(stored->Status);
         const auto shown = Draft_Board_Queries::Make_Display_Flags(
             stored->Flags + status, form->FlagsMaskAF + status, form->FlagsMaskGJ);
-        ListBoxDraftCheat &grid = form->Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        ListBoxDraftCheat &grid = *form->Ui().Draft.Draft_Cheat_Grid;
         for (int column = 5; column <= 50 && column < grid.ColumnCount(); column += 5) {
             for (int row = 0; row < grid.ListCount(); ++row) {
                 if (grid.CellTag(row, column).toLongLong() != player)
@@ -206,7 +208,7 @@ void Draft_Update_Player_Flags(int64_t player)
 
 void Setup_Draft_Detail_Grid()
 {
-    ListBox &strip = Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Detail_Grid"));
+    ListBox &strip = *Main_Form::Instance()->Ui().Draft.Draft_Detail_Grid;
     strip.SetTextFont(QStringLiteral("System"));
     strip.SetTextSize(Layout::Font_Points(11));
     strip.SetDefaultRowHeight(16);

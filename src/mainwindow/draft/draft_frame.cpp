@@ -13,10 +13,13 @@
 #include "mainwindow/display_screens.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -40,12 +43,18 @@ Main_Form &Form()
 
 WindowSplitter &Bar(int index)
 {
-    return Form().Need<WindowSplitter>(QStringLiteral("DraftSplitter"), index);
+    return Form().Ui().Draft.DraftSplitter[index];
 }
 
-QWidget &Control(const char *name)
+const Draft_Ui &Ui()
 {
-    return Form().Need<QWidget>(QString::fromLatin1(name));
+    return Form().Ui().Draft;
+}
+
+// The four panes above the player grids, left to right.
+std::array<QWidget *, 4> Panes()
+{
+    return {Ui().DraftCanvas1, Ui().DraftCanvas2, Ui().DraftCanvas3, Ui().DraftCanvas4};
 }
 
 int64_t Remembered_Percent(const ProgramSettingsClass &s, int bar)
@@ -92,7 +101,7 @@ protected:
 
 void Follow_Page_Size()
 {
-    QWidget &page = Control("BackCanvasDraft");
+    QWidget &page = *Ui().BackCanvasDraft;
     if (!page.findChild<Page_Size_Follower *>(QString(), Qt::FindDirectChildrenOnly))
         new Page_Size_Follower(&page);
 }
@@ -106,27 +115,26 @@ void DraftSplitter_Open(int index)
     WindowSplitter &bar = Bar(index);
     switch (index) {
     case 0:
-        for (const char *name : {"DraftCanvas1", "DraftCanvas2", "DraftCanvas3", "DraftCanvas4"})
-            bar.AddControl(&Control(name), true);
-        bar.AddControlNoResize(&Control("Draft_Filter_Grid"), false);
-        bar.AddControl(&Control("DraftPagePanel"), false);
+        for (QWidget *pane : Panes())
+            bar.AddControl(pane, true);
+        bar.AddControlNoResize(Ui().Draft_Filter_Grid, false);
+        bar.AddControl(Ui().DraftPagePanel, false);
         for (int k = 1; k <= 3; ++k)
             bar.AddControl(&Bar(k), true);
-        for (const char *name : {"DraftCanvas1", "DraftCanvas2", "DraftCanvas3", "DraftCanvas4"})
-            Control(name).update();
+        for (QWidget *pane : Panes())
+            pane->update();
         break;
     case 1:
     case 2:
     case 3: {
-        const QString left = QStringLiteral("DraftCanvas") + QString::number(index);
-        const QString right = QStringLiteral("DraftCanvas") + QString::number(index + 1);
-        bar.AddControl(&Form().Need<QWidget>(left), true);
-        bar.AddControl(&Form().Need<QWidget>(right), false);
+        bar.AddControl(Panes()[size_t(index - 1)], true);
+        bar.AddControl(Panes()[size_t(index)], false);
         break;
     }
     case 4:
-        for (const char *name : {"DraftCanvas4", "Draft_Filter_Grid", "DraftPagePanel"})
-            bar.AddControl(&Control(name), true);
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{Ui().DraftCanvas4, Ui().Draft_Filter_Grid, Ui().DraftPagePanel})
+            bar.AddControl(control, true);
         bar.AddControl(&Bar(0), true);
         break;
     default:
@@ -141,8 +149,8 @@ void DraftSplitter_SplitterMoved(int index)
         return;
     switch (index) {
     case 0: {
-        Control("Draft_Detail_Grid").update();
-        Control("Projections_Grid").update();
+        Ui().Draft_Detail_Grid->update();
+        Ui().Projections_Grid->update();
         s.DraftSplitter0 = Bar(0).Position();
         Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
         // The targets grid lays itself out for the pane's new height.
@@ -158,7 +166,7 @@ void DraftSplitter_SplitterMoved(int index)
     case 4: {
         Place_Inner_Bars(Bar(4).Position());
         Display_Draft_Recalc_Mins();
-        auto &cheat = Form().Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+        auto &cheat = *Form().Ui().Draft.Draft_Cheat_Grid;
         cheat.intPlayerColWidth = cheat.WidthActual(5);
         break;
     }
@@ -273,7 +281,9 @@ Screen_Handlers Splitter_Handlers()
          Method(unhandled,
                 [](Event &e) { e.Graphics->fillRect(e.Control->rect(), Settings().Background.ToQColor()); })},
         {QStringLiteral("DraftPagePanel_Open"),
-         Method(unhandled, [](Event &e) { e.Control->resize(e.Control->width(), 297); })},
+         Method(
+             unhandled,
+             [](Event &e) { e.Control->resize(e.Control->width(), Layout::Placed::DraftPagePanel_Height); })},
     };
 }
 
@@ -289,3 +299,4 @@ Screen_Handlers Frame_Handlers()
 } // namespace Draft_Screen
 
 #include "draft_frame.moc"
+#include "mainwindow/main_form_ui.h"

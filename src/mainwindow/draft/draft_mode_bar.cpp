@@ -14,6 +14,8 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <array>
 #include <stdexcept>
@@ -303,7 +305,7 @@ void Draft_Filter_Grid_MouseMove(ListBox &bar, int x, int y)
 
 ListBox &Mode_Bar()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Filter_Grid"));
+    return *Main_Form::Instance()->Ui().Draft.Draft_Filter_Grid;
 }
 
 Mode_Bar_Look Draft_Filter_Look(int row, int column)
@@ -349,7 +351,7 @@ void Setup_Draft_Filter_Grid()
         bar.AddRow(QStringList());
         bar.AddRow(QStringList());
         bar.SetDefaultRowHeight(17);
-        bar.resize(bar.width(), 34);
+        bar.resize(bar.width(), Layout::Placed::Draft_Mode_Bar_Height);
         bar.SetColumnWidths(QString::fromLatin1(Column_Widths));
         for (int column = 0; column < int(Columns.size()); ++column) {
             bar.SetColumnAlignment(column, ListBox::AlignCenter);
@@ -370,7 +372,7 @@ void Setup_Draft_Filter_Grid()
 
 void Update_Money_Grid()
 {
-    Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Money_Grid")).Refresh();
+    Main_Form::Instance()->Ui().Draft.Draft_Money_Grid->Refresh();
 }
 
 Screen_Handlers Mode_Bar_Handlers()

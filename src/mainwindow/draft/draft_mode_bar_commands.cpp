@@ -18,6 +18,7 @@
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,12 +44,12 @@ Main_Form_Screens &Screens()
 
 Layout::PagePanel &Page_Panel()
 {
-    return Form().Need<Layout::PagePanel>(QStringLiteral("DraftPagePanel"));
+    return *Form().Ui().Draft.DraftPagePanel;
 }
 
 ListBoxDraftCheat &Cheat_Sheet()
 {
-    return Form().Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    return *Form().Ui().Draft.Draft_Cheat_Grid;
 }
 
 bool Is(const QString &tag, const char *key)
@@ -140,11 +141,11 @@ void Common_Refresh(Then then)
 
 void Show_Side_Pane(bool log)
 {
-    Main_Form &form = Form();
-    for (const char *name : {"Draft_Budget_Grid", "Draft_Money_Grid"})
-        form.Need<QWidget>(QString::fromLatin1(name)).setVisible(!log);
-    for (const char *name : {"Draft_Log_Header", "Draft_Log_Grid"})
-        form.Need<QWidget>(QString::fromLatin1(name)).setVisible(log);
+    const Draft_Ui &ui = Form().Ui().Draft;
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.Draft_Budget_Grid, ui.Draft_Money_Grid})
+        control->setVisible(!log);
+    for (QWidget *control : std::initializer_list<QWidget *>{ui.Draft_Log_Header, ui.Draft_Log_Grid})
+        control->setVisible(log);
     if (log)
         Screens().Fill_Draft_Log_Grid(-1);
     else

@@ -9,6 +9,7 @@
 #include "controls/list_box_header.h"
 #include "controls/list_box_log.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <stdexcept>
 
@@ -16,9 +17,9 @@ namespace Draft_Panels {
 
 namespace {
 
-template <class T> T &Control(const char *name)
+const Draft_Ui &Ui()
 {
-    return Main_Form::Instance()->Need<T>(QString::fromLatin1(name));
+    return Main_Form::Instance()->Ui().Draft;
 }
 
 template <class T> T &Of(const Layout::Event &e)
@@ -47,37 +48,37 @@ void Pointing_Hand(QWidget &widget, bool on)
 
 ListBoxLog &Log_Grid()
 {
-    return Control<ListBoxLog>("Draft_Log_Grid");
+    return *Ui().Draft_Log_Grid;
 }
 
 ListBoxHeader &Log_Header()
 {
-    return Control<ListBoxHeader>("Draft_Log_Header");
+    return *Ui().Draft_Log_Header;
 }
 
 ListBoxBudget &Budget_Grid()
 {
-    return Control<ListBoxBudget>("Draft_Budget_Grid");
+    return *Ui().Draft_Budget_Grid;
 }
 
 ListBox &Money_Grid()
 {
-    return Control<ListBox>("Draft_Money_Grid");
+    return *Ui().Draft_Money_Grid;
 }
 
 ListBox &Needs_Grid()
 {
-    return Control<ListBox>("Draft_Needs_Grid");
+    return *Ui().Draft_Needs_Grid;
 }
 
 ListBoxHeader &Needs_Header()
 {
-    return Control<ListBoxHeader>("Draft_Needs_Header");
+    return *Ui().Draft_Needs_Header;
 }
 
 ListBoxGoal &Target_Grid()
 {
-    return Control<ListBoxGoal>("Draft_Target_Grid");
+    return *Ui().Draft_Target_Grid;
 }
 
 void Style_Caption_Strip(ListBoxHeader &header)

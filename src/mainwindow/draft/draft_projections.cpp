@@ -17,6 +17,8 @@
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <array>
 
@@ -34,7 +36,7 @@ const std::array<const char *, 7> Averages = {"MPG", "PPG", "RPG", "APG", "SPG",
 
 ListBox &Table()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Projections_Grid"));
+    return *Main_Form::Instance()->Ui().Draft.Projections_Grid;
 }
 
 QString Money(double amount)
@@ -156,16 +158,17 @@ Screen_Handlers Projections_Handlers()
     using Layout::Method;
     const QString unhandled;
     return {
-        {QStringLiteral("Projections_Grid_Open"), Method(unhandled,
-                                                         [](Event &e) {
-                                                             ListBox &table = *e.As<ListBox>();
-                                                             table.SetTextFont(QStringLiteral("System"));
-                                                             table.SetTextSize(Layout::Font_Points(11));
-                                                             table.resize(table.width(), 80);
-                                                             table.SetDefaultRowHeight(16);
-                                                             for (int row = 0; row < Rows; ++row)
-                                                                 table.AddRow(QStringList());
-                                                         })},
+        {QStringLiteral("Projections_Grid_Open"),
+         Method(unhandled,
+                [](Event &e) {
+                    ListBox &table = *e.As<ListBox>();
+                    table.SetTextFont(QStringLiteral("System"));
+                    table.SetTextSize(Layout::Font_Points(11));
+                    table.resize(table.width(), Layout::Placed::Projections_Table_Height);
+                    table.SetDefaultRowHeight(16);
+                    for (int row = 0; row < Rows; ++row)
+                        table.AddRow(QStringList());
+                })},
         {QStringLiteral("Projections_Grid_CellBackgroundPaint"),
          Answer(unhandled,
                 [](Event &e) {

@@ -15,6 +15,8 @@
 #include "engine/value_param_class.h"
 #include "mainwindow/main_form.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +66,7 @@ void Setup_Target_Grid()
         const int64_t rows = Engine_Support::League().Number_Active_Stat_Categories + 1;
         grid.DeleteAllRows();
         grid.Add_Rows(rows);
-        const QWidget &canvas = Main_Form::Instance()->Need<QWidget>(QStringLiteral("DraftCanvas1"));
+        const QWidget &canvas = *Main_Form::Instance()->Ui().Draft.DraftCanvas1;
         const int64_t height = canvas.height();
         // The grid stands in the canvas, at its top.
         const int top = grid.parentWidget() == &canvas ? 0 : canvas.y();
@@ -158,7 +160,7 @@ void Draft_Money_Grid_Open(ListBox &grid)
     List_Box_Common::Add_Rows(grid, 2);
     grid.SetColumnWidths(QStringLiteral("26, *"));
     grid.SetDefaultRowHeight(17);
-    grid.resize(grid.width(), 34);
+    grid.resize(grid.width(), Layout::Placed::Draft_Target_Grid_Height);
     grid.SetBold(true);
     grid.SetTextFont(QStringLiteral("Arial"));
     grid.SetTextSize(Layout::Font_Points(11));

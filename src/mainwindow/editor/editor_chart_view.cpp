@@ -10,6 +10,7 @@
 #include "engine/editor_chart.h"
 #include "mainwindow/editor/editor_internal.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -196,7 +197,7 @@ void Draw_Editor_Chart()
                                                                    grid.xColumn, League().Bid_Display_Format)
                                               : Editor_Chart::Empty_Model();
         const double scale = s.isHiDPI ? std::max<double>(1, std::lround(s.ScalingFactor)) : 1.0;
-        QWidget &canvas = Form().Need<QWidget>(QStringLiteral("EditorLeftCanvas"));
+        QWidget &canvas = *Form().Ui().Editor.EditorLeftCanvas;
         const QColor background = s.Background.ToQColor();
         Variables_Module::picEditorChart = Render(model, canvas.size(), scale, background, s.isHiDPI);
         Chart_Failure.Reset();

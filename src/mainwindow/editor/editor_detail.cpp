@@ -20,6 +20,8 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -37,17 +39,12 @@ constexpr int NoImport_Box = 12;
 
 Layout::TextArea &Detail_Field(int index)
 {
-    return Form().Need<Layout::TextArea>(QStringLiteral("Player_Detail"), index);
-}
-
-Layout::TextArea &Text_Box(const char *name)
-{
-    return Form().Need<Layout::TextArea>(QString::fromLatin1(name));
+    return Form().Ui().Editor.Player_Detail[index];
 }
 
 Layout::CheckBox &Flag_Box(int index)
 {
-    return Form().Need<Layout::CheckBox>(QStringLiteral("User_Flag"), index);
+    return Form().Ui().Editor.User_Flag[index];
 }
 
 void Tick(int index, bool on)
@@ -78,7 +75,7 @@ QString Owner_Text(const Editor_Queries::Detail &d)
 
 void Show_Notes(const Editor_Queries::Detail &d)
 {
-    ccNotes &notes = Form().Need<ccNotes>(QStringLiteral("ccNotes1"));
+    ccNotes &notes = *Form().Ui().Editor.ccNotes1;
     notes.NoteUser = d.Notes;
     notes.NoteNews = d.News;
     notes.NoteExpert = d.Expert;
@@ -204,7 +201,7 @@ void btnEditUserNotes_Open(Layout::Event &e)
     QFont font = e.Control->font();
     font.setPointSizeF(Layout::Font_Points(12));
     e.Control->setFont(font);
-    e.Control->resize(90, e.Control->height());
+    e.Control->resize(Layout::Placed::btnEditUserNotes_Width, e.Control->height());
 }
 
 void btnEditUserNotes_Action()
@@ -245,8 +242,8 @@ void Show_Editor_Detail(int64_t player)
         Detail_Field(4).SetText(QString());
         Detail_Field(5).SetText(Global_Module::Status_Text(d.Status));
         Show_Notes(d);
-        Text_Box("txtOwner").SetText(Owner_Text(d));
-        Form().Need<QWidget>(QStringLiteral("NBA_Logo")).update();
+        Form().Ui().Editor.txtOwner->SetText(Owner_Text(d));
+        Form().Ui().Editor.NBA_Logo->update();
         for (int i = 1; i <= 10; ++i)
             Tick(i, d.Flags.contains(Letter_Of(i)));
         Tick(R12_Box, d.R12);
@@ -260,11 +257,11 @@ void Clear_Editor_Detail()
 {
     for (int i = 0; i <= 5; ++i)
         Detail_Field(i).SetText(QString());
-    Text_Box("txtOwner").SetText(QString());
-    Text_Box("txtGamesPlayed").SetText(QString());
+    Form().Ui().Editor.txtOwner->SetText(QString());
+    Form().Ui().Editor.txtGamesPlayed->SetText(QString());
     for (int i = 1; i <= Flag_Boxes; ++i)
         Tick(i, false);
-    Form().Need<QWidget>(QStringLiteral("EditorMiddleCanvas")).update();
+    Form().Ui().Editor.EditorMiddleCanvas->update();
 }
 
 Screen_Handlers Internal::Detail_Handlers()
@@ -290,8 +287,11 @@ Screen_Handlers Internal::Detail_Handlers()
                 [](Layout::Event &e) { return User_Flag_MouseDown(e.Index); })},
         {QStringLiteral("User_Flag_MouseUp"),
          Method(unhandled, [](Layout::Event &) { User_Flag_MouseUp(); })},
-        {QStringLiteral("User_Flag_Open"),
-         Method(unhandled, [](Layout::Event &e) { e.Control->resize(100, e.Control->height()); })},
+        {QStringLiteral("User_Flag_Open"), Method(unhandled,
+                                                  [](Layout::Event &e) {
+                                                      e.Control->resize(Layout::Placed::User_Flag_Width,
+                                                                        e.Control->height());
+                                                  })},
         {QStringLiteral("Player_Detail_GotFocus"), focus},
         {QStringLiteral("Player_Detail_MouseDown"),
          Answer(QStringLiteral("Main_Form.Player_Detail.MouseDown"),

@@ -14,6 +14,7 @@
 #include "layout/layout_properties.h"
 
 #include "data/db/sql_text.h"
+#include "mainwindow/main_form_placements.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ void Player_Grid_Open(ListBoxEditor &grid)
     grid.SetTextSize(Layout::Font_Points(double(s.EditorGridFontSize + 7)));
     grid.SetDefaultRowHeight(int(s.EditorRowHeight + 11));
     grid.SetHasBorder(true);
-    grid.resize(grid.width(), 265);
+    grid.resize(grid.width(), Layout::Placed::Player_Grid_Height);
     grid.SetBold(true);
     grid.AltColor = Colour(0xDEDEDE);
     grid.FocusColor = s.FocusColor;

@@ -11,6 +11,7 @@
 #include "mainwindow/editor/editor_internal.h"
 #include "layout/layout_properties.h"
 #include "layout/window_splitter.h"
+#include "mainwindow/main_form_placements.h"
 
 #include <array>
 #include <memory>
@@ -35,7 +36,7 @@ void Player_Grid_Isolate_Open(ListBoxEditor &grid)
     grid.SetHasBorder(true);
     grid.Add_Rows(Seasons);
     const QPoint at = Layout::Window_Position(&grid);
-    grid.move(grid.x() + 10 - at.x(), grid.y());
+    grid.move(grid.x() + Layout::Placed::Player_Grid_Isolate_Left - at.x(), grid.y());
     grid.resize(grid.width(), Seasons * grid.RowHeight() + grid.HeaderHeight() + 1);
     grid.SetBold(true);
     grid.AltColor = Colour(0xDEDEDE);

@@ -11,6 +11,7 @@
 #include "engine/position_eligibility.h"
 #include "mainwindow/editor/editor_internal.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 namespace Editor_Screen {
 
@@ -20,6 +21,7 @@ namespace {
 
 struct Pick_List {
     const char *Name;
+    ListBox *Editor_Ui::*List;
     const char *Menu_Event; // the grid's event that opens it
     int Width_Extra;        // added to the cell's width
     int Top_Offset;         // added to the selected row's top
@@ -72,14 +74,17 @@ Outcome Store_Position(const ListBoxEditor &grid, int gridRow, int listRow)
                                          Global_Module::Position_Short.at(size_t(listRow)), stored);
 }
 
-const Pick_List Status_List{"StatusList", "StatusMenuAction", 16, 0, 8, Status_Row, Store_Status, true};
-const Pick_List Team_List{"NBATeamList", "NBAMenuAction", 16, 0, 8, Team_Row, Store_Team, true};
-const Pick_List Position_List{"PositionList", "PositionMenuAction", 2,    -1, 6,
-                              Position_Row,   Store_Position,       false};
+const Pick_List Status_List{
+    "StatusList", &Editor_Ui::StatusList, "StatusMenuAction", 16, 0, 8, Status_Row, Store_Status, true};
+const Pick_List Team_List{
+    "NBATeamList", &Editor_Ui::NBATeamList, "NBAMenuAction", 16, 0, 8, Team_Row, Store_Team, true};
+const Pick_List Position_List{
+    "PositionList", &Editor_Ui::PositionList, "PositionMenuAction", 2, -1, 6, Position_Row, Store_Position,
+    false};
 
 ListBox &List_Of(const Pick_List &kind)
 {
-    return Form().Need<ListBox>(QString::fromLatin1(kind.Name));
+    return *(Form().Ui().Editor.*kind.List);
 }
 
 void List_Open(const Pick_List &kind)

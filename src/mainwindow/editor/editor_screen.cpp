@@ -16,6 +16,8 @@
 #include "layout/layout_properties.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -33,12 +35,12 @@ Main_Form &Form()
 
 ListBoxEditor &Grid()
 {
-    return Form().Need<ListBoxEditor>(QStringLiteral("Player_Grid"));
+    return *Form().Ui().Editor.Player_Grid;
 }
 
 ListBoxEditor &Isolate_Grid()
 {
-    return Form().Need<ListBoxEditor>(QStringLiteral("Player_Grid_Isolate"));
+    return *Form().Ui().Editor.Player_Grid_Isolate;
 }
 
 ProgramSettingsClass &Settings()
@@ -87,7 +89,7 @@ namespace {
 
 ZnScopeBar &Scope_Bar()
 {
-    return Form().Need<ZnScopeBar>(QStringLiteral("EditorScopeBar"));
+    return *Form().Ui().Editor.EditorScopeBar;
 }
 
 QFont System_Font(QFont font, double size)
@@ -175,9 +177,7 @@ void Restore_Splitters()
     const int64_t usable = Display_Screens::Available_Area(s.AppMainScreen).width() - 12;
     if (usable < s.EditorSplitter3)
         s.EditorSplitter3 = usable;
-    auto bar = [](int index) -> Layout::WindowSplitter & {
-        return Form().Need<Layout::WindowSplitter>(QStringLiteral("EditorSplitter"), index);
-    };
+    auto bar = [](int index) -> Layout::WindowSplitter & { return Form().Ui().Editor.EditorSplitter[index]; };
     auto share = [&s](int64_t percent) {
         return int64_t(std::trunc(double(percent * (s.EditorSplitter3 + 4)) * 0.01 + 4));
     };
@@ -240,21 +240,20 @@ void Setup_Editor_Screen()
     try {
         Main_Form &form = Form();
         for (int i = 0; i <= 5; ++i) {
-            QWidget &field = form.Need<QWidget>(QStringLiteral("Player_Detail"), i);
+            QWidget &field = form.Ui().Editor.Player_Detail[i];
             Use_System_Font(field, 12);
-            field.resize(field.width(), 23);
+            field.resize(field.width(), Layout::Placed::Player_Detail_Height);
         }
-        Use_System_Font(form.Need<QWidget>(QStringLiteral("txtGamesPlayed")), 11);
-        Use_System_Font(form.Need<QWidget>(QStringLiteral("txtOwner")), 11);
+        Use_System_Font(*form.Ui().Editor.txtGamesPlayed, 11);
+        Use_System_Font(*form.Ui().Editor.txtOwner, 11);
         ListBoxEditor &grid = Grid();
         grid.SortColStat = 12;
         grid.SortColPlayer = 1;
-        Fill_List(form.Need<ListBox>(QStringLiteral("NBATeamList")), Team_Codes());
+        Fill_List(*form.Ui().Editor.NBATeamList, Team_Codes());
         const QStringList statuses = Texts(Global_Module::Status, 8);
-        Fill_List(form.Need<ListBox>(QStringLiteral("StatusList")), statuses);
-        Fill_List(form.Need<ListBox>(QStringLiteral("StatusListTrans")), statuses, false);
-        Fill_List(form.Need<ListBox>(QStringLiteral("PositionList")),
-                  Texts(Global_Module::Position_Short, 6));
+        Fill_List(*form.Ui().Editor.StatusList, statuses);
+        Fill_List(*form.Ui().Maintenance.StatusListTrans, statuses, false);
+        Fill_List(*form.Ui().Editor.PositionList, Texts(Global_Module::Position_Short, 6));
         Restore_Splitters();
         Build_Scope_Bar();
         // The filter the bar shows as chosen: the league's pool.

@@ -7,6 +7,8 @@
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -21,13 +23,12 @@ using Layout::WindowSplitter;
 
 WindowSplitter &Bar(int index)
 {
-    return Form().Need<WindowSplitter>(QStringLiteral("EditorSplitter"), index);
+    return Form().Ui().Editor.EditorSplitter[index];
 }
 
-QWidget &Control(const char *name, int index = Layout::No_Index)
+const Editor_Ui &Ui()
 {
-    return index == Layout::No_Index ? Form().Need<QWidget>(QString::fromLatin1(name))
-                                     : Form().Need<QWidget>(QString::fromLatin1(name), index);
+    return Form().Ui().Editor;
 }
 
 // A control's rectangle in window coordinates, and placing it by one.
@@ -54,10 +55,10 @@ int64_t Share(int64_t bar3, int64_t percent)
     return int64_t(std::trunc(double((bar3 + 4) * percent) * 0.01 + 4));
 }
 
-void Attach(WindowSplitter &bar, std::initializer_list<const char *> names, bool before)
+void Attach(WindowSplitter &bar, std::initializer_list<QWidget *> controls, bool before)
 {
-    for (const char *name : names)
-        bar.AddControl(&Control(name), before);
+    for (QWidget *control : controls)
+        bar.AddControl(control, before);
 }
 
 void EditorSplitter_Open(int index)
@@ -67,30 +68,32 @@ void EditorSplitter_Open(int index)
     WindowSplitter &bar = Bar(index);
     switch (index) {
     case 0:
-        Attach(bar, {"BackCanvasEditor", "EditorLeftCanvas", "EditorMiddleCanvas", "EditorRightCanvas"},
-               true);
-        bar.AddControlNoResize(&Control("EditorScopeBar"), false);
-        bar.AddControl(&Control("Player_Grid"), false);
-        bar.AddControlNoResize(&Control("Player_Grid_Isolate"), false);
-        bar.AddControl(&Bar(1), true);
-        bar.AddControl(&Bar(2), true);
-        for (const char *name :
-             {"EditorLeftCanvas", "EditorMiddleCanvas", "EditorRightCanvas", "EditorScopeBar"})
-            Control(name).update();
-        break;
-    case 1:
-        Attach(bar, {"EditorLeftCanvas"}, true);
-        Attach(bar, {"EditorMiddleCanvas"}, false);
-        break;
-    case 2:
-        Attach(bar, {"EditorMiddleCanvas"}, true);
-        Attach(bar, {"EditorRightCanvas"}, false);
-        break;
-    case 3:
         Attach(
             bar,
-            {"BackCanvasEditor", "EditorRightCanvas", "Player_Grid", "Player_Grid_Isolate", "EditorScopeBar"},
+            {Ui().BackCanvasEditor, Ui().EditorLeftCanvas, Ui().EditorMiddleCanvas, Ui().EditorRightCanvas},
             true);
+        bar.AddControlNoResize(Ui().EditorScopeBar, false);
+        bar.AddControl(Ui().Player_Grid, false);
+        bar.AddControlNoResize(Ui().Player_Grid_Isolate, false);
+        bar.AddControl(&Bar(1), true);
+        bar.AddControl(&Bar(2), true);
+        for (QWidget *control : std::initializer_list<QWidget *>{
+                 Ui().EditorLeftCanvas, Ui().EditorMiddleCanvas, Ui().EditorRightCanvas, Ui().EditorScopeBar})
+            control->update();
+        break;
+    case 1:
+        Attach(bar, {Ui().EditorLeftCanvas}, true);
+        Attach(bar, {Ui().EditorMiddleCanvas}, false);
+        break;
+    case 2:
+        Attach(bar, {Ui().EditorMiddleCanvas}, true);
+        Attach(bar, {Ui().EditorRightCanvas}, false);
+        break;
+    case 3:
+        Attach(bar,
+               {Ui().BackCanvasEditor, Ui().EditorRightCanvas, Ui().Player_Grid, Ui().Player_Grid_Isolate,
+                Ui().EditorScopeBar},
+               true);
         bar.AddControl(&Bar(0), true);
         break;
     default:
@@ -106,17 +109,17 @@ void EditorSplitter_SplitterMoved(int index)
     switch (index) {
     case 0:
         Draw_Editor_Chart();
-        Control("EditorMiddleCanvas").update();
+        Ui().EditorMiddleCanvas->update();
         Resize_Editor_Right();
         s.EditorSplitter0 = Bar(0).Position();
         break;
     case 1:
         Draw_Editor_Chart();
-        Control("EditorMiddleCanvas").update();
+        Ui().EditorMiddleCanvas->update();
         Display_Editor_Recalc_Mins();
         break;
     case 2:
-        Control("EditorMiddleCanvas").update();
+        Ui().EditorMiddleCanvas->update();
         Resize_Editor_Right();
         Display_Editor_Recalc_Mins();
         break;
@@ -152,7 +155,7 @@ void EditorSplitter_Paint(QPainter &g, const QWidget &bar)
 void Resize_Editor_Right()
 {
     try {
-        const QRect pane = Window_Rect(Control("EditorRightCanvas"));
+        const QRect pane = Window_Rect(*Ui().EditorRightCanvas);
         const int L = pane.left();
         const int T = pane.top();
         const double W = pane.width();
@@ -160,23 +163,26 @@ void Resize_Editor_Right()
         const int h = int(std::trunc(H * 0.5 - 3));
         const int t2 = int(std::trunc(H * 0.5 + T + 3));
         const int w = int(std::trunc(W * 0.5 - 8));
-        QWidget &flags = Control("grpRectEditorFlags");
-        Place(flags, L, 79, int(W) - 1, h - 16);
+        QWidget &flags = *Ui().grpRectEditorFlags;
+        using namespace Layout::Placed;
+        Place(flags, L, grpRectEditorFlags_Top, int(W) - 1, h - Editor_Group_Caption_Height);
         const QRect frame = Window_Rect(flags);
-        const int boxHeight = Control("User_Flag", 1).height();
+        const int boxHeight = Ui().User_Flag[1].height();
         for (int column = 0; column < 3; ++column) {
             const float left = float(frame.width() * (0.04 + column * 0.31) + frame.left());
             for (int row = 1; row <= 4; ++row) {
                 const float top = float(frame.height() * (row * 0.2) + frame.top() - boxHeight * 0.5);
-                Place(Control("User_Flag", column * 4 + row), int(std::trunc(left)), int(std::trunc(top)));
+                Place(Ui().User_Flag[column * 4 + row], int(std::trunc(left)), int(std::trunc(top)));
             }
         }
-        Place(Control("grpRectEditorGames"), L, t2 + 16, w, h - 16);
-        Place(*Form().grpRectLabel(6), L + 8, t2 + 1);
-        QWidget &owner = Control("grpRectEditorOwner");
-        Place(owner, int(std::trunc(W * 0.5 + L + 6)), t2 + 16, w, h - 16);
-        Place(*Form().grpRectLabel(22), Window_Rect(owner).left() + 8, t2 + 1);
-        Control("EditorRightCanvas").update();
+        Place(*Ui().grpRectEditorGames, L, t2 + Editor_Group_Caption_Height, w,
+              h - Editor_Group_Caption_Height);
+        Place(*Form().grpRectLabel(6), L + Editor_Group_Caption_Inset, t2 + 1);
+        QWidget &owner = *Ui().grpRectEditorOwner;
+        Place(owner, int(std::trunc(W * 0.5 + L + 6)), t2 + Editor_Group_Caption_Height, w,
+              h - Editor_Group_Caption_Height);
+        Place(*Form().grpRectLabel(22), Window_Rect(owner).left() + Editor_Group_Caption_Inset, t2 + 1);
+        Ui().EditorRightCanvas->update();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Resize_Editor_Right"));
     }

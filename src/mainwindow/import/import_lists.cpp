@@ -5,6 +5,7 @@
 #include "io/kvz_import_archives.h"
 #include "io/kvz_import_excluded.h"
 #include "mainwindow/import/import_screen_parts.h"
+#include "mainwindow/main_form_ui.h"
 
 namespace Import_Screen {
 
@@ -29,16 +30,16 @@ bool Confirmed(const QString &text, const QString &title)
 bool ProjFileList_MouseDown(Layout::Event &)
 {
     intRowImport = -1;
-    List("Import_Grid").SetListIndex(-1);
+    Ui().Import_Grid->SetListIndex(-1);
     intRowResolve = -1;
-    List("Resolve_Grid").SetListIndex(-1);
+    Ui().Resolve_Grid->SetListIndex(-1);
     Close_Choice();
     return false;
 }
 
 void btnImportDelete_Action(Layout::Event &)
 {
-    ListBox &archives = List("ProjFileList");
+    ListBox &archives = *Ui().ProjFileList;
     if (archives.ListIndex() < 0)
         return;
     const QString fileName = archives.CellTag(archives.ListIndex(), 1).toString();
@@ -62,7 +63,7 @@ void NoImport_Grid_CellAction(Layout::Event &e)
 {
     // The grid is filled again from the file, so after a refused write it
     // shows what is stored.
-    if (!Succeeded(KVZ_Import::Flip_No_Import(List("NoImport_Grid").RowTag(e.Row).toLongLong())))
+    if (!Succeeded(KVZ_Import::Flip_No_Import(Ui().NoImport_Grid->RowTag(e.Row).toLongLong())))
         Messages::DB_Error(QStringLiteral("KVZ_Import.Flip_No_Import"));
     Fill_NoImport_Grid();
 }
@@ -109,7 +110,7 @@ Screen_Handlers List_Handlers()
 void Fill_Projections_List()
 {
     try {
-        ListBox &archives = List("ProjFileList");
+        ListBox &archives = *Ui().ProjFileList;
         archives.DeleteAllRows();
         for (const KVZ_Import::Archive_Item &item : KVZ_Import::Projection_Archives()) {
             archives.AddRow({QStringLiteral(" "), item.Label});
@@ -124,7 +125,7 @@ void Fill_Projections_List()
 void Fill_NoImport_Grid()
 {
     try {
-        ListBox &grid = List("NoImport_Grid");
+        ListBox &grid = *Ui().NoImport_Grid;
         grid.DeleteAllRows();
         for (const KVZ_Import::Excluded_Player &p : KVZ_Import::Excluded_Players()) {
             grid.AddRow({QString::number(p.PlayerIndex), p.PlayerName, p.Team, QString()});

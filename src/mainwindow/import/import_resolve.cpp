@@ -7,6 +7,7 @@
 #include "mainwindow/import/import_screen_parts.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QPushButton>
@@ -19,17 +20,17 @@ namespace {
 
 ListBox &Import_Grid()
 {
-    return List("Import_Grid");
+    return *Ui().Import_Grid;
 }
 
 ListBox &Resolve_Grid()
 {
-    return List("Resolve_Grid");
+    return *Ui().Resolve_Grid;
 }
 
 bool Show_All()
 {
-    return Form().Need<QCheckBox>(QStringLiteral("chkShowAll")).isChecked();
+    return Form().Ui().Import.chkShowAll->isChecked();
 }
 
 bool Valid_Import_Row()
@@ -45,8 +46,8 @@ bool Valid_Match()
 
 void Open_Choice(const QString &message)
 {
-    Button("btnImportCancel").setEnabled(true);
-    Button("btnImportConfirm").setEnabled(true);
+    Ui().btnImportCancel->setEnabled(true);
+    Ui().btnImportConfirm->setEnabled(true);
     Message_Area().SetText(message);
 }
 

@@ -11,9 +11,11 @@
 #include "mainwindow/import/import_screen_parts.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <cmath>
-#include "mainwindow/main_form.h"
 
 #include <QtGui/QPainter>
 #include <array>
@@ -27,29 +29,24 @@ Main_Form &Form()
     return *Main_Form::Instance();
 }
 
-ListBox &List(const char *name)
+const Import_Ui &Ui()
 {
-    return Form().Need<ListBox>(QString::fromLatin1(name));
-}
-
-QPushButton &Button(const char *name)
-{
-    return Form().Need<QPushButton>(QString::fromLatin1(name));
+    return Form().Ui().Import;
 }
 
 TBCanvas &Toolbar()
 {
-    return Form().Need<TBCanvas>(QStringLiteral("Import_Toolbar"));
+    return *Form().Ui().Import.Import_Toolbar;
 }
 
 QProgressBar &Progress_Bar()
 {
-    return Form().Need<QProgressBar>(QStringLiteral("DLProgressBar"));
+    return *Form().Ui().Import.DLProgressBar;
 }
 
 Layout::TextArea &Message_Area()
 {
-    return Form().Need<Layout::TextArea>(QStringLiteral("txtImportMsg"));
+    return *Form().Ui().Import.txtImportMsg;
 }
 
 bool Striped_Background(Layout::Event &e)
@@ -72,14 +69,14 @@ bool Regular_Text(Layout::Event &e)
 
 void Close_Choice()
 {
-    Button("btnImportCancel").setEnabled(false);
-    Button("btnImportConfirm").setEnabled(false);
+    Ui().btnImportCancel->setEnabled(false);
+    Ui().btnImportConfirm->setEnabled(false);
     Message_Area().SetText(QString());
 }
 
 bool Chosen_Archive(QString &fileName)
 {
-    ListBox &archives = List("ProjFileList");
+    ListBox &archives = *Ui().ProjFileList;
     if (archives.ListIndex() < 0) {
         if (archives.ListCount() == 0)
             return false;
@@ -138,10 +135,16 @@ ListBox &As_List(QWidget &control)
     return *qobject_cast<ListBox *>(&control);
 }
 
+// A control of the screen as a table can hold it.
+template <auto Member> QWidget *Of(const Import_Ui &ui)
+{
+    return ui.*Member;
+}
+
 struct Placement {
-    const char *Name;
+    QWidget *(*Control)(const Import_Ui &ui);
     const char *Font; // settings of the records' form, written first
-    int Left, Top, Width, Height;
+    QRect Place;      // window coordinates; a width or height it does not write is 0
     int Written;
     void (*Rest)(QWidget &control); // the other settings, after the place
 };
@@ -157,41 +160,46 @@ void Disabled(QWidget &control)
 
 // In the set-up's order; places in window coordinates.
 const Placement Placements[] = {
-    {"Import_Rect", "", 176, 88, 786, 449, All, Nothing_More},
-    {"Server_FileList_Grid", List_Font, 196, 106, 178, 58, All,
+    {Of<&Import_Ui::Import_Rect>, "", Layout::Placed::Import::Import_Rect, All, Nothing_More},
+    {Of<&Import_Ui::Server_FileList_Grid>, List_Font, Layout::Placed::Import::Server_FileList_Grid, All,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,200", {{1, "Norvesk Server"}}, {}});
      }},
-    {"btnImportDelete", Button_Font, 274, 199, 66, 22, All, Nothing_More},
-    {"ProjFileList", List_Font, 196, 223, 178, 81, All,
+    {Of<&Import_Ui::btnImportDelete>, Button_Font, Layout::Placed::Import::btnImportDelete, All,
+     Nothing_More},
+    {Of<&Import_Ui::ProjFileList>, List_Font, Layout::Placed::Import::ProjFileList, All,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,200", {{1, "Ready to Import"}}, {}});
      }},
-    {"btnDeleteAll", Button_Font, 287, 304, 74, 22, All, Nothing_More},
-    {"Label13", "FontName=\"Arial\"; FontSize=12; Bold=true", 198, 397, 0, 0, Left_Top, Nothing_More},
-    {"DLProgressBar", "", 196, 414, 270, 0, Width,
+    {Of<&Import_Ui::btnDeleteAll>, Button_Font, Layout::Placed::Import::btnDeleteAll, All, Nothing_More},
+    {Of<&Import_Ui::Label13>, "FontName=\"Arial\"; FontSize=12; Bold=true", Layout::Placed::Import::Label13,
+     Left_Top, Nothing_More},
+    {Of<&Import_Ui::DLProgressBar>, "", Layout::Placed::Import::DLProgressBar, Width,
      [](QWidget &c) {
          auto &bar = static_cast<QProgressBar &>(c);
          bar.setRange(0, 100);
          bar.setValue(0);
      }},
-    {"btnAltDownload1", Button_Font, 196, 466, 155, 24, All, Nothing_More},
-    {"btnAltDownload2", Button_Font, 196, 495, 155, 24, All, Nothing_More},
-    {"Import_Grid", List_Font, 388, 106, 0, 0, Left_Top,
+    {Of<&Import_Ui::btnAltDownload1>, Button_Font, Layout::Placed::Import::btnAltDownload1, All,
+     Nothing_More},
+    {Of<&Import_Ui::btnAltDownload2>, Button_Font, Layout::Placed::Import::btnAltDownload2, All,
+     Nothing_More},
+    {Of<&Import_Ui::Import_Grid>, List_Font, Layout::Placed::Import::Import_Grid, Left_Top,
      [](QWidget &c) {
          Set_Columns(As_List(c),
                      {"0,0,75%,0,0,0,0,25%", {{2, "Player"}, {7, "NBA"}}, {{7, ListBox::AlignCenter}}});
      }},
-    {"btnAddAsNew", "FontName=\"Arial\"; FontSize=0; Bold=false", 595, 106, 205, 0, Width, Nothing_More},
-    {"Resolve_Grid", List_Font, 600, 133, 0, 186, Height,
+    {Of<&Import_Ui::btnAddAsNew>, "FontName=\"Arial\"; FontSize=0; Bold=false",
+     Layout::Placed::Import::btnAddAsNew, Width, Nothing_More},
+    {Of<&Import_Ui::Resolve_Grid>, List_Font, Layout::Placed::Import::Resolve_Grid, Height,
      [](QWidget &c) {
          Set_Columns(As_List(c), {"0,75%,25%",
                                   {{1, "Or Match to Existing"}, {2, "NBA"}},
                                   {{1, ListBox::AlignLeft}, {2, ListBox::AlignCenter}}});
      }},
-    {"chkShowAll", Button_Font, 600, 321, 0, 0, Left_Top,
+    {Of<&Import_Ui::chkShowAll>, Button_Font, Layout::Placed::Import::chkShowAll, Left_Top,
      [](QWidget &c) { static_cast<QCheckBox &>(c).setChecked(false); }},
-    {"NoImport_Grid", List_Font, 536, 360, 259, 0, Width,
+    {Of<&Import_Ui::NoImport_Grid>, List_Font, Layout::Placed::Import::NoImport_Grid, Width,
      [](QWidget &c) {
          Set_Columns(As_List(c),
                      {"0,65%,20%,*",
@@ -199,22 +207,24 @@ const Placement Placements[] = {
                       {{1, ListBox::AlignLeft}, {2, ListBox::AlignCenter}, {3, ListBox::AlignCenter}}});
          As_List(c).SetColumnType(3, ListBox::TypeCheckBox);
      }},
-    {"btnImportConfirm", "FontName=\"System\"; FontSize=12; Bold=true", 811, 134, 80, 26, All, Disabled},
-    {"btnImportCancel", Button_Font, 835, 160, 80, 26, All, Disabled},
-    {"txtImportMsg", "FontName=\"Arial\"; FontSize=12; Bold=false", 813, 192, 118, 98, All,
+    {Of<&Import_Ui::btnImportConfirm>, "FontName=\"System\"; FontSize=12; Bold=true",
+     Layout::Placed::Import::btnImportConfirm, All, Disabled},
+    {Of<&Import_Ui::btnImportCancel>, Button_Font, Layout::Placed::Import::btnImportCancel, All, Disabled},
+    {Of<&Import_Ui::txtImportMsg>, "FontName=\"Arial\"; FontSize=12; Bold=false",
+     Layout::Placed::Import::txtImportMsg, All,
      [](QWidget &c) { static_cast<Layout::TextArea &>(c).SetText(QString()); }},
-    {"btnResetImport", Button_Font, 794, 359, 78, 26, All, Nothing_More},
+    {Of<&Import_Ui::btnResetImport>, Button_Font, Layout::Placed::Import::btnResetImport, All, Nothing_More},
 };
 
 void Setup_Control(const Placement &p)
 {
-    QWidget &control = Form().Need<QWidget>(QString::fromLatin1(p.Name));
+    QWidget &control = *p.Control(Ui());
     if (*p.Font)
         Apply(control, QString::fromLatin1(p.Font));
     const QPoint origin = control.parentWidget()->mapTo(Form().Content(), QPoint(0, 0));
-    const int width = (p.Written & Width) ? p.Width : control.width();
-    const int height = (p.Written & Height) ? p.Height : control.height();
-    control.setGeometry(p.Left - origin.x(), p.Top - origin.y(), width, height);
+    const int width = (p.Written & Width) ? p.Place.width() : control.width();
+    const int height = (p.Written & Height) ? p.Place.height() : control.height();
+    control.setGeometry(p.Place.left() - origin.x(), p.Place.top() - origin.y(), width, height);
     p.Rest(control);
 }
 

@@ -15,6 +15,7 @@
 
 class ListBox;
 class Main_Form;
+struct Import_Ui;
 class TBCanvas;
 class QPushButton;
 class QProgressBar;
@@ -25,8 +26,7 @@ class TextArea;
 namespace Import_Screen::Parts {
 
 Main_Form &Form();
-ListBox &List(const char *name);
-QPushButton &Button(const char *name);
+const Import_Ui &Ui();
 TBCanvas &Toolbar();
 QProgressBar &Progress_Bar();
 Layout::TextArea &Message_Area();

@@ -14,6 +14,7 @@
 #include "io/kvz_import_web.h"
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/import/import_screen_parts.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/main_form.h"
 
 #include <QtCore/QDir>
@@ -76,7 +77,7 @@ void Mark_Step(int position, bool done)
 void Connect()
 {
     Reset_Import_Icons();
-    ListBox &server = List("Server_FileList_Grid");
+    ListBox &server = *Ui().Server_FileList_Grid;
     server.DeleteAllRows();
     server.repaint();
     QStringList names;
@@ -90,7 +91,7 @@ void Connect()
 
 void Download()
 {
-    ListBox &server = List("Server_FileList_Grid");
+    ListBox &server = *Ui().Server_FileList_Grid;
     if (server.ListCount() == 0)
         return;
     if (server.ListIndex() < 0)
@@ -115,9 +116,9 @@ void Download()
 void Start_Resolve_Afresh()
 {
     intRowImport = -1;
-    List("Import_Grid").SetListIndex(-1);
+    Ui().Import_Grid->SetListIndex(-1);
     intRowResolve = -1;
-    List("Resolve_Grid").SetListIndex(-1);
+    Ui().Resolve_Grid->SetListIndex(-1);
 }
 
 void Stats()
@@ -125,7 +126,7 @@ void Stats()
     QString archive;
     if (!Chosen_Archive(archive))
         return;
-    List("Resolve_Grid").DeleteAllRows();
+    Ui().Resolve_Grid->DeleteAllRows();
     Close_Choice();
     Setup_Import_Grid();
     // The import clears the season and writes it in one transaction: one that
@@ -234,7 +235,7 @@ bool Projections_Get_Dir()
         const std::optional<QStringList> names = KVZ_Import::Old_Projections_Dir();
         if (!names)
             return false;
-        ListBox &server = List("Server_FileList_Grid");
+        ListBox &server = *Ui().Server_FileList_Grid;
         server.DeleteAllRows();
         for (const QString &name : *names) {
             server.AddRow({QString(), name});

@@ -14,6 +14,8 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QDir>
@@ -45,7 +47,7 @@ void Convert_List_Open(Layout::Event &e)
 void btnConvertLeague_Open(Layout::Event &e)
 {
     Set_Font(*e.Control, QStringLiteral("System"), 12, false);
-    e.Control->resize(e.Control->width(), 22);
+    e.Control->resize(e.Control->width(), Layout::Placed::League_Page_Button_Height);
     e.Control->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -58,9 +60,9 @@ void optConvertRosters_Open(Layout::Event &e)
 void optConvertRosters_Action(Layout::Event &)
 {
     bool &rosters = Variables_Module::Program_Settings->Convert_Rosters;
-    if (Form().Need<QAbstractButton>(QStringLiteral("optConvertRosters"), 0).isChecked())
+    if (Form().Ui().League.optConvertRosters[0].isChecked())
         rosters = true;
-    else if (Form().Need<QAbstractButton>(QStringLiteral("optConvertRosters"), 1).isChecked())
+    else if (Form().Ui().League.optConvertRosters[1].isChecked())
         rosters = false;
 }
 
@@ -85,7 +87,7 @@ void btnConvertClassic_Open(Layout::Event &e)
 // The hidden "Test" button beside the page panel jumps to player maintenance.
 void btnTester_Action(Layout::Event &)
 {
-    auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("Program_Panel"));
+    auto &panel = *Form().Ui().Frame.Program_Panel;
     if (panel.Value() != 10)
         panel.SetValue(10);
 }
@@ -123,7 +125,7 @@ Screen_Handlers Handlers()
 void Convert_Selected_League()
 {
     try {
-        ListBox &list = Form().Need<ListBox>(QStringLiteral("Convert_List"));
+        ListBox &list = *Form().Ui().League.Convert_List;
         const int row = list.ListIndex();
         if (list.ListCount() == 0 || row < 0)
             return;
@@ -162,7 +164,7 @@ void Convert_Classic(int k)
             return;
         }
         Utility_Functions::Classic_Import_Hooks hooks;
-        auto &progress = Form().Need<QProgressBar>(QStringLiteral("prgConvert"));
+        auto &progress = *Form().Ui().League.prgConvert;
         hooks.Progress = [&progress](int value) { progress.setValue(value); };
         int64_t leftBehind = 0;
         if (!Succeeded(Utility_Functions::Import_League_VB6(file, hooks, &leftBehind)))
@@ -177,7 +179,7 @@ void Convert_Classic(int k)
         Utility_Functions::QuickMessageDialog(QStringLiteral("League Converted"), message, QString(),
                                               QStringLiteral("OK"), QString(), QString(), 1, 0);
         Setup_Module::Fill_League_List_Grid();
-        Form().Need<ListBox>(QStringLiteral("League_List")).setFocus();
+        Form().Ui().League.League_List->setFocus();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.btnConvertClassic.Action"));
     }

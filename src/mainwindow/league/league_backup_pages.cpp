@@ -20,6 +20,8 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QDir>
@@ -44,14 +46,14 @@ Main_Form &Form()
 
 ListBox &Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Backup_Grid"));
+    return *Form().Ui().League.Backup_Grid;
 }
 
 // Writes the backup page's status line and shows it at once: the step that
 // follows may keep the interface busy.
 void Status(const QString &text)
 {
-    auto &field = Form().Need<Layout::TextField>(QStringLiteral("ByteCount"));
+    auto &field = *Form().Ui().League.ByteCount;
     field.setText(text);
     field.repaint();
 }
@@ -95,7 +97,7 @@ QString Row_Archive(int row)
 void Button_Open(Layout::Event &e)
 {
     Set_Font(*e.Control, QStringLiteral("System"), 12, false);
-    e.Control->resize(e.Control->width(), 22);
+    e.Control->resize(e.Control->width(), Layout::Placed::League_Page_Button_Height);
     e.Control->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -132,13 +134,13 @@ void Show_Percent(int percent)
     if (!form)
         return;
     if (Variables_Module::Program_Settings->Import_Screen) {
-        if (auto *bar = form->Get<QProgressBar>(QStringLiteral("DLProgressBar"))) {
+        if (auto *bar = form->Ui().Import.DLProgressBar) {
             bar->setValue(percent);
             bar->repaint();
         }
         return;
     }
-    if (auto *field = form->Get<Layout::TextField>(QStringLiteral("ByteCount"))) {
+    if (auto *field = form->Ui().League.ByteCount) {
         field->setText(QString::number(percent) + QLatin1Char('%'));
         field->update();
     }
@@ -176,7 +178,7 @@ class Stacked_List final : public Engine_View::View {
 public:
     void Show_Stacked_Slots(const std::vector<QStringList> &rows) override
     {
-        ListBox &list = Form().Need<ListBox>(QStringLiteral("lstCheckStacked"));
+        ListBox &list = *Form().Ui().League.lstCheckStacked;
         for (const QStringList &row : rows)
             list.AddRow(row);
     }
@@ -200,7 +202,8 @@ void Fill_Backup_Grid()
                 continue;
             const QString key = name.mid(12, 2) + QLatin1Char('-') + name.mid(6, 2) + QLatin1Char('-') +
                                 name.mid(9, 2) + QLatin1Char('.') + name.mid(16, 8);
-            grid.AddRow({key, name.mid(6, 8), name.mid(16, 8), Kind_Text(name.size() > 26 ? name.at(26) : QChar()),
+            grid.AddRow({key, name.mid(6, 8), name.mid(16, 8),
+                         Kind_Text(name.size() > 26 ? name.at(26) : QChar()),
                          QString::number(item.size() / 1024) + QStringLiteral(" kb")});
         }
         grid.SetSortedColumn(0);
@@ -242,8 +245,10 @@ void Restore()
         Setup_Module::Fill_League_List_Grid();
         Form().Set_ToolBar_Buttons(false);
         // The checks work on a loaded league, and none is loaded now.
-        for (const char *check : {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"})
-            Form().Need<QWidget>(QLatin1String(check)).setEnabled(false);
+        const League_Ui &ui = Form().Ui().League;
+        for (QWidget *check :
+             std::initializer_list<QWidget *>{ui.btnCorrectNames, ui.btnFixDuplication, ui.btnCheckStacked})
+            check->setEnabled(false);
         Form().setWindowTitle(Form().Get_Program_Title());
     }
     const QString name = Row_Archive(row);
@@ -294,7 +299,7 @@ void Delete(bool fromKey)
 
 void Send()
 {
-    auto &button = Form().Need<QWidget>(QStringLiteral("btnCloud"));
+    auto &button = *Form().Ui().League.btnCloud;
     bool started = false;
     Backup_Module::Send_Remote_Copy([&](const QString &text) {
         started = true;
@@ -348,10 +353,12 @@ bool Cloud_Upload_File(const QString &url, const QString &file)
                 // The bundle stays here until the server holds it.
                 QFile::remove(QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
                                   .filePath(QStringLiteral("Support_") +
-                                            QString::number(settings.TechSupportUpload) + QStringLiteral(".zip")));
+                                            QString::number(settings.TechSupportUpload) +
+                                            QStringLiteral(".zip")));
             }
-            Form().Need<QWidget>(QStringLiteral("btnCloud")).setEnabled(true);
-            Status(complete ? QStringLiteral("Cloud Backup Complete") : QStringLiteral("Cloud Backup Failed"));
+            Form().Ui().League.btnCloud->setEnabled(true);
+            Status(complete ? QStringLiteral("Cloud Backup Complete")
+                            : QStringLiteral("Cloud Backup Failed"));
             settings.TechSupportUpload = 0;
         });
     } catch (...) {
@@ -366,14 +373,14 @@ void Send_Data()
 {
     const QString code = Backup_Module::Send_Support_Data();
     if (!code.isEmpty())
-        Form().Need<Layout::TextField>(QStringLiteral("txtSupportCode")).setText(code);
+        Form().Ui().League.txtSupportCode->setText(code);
 }
 
 void Get_Data(bool controlHeld)
 {
     if (!controlHeld)
         return;
-    Backup_Module::Get_Support_Data(Form().Need<Layout::TextField>(QStringLiteral("txtSupportCode")).text());
+    Backup_Module::Get_Support_Data(Form().Ui().League.txtSupportCode->text());
 }
 
 void Reset_Player_Database()
@@ -429,10 +436,12 @@ void Fix_Duplication()
     // duplicates the integrity report warns of.
     Db::Database &db = Setup_Module::Shared_Connection();
     const QString schema = Setup_Module::League_Schema;
-    const int64_t settings = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema + QStringLiteral(".Settings")).toLongLong();
-    const int64_t firstPicks =
-        db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema + QStringLiteral(".Rosters WHERE Overall = 1"))
+    const int64_t settings =
+        db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema + QStringLiteral(".Settings"))
             .toLongLong();
+    const int64_t firstPicks = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + schema +
+                                         QStringLiteral(".Rosters WHERE Overall = 1"))
+                                   .toLongLong();
     if (settings <= 1 && firstPicks <= 1) {
         Messages::Show(QStringLiteral("The League File holds no duplicated rows: nothing was changed."));
         return;
@@ -444,7 +453,7 @@ void Fix_Duplication()
 
 void Email_Leave()
 {
-    auto &field = Form().Need<Layout::TextArea>(QStringLiteral("txtEmail"));
+    auto &field = *Form().Ui().League.txtEmail;
     const QString email = field.Text().trimmed().toLower();
     Variables_Module::Program_Settings->Email = email;
     field.SetText(email);
@@ -453,7 +462,7 @@ void Email_Leave()
 
 void Pin_Leave()
 {
-    const QString pin = Form().Need<Layout::TextArea>(QStringLiteral("txtPin")).Text().trimmed();
+    const QString pin = Form().Ui().League.txtPin->Text().trimmed();
     Variables_Module::Program_Settings->Pin = pin;
     Setup_Module::Save_Secret_Setting(QStringLiteral("Pin"), pin);
 }
@@ -461,9 +470,10 @@ void Pin_Leave()
 void Archive()
 {
     if (!Yes(QStringLiteral("Archive Draft Data"),
-             QStringLiteral("Archive your Draft Data?  You should do this ONCE, immediately after your last draft "
-                            "of the year.  This allows you to use the program during the summmer, but still be "
-                            "able to analyze a snapshot of your drafts the following offseason.")))
+             QStringLiteral(
+                 "Archive your Draft Data?  You should do this ONCE, immediately after your last draft "
+                 "of the year.  This allows you to use the program during the summmer, but still be "
+                 "able to analyze a snapshot of your drafts the following offseason.")))
         return;
     Backup_Module::Archive_Draft();
 }
@@ -494,12 +504,15 @@ Screen_Handlers Handlers()
         {QStringLiteral("btnCloud_Action"), action("Main_Form.btnCloud.Action", Send)},
         {QStringLiteral("btnSyncCloud_Action"), action("Main_Form.btnSyncCloud.Action", Receive)},
         {QStringLiteral("btnSupport_Action"), action("Main_Form.btnSupport.Action", Send_Data)},
-        {QStringLiteral("btnGetData_Action"), action("Main_Form.btnGetData.Action", [] {
-             Get_Data(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
-         })},
-        {QStringLiteral("btnResetPlayer_Action"), action("Main_Form.btnResetPlayer.Action", Reset_Player_Database)},
-        {QStringLiteral("btnResetSettings_Action"), action("Main_Form.btnResetSettings.Action", Reset_Settings)},
-        {QStringLiteral("btnResetSample_Action"), action("Main_Form.btnResetSample.Action", Reset_Sample_League)},
+        {QStringLiteral("btnGetData_Action"),
+         action("Main_Form.btnGetData.Action",
+                [] { Get_Data(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)); })},
+        {QStringLiteral("btnResetPlayer_Action"),
+         action("Main_Form.btnResetPlayer.Action", Reset_Player_Database)},
+        {QStringLiteral("btnResetSettings_Action"),
+         action("Main_Form.btnResetSettings.Action", Reset_Settings)},
+        {QStringLiteral("btnResetSample_Action"),
+         action("Main_Form.btnResetSample.Action", Reset_Sample_League)},
         {QStringLiteral("btnCheckStacked_Action"), action("", Check_Stacked)},
         {QStringLiteral("btnFixDuplication_Action"), action("", Fix_Duplication)},
         {QStringLiteral("txtEmail_LostFocus"), action("", Email_Leave)},

@@ -17,6 +17,8 @@
 #include "layout/layout_properties.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -35,7 +37,7 @@ Main_Form &Form()
 
 ListBox &League_List()
 {
-    return Form().Need<ListBox>(QStringLiteral("League_List"));
+    return *Form().Ui().League.League_List;
 }
 
 void Focus_List()
@@ -95,11 +97,10 @@ void League_Rect_Open(Layout::Event &e)
 }
 
 // Shows a page's list filled afresh, its first row selected and the focus on it.
-void Show_List_Page(int page, const QString &list, void (*fill)())
+void Show_List_Page(int page, ListBox &grid, void (*fill)())
 {
-    Form().Need<Layout::PagePanel>(QStringLiteral("LeaguePagePanel")).SetValue(page);
+    Form().Ui().League.LeaguePagePanel->SetValue(page);
     fill();
-    ListBox &grid = Form().Need<ListBox>(list);
     if (grid.ListCount() > 0)
         grid.SetListIndex(0);
     grid.setFocus();
@@ -158,8 +159,11 @@ void btnLoadLeague_Open(Layout::Event &e)
     QWidget &button = *e.Control;
     button.setFont(With_Font(button.font(), QStringLiteral("System"), 12, false));
     // The window's coordinates, in the button's frame.
-    const QPoint at = button.parentWidget()->mapFrom(Form().Content(), QPoint(464, 141 + 24 * e.Index));
-    button.setGeometry(at.x(), at.y(), 80, 26);
+    const QPoint at = button.parentWidget()->mapFrom(
+        Form().Content(),
+        Layout::Placed::btnLoadLeague + QPoint(0, Layout::Placed::btnLoadLeague_Step * e.Index));
+    button.setGeometry(at.x(), at.y(), Layout::Placed::League_Button_Width,
+                       Layout::Placed::League_Button_Height);
     button.setFocusPolicy(Qt::NoFocus);
 }
 
@@ -167,7 +171,7 @@ void txtVersion_Open(Layout::Event &e)
 {
     QWidget &field = *e.Control;
     field.setFont(With_Font(field.font(), QStringLiteral("System"), 11, field.font().bold()));
-    field.resize(80, 20);
+    field.resize(Layout::Placed::txtVersion);
 }
 
 // The version can be read, never edited: the focus goes straight back to the list.
@@ -267,7 +271,7 @@ void Create_Toolbar_League(int64_t iconSet)
 {
     if (iconSet < 1 || iconSet > 3)
         return;
-    TBCanvas &toolbar = Form().Need<TBCanvas>(QStringLiteral("League_Toolbar"));
+    TBCanvas &toolbar = *Form().Ui().League.League_Toolbar;
     for (const Page_Button &b : Page_Buttons) {
         QString large =
             QString::fromLatin1(b.Single) + (iconSet == 1 ? QStringLiteral("32") : QStringLiteral("64"));
@@ -293,13 +297,13 @@ void League_Toolbar_Action(const QString &key)
         for (const auto &[name, page] : pages) {
             if (key.compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
                 continue;
-            auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("LeaguePagePanel"));
+            auto &panel = *Form().Ui().League.LeaguePagePanel;
             if (panel.Value() == page)
                 return;
             if (page == 1) {
-                Show_List_Page(page, QStringLiteral("Backup_Grid"), Fill_Backup_Grid);
+                Show_List_Page(page, *Form().Ui().League.Backup_Grid, Fill_Backup_Grid);
             } else if (page == 5) {
-                Show_List_Page(page, QStringLiteral("Convert_List"), Fill_Convert_List);
+                Show_List_Page(page, *Form().Ui().League.Convert_List, Fill_Convert_List);
             } else {
                 panel.SetValue(page);
                 if (page == 0)

@@ -21,6 +21,7 @@
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 namespace League_Screen {
 
@@ -28,18 +29,21 @@ namespace {
 
 // The service page's factory resets, usable only before a league is loaded,
 // and its checks of the loaded league.
-const char *const Factory_Resets[] = {"btnResetPlayer", "btnResetSettings", "btnResetSample"};
-const char *const League_Checks[] = {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"};
+using Button = Layout::PushButton *League_Ui::*;
+const Button Factory_Resets[] = {&League_Ui::btnResetPlayer, &League_Ui::btnResetSettings,
+                                 &League_Ui::btnResetSample};
+const Button League_Checks[] = {&League_Ui::btnCorrectNames, &League_Ui::btnFixDuplication,
+                                &League_Ui::btnCheckStacked};
 
-void Enable(Main_Form &form, const char *const (&names)[3], bool on)
+void Enable(Main_Form &form, const Button (&buttons)[3], bool on)
 {
-    for (const char *name : names)
-        form.Need<QWidget>(QString::fromLatin1(name)).setEnabled(on);
+    for (Button button : buttons)
+        (form.Ui().League.*button)->setEnabled(on);
 }
 
 Layout::ProgressBar &Progress_Bar(Main_Form &form)
 {
-    return form.Need<Layout::ProgressBar>(QStringLiteral("LoadProgress"));
+    return *form.Ui().League.LoadProgress;
 }
 
 // The grids of every screen, set up and filled for the league just loaded.
@@ -69,16 +73,16 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
 
     // The rosters screen's option bar names what its money column shows; the
     // bar has its cells once the rosters screen has set it up.
-    auto &options = form.Need<ListBox>(QStringLiteral("LRG_Options"));
+    auto &options = *form.Ui().Rosters.LRG_Options;
     const int64_t draftType = Global_Module::League_Info->Draft_Type;
     if (options.ListCount() > 0)
         options.SetCell(
             0, 0, draftType == 0 || draftType == 4 ? QStringLiteral("Salary") : QStringLiteral("Round"));
     screens.Load_EditorScopeBar_Owners();
 
-    auto &cheat = form.Need<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"));
+    auto &cheat = *form.Ui().Draft.Draft_Cheat_Grid;
     cheat.intValueColWidth = screens.Calc_Draft_Salary_Width(cheat);
-    auto &rosters = form.Need<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
+    auto &rosters = *form.Ui().Rosters.League_Roster_Grid;
     rosters.intValueColWidth = screens.Calc_Roster_Salary_Width(rosters);
     cheat.MyRow = 0;
     cheat.MyCol = 5;
@@ -92,11 +96,10 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
 // The player editor in front, on the "All" filter and the current season.
 void Show_Player_Editor(Main_Form &form, Main_Form_Screens &screens)
 {
-    form.Need<TBCanvas>(QStringLiteral("mainToolBar")).Push(2, false);
-    form.Need<ZnScopeBar>(QStringLiteral("EditorScopeBar"))
-        .SetItemSelected(QStringLiteral("All"), QStringLiteral("position"), true);
+    form.Ui().Frame.mainToolBar->Push(2, false);
+    form.Ui().Editor.EditorScopeBar->SetItemSelected(QStringLiteral("All"), QStringLiteral("position"), true);
     Global_Module::Position_Flag = 8;
-    auto &grid = form.Need<ListBoxEditor>(QStringLiteral("Player_Grid"));
+    auto &grid = *form.Ui().Editor.Player_Grid;
     grid.xColumn = 12;
     grid.SortDirection = grid.GetSortDirection(12);
     screens.Run_Stats_SQL(grid.SortDirection, Global_Module::Current_Year);
@@ -106,7 +109,7 @@ void Show_Player_Editor(Main_Form &form, Main_Form_Screens &screens)
 
 void Show_First_Player(Main_Form &form, Main_Form_Screens &screens)
 {
-    auto &grid = form.Need<ListBoxEditor>(QStringLiteral("Player_Grid"));
+    auto &grid = *form.Ui().Editor.Player_Grid;
     if (grid.ListCount() > 0) {
         Global_Module::MasterPlayerIndex = grid.RowTag(0).toLongLong();
         if (Global_Module::MasterPlayerIndex > 0) {
@@ -132,11 +135,11 @@ void Show_No_League(Main_Form &form)
     Layout::ProgressBar &bar = Progress_Bar(form);
     bar.SetMaximumValue(100);
     bar.setValue(0);
-    form.Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(2);
-    TBCanvas &toolbar = form.Need<TBCanvas>(QStringLiteral("mainToolBar"));
+    form.Ui().Frame.Program_Panel->SetValue(2);
+    TBCanvas &toolbar = *form.Ui().Frame.mainToolBar;
     toolbar.SetInitialValue(0);
     toolbar.update();
-    ListBox &list = form.Need<ListBox>(QStringLiteral("League_List"));
+    ListBox &list = *form.Ui().League.League_List;
     const int row = list.ListIndex();
     Setup_Module::Fill_League_List_Grid();
     if (row >= 0 && row < list.ListCount())
@@ -149,7 +152,7 @@ void Show_No_League(Main_Form &form)
 void Load_Selected_League()
 {
     Main_Form &form = *Main_Form::Instance();
-    ListBox &list = form.Need<ListBox>(QStringLiteral("League_List"));
+    ListBox &list = *form.Ui().League.League_List;
     const int row = list.ListIndex();
     if (row < 0)
         return;

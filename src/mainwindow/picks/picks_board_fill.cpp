@@ -14,6 +14,7 @@
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <optional>
@@ -176,12 +177,12 @@ const QString Pick_Join =
 
 ListBoxPicks &Board()
 {
-    return Main_Form::Instance()->Need<ListBoxPicks>(QStringLiteral("Picks_Grid"));
+    return *Main_Form::Instance()->Ui().Picks.Picks_Grid;
 }
 
 ListBox &Options()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("Picks_Grid_Options"));
+    return *Main_Form::Instance()->Ui().Picks.Picks_Grid_Options;
 }
 
 void Setup_Picks_Grid()

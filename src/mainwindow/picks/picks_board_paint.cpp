@@ -7,6 +7,7 @@
 #include "controls/list_box_graphics.h"
 #include "controls/list_box_picks.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ void Picks_Grid_Open(ListBoxPicks &board)
     board.SetTextFont(QStringLiteral("System"));
     board.SetTextSize(Layout::Font_Points(double(s.PicksFontSize + 7)));
     board.SetDefaultRowHeight(int(s.PicksRowHeight + 11));
-    board.resize(board.width(), 467);
+    board.resize(board.width(), Layout::Placed::Picks_Grid_Height);
     board.SetHasBorder(false);
     board.FocusColor = Colour(0x1B84E5);
     board.SetColumnAlignment(0, ListBox::AlignCenter);

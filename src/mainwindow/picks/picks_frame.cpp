@@ -9,6 +9,7 @@
 #include "layout/layout_events.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 
@@ -20,7 +21,7 @@ namespace {
 
 Layout::WindowSplitter &Splitter()
 {
-    return Main_Form::Instance()->Need<Layout::WindowSplitter>(QStringLiteral("PicksSplitter"));
+    return *Main_Form::Instance()->Ui().Picks.PicksSplitter;
 }
 
 void PicksSplitter_Open()

@@ -9,6 +9,7 @@
 #include "layout/layout_events.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "reports/report_builder.h"
 #include "reports/report_options.h"
 #include "reports/report_printing.h"
@@ -35,12 +36,12 @@ ProgramSettingsClass &Settings()
 
 Layout::BKS_ShortsViewer &Viewer()
 {
-    return Form().Need<Layout::BKS_ShortsViewer>(QStringLiteral("ctlViewer"));
+    return *Form().Ui().Reports.ctlViewer;
 }
 
 ZnScopeBar &Bar()
 {
-    return Form().Need<ZnScopeBar>(QStringLiteral("PrintOptions"));
+    return *Form().Ui().Reports.PrintOptions;
 }
 
 // The report options as the controls of the page show them.
@@ -50,12 +51,12 @@ Reports::Report_Options Read_Options()
         throw std::runtime_error("no main window");
     const Main_Form &form = *Main_Form::Instance();
     Reports::Report_Options o;
-    o.Include_Keepers = form.Need<Layout::RadioButton>(QStringLiteral("optKeeper"), 0).isChecked();
+    o.Include_Keepers = form.Ui().Reports.optKeeper[0].isChecked();
     for (int i = 0; i < 5; ++i)
-        o.Status[size_t(i)] = form.Need<Layout::CheckBox>(QStringLiteral("chkStatus"), i).isChecked();
+        o.Status[size_t(i)] = form.Ui().Reports.chkStatus[i].isChecked();
     o.Value = 0;
     for (int i = 0; i < 4; ++i)
-        if (form.Need<Layout::RadioButton>(QStringLiteral("optValue"), i).isChecked())
+        if (form.Ui().Reports.optValue[i].isChecked())
             o.Value = i;
     return o;
 }
@@ -82,8 +83,8 @@ void PrintOptions_Open(ZnScopeBar &bar)
     group(QStringLiteral("Orientation"), QStringLiteral("Orientation: "),
           {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
     group(QStringLiteral("FontSize"), QStringLiteral("Font Size: "),
-          {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
-           QStringLiteral("12")});
+          {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
+           QStringLiteral("11"), QStringLiteral("12")});
     group(QStringLiteral("Paging"), QStringLiteral("Page x / y   "),
           {QStringLiteral("First"), QStringLiteral("Prev"), QStringLiteral("Next"), QStringLiteral("Last")});
     // Paging items are momentary: none stays selected.
@@ -96,8 +97,8 @@ void PrintOptions_Open(ZnScopeBar &bar)
 void ctlViewer_Open()
 {
     Layout::BKS_ShortsViewer &viewer = Viewer();
-    viewer.SetVerticalScrollbar(Form().Get<Layout::ScrollBar>(QStringLiteral("vScroll")));
-    viewer.SetHorizontalScrollbar(Form().Get<Layout::ScrollBar>(QStringLiteral("hScroll")));
+    viewer.SetVerticalScrollbar(Form().Ui().Reports.vScroll);
+    viewer.SetHorizontalScrollbar(Form().Ui().Reports.hScroll);
     Reports::Options_Source = Read_Options;
 }
 
@@ -125,8 +126,8 @@ struct Report_Choice {
 };
 
 constexpr Report_Choice Report_Choices[] = {
-    {"None", 0, 0, -1},   {"Projections", 1, 1, 0}, {"Rosters", 0, 3, 1},
-    {"Cheat Sheet", 1, 4, 0}, {"Trade", 0, 5, 0},   {"Totals", 0, 6, 0},
+    {"None", 0, 0, -1},       {"Projections", 1, 1, 0}, {"Rosters", 0, 3, 1},
+    {"Cheat Sheet", 1, 4, 0}, {"Trade", 0, 5, 0},       {"Totals", 0, 6, 0},
 };
 
 } // namespace
@@ -149,7 +150,8 @@ void Create_Print_Report(int64_t type)
     double scale = 1;
     if (document->PageCount() > 0 && document->GetPage(0).Height() > 0) {
         const BKS_Shorts::Page &first = document->GetPage(0);
-        scale = std::min(double(viewer.width() - 40) / first.Width(), double(viewer.height() - 40) / first.Height());
+        scale = std::min(double(viewer.width() - 40) / first.Width(),
+                         double(viewer.height() - 40) / first.Height());
     }
     viewer.SetScale(scale);
 }
@@ -160,14 +162,15 @@ void Update_PrintOptions_Bar()
     if (!viewer.GetDocument())
         return;
     viewer.FirstPage();
-    Bar().RenameGroup(QStringLiteral("Paging"), Paging_Title(viewer.CurrentPage, viewer.GetDocument()->PageCount()));
+    Bar().RenameGroup(QStringLiteral("Paging"),
+                      Paging_Title(viewer.CurrentPage, viewer.GetDocument()->PageCount()));
 }
 
 void PrintOptions_SelectedItem(const QString &title, const QString &group)
 {
     ProgramSettingsClass &s = Settings();
     if (group == QLatin1String("Report")) {
-        auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ReportOptions"));
+        auto &panel = *Form().Ui().Reports.ReportOptions;
         for (const Report_Choice &choice : Report_Choices) {
             if (title != QLatin1String(choice.Title))
                 continue;
@@ -175,7 +178,8 @@ void PrintOptions_SelectedItem(const QString &title, const QString &group)
             s.PrintReport = choice.Code;
             if (choice.Orientation >= 0) {
                 s.PrintOrientation = choice.Orientation;
-                Bar().SetItemSelected(choice.Orientation == 1 ? QStringLiteral("Landscape") : QStringLiteral("Portrait"),
+                Bar().SetItemSelected(choice.Orientation == 1 ? QStringLiteral("Landscape")
+                                                              : QStringLiteral("Portrait"),
                                       QStringLiteral("Orientation"), true);
             }
         }
@@ -228,17 +232,21 @@ Screen_Handlers Handlers()
     const QString unhandled;
     const auto rebuild = Method(unhandled, [](Event &) { Rebuild(); });
     return {
-        {QStringLiteral("PrintOptions_Open"), Method(unhandled, [](Event &e) { PrintOptions_Open(*e.As<ZnScopeBar>()); })},
-        {QStringLiteral("PrintOptions_SelectedItem"),
-         Method(unhandled,
-                [](Event &e) {
-                    if (e.Item)
-                        PrintOptions_SelectedItem(e.Item->Title, e.Text);
-                })},
+        {QStringLiteral("PrintOptions_Open"),
+         Method(unhandled, [](Event &e) { PrintOptions_Open(*e.As<ZnScopeBar>()); })},
+        {QStringLiteral("PrintOptions_SelectedItem"), Method(unhandled,
+                                                             [](Event &e) {
+                                                                 if (e.Item)
+                                                                     PrintOptions_SelectedItem(e.Item->Title,
+                                                                                               e.Text);
+                                                             })},
         {QStringLiteral("ctlViewer_Open"), Method(unhandled, [](Event &) { ctlViewer_Open(); })},
-        {QStringLiteral("grpRectKeepers_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
-        {QStringLiteral("grpRectPlayers_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
-        {QStringLiteral("grpRectValue_Open"), Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectKeepers_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectPlayers_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
+        {QStringLiteral("grpRectValue_Open"),
+         Method(unhandled, [](Event &e) { Option_Group_Open(e.Control); })},
         {QStringLiteral("optKeeper_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},
         {QStringLiteral("chkStatus_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},
         {QStringLiteral("optValue_Open"), Method(unhandled, [](Event &e) { Option_Open(e.Control); })},

@@ -11,6 +11,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <memory>
@@ -28,7 +29,7 @@ constexpr int64_t Min_Before_Splitter = 500;
 
 Layout::WindowSplitter &Splitter()
 {
-    return Form().Need<Layout::WindowSplitter>(QStringLiteral("RosterSplitter"));
+    return *Form().Ui().Rosters.RosterSplitter;
 }
 
 void RosterSplitter_Open()

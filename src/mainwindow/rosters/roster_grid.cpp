@@ -21,6 +21,7 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QFontMetricsF>
 #include <algorithm>
@@ -139,12 +140,12 @@ void Post_Money_Rows(ListBoxRoster &grid, const LeagueClass &l, size_t team, con
 
 ListBoxRoster &Grid()
 {
-    return Form().Need<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
+    return *Form().Ui().Rosters.League_Roster_Grid;
 }
 
 ListBox &Options()
 {
-    return Form().Need<ListBox>(QStringLiteral("LRG_Options"));
+    return *Form().Ui().Rosters.LRG_Options;
 }
 
 void Setup_Roster_Screen()
@@ -153,7 +154,7 @@ void Setup_Roster_Screen()
     const int64_t usable = Display_Screens::Available_Area(s.AppMainScreen).width() - 12;
     if (s.RosterSplitter > usable)
         s.RosterSplitter = usable;
-    Form().Need<Layout::WindowSplitter>(QStringLiteral("RosterSplitter")).SetPosition(s.RosterSplitter);
+    Form().Ui().Rosters.RosterSplitter->SetPosition(s.RosterSplitter);
 }
 
 void Setup_Roster_Grid()

@@ -12,6 +12,7 @@
 #include "engine/trade_eval.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ bool League_Roster_Grid_MouseDown(ListBoxRoster &grid, int x, int y)
     if (column == 0)
         return true;
     if (row >= 0 && row < First_Slot_Row && column > 0) {
-        Form().Need<TBCanvas>(QStringLiteral("mainToolBar")).Push(Draft_Button, false);
+        Form().Ui().Frame.mainToolBar->Push(Draft_Button, false);
         return true;
     }
     if (row < 0 || column < 1 || column > 63)

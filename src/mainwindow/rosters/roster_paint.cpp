@@ -13,6 +13,7 @@
 #include "data/reference_pictures.h"
 #include "engine/engine_support.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/main_form_placements.h"
 
 namespace Rosters_Screen {
 
@@ -81,7 +82,7 @@ void League_Roster_Grid_Open(ListBoxRoster &grid)
     grid.SetTextSize(Layout::Font_Points(double(s.RosterFontSize + 7)));
     grid.SetDefaultRowHeight(int(s.RosterRowHeight + 11));
     grid.SetHasBorder(false);
-    grid.resize(grid.width(), 467);
+    grid.resize(grid.width(), Layout::Placed::League_Roster_Grid_Height);
     grid.SetColumnAlignment(0, ListBox::AlignCenter);
     grid.SetColumnAlignmentOffset(0, 1);
     grid.MyRow = First_Slot_Row;

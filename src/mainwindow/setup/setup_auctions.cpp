@@ -8,6 +8,7 @@
 #include "engine/league_setting_writers.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -16,15 +17,16 @@ namespace Setup_Screen {
 namespace {
 
 // The member of a radio group selected again, quietly, after its choice was refused.
-void Reselect(const char *group, int64_t index)
+void Reselect(const Control_Array<Layout::RadioButton> &group, int64_t index)
 {
-    if (auto *member = Form().Get<Layout::RadioButton>(QString::fromLatin1(group), int(index)))
+    if (auto *member = group.Find(int(index)))
         Set_Quietly(*member, true);
 }
 
 // Stores a group's choice once no league is loading; a refused store selects
 // the stored member again. True when the choice was stored.
-bool Store_Choice(const char *group, const char *column, int64_t stored, int64_t index)
+bool Store_Choice(const Control_Array<Layout::RadioButton> &group, const char *column, int64_t stored,
+                  int64_t index)
 {
     if (League().Initializing)
         return false;
@@ -48,8 +50,8 @@ void chkBidRound_Action(QAbstractButton &box)
 }
 
 // The dollars and cents groups: the display format of dollar values follows.
-void Display_Action(const char *group, const char *column, int64_t LeagueClass::*flag, int64_t index,
-                    bool copyTiers)
+void Display_Action(const Control_Array<Layout::RadioButton> &group, const char *column,
+                    int64_t LeagueClass::*flag, int64_t index, bool copyTiers)
 {
     LeagueClass &league = League();
     if (!Store_Choice(group, column, league.*flag, index))
@@ -69,7 +71,7 @@ void Display_Action(const char *group, const char *column, int64_t LeagueClass::
 void optBidMinimum_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (!Store_Choice("optBidMinimum", "Bid_Minimum_Flag", league.Bid_Minimum_Flag, index))
+    if (!Store_Choice(Form().Ui().Setup.optBidMinimum, "Bid_Minimum_Flag", league.Bid_Minimum_Flag, index))
         return;
     league.Bid_Minimum_Flag = index;
     league.Bid_Minimum = Setup_Module::Get_Bid_Minimum(index);
@@ -80,7 +82,8 @@ void optBidMinimum_Action(int64_t index)
 void optBidIncrement_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (!Store_Choice("optBidIncrement", "Bid_Increment_Flag", league.Bid_Increment_Flag, index))
+    if (!Store_Choice(Form().Ui().Setup.optBidIncrement, "Bid_Increment_Flag", league.Bid_Increment_Flag,
+                      index))
         return;
     league.Bid_Increment_Flag = index;
     league.Bid_Increment = Setup_Module::Get_Bid_Minimum(index);
@@ -104,7 +107,8 @@ int64_t Salary_Menu_Member(int64_t rows)
 void optSalaryMenu_Action(int64_t index)
 {
     LeagueClass &league = League();
-    if (!Store_Choice("optSalaryMenu", "Salary_Window", Salary_Menu_Member(league.Salary_Window), index))
+    if (!Store_Choice(Form().Ui().Setup.optSalaryMenu, "Salary_Window",
+                      Salary_Menu_Member(league.Salary_Window), index))
         return;
     league.Salary_Window = Setup_Module::Get_Salary_Factor(index);
     Setup_Module::Set_Bid_Formats();
@@ -121,12 +125,12 @@ void Add_Auction_Handlers(Screen_Handlers &table)
                                     [](Event &e) { chkBidRound_Action(*e.As<QAbstractButton>()); }));
     table.emplace_back(QStringLiteral("optDisplayCents_Action"),
                        Guarded_Void(QStringLiteral("Main_Form.optDisplayCents.Action"), [](Event &e) {
-                           Display_Action("optDisplayCents", "Bid_Display_Cents_Flag",
+                           Display_Action(Form().Ui().Setup.optDisplayCents, "Bid_Display_Cents_Flag",
                                           &LeagueClass::Bid_Display_Cents_Flag, e.Index, true);
                        }));
     table.emplace_back(QStringLiteral("optDisplayDollars_Action"),
                        Guarded_Void(QStringLiteral("Main_Form.optDisplayDollars.Action"), [](Event &e) {
-                           Display_Action("optDisplayDollars", "Bid_Display_Dollars_Flag",
+                           Display_Action(Form().Ui().Setup.optDisplayDollars, "Bid_Display_Dollars_Flag",
                                           &LeagueClass::Bid_Display_Dollars_Flag, e.Index, false);
                        }));
     table.emplace_back(QStringLiteral("optBidMinimum_Action"),

@@ -11,7 +11,9 @@
 #include "dialogs/custom_category.h"
 #include "engine/value_param_class.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -30,17 +32,17 @@ constexpr int First_Custom_Row = 38;
 
 ListBoxPlus &Category_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("Stat_Category_Grid"));
+    return *Form().Ui().Setup.Stat_Category_Grid;
 }
 
 void Repaint_Formula()
 {
-    Need<QWidget>(QStringLiteral("EquationCategories")).update();
+    Form().Ui().Setup.EquationCategories->update();
 }
 
 void Enable_Edit_For(int row)
 {
-    Need<QWidget>(QStringLiteral("btnEditCategories")).setEnabled(row >= First_Custom_Row);
+    Form().Ui().Setup.btnEditCategories->setEnabled(row >= First_Custom_Row);
 }
 
 Handler_Guard::Paint_Failure &Formula_Paint_Failure()
@@ -195,7 +197,7 @@ void Setup_Category_Grid(int64_t which)
                              .Widths = QStringLiteral("30, 40, 70, 100, 80, 60, *"),
                              .Grid_Lines = ListBox::LineNone,
                              .Inactive = Colour(0x888888)});
-        grid.resize(grid.width(), 324);
+        grid.resize(grid.width(), Layout::Placed::Stat_Category_Grid_Height);
         for (int c = 0; c < 7; ++c) {
             grid.SetColumnAlignment(c, Alignments[c]);
             grid.ColumnDataType.at(size_t(c)) = c == Use_Column ? 9 : 0;

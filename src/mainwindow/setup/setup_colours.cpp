@@ -9,7 +9,9 @@
 #include "controls/list_box_editor.h"
 #include "app/message_service.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -53,12 +55,12 @@ const Colour Grey{0x747474};
 
 ListBox &Colour_Grid()
 {
-    return Need<ListBox>(QStringLiteral("Color_Grid"));
+    return *Form().Ui().Setup.Color_Grid;
 }
 
 ColorWheel &Wheel()
 {
-    return Need<ColorWheel>(QStringLiteral("Color_Selector"));
+    return *Form().Ui().Setup.Color_Selector;
 }
 
 // Where a row's colour lives in Program_Settings.
@@ -81,23 +83,23 @@ Colour Tag_Colour(int row, int column)
 
 void Fill_Swatch(Colour c)
 {
-    Need<Layout::Rectangle>(QStringLiteral("rctSelectedColor")).SetFillColor(c);
+    Form().Ui().Setup.rctSelectedColor->SetFillColor(c);
 }
 
 // Moves the sliders to a colour's channels, red first; each one that really
 // moves passes its colour on to the wheel.
 void Set_Sliders(Colour c)
 {
-    Need<QSlider>(QStringLiteral("sldRed")).setValue(c.Red());
-    Need<QSlider>(QStringLiteral("sldGreen")).setValue(c.Green());
-    Need<QSlider>(QStringLiteral("sldBlue")).setValue(c.Blue());
+    Form().Ui().Setup.sldRed->setValue(c.Red());
+    Form().Ui().Setup.sldGreen->setValue(c.Green());
+    Form().Ui().Setup.sldBlue->setValue(c.Blue());
 }
 
 void Color_Grid_Open(ListBox &grid)
 {
     Set_Grid_Font(grid, QStringLiteral("System"), 12);
     grid.SetDefaultRowHeight(16);
-    grid.resize(grid.width(), 372);
+    grid.resize(grid.width(), Layout::Placed::Color_Grid_Height);
     grid.DeleteAllRows();
     for (int r = 0; r < Colour_Count; ++r)
         grid.AddRow(QStringList{QString(), QString(), QString(), QString()});
@@ -170,14 +172,13 @@ void Color_Selector_ColorSelected(Colour c)
     Set_Sliders(c);
 }
 
-void Slider_ValueChanged(const char *label, int64_t value)
+void Slider_ValueChanged(Layout::Label *Setup_Ui::*label, int64_t value)
 {
-    const Colour c(Need<QSlider>(QStringLiteral("sldRed")).value(),
-                   Need<QSlider>(QStringLiteral("sldGreen")).value(),
-                   Need<QSlider>(QStringLiteral("sldBlue")).value());
+    const Colour c(Form().Ui().Setup.sldRed->value(), Form().Ui().Setup.sldGreen->value(),
+                   Form().Ui().Setup.sldBlue->value());
     Fill_Swatch(c);
     Wheel().SetColor(c);
-    Need<QLabel>(QString::fromLatin1(label)).setText(QString::number(value));
+    (Form().Ui().Setup.*label)->setText(QString::number(value));
 }
 
 // The backdrop shows at once: the window, the player editor's panels and its chart.
@@ -188,9 +189,9 @@ void Show_Background(Colour c)
     QPalette palette = form.palette();
     palette.setColor(QPalette::Window, c.ToQColor());
     form.setPalette(palette);
-    for (const char *panel : {"grpRectEditorFlags", "grpRectEditorGames"})
-        if (auto *rect = form.Get<Layout::RoundRectangle>(QString::fromLatin1(panel)))
-            rect->SetFillColor(c);
+    for (Layout::RoundRectangle *rect :
+         {form.Ui().Editor.grpRectEditorFlags, form.Ui().Editor.grpRectEditorGames})
+        rect->SetFillColor(c);
     form.update();
     for (QWidget *child : form.findChildren<QWidget *>())
         child->update();
@@ -215,7 +216,7 @@ void btnSetColor_Action()
     if (row == Background_Row) {
         Show_Background(c);
     } else if (row == Highlight_Row || row == Focus_Row) {
-        if (auto *editor = Form().Get<ListBoxEditor>(QStringLiteral("Player_Grid"))) {
+        if (auto *editor = Form().Ui().Editor.Player_Grid) {
             (row == Highlight_Row ? editor->RowHighlightColor : editor->FocusColor) = c;
             editor->Refresh();
         }
@@ -266,12 +267,15 @@ void Add_Colour_Handlers(Screen_Handlers &table)
     table.emplace_back(QStringLiteral("Color_Selector_ColorSelected"), Guarded_Void(QString(), [](Event &e) {
                            Color_Selector_ColorSelected(Colour(uint32_t(e.Number)));
                        }));
-    table.emplace_back(QStringLiteral("sldRed_ValueChanged"),
-                       Guarded_Void(QString(), [](Event &e) { Slider_ValueChanged("lblRed", e.Number); }));
-    table.emplace_back(QStringLiteral("sldGreen_ValueChanged"),
-                       Guarded_Void(QString(), [](Event &e) { Slider_ValueChanged("lblGreen", e.Number); }));
-    table.emplace_back(QStringLiteral("sldBlue_ValueChanged"),
-                       Guarded_Void(QString(), [](Event &e) { Slider_ValueChanged("lblBlue", e.Number); }));
+    table.emplace_back(QStringLiteral("sldRed_ValueChanged"), Guarded_Void(QString(), [](Event &e) {
+                           Slider_ValueChanged(&Setup_Ui::lblRed, e.Number);
+                       }));
+    table.emplace_back(QStringLiteral("sldGreen_ValueChanged"), Guarded_Void(QString(), [](Event &e) {
+                           Slider_ValueChanged(&Setup_Ui::lblGreen, e.Number);
+                       }));
+    table.emplace_back(QStringLiteral("sldBlue_ValueChanged"), Guarded_Void(QString(), [](Event &e) {
+                           Slider_ValueChanged(&Setup_Ui::lblBlue, e.Number);
+                       }));
     table.emplace_back(
         QStringLiteral("btnSetColor_Action"),
         Guarded_Void(QStringLiteral("Main_Form.btnSetColor.Action"), [](Event &) { btnSetColor_Action(); }));

@@ -14,6 +14,7 @@
 #include "engine/league_setting_writers.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -30,7 +31,7 @@ constexpr int64_t Fixed_Salary = 4;
 
 ListBoxPlus &Defaults_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("Defaults_Grid"));
+    return *Form().Ui().Setup.Defaults_Grid;
 }
 
 // The name of an entry of a list of names, empty for a number it does not hold.
@@ -119,7 +120,7 @@ bool Defaults_Grid_MouseDown(int x, int y)
 void Reselect_Draft_Type(int64_t type)
 {
     Settings().SetControl = true;
-    auto &button = Need<Layout::RadioButton>(QStringLiteral("optDraftType"), int(type));
+    auto &button = Form().Ui().Setup.optDraftType[int(type)];
     if (button.isChecked())
         Settings().SetControl = false;
     else
@@ -160,7 +161,7 @@ void optDraftType_Action(int index)
     Main_Form_Screens &screens = Screens();
     screens.Setup_Draft_Log_Grid();
     screens.Setup_Draft_Needs_Grid();
-    auto &options = Need<ListBox>(QStringLiteral("LRG_Options"));
+    auto &options = *Form().Ui().Rosters.LRG_Options;
     if (options.ListCount() > 0 && options.ColumnCount() > 0)
         options.SetCell(0, 0,
                         league.Draft_Type == 0 || league.Draft_Type == Fixed_Salary

@@ -7,6 +7,7 @@
 #include "controls/toolbar_icons.h"
 #include "dialogs/database_integrity_window.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -35,20 +36,20 @@ const Toolbar_Page Toolbar_Pages[] = {
 
 void Repaint_Rect(int page)
 {
-    Need<QWidget>(QStringLiteral("Setup_Rect"), page).update();
+    Form().Ui().Setup.Setup_Rect[page].update();
 }
 
 // Selects the grid's first row and puts its focus cell in the column.
-void First_Cell(const QString &grid, int64_t column)
+void First_Cell(ListBoxPlus *grid, int64_t column)
 {
-    auto &list = Need<ListBoxPlus>(grid);
+    auto &list = *grid;
     Select_First_Row(list);
     list.xColumn = column;
 }
 
-void Focus(const QString &name)
+void Focus(QWidget *control)
 {
-    Need<QWidget>(name).setFocus();
+    control->setFocus();
 }
 
 void Prepare_Page(int page)
@@ -56,9 +57,9 @@ void Prepare_Page(int page)
     switch (page) {
     case 0:
         Repaint_Rect(0);
-        Focus(QStringLiteral("League_Team_Grid"));
-        First_Cell(QStringLiteral("League_Team_Grid"), 1);
-        Need<ListBoxPlus>(QStringLiteral("League_Team_Grid")).Refresh();
+        Focus(Form().Ui().Setup.League_Team_Grid);
+        First_Cell(Form().Ui().Setup.League_Team_Grid, 1);
+        Form().Ui().Setup.League_Team_Grid->Refresh();
         break;
     case 1:
         Repaint_Rect(1);
@@ -67,32 +68,32 @@ void Prepare_Page(int page)
     case 2:
         Repaint_Rect(2);
         Fill_Positions_Grid();
-        Focus(QStringLiteral("Positions_Grid"));
-        First_Cell(QStringLiteral("Positions_Grid"), 1);
+        Focus(Form().Ui().Setup.Positions_Grid);
+        First_Cell(Form().Ui().Setup.Positions_Grid, 1);
         break;
     case 3:
         Settings().ActiveSetupPanel = 3;
         Fill_Category_Grid(0);
-        Focus(QStringLiteral("Stat_Category_Grid"));
-        First_Cell(QStringLiteral("Stat_Category_Grid"), 2);
+        Focus(Form().Ui().Setup.Stat_Category_Grid);
+        First_Cell(Form().Ui().Setup.Stat_Category_Grid, 2);
         break;
     case 5:
-        First_Cell(QStringLiteral("Defaults_Grid"), 2);
-        Focus(QStringLiteral("Defaults_Grid"));
+        First_Cell(Form().Ui().Setup.Defaults_Grid, 2);
+        Focus(Form().Ui().Setup.Defaults_Grid);
         Repaint_Rect(5);
         break;
     case 6:
         Repaint_Rect(6);
         break;
     case 7:
-        First_Cell(QStringLiteral("Roster_Flags_Grid"), 2);
-        First_Cell(QStringLiteral("Flags_Grid"), 2);
-        First_Cell(QStringLiteral("Contract_Grid"), 1);
-        Focus(QStringLiteral("Contract_Grid"));
+        First_Cell(Form().Ui().Setup.Roster_Flags_Grid, 2);
+        First_Cell(Form().Ui().Setup.Flags_Grid, 2);
+        First_Cell(Form().Ui().Setup.Contract_Grid, 1);
+        Focus(Form().Ui().Setup.Contract_Grid);
         Repaint_Rect(7);
         break;
     case 8: {
-        auto &grid = Need<ListBox>(QStringLiteral("Color_Grid"));
+        auto &grid = *Form().Ui().Setup.Color_Grid;
         Select_First_Row(grid);
         Fill_Color_Grid();
         grid.setFocus();
@@ -107,7 +108,7 @@ void Prepare_Page(int page)
 void Create_Toolbar_Setup(int64_t iconSet)
 {
     Q_UNUSED(iconSet); // the screen always passes 3: the large and small pictures
-    auto &toolbar = Need<TBCanvas>(QStringLiteral("Setup_Toolbar"));
+    auto &toolbar = *Form().Ui().Setup.Setup_Toolbar;
     for (const Toolbar_Page &p : Toolbar_Pages) {
         const QString picture = QString::fromLatin1(p.Picture);
         toolbar.CreateButton(QString::fromLatin1(p.Caption), QString::fromLatin1(p.Key), QString(),
@@ -146,7 +147,7 @@ void Setup_Toolbar_Action(const QString &key)
     for (const Toolbar_Page &p : Toolbar_Pages) {
         if (key.compare(QLatin1String(p.Key), Qt::CaseInsensitive) != 0)
             continue;
-        auto &panel = Need<Layout::PagePanel>(QStringLiteral("SetupPagePanel"));
+        auto &panel = *Form().Ui().Setup.SetupPagePanel;
         if (panel.Value() == p.Page)
             return;
         panel.SetValue(p.Page);

@@ -7,6 +7,7 @@
 #include "data/league_class.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -21,6 +22,7 @@ constexpr int Name_Column = 2;
 // How a list grid looks and edits: its size, its columns and what its cells take.
 struct List_Grid {
     const char *Name;
+    ListBoxPlus *Setup_Ui::*Grid;
     int Height;
     int Rows;
     const char *Widths;
@@ -30,18 +32,20 @@ struct List_Grid {
     Colour Focus;
 };
 
-const List_Grid Contract_Look{"Contract_Grid", 222, 12, "0, 30%, *", {" ", "Contract", "Notes"}, 1, QString(),
+const List_Grid Contract_Look{"Contract_Grid", &Setup_Ui::Contract_Grid,   222, 12,
+                              "0, 30%, *",     {" ", "Contract", "Notes"}, 1,   QString(),
                               Colour(0x1B84E5)};
-const List_Grid Flags_Look{
-    "Flags_Grid",    188, 10, "0, 20%, *", {" ", "#", "Player Flags"}, 2, QStringLiteral("!#$()*+/?"),
-    Colour(0xB0B0B0)};
+const List_Grid Flags_Look{"Flags_Grid",    &Setup_Ui::Flags_Grid,      188, 10,
+                           "0, 20%, *",     {" ", "#", "Player Flags"}, 2,   QStringLiteral("!#$()*+/?"),
+                           Colour(0xB0B0B0)};
 const List_Grid Roster_Flags_Look{
-    "Roster_Flags_Grid", 69, 3, "0, 20%, *", {" ", "#", "Roster Flags"}, 2, QStringLiteral("!#$()*+/?"),
+    "Roster_Flags_Grid", &Setup_Ui::Roster_Flags_Grid, 69, 3,
+    "0, 20%, *",         {" ", "#", "Roster Flags"},   2,  QStringLiteral("!#$()*+/?"),
     Colour(0xB0B0B0)};
 
 ListBoxPlus &Grid(const List_Grid &look)
 {
-    return Need<ListBoxPlus>(QString::fromLatin1(look.Name));
+    return *(Form().Ui().Setup.*look.Grid);
 }
 
 // The grid's keys, font and colours (its Open), then its columns and rows.
@@ -114,9 +118,8 @@ bool Store_Flag_Name(const List_Grid &look, const QString &table, int row, int c
     return true;
 }
 
-void Set_Cell_If_There(const QString &gridName, int row, int column, const QString &text)
+void Set_Cell_If_There(ListBox &grid, int row, int column, const QString &text)
 {
-    auto &grid = Need<ListBox>(gridName);
     if (row < grid.ListCount() && column < grid.ColumnCount())
         grid.SetCell(row, column, text);
 }
@@ -126,9 +129,9 @@ void Flags_Grid_CellAction(int row, int column)
     if (!Store_Flag_Name(Flags_Look, QStringLiteral("System_Flag_Names"), row, column))
         return;
     const QString name = Grid(Flags_Look).Cell(row, column);
-    Need<QAbstractButton>(QStringLiteral("User_Flag"), row + 1).setText(name);
+    Form().Ui().Editor.User_Flag[row + 1].setText(name);
     // Flags A to E head the mode bar's first row, F to J its second, columns 4 to 8.
-    Set_Cell_If_There(QStringLiteral("Draft_Filter_Grid"), row < 5 ? 0 : 1, row < 5 ? row + 4 : row - 1,
+    Set_Cell_If_There(*Form().Ui().Draft.Draft_Filter_Grid, row < 5 ? 0 : 1, row < 5 ? row + 4 : row - 1,
                       name);
 }
 
@@ -136,7 +139,8 @@ void Roster_Flags_Grid_CellAction(int row, int column)
 {
     if (!Store_Flag_Name(Roster_Flags_Look, QStringLiteral("Roster_Flags"), row, column))
         return;
-    Set_Cell_If_There(QStringLiteral("LRG_Options"), 0, row + 23, Grid(Roster_Flags_Look).Cell(row, column));
+    Set_Cell_If_There(*Form().Ui().Rosters.LRG_Options, 0, row + 23,
+                      Grid(Roster_Flags_Look).Cell(row, column));
 }
 
 void Set_Focus_Colour(const List_Grid &look, Colour colour)

@@ -8,6 +8,8 @@
 #include "data/bid_formats.h"
 #include "data/db/database.h"
 #include "data/nba_team_class.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -22,7 +24,7 @@ constexpr int64_t Pool_Teams = 30;
 
 ListBox &Pool_Grid()
 {
-    return Need<ListBox>(QStringLiteral("NBA_Pool_Grid"));
+    return *Form().Ui().Setup.NBA_Pool_Grid;
 }
 
 // The check-box cell of an NBA team: the East down column 0, the West down column 2.
@@ -164,7 +166,7 @@ void Add_Pool_Handlers(Screen_Handlers &table)
     });
     table.emplace_back(QStringLiteral("Select_Pool_Btn_Open"), Guarded_Void(QString(), [](Event &e) {
                            Set_Font(*e.Control, QStringLiteral("System"), 13, false);
-                           e.Control->resize(96, 26);
+                           e.Control->resize(Layout::Placed::Setup_Button);
                        }));
     table.emplace_back(QStringLiteral("Select_Pool_Btn_Action"),
                        Guarded_Void(QString(), [](Event &e) { Select_Pool_Btn_Action(e.Index); }));

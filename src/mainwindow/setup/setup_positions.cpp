@@ -14,7 +14,9 @@
 #include "engine/position_eligibility.h"
 #include "engine/roster_positions.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -31,23 +33,24 @@ constexpr int Reserve_Row = 11;
 
 ListBoxPlus &Positions_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("Positions_Grid"));
+    return *Form().Ui().Setup.Positions_Grid;
 }
 
 // The bench and reserve rules: a check box, its Positions row and column, and
 // the flag of League_Info that mirrors it.
 struct Rule {
     const char *Box;
+    Layout::CheckBox *Setup_Ui::*Control;
     int64_t Position;
     const char *Column;
     bool Budget; // Roster_Position_Budget, else Roster_Position_Totals
     int Right;   // how far the caption may run: the next box, or the page's edge
 };
 const Rule Rules[] = {
-    {"chkBudgetBench", 11, "Budget", true, 509},
-    {"chkBudgetReserves", 12, "Budget", true, 509},
-    {"chkTotalsBench", 11, "Totals", false, 820},
-    {"chkTotalsReserves", 12, "Totals", false, 820},
+    {"chkBudgetBench", &Setup_Ui::chkBudgetBench, 11, "Budget", true, 509},
+    {"chkBudgetReserves", &Setup_Ui::chkBudgetReserves, 12, "Budget", true, 509},
+    {"chkTotalsBench", &Setup_Ui::chkTotalsBench, 11, "Totals", false, 820},
+    {"chkTotalsReserves", &Setup_Ui::chkTotalsReserves, 12, "Totals", false, 820},
 };
 
 bool &Rule_Flag(const Rule &rule)
@@ -67,7 +70,7 @@ void Show_Tag(int row)
 {
     ListBoxPlus &grid = Positions_Grid();
     if (row >= 0 && row < grid.ListCount())
-        Need<Layout::TextField>(QStringLiteral("txtPosition")).setText(grid.Cell(row, Tag_Column));
+        Form().Ui().Setup.txtPosition->setText(grid.Cell(row, Tag_Column));
 }
 
 // The rule's box agrees with the file again: a change is stored when the box
@@ -76,7 +79,7 @@ void Store_Rule(const Rule &rule)
 {
     const QString where =
         QStringLiteral("Main_Form.") + QString::fromLatin1(rule.Box) + QStringLiteral(".Action");
-    auto &box = Need<Layout::CheckBox>(QString::fromLatin1(rule.Box));
+    auto &box = *(Form().Ui().Setup.*rule.Control);
     if (box.checkState() == Qt::PartiallyChecked)
         return;
     const bool checked = box.checkState() == Qt::Checked;
@@ -106,7 +109,7 @@ void chkPositionOptions_Action(int index)
     LeagueClass &league = League();
     if (league.Initializing || index < 0 || index > 4)
         return;
-    auto &box = Need<Layout::CheckBox>(QStringLiteral("chkPositionOptions"), index);
+    auto &box = Form().Ui().Setup.chkPositionOptions[index];
     const bool on = box.isChecked();
     if (!Global_Module::Save_League_Setting(QString::fromLatin1(Option_Columns[index]), on)) {
         Set_Quietly(box, league.*Option_Fields[index]);
@@ -165,11 +168,10 @@ void btnPositionAdd_Action()
 }
 
 // A remembered row at or past the end of a rebuilt board becomes its last row.
-template <class Board> void Keep_Row_On(const QString &name)
+template <class Board> void Keep_Row_On(Board *board)
 {
-    if (auto *board = Form().Get<Board>(name))
-        if (board->MyRow >= board->ListCount())
-            board->MyRow = board->ListCount() - 1;
+    if (board->MyRow >= board->ListCount())
+        board->MyRow = board->ListCount() - 1;
 }
 
 void btnPositionRemove_Action()
@@ -187,8 +189,8 @@ void btnPositionRemove_Action()
     } else if (Confirm_Slot_Change(QStringLiteral("Remove"), position)) {
         Global_Module::Position_Remove(position);
         Rebuild_After_Slot_Change();
-        Keep_Row_On<ListBoxRoster>(QStringLiteral("League_Roster_Grid"));
-        Keep_Row_On<ListBoxPicks>(QStringLiteral("Picks_Grid"));
+        Keep_Row_On(Form().Ui().Rosters.League_Roster_Grid);
+        Keep_Row_On(Form().Ui().Picks.Picks_Grid);
     }
     grid.setFocus();
 }
@@ -253,10 +255,11 @@ void Fill_Positions_Grid()
             grid.SetCellBorderRight(r, Tag_Column, ListBox::LineThinSolid);
             if (r == Bench_Row || r == Reserve_Row) {
                 const bool bench = r == Bench_Row;
-                Need<Layout::CheckBox>(QString::fromLatin1(bench ? "chkBudgetBench" : "chkBudgetReserves"))
-                    .setChecked(rows.Int(QStringLiteral("Budget")) == 1);
-                Need<Layout::CheckBox>(QString::fromLatin1(bench ? "chkTotalsBench" : "chkTotalsReserves"))
-                    .setChecked(rows.Int(QStringLiteral("Totals")) == 1);
+                const Setup_Ui &ui = Form().Ui().Setup;
+                (bench ? ui.chkBudgetBench : ui.chkBudgetReserves)
+                    ->setChecked(rows.Int(QStringLiteral("Budget")) == 1);
+                (bench ? ui.chkTotalsBench : ui.chkTotalsReserves)
+                    ->setChecked(rows.Int(QStringLiteral("Totals")) == 1);
             }
         }
         // Lines under the guards, the forwards, the center and the combined positions.
@@ -289,7 +292,7 @@ void Add_Position_Handlers(Screen_Handlers &table)
     for (const char *name : {"btnPositionAdd_Open", "btnPositionRemove_Open"})
         table.emplace_back(QString::fromLatin1(name), Guarded_Void(QString(), [](Event &e) {
                                System_Font_12(e);
-                               e.Control->resize(96, 26);
+                               e.Control->resize(Layout::Placed::Setup_Button);
                            }));
     for (const Rule &rule : Rules) {
         table.emplace_back(QString::fromLatin1(rule.Box) + QStringLiteral("_Action"),
@@ -306,7 +309,7 @@ void Add_Position_Handlers(Screen_Handlers &table)
     table.emplace_back(QStringLiteral("chkPositionOptions_Open"), Guarded_Void(QString(), System_Font_12));
     table.emplace_back(QStringLiteral("btnRequalify_Open"), Guarded_Void(QString(), [](Event &e) {
                            System_Font_12(e);
-                           e.Control->resize(e.Control->width(), 22);
+                           e.Control->resize(e.Control->width(), Layout::Placed::btnRequalify_Height);
                        }));
     table.emplace_back(QStringLiteral("btnRequalify_Action"),
                        Guarded_Void(QString(), [](Event &) { Global_Module::Calc_Position_Eligibility(); }));

@@ -144,9 +144,8 @@ bool Store_Row_Value(const QString &where, const QString &table, int64_t key, co
 namespace {
 
 // A grid's amount width as its screen measures it; kept while none does (0).
-template <class Grid> void Measure_Amounts(const QString &name, int64_t (Main_Form_Screens::*measure)(Grid &))
+template <class Grid> void Measure_Amounts(Grid &grid, int64_t (Main_Form_Screens::*measure)(Grid &))
 {
-    auto &grid = Need<Grid>(name);
     const int64_t width = (Screens().*measure)(grid);
     if (width > 0)
         grid.intValueColWidth = width;
@@ -156,14 +155,12 @@ template <class Grid> void Measure_Amounts(const QString &name, int64_t (Main_Fo
 
 void Measure_Roster_Amounts()
 {
-    Measure_Amounts<ListBoxRoster>(QStringLiteral("League_Roster_Grid"),
-                                   &Main_Form_Screens::Calc_Roster_Salary_Width);
+    Measure_Amounts(*Form().Ui().Rosters.League_Roster_Grid, &Main_Form_Screens::Calc_Roster_Salary_Width);
 }
 
 void Measure_Cheat_Sheet_Amounts()
 {
-    Measure_Amounts<ListBoxDraftCheat>(QStringLiteral("Draft_Cheat_Grid"),
-                                       &Main_Form_Screens::Calc_Draft_Salary_Width);
+    Measure_Amounts(*Form().Ui().Draft.Draft_Cheat_Grid, &Main_Form_Screens::Calc_Draft_Salary_Width);
 }
 
 void Set_Quietly(QAbstractButton &button, bool checked)

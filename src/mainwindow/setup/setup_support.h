@@ -4,6 +4,7 @@
 #include "app/handler_guard.h"
 #include "layout/layout_events.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/screens/quellix_screens.h"
 
 #include <QtCore/QString>
@@ -32,15 +33,6 @@ ProgramSettingsClass &Settings();
 Main_Form_Screens &Screens();
 // The shared connection; a failure when there is none.
 Db::Database &DB();
-
-template <class T> T &Need(const QString &name)
-{
-    return Form().Need<T>(name);
-}
-template <class T> T &Need(const QString &name, int index)
-{
-    return Form().Need<T>(name, index);
-}
 
 // The keys a grid of the screen takes while a cell is edited, besides those of
 // the column's kind: Return, Backspace, Left, Right, Delete and Escape.

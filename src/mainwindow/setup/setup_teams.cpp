@@ -14,7 +14,9 @@
 #include "engine/value_module.h"
 #include "mainwindow/draft_day_refresh.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_screen.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -31,7 +33,7 @@ constexpr int Budget_Column = 4;
 
 ListBoxPlus &Team_Grid()
 {
-    return Need<ListBoxPlus>(QStringLiteral("League_Team_Grid"));
+    return *Form().Ui().Setup.League_Team_Grid;
 }
 
 QString Money(double amount)
@@ -41,16 +43,16 @@ QString Money(double amount)
 
 void Show_League_Budget()
 {
-    Need<Layout::TextField>(QStringLiteral("txtLeagueBudget")).setText(Money(League().Budget));
+    Form().Ui().Setup.txtLeagueBudget->setText(Money(League().Budget));
 }
 
 // Row 0 of the rosters grid and of the picks board heads team n's column pair
 // at column 2 x n; a board not set up yet has no such cell.
 void Show_Short_Name_On_Boards(int64_t team, const QString &shortName)
 {
-    for (const char *name : {"League_Roster_Grid", "Picks_Grid"}) {
-        auto *board = Form().Get<ListBox>(QString::fromLatin1(name));
-        if (board && board->ListCount() > 0 && 2 * team < board->ColumnCount())
+    for (ListBox *board : std::initializer_list<ListBox *>{Form().Ui().Rosters.League_Roster_Grid,
+                                                           Form().Ui().Picks.Picks_Grid}) {
+        if (board->ListCount() > 0 && 2 * team < board->ColumnCount())
             board->SetCell(0, int(2 * team), shortName);
     }
 }
@@ -200,7 +202,7 @@ void btnReorderTeams_Action()
 void Team_Button_Open(QWidget &button, int width)
 {
     Set_Font(button, QStringLiteral("System"), 13, false);
-    button.resize(width, 26);
+    button.resize(width, Layout::Placed::Team_Button_Height);
 }
 
 // A caption wider than its label grows to the left, its right edge kept.

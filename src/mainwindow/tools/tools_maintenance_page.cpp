@@ -11,6 +11,8 @@
 #include "engine/player_maintenance.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QClipboard>
@@ -36,7 +38,7 @@ Main_Form &Form()
 
 ListBoxTransEditor &Grid()
 {
-    return Form().Need<ListBoxTransEditor>(QStringLiteral("Trans_Edit_Grid"));
+    return *Form().Ui().Maintenance.Trans_Edit_Grid;
 }
 
 Db::Database &DB()
@@ -51,8 +53,8 @@ int64_t Row_Player(const ListBox &grid, int row)
 
 void Repaint_Erase_Rectangle()
 {
-    Form().update(QRect(int(Variables_Module::EraseX), int(Variables_Module::EraseY), int(Variables_Module::EraseW),
-                        int(Variables_Module::EraseH)));
+    Form().update(QRect(int(Variables_Module::EraseX), int(Variables_Module::EraseY),
+                        int(Variables_Module::EraseW), int(Variables_Module::EraseH)));
 }
 
 // A write the database refused: said so, and the row shows what is stored.
@@ -70,7 +72,8 @@ void Grid_Open(ListBoxTransEditor &grid)
     grid.SetTextSize(Layout::Font_Points(12));
     grid.SetBold(true);
     grid.SetDefaultRowHeight(16);
-    grid.setGeometry(20, grid.y(), grid.width(), 364);
+    grid.setGeometry(Layout::Placed::Trans_Edit_Grid_Left, grid.y(), grid.width(),
+                     Layout::Placed::Trans_Edit_Grid_Height);
     grid.SetColumnWidths(QStringLiteral("130,50,50,65,65,80,*"));
     grid.RowHighlightColor = Colour(0xCDCFF3);
     grid.FocusColor = Colour(0x1B84E5);
@@ -83,8 +86,8 @@ void Grid_Open(ListBoxTransEditor &grid)
         grid.ColumnDataType[size_t(c)] = types[c];
         grid.ColumnLimit[size_t(c)] = limits[c];
     }
-    grid.ValidEditChars = QString(QChar(13)) + QChar(8) + QChar(28) + QChar(29) + QChar(127) + QChar(27) +
-                          QStringLiteral("/'");
+    grid.ValidEditChars =
+        QString(QChar(13)) + QChar(8) + QChar(28) + QChar(29) + QChar(127) + QChar(27) + QStringLiteral("/'");
     grid.ValidIntegerChars = QStringLiteral("0123456789");
 }
 
@@ -92,7 +95,8 @@ void Cell_Action_Of(ListBoxTransEditor &grid, int row, int column)
 {
     const int64_t player = Row_Player(grid, row);
     if (column == 3 || column == 4) {
-        if (!Player_Maintenance::Store_NBA_ID(DB(), player, Player_Maintenance::NBA_ID_Of(grid.Cell(row, column))))
+        if (!Player_Maintenance::Store_NBA_ID(DB(), player,
+                                              Player_Maintenance::NBA_ID_Of(grid.Cell(row, column))))
             Write_Failed(grid, row);
     } else if (column == DOB_Column) {
         const std::optional<QDate> date = Player_Maintenance::Date_Of(grid.Cell(row, column));
@@ -110,8 +114,8 @@ void Load(int index)
 {
     ListBoxTransEditor &grid = Grid();
     std::vector<Player_Maintenance::Row> rows;
-    if (Player_Maintenance::Load(DB(), Global_Module::Current_Year, Player_Maintenance::Load_Order(index), rows) ==
-        Outcome::Failed) {
+    if (Player_Maintenance::Load(DB(), Global_Module::Current_Year, Player_Maintenance::Load_Order(index),
+                                 rows) == Outcome::Failed) {
         Messages::Show(QStringLiteral("DB Error"));
         return;
     }
@@ -148,6 +152,7 @@ void Mouse_Down(ListBoxTransEditor &grid, int x, int y)
 
 struct Pick_List {
     const char *Name;
+    ListBox *Maintenance_Ui::*List;
     int Column;      // the grid column it chooses for
     int Width_Extra; // room for a scroll bar
     int (*Row_Of)(const QString &text);
@@ -174,12 +179,14 @@ bool Store_Team(int64_t player, int listRow)
     return Player_Maintenance::Store_Team(DB(), Global_Module::Current_Year, player, listRow + 1);
 }
 
-const Pick_List Status_List{"StatusListTrans", Status_Column, 0, Status_Row, Store_Status};
-const Pick_List Team_List{"NBATeamListTrans", Team_Column, 16, Team_Row, Store_Team};
+const Pick_List Status_List{"StatusListTrans", &Maintenance_Ui::StatusListTrans, Status_Column, 0, Status_Row,
+                            Store_Status};
+const Pick_List Team_List{"NBATeamListTrans", &Maintenance_Ui::NBATeamListTrans, Team_Column, 16, Team_Row,
+                          Store_Team};
 
 ListBox &List_Of(const Pick_List &kind)
 {
-    return Form().Need<ListBox>(QString::fromLatin1(kind.Name));
+    return *(Form().Ui().Maintenance.*kind.List);
 }
 
 void List_Open(const Pick_List &kind)
@@ -251,8 +258,8 @@ void Add_List_Handlers(Screen_Handlers &handlers, const Pick_List &kind)
     const QString name = QString::fromLatin1(kind.Name);
     const Pick_List *k = &kind;
     handlers.push_back({name + QStringLiteral("_Open"), Method(unhandled, [k](Event &) { List_Open(*k); })});
-    handlers.push_back(
-        {name + QStringLiteral("_KeyDown"), Layout::Answer(unhandled, [k](Event &e) { return List_KeyDown(*k, e.Text); })});
+    handlers.push_back({name + QStringLiteral("_KeyDown"),
+                        Layout::Answer(unhandled, [k](Event &e) { return List_KeyDown(*k, e.Text); })});
     // A click only closes the list: the choice is made with Return.
     handlers.push_back({name + QStringLiteral("_MouseDown"), Layout::Answer(unhandled, [k](Event &) {
                             List_Of(*k).hide();
@@ -266,7 +273,8 @@ void Add_List_Handlers(Screen_Handlers &handlers, const Pick_List &kind)
                             Variables_Module::EraseW = e.Control->width();
                             Variables_Module::EraseH = e.Control->height();
                         })});
-    const QString menu = kind.Column == Team_Column ? QStringLiteral("NBAMenuAction") : QStringLiteral("StatusMenuAction");
+    const QString menu =
+        kind.Column == Team_Column ? QStringLiteral("NBAMenuAction") : QStringLiteral("StatusMenuAction");
     handlers.push_back({QStringLiteral("Trans_Edit_Grid_") + menu,
                         Method(unhandled, [k](Event &e) { Show_List(*k, e.Row, e.Column, e.X); })});
 }
@@ -445,16 +453,21 @@ Screen_Handlers Handlers()
          Method(unhandled, [](Event &e) { Grid_Open(*e.As<ListBoxTransEditor>()); })},
         {QStringLiteral("Trans_Edit_Grid_CellAction"),
          Method(unhandled, [](Event &e) { Cell_Action(*e.As<ListBoxTransEditor>(), e.Row, e.Column); })},
-        {QStringLiteral("Trans_Edit_Grid_MouseDown"), Layout::Answer(unhandled,
-                                                                     [](Event &e) {
-                                                                         Mouse_Down(*e.As<ListBoxTransEditor>(), e.X,
-                                                                                    e.Y);
-                                                                         return false;
-                                                                     })},
+        {QStringLiteral("Trans_Edit_Grid_MouseDown"),
+         Layout::Answer(unhandled,
+                        [](Event &e) {
+                            Mouse_Down(*e.As<ListBoxTransEditor>(), e.X, e.Y);
+                            return false;
+                        })},
         {QStringLiteral("Trans_Edit_Grid_KeyDown"),
          Layout::Answer(unhandled, [](Event &e) { return Key_Down(*e.As<ListBoxTransEditor>(), e.Text); })},
-        {QStringLiteral("btnReadNews_Open"),
-         Method(unhandled, [](Event &e) { e.Control->move(20 + 120 * e.Index, e.Control->y()); })},
+        {QStringLiteral("btnReadNews_Open"), Method(unhandled,
+                                                    [](Event &e) {
+                                                        e.Control->move(Layout::Placed::btnReadNews_Left +
+                                                                            Layout::Placed::btnReadNews_Step *
+                                                                                e.Index,
+                                                                        e.Control->y());
+                                                    })},
         {QStringLiteral("btnReadNews_Action"), Method(unhandled, [](Event &e) { Read_News(e.Index); })},
     };
     Add_List_Handlers(all, Status_List);

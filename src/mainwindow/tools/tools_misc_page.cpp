@@ -10,6 +10,8 @@
 #include "io/user_notes_import.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
 #include <QtCore/QStandardPaths>
@@ -43,8 +45,8 @@ bool Confirmed(const QString &title, const QString &message, bool caution)
 
 void Clear_Notes()
 {
-    if (!Confirmed(QStringLiteral(" Clear User Notes"), QStringLiteral("Are you sure you want to Clear all User Notes?"),
-                   false))
+    if (!Confirmed(QStringLiteral(" Clear User Notes"),
+                   QStringLiteral("Are you sure you want to Clear all User Notes?"), false))
         return;
     if (!Tools_Commands::Clear_User_Notes(Setup_Module::Shared_Connection()))
         Messages::Error(QStringLiteral("Main_Form.btnClearNotes.Action"));
@@ -69,20 +71,22 @@ void Reverse_Rounds()
     if (!Confirmed(QStringLiteral("  Reverse Picks?"),
                    QStringLiteral("Sure you want to Reverse the picks in the specified rounds?"), true))
         return;
-    const int64_t first = Tools_Commands::Round_Number(Form().Need<QLineEdit>(QStringLiteral("txtMinRound")).text());
-    const int64_t last = Tools_Commands::Round_Number(Form().Need<QLineEdit>(QStringLiteral("txtMaxRound")).text());
+    const int64_t first = Tools_Commands::Round_Number(Form().Ui().Tools.txtMinRound->text());
+    const int64_t last = Tools_Commands::Round_Number(Form().Ui().Tools.txtMaxRound->text());
     if (!Tools_Commands::Rounds_Valid(first, last, Global_Module::League_Info->Roster_Size_Team)) {
         Messages::Show(QStringLiteral("Check your Rounds to make sure they are valid for this league."));
         return;
     }
     if (Tools_Commands::Reverse_Rounds(first, last))
-        Messages::Show(QStringLiteral("Rounds reversed.  Go to the Picks screen and check the Overall Order"));
+        Messages::Show(
+            QStringLiteral("Rounds reversed.  Go to the Picks screen and check the Overall Order"));
 }
 
 void Import_ADP()
 {
-    const QString file = Choose_ADP_File()(QStringLiteral("Select the ADP Spreadsheet"),
-                                           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString file =
+        Choose_ADP_File()(QStringLiteral("Select the ADP Spreadsheet"),
+                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (file.isEmpty())
         return;
     // Players are matched on their teams of the season being played.
@@ -121,19 +125,22 @@ Screen_Handlers Handlers()
         {QStringLiteral("btnImportADP_Open"), Method(unhandled, [](Event &e) { e.Control->hide(); })},
         {QStringLiteral("grpRectClearFunctions_Open"), Method(unhandled,
                                                               [](Event &e) {
-                                                                  auto &frame = *e.As<Layout::RoundRectangle>();
+                                                                  auto &frame =
+                                                                      *e.As<Layout::RoundRectangle>();
                                                                   frame.SetFillColor(Colour(0xF0F0F0));
                                                                   frame.SetBorderColor(Colour(0x808080));
                                                               })},
-        {QStringLiteral("btnClearFlags_Open"), Method(unhandled,
-                                                      [](Event &e) {
-                                                          Set_System_Font(e);
-                                                          e.Control->setGeometry(610, e.Control->y(), 120,
-                                                                                 e.Control->height());
-                                                      })},
+        {QStringLiteral("btnClearFlags_Open"),
+         Method(unhandled,
+                [](Event &e) {
+                    Set_System_Font(e);
+                    e.Control->setGeometry(Layout::Placed::btnClearFlags_Left, e.Control->y(),
+                                           Layout::Placed::btnClearFlags_Width, e.Control->height());
+                })},
     };
     for (const char *name : {"btnCommish", "btnReverseRounds", "btnTextRptRosters", "btnTextRptCheat"})
-        all.push_back({QString::fromLatin1(name) + QStringLiteral("_Open"), Method(unhandled, Set_System_Font)});
+        all.push_back(
+            {QString::fromLatin1(name) + QStringLiteral("_Open"), Method(unhandled, Set_System_Font)});
     return all;
 }
 

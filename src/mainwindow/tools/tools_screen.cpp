@@ -9,6 +9,8 @@
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
 
@@ -71,13 +73,14 @@ const Export_Button Export_Buttons[] = {
 };
 
 // Every button of the Export page that starts work.
-const char *const Page_Buttons[] = {"btnExportPlayers", "btnExportRosters", "btnExportCheat",
-                                    "btnExportTrade",   "btnExportTrans",   "btnExportDraftLog",
-                                    "btnExportNotes",   "btnImportNotes",   "btnClearNotes"};
+Layout::PushButton *Tools_Ui::*const Page_Buttons[] = {
+    &Tools_Ui::btnExportPlayers, &Tools_Ui::btnExportRosters, &Tools_Ui::btnExportCheat,
+    &Tools_Ui::btnExportTrade,   &Tools_Ui::btnExportTrans,   &Tools_Ui::btnExportDraftLog,
+    &Tools_Ui::btnExportNotes,   &Tools_Ui::btnImportNotes,   &Tools_Ui::btnClearNotes};
 
 void Show_Page(int page)
 {
-    auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ToolsPagePanel"));
+    auto &panel = *Form().Ui().Tools.ToolsPagePanel;
     if (panel.Value() != page)
         panel.SetValue(page);
 }
@@ -95,9 +98,9 @@ void Group_Frame_Open(Layout::RoundRectangle &frame)
     frame.SetBorderColor(Colour(0x808080));
 }
 
-bool Chosen(const char *group)
+bool Chosen(const Control_Array<Layout::RadioButton> &group)
 {
-    return Form().Need<QAbstractButton>(QString::fromLatin1(group), 0).isChecked();
+    return group[0].isChecked();
 }
 
 void Run_Text_Report_Rosters()
@@ -187,8 +190,8 @@ void Export_Button_Action(const QString &button)
     try {
         folder = Choose_Folder()(QStringLiteral("Select a Folder"),
                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        xlsx = Chosen("optExcelType");
-        keepers = chosen->Keepers && Chosen("optKeepers");
+        xlsx = Chosen(Form().Ui().Tools.optExcelType);
+        keepers = chosen->Keepers && Chosen(Form().Ui().Tools.optKeepers);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.") + button + QStringLiteral(".Action"));
         return;
@@ -198,8 +201,8 @@ void Export_Button_Action(const QString &button)
     // The export lets the event loop run; a second press meanwhile would start
     // a second export over the first.
     std::vector<QWidget *> disabled;
-    for (const char *name : Page_Buttons)
-        if (QWidget *w = Form().Control(QString::fromLatin1(name)); w && w->isEnabled()) {
+    for (Layout::PushButton *Tools_Ui::*member : Page_Buttons)
+        if (QWidget *w = Form().Ui().Tools.*member; w->isEnabled()) {
             w->setEnabled(false);
             disabled.push_back(w);
         }
@@ -218,7 +221,9 @@ Screen_Handlers Handlers()
         {QStringLiteral("Tools_Toolbar_Action"),
          Method(unhandled, [](Event &e) { Tools_Toolbar_Action(e.Text); })},
         {QStringLiteral("ToolsPagePanel_Open"),
-         Method(unhandled, [](Event &e) { e.Control->resize(972, e.Control->height()); })},
+         Method(
+             unhandled,
+             [](Event &e) { e.Control->resize(Layout::Placed::ToolsPagePanel_Width, e.Control->height()); })},
         {QStringLiteral("Tools_Rect_Open"),
          Method(unhandled, [](Event &e) { Tools_Rect_Open(*e.As<Layout::Rectangle>()); })},
         {QStringLiteral("grpRectExcelFormat_Open"),
@@ -229,9 +234,15 @@ Screen_Handlers Handlers()
          Method(unhandled,
                 [](Event &e) { Setup_Screen::Set_Font(*e.Control, QStringLiteral("System"), 12); })},
         {QStringLiteral("btnExportTrans_Open"),
-         Method(unhandled, [](Event &e) { e.Control->resize(107, e.Control->height()); })},
+         Method(unhandled,
+                [](Event &e) {
+                    e.Control->resize(Layout::Placed::Tools_Export_Button_Width, e.Control->height());
+                })},
         {QStringLiteral("btnExportDraftLog_Open"),
-         Method(unhandled, [](Event &e) { e.Control->resize(107, e.Control->height()); })},
+         Method(unhandled,
+                [](Event &e) {
+                    e.Control->resize(Layout::Placed::Tools_Export_Button_Width, e.Control->height());
+                })},
         // The shipping reset stays a hidden command of the page.
         {QStringLiteral("btnResetShipping_Open"), Method(unhandled, [](Event &e) { e.Control->hide(); })},
         {QStringLiteral("btnTextRptCheat_Action"),

@@ -8,6 +8,7 @@
 #include "engine/nba_team_totals.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -25,7 +26,7 @@ constexpr int Conference_Row = 14;
 
 ListBox &Grid()
 {
-    return Main_Form::Instance()->Need<ListBox>(QStringLiteral("NBA_Totals_Grid"));
+    return *Main_Form::Instance()->Ui().Tools.NBA_Totals_Grid;
 }
 
 void Grid_Open(ListBox &grid)
@@ -63,7 +64,8 @@ void Fill_NBA_Totals_Grid()
 {
     try {
         ListBox &grid = Grid();
-        const auto lines = NBA_Team_Totals::Team_Lines(Setup_Module::Shared_Connection(), Global_Module::Current_Year);
+        const auto lines =
+            NBA_Team_Totals::Team_Lines(Setup_Module::Shared_Connection(), Global_Module::Current_Year);
         if (!lines)
             throw std::runtime_error("the team totals query failed");
         grid.DeleteAllRows();
@@ -96,7 +98,8 @@ Screen_Handlers Handlers()
     const QString unhandled;
     // A failing paint is reported once by the grid, not on every repaint.
     return {
-        {QStringLiteral("NBA_Totals_Grid_Open"), Method(unhandled, [](Event &e) { Grid_Open(*e.As<ListBox>()); })},
+        {QStringLiteral("NBA_Totals_Grid_Open"),
+         Method(unhandled, [](Event &e) { Grid_Open(*e.As<ListBox>()); })},
         {QStringLiteral("NBA_Totals_Grid_CellBackgroundPaint"), Background_Paint},
         {QStringLiteral("NBA_Totals_Grid_CellTextPaint"), Text_Paint},
     };

@@ -21,6 +21,7 @@
 #include "layout/layout_properties.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <cmath>
@@ -57,11 +58,16 @@ ProgramSettingsClass &Settings()
 
 Layout::WindowSplitter &Splitter()
 {
-    return Form().Need<Layout::WindowSplitter>(QStringLiteral("TotalSplitter"));
+    return *Form().Ui().Totals.TotalSplitter;
 }
 
+// The grids' and headers' names, which their handlers' names begin with.
 const char *const Grid_Names[] = {"League_Stats_Grid", "League_Standings_Grid", "League_Money_Grid"};
 const char *const Header_Names[] = {"League_Stats_Header", "League_Standings_Header", "League_Money_Header"};
+ListBox *Totals_Ui::*const Grids[] = {&Totals_Ui::League_Stats_Grid, &Totals_Ui::League_Standings_Grid,
+                                      &Totals_Ui::League_Money_Grid};
+ListBoxHeader *Totals_Ui::*const Headers[] = {
+    &Totals_Ui::League_Stats_Header, &Totals_Ui::League_Standings_Header, &Totals_Ui::League_Money_Header};
 
 void Totals_Toolbar_Open(TBCanvas &toolbar)
 {
@@ -82,7 +88,7 @@ void TotalSplitter_Open()
 {
     Layout::WindowSplitter &bar = Splitter();
     bar.setVisible(false);
-    bar.AddControl(&Form().Need<QWidget>(QStringLiteral("TotalsPagePanel")), true);
+    bar.AddControl(Form().Ui().Totals.TotalsPagePanel, true);
 }
 
 void TotalSplitter_SplitterMoved()
@@ -99,12 +105,12 @@ void TotalSplitter_SplitterMoved()
 
 ListBox &Grid_Of(Grid which)
 {
-    return Form().Need<ListBox>(QString::fromLatin1(Grid_Names[int(which)]));
+    return *(Form().Ui().Totals.*Grids[int(which)]);
 }
 
 ListBoxHeader &Header_Of(Grid which)
 {
-    return Form().Need<ListBoxHeader>(QString::fromLatin1(Header_Names[int(which)]));
+    return *(Form().Ui().Totals.*Headers[int(which)]);
 }
 
 void Create_Toolbar_Totals(TBCanvas &toolbar, int64_t iconSet)
@@ -125,7 +131,7 @@ void Create_Toolbar_Totals(TBCanvas &toolbar, int64_t iconSet)
 
 void Totals_Toolbar_Action(const QString &key)
 {
-    auto &pages = Form().Need<Layout::PagePanel>(QStringLiteral("TotalsPagePanel"));
+    auto &pages = *Form().Ui().Totals.TotalsPagePanel;
     for (int page = 0; page < 3; ++page)
         if (key.compare(QLatin1String(Page_Buttons[page].Key), Qt::CaseInsensitive) == 0) {
             if (pages.Value() != page)
@@ -173,11 +179,13 @@ Screen_Handlers Handlers()
         {QStringLiteral("Totals_Toolbar_Open"),
          Method(QStringLiteral("Main_Form.Totals_Toolbar.Open"),
                 [](Event &e) { Totals_Toolbar_Open(*e.As<TBCanvas>()); })},
-        {QStringLiteral("Totals_Toolbar_Action"), Method(unhandled, [](Event &e) { Totals_Toolbar_Action(e.Text); })},
+        {QStringLiteral("Totals_Toolbar_Action"),
+         Method(unhandled, [](Event &e) { Totals_Toolbar_Action(e.Text); })},
         {QStringLiteral("Totals_Rect_Open"),
          Method(unhandled, [](Event &e) { Totals_Rect_Open(*e.As<Layout::Rectangle>()); })},
         {QStringLiteral("TotalSplitter_Open"), Method(unhandled, [](Event &) { TotalSplitter_Open(); })},
-        {QStringLiteral("TotalSplitter_HitTest"), Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
+        {QStringLiteral("TotalSplitter_HitTest"),
+         Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
         {QStringLiteral("TotalSplitter_Paint"), Method(unhandled,
                                                        [](Event &e) {
                                                            if (!Settings().DisplayLock)
@@ -193,7 +201,8 @@ Screen_Handlers Handlers()
         const Grid which = Grid(i);
         const QString grid = QString::fromLatin1(Grid_Names[i]);
         const QString header = QString::fromLatin1(Header_Names[i]);
-        table.push_back({grid + QStringLiteral("_Open"), Method(unhandled, [which](Event &) { Grid_Open(which); })});
+        table.push_back(
+            {grid + QStringLiteral("_Open"), Method(unhandled, [which](Event &) { Grid_Open(which); })});
         // Painting and ordering have no message of their own: a failing paint
         // is reported once by its grid.
         table.push_back({grid + QStringLiteral("_CellBackgroundPaint"), [](Event &e) {
@@ -207,8 +216,8 @@ Screen_Handlers Handlers()
                          }});
         table.push_back({header + QStringLiteral("_Open"),
                          Method(unhandled, [](Event &e) { Header_Open(*e.As<ListBoxHeader>()); })});
-        table.push_back({header + QStringLiteral("_Activate"),
-                         Method(unhandled, [](Event &e) { e.Control->update(); })});
+        table.push_back(
+            {header + QStringLiteral("_Activate"), Method(unhandled, [](Event &e) { e.Control->update(); })});
         table.push_back({header + QStringLiteral("_MouseDown"), Method(unhandled, [which](Event &e) {
                              Header_MouseDown(which, e.X, e.As<ListBoxHeader>()->IsContextualClick());
                          })});

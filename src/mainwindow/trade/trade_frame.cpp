@@ -14,6 +14,7 @@
 #include "layout/layout_events.h"
 #include "layout/window_splitter.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtGui/QPainter>
 #include <stdexcept>
@@ -59,27 +60,27 @@ void TradeSplitter_Open()
 
 ListBoxTrade &Team_Grid(int index)
 {
-    return Form().Need<ListBoxTrade>(QStringLiteral("Trade_Grid"), index);
+    return Form().Ui().Trade.Trade_Grid[index];
 }
 
 ListBox &Total_Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Trade_Total_Grid"));
+    return *Form().Ui().Trade.Trade_Total_Grid;
 }
 
 ListBox &Standings_Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Trade_Standings_Grid"));
+    return *Form().Ui().Trade.Trade_Standings_Grid;
 }
 
 ListBox &Options_Bar()
 {
-    return Form().Need<ListBox>(QStringLiteral("Trade_Options_Grid"));
+    return *Form().Ui().Trade.Trade_Options_Grid;
 }
 
 Layout::WindowSplitter &Splitter()
 {
-    return Form().Need<Layout::WindowSplitter>(QStringLiteral("TradeSplitter"));
+    return *Form().Ui().Trade.TradeSplitter;
 }
 
 void Layout_Trade_Screen(int64_t position)
@@ -136,7 +137,8 @@ Screen_Handlers Frame_Handlers()
     const QString unhandled;
     return {
         {QStringLiteral("TradeSplitter_Open"), Method(unhandled, [](Event &) { TradeSplitter_Open(); })},
-        {QStringLiteral("TradeSplitter_HitTest"), Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
+        {QStringLiteral("TradeSplitter_HitTest"),
+         Answer(unhandled, [](Event &) { return !Settings().DisplayLock; })},
         {QStringLiteral("TradeSplitter_Paint"), Method(unhandled,
                                                        [](Event &e) {
                                                            if (!Settings().DisplayLock)
@@ -148,7 +150,8 @@ Screen_Handlers Frame_Handlers()
         {QStringLiteral("TradeSplitter_SplitterMoved"), Method(unhandled,
                                                                [](Event &) {
                                                                    if (!Settings().Initializing)
-                                                                       Layout_Trade_Screen(Splitter().Position());
+                                                                       Layout_Trade_Screen(
+                                                                           Splitter().Position());
                                                                })},
     };
 }

@@ -1,6 +1,8 @@
 // The budget allocation check above the charts: the season's values against
 // the money the league has to spend.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -19,7 +21,7 @@ using namespace Internal;
 
 ListBox &Grid()
 {
-    return Form().Need<ListBox>(QStringLiteral("Budget_Allocation_Grid"));
+    return *Form().Ui().Value.Budget_Allocation_Grid;
 }
 
 void Budget_Allocation_Grid_Open(ListBox &grid)
@@ -30,7 +32,7 @@ void Budget_Allocation_Grid_Open(ListBox &grid)
     grid.SetTextFont(QStringLiteral("Arial"));
     grid.SetTextSize(Points(12));
     grid.SetDefaultRowHeight(18);
-    Place(grid, 628, 88, 380, 40);
+    Place(grid, Layout::Placed::Budget_Allocation_Grid);
 }
 
 // Row 0 dark blue, row 1 white; every cell boxed in black, the figure row ruled above and below.

@@ -1,6 +1,7 @@
 // The category valuation parameters on page 2: one row per category in use,
 // five parameters each, every edit stored in the league file and in BCAT.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/message_service.h"
@@ -23,7 +24,7 @@ using Value_Module::Category_Parameter;
 
 ListBoxPlus &Grid()
 {
-    return Form().Need<ListBoxPlus>(QStringLiteral("Stat_Param_Grid"));
+    return *Form().Ui().Value.Stat_Param_Grid;
 }
 
 // The shooting percentages: stored as fractions, shown and typed as percentages.

@@ -2,6 +2,8 @@
 // Value". Both are rendered with Qt Charts into pictures kept in module state;
 // the canvases only paint the stored picture.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -241,8 +243,8 @@ void Draw_Value_Chart()
 {
     try {
         Main_Form &form = Form();
-        QWidget &curveCanvas = form.Need<QWidget>(QStringLiteral("CanvasValue"));
-        QWidget &barCanvas = form.Need<QWidget>(QStringLiteral("CanvasDistribution"));
+        QWidget &curveCanvas = *form.Ui().Value.CanvasValue;
+        QWidget &barCanvas = *form.Ui().Value.CanvasDistribution;
         const Value_Module::Value_Chart_Data data =
             Value_Module::Build_Value_Charts(Global_Module::Current_Year);
         const int s = Picture_Scale();
@@ -263,8 +265,9 @@ Screen_Handlers Chart_Handlers()
 {
     using Layout::Event;
     return {
-        On("CanvasValue_Open", "", [](Event &e) { Place(*e.Control, 628, 339, 380, 201); }),
-        On("CanvasDistribution_Open", "", [](Event &e) { Place(*e.Control, 628, 162, 380, 174); }),
+        On("CanvasValue_Open", "", [](Event &e) { Place(*e.Control, Layout::Placed::CanvasValue); }),
+        On("CanvasDistribution_Open", "",
+           [](Event &e) { Place(*e.Control, Layout::Placed::CanvasDistribution); }),
         Paint("CanvasValue_Paint", "Main_Form.CanvasValue.Paint",
               [](Event &e) {
                   Paint_Picture(*e.Graphics, *e.Control, Variables_Module::picValueChart);

@@ -1,5 +1,6 @@
 #include "mainwindow/value/value_screen.h"
 #include "mainwindow/draft_day_refresh.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -54,6 +55,11 @@ void Place(QWidget &control, int left, int top, int width, int height)
     control.setGeometry(QRect(QPoint(left, top) + shift, QSize(width, height)));
 }
 
+void Place(QWidget &control, const QRect &place)
+{
+    Place(control, place.left(), place.top(), place.width(), place.height());
+}
+
 QString Edit_Keys()
 {
     const QChar keys[] = {QChar(13), QChar(8), QChar(28), QChar(29), QChar(127), QChar(27)};
@@ -101,12 +107,14 @@ struct Page_Command {
     const char *Key;
     int Page;
     int Background;
-    const char *Grid;
+    ListBoxPlus *Value_Ui::*Grid;
 };
 const Page_Command Page_Commands[] = {
-    {"ToolModel", 0, 3, nullptr},           {"ToolSettings", 1, 0, "Fudge_Grid"},
-    {"ToolStats", 2, 1, "Stat_Param_Grid"}, {"ToolInflation", 3, 2, nullptr},
-    {"ToolSGP", 4, 4, "Regression_Grid"},
+    {"ToolModel", 0, 3, nullptr},
+    {"ToolSettings", 1, 0, &Value_Ui::Fudge_Grid},
+    {"ToolStats", 2, 1, &Value_Ui::Stat_Param_Grid},
+    {"ToolInflation", 3, 2, nullptr},
+    {"ToolSGP", 4, 4, &Value_Ui::Regression_Grid},
 };
 
 struct Toolbar_Button {
@@ -146,19 +154,19 @@ void Value_Rect_Open(Layout::Rectangle &rect)
 
 void Show_Page(const Page_Command &command)
 {
-    auto &panel = Form().Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel"));
+    auto &panel = *Form().Ui().Value.ValuePagePanel;
     if (panel.Value() == command.Page)
         return;
     panel.SetValue(command.Page);
-    Form().Need<QWidget>(QStringLiteral("Value_Rect"), command.Background).update();
+    Form().Ui().Value.Value_Rect[command.Background].update();
     if (command.Grid)
-        Form().Need<QWidget>(QString::fromLatin1(command.Grid)).setFocus();
+        (Form().Ui().Value.*command.Grid)->setFocus();
 }
 
 void ReValue()
 {
     Main_Form &form = Form();
-    const int page = form.Need<Layout::PagePanel>(QStringLiteral("ValuePagePanel")).Value();
+    const int page = form.Ui().Value.ValuePagePanel->Value();
     {
         // One unit for the five seasons: one commit to the disk instead of one per
         // pass of each season. Each season reports its own failure and rolls back
@@ -170,13 +178,13 @@ void ReValue()
             Messages::DB_Error(QStringLiteral("Main_Form.Value_ToolBar.Action"));
     }
     Draw_Value_Chart();
-    form.Need<QWidget>(QStringLiteral("CanvasValue")).update();
-    form.Need<QWidget>(QStringLiteral("CanvasDistribution")).update();
+    form.Ui().Value.CanvasValue->update();
+    form.Ui().Value.CanvasDistribution->update();
     Budget_Allocation_Checker();
-    form.Need<QWidget>(QStringLiteral("Budget_Allocation_Grid")).update();
+    form.Ui().Value.Budget_Allocation_Grid->update();
     // New values move inflation and every screen's figures; the status bar follows.
     Draft_Day::Refresh_After_Write(QStringLiteral("Main_Form.Value_ToolBar.Action"));
-    auto &toolbar = form.Need<TBCanvas>(QStringLiteral("Value_ToolBar"));
+    auto &toolbar = *form.Ui().Value.Value_ToolBar;
     toolbar.SetInitialValue(page);
     toolbar.update();
 }

@@ -1,5 +1,7 @@
 // The position fudge factors on page 1: one whole percentage per base position.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "app/global_module.h"
@@ -26,7 +28,7 @@ constexpr int Factor_Column = 2;
 
 ListBoxPlus &Grid()
 {
-    return Form().Need<ListBoxPlus>(QStringLiteral("Fudge_Grid"));
+    return *Form().Ui().Value.Fudge_Grid;
 }
 
 void Fudge_Grid_Open(ListBoxPlus &grid)
@@ -35,7 +37,7 @@ void Fudge_Grid_Open(ListBoxPlus &grid)
     grid.SetTextFont(QStringLiteral("Arial"));
     grid.SetTextSize(Points(13));
     grid.SetDefaultRowHeight(17);
-    grid.resize(grid.width(), 187);
+    grid.resize(grid.width(), Layout::Placed::Fudge_Grid_Height);
 }
 
 void Fudge_Grid_CellAction(ListBoxPlus &grid, int row, int column)
@@ -93,7 +95,7 @@ void Setup_Fudge_Grid()
         grid.SetTextFont(QStringLiteral("Arial"));
         grid.SetTextSize(Points(12));
         grid.SetDefaultRowHeight(17);
-        grid.resize(grid.width(), 187);
+        grid.resize(grid.width(), Layout::Placed::Fudge_Grid_Height);
         grid.SetHasHeader(true);
         grid.AltColor = Colour(0xEEF2F6);
         grid.FocusColor = Colour(0x1B84E5);

@@ -26,6 +26,7 @@ QFont Font(const QString &name, double size, bool bold = false);
 // Moves and sizes a control to a place in window coordinates, as its record
 // would have placed it.
 void Place(QWidget &control, int left, int top, int width, int height);
+void Place(QWidget &control, const QRect &place);
 // The six keys every open cell of the screen's grids takes besides its column's:
 // Return, Backspace, the left and right arrows, Delete and Escape.
 QString Edit_Keys();

@@ -14,7 +14,9 @@
 #include "mainwindow/draft_day_refresh.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form_league_controls.h"
+#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_screens.h"
+#include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QSignalBlocker>
 #include <algorithm>
@@ -31,9 +33,9 @@ void Group_Box_Open(Layout::RoundRectangle &box)
 }
 
 // Shows the option of the league's value again after a write that failed, raising nothing.
-void Show_Option(const char *array, int64_t index)
+void Show_Option(const Control_Array<Layout::RadioButton> &array, int64_t index)
 {
-    Main_Form_League_Controls::Select_Member(Form(), QString::fromLatin1(array), index, true);
+    Main_Form_League_Controls::Select_Member(array, index, true);
 }
 
 // ----------------------------------------------------------- valuation method
@@ -44,7 +46,7 @@ void OptValueMethod_Action(int64_t code)
     if (league.Initializing)
         return;
     if (!Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), code)) {
-        Show_Option("OptValueMethod", league.Valuation_Method);
+        Show_Option(Form().Ui().Value.OptValueMethod, league.Valuation_Method);
         return;
     }
     league.Valuation_Method = code;
@@ -69,7 +71,7 @@ void sldStrSas_ValueChanged(Layout::Event &e)
         return;
     }
     league.SAS_Factor = factor;
-    Form().Need<QLabel>(QStringLiteral("lblStrSas11")).setText(Setup_Module::Sas_Label(factor));
+    Form().Ui().Value.lblStrSas11->setText(Setup_Module::Sas_Label(factor));
 }
 
 void chkScarcity_Action(Layout::Event &e)
@@ -101,7 +103,7 @@ void optInflationMethod_Action(int64_t code)
         return;
     if (!Global_Module::Save_League_Setting(QStringLiteral("Inflation_Method"), code)) {
         // Nothing changed, so there is nothing to compute again.
-        Show_Option("optInflationMethod", league.Inflation_Method);
+        Show_Option(Form().Ui().Value.optInflationMethod, league.Inflation_Method);
         return;
     }
     league.Inflation_Method = code;
@@ -116,7 +118,7 @@ bool txtInflationLock_KeyDown(const QString &key)
     if (code == 8 || (code >= '0' && code <= '9'))
         return false;
     if (code == 13) {
-        Form().Need<QWidget>(QStringLiteral("optInflationMethod"), 0).setFocus();
+        Form().Ui().Value.optInflationMethod[0].setFocus();
         return false;
     }
     return true;
@@ -157,12 +159,12 @@ Screen_Handlers Settings_Handlers()
         On("lblStrSas_Open", "",
            [system12](Event &e) {
                system12(e);
-               Place(*e.Control, 178, 147, 48, 54);
+               Place(*e.Control, Layout::Placed::lblStrSas);
            }),
         On("lblStrSas1_Open", "",
            [system12](Event &e) {
                system12(e);
-               Place(*e.Control, 542, 147, 48, 54);
+               Place(*e.Control, Layout::Placed::lblStrSas1);
            }),
         On("sldStrSas_ValueChanged", "Main_Form.sldStrSas.ValueChanged", sldStrSas_ValueChanged),
         On("chkScarcity_Open", "", arial12),

@@ -1,6 +1,8 @@
 // The standings-gain worksheet on page 4: up to 30 pairs typed in, the
 // denominator, base and mean worked out from them. Nothing of it is stored.
 #include "mainwindow/value/value_screen.h"
+#include "mainwindow/main_form_placements.h"
+#include "mainwindow/main_form_ui.h"
 #include "mainwindow/value/value_screen_internal.h"
 
 #include "controls/list_box_plus.h"
@@ -20,12 +22,12 @@ constexpr int Worksheet_Rows = 30;
 
 ListBoxPlus &Grid()
 {
-    return Form().Need<ListBoxPlus>(QStringLiteral("Regression_Grid"));
+    return *Form().Ui().Value.Regression_Grid;
 }
 
-Layout::TextField &Field(const char *name)
+const Value_Ui &Ui()
 {
-    return Form().Need<Layout::TextField>(QString::fromLatin1(name));
+    return Form().Ui().Value;
 }
 
 void Regression_Grid_Open(ListBoxPlus &grid)
@@ -34,7 +36,7 @@ void Regression_Grid_Open(ListBoxPlus &grid)
         grid.ValidEditChars = Edit_Keys();
         grid.SetTextFont(QStringLiteral("Arial"));
         grid.SetTextSize(Points(12));
-        Place(grid, 172, 123, 237, 370);
+        Place(grid, Layout::Placed::Regression_Grid);
         grid.SetBold(true);
         grid.AltColor = Colour(0xEEF2F6);
         grid.FocusColor = Colour(0x1B84E5);
@@ -78,8 +80,8 @@ void bntClearWorksheet_Action()
         grid.SetCell(i, 1, QString());
         grid.SetCell(i, 2, QString());
     }
-    for (const char *name : {"txtDenom", "txtBase", "txtMean"})
-        Field(name).clear();
+    for (Layout::TextField *field : {Ui().txtDenom, Ui().txtBase, Ui().txtMean})
+        field->clear();
     grid.setFocus();
 }
 
@@ -92,9 +94,9 @@ void Calculate_SGP_Params()
     for (int i = 0; i < grid.ListCount(); ++i)
         rows.push_back({grid.Cell(i, 1), grid.Cell(i, 2)});
     const Calculations::SGP_Params params = Calculations::Calculate_SGP_Params(rows, League().Active_Team);
-    Field("txtDenom").setText(params.Denom);
-    Field("txtBase").setText(params.Base);
-    Field("txtMean").setText(params.Mean);
+    Ui().txtDenom->setText(params.Denom);
+    Ui().txtBase->setText(params.Base);
+    Ui().txtMean->setText(params.Mean);
 }
 
 namespace Internal {
