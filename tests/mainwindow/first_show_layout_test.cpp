@@ -102,8 +102,8 @@ TEST_P(FirstShowLayoutTest, TheFirstLayoutIsTheLayoutAfterAResizeToTheSameSize)
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, FirstShowLayoutTest,
                          ::testing::Values(QSize(1024, 740), QSize(1400, 868), QSize(1920, 1050)),
-                         [](const auto &info) {
-                             return QStringLiteral("W%1").arg(info.param.width()).toStdString();
+                         [](const auto &sized) {
+                             return QStringLiteral("W%1").arg(sized.param.width()).toStdString();
                          });
 
 } // namespace

@@ -211,8 +211,8 @@ TEST_P(TextFitTest, EveryPopUpShowsItsWholeTitleAndItems)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TextFitTest, ::testing::Values(QSize(1400, 868), QSize(1920, 1050)),
-                         [](const auto &info) {
-                             return QStringLiteral("W%1").arg(info.param.width()).toStdString();
+                         [](const auto &sized) {
+                             return QStringLiteral("W%1").arg(sized.param.width()).toStdString();
                          });
 
 } // namespace

@@ -110,6 +110,7 @@ void Stat_Param_Grid_CellAction(ListBoxPlus &grid, int row, int column)
         Messages::Error(QStringLiteral("Main_Form.Stat_Param_Grid.CellAction"));
         return;
     case Outcome::Failed:
+    case Outcome::Declined: // the routine asks nothing; kept for the switch to be whole
         grid.SetCell(row, column, grid.OriginalValue);
         Messages::DB_Error(QStringLiteral("Main_Form.Stat_Param_Grid.CellAction"));
         return;

@@ -58,6 +58,7 @@ void Fudge_Grid_CellAction(ListBoxPlus &grid, int row, int column)
         grid.SetCell(row, Factor_Column, grid.OriginalValue);
         return;
     case Outcome::Failed:
+    case Outcome::Declined: // the routine asks nothing; kept for the switch to be whole
         // The file and League_Info keep the old factor; so does the grid.
         Messages::DB_Error(QStringLiteral("Main_Form.Fudge_Grid.CellAction"));
         grid.SetCell(row, Factor_Column, QString::number(League().Fudge_Factor[size_t(position)]));
