@@ -63,6 +63,23 @@ bool Pass_Ready(int64_t year, const QString &where)
     return false;
 }
 
+Outcome Run_Category_Pass(int64_t year, const QString &where,
+                          const std::function<bool(int64_t, int64_t)> &uses_denominator,
+                          const std::function<bool(const Pass_Frame &)> &measure)
+{
+    return Core_Guard::Run(where, [&] {
+        if (!Pass_Ready(year, where) || !Check_Categories(year, uses_denominator))
+            return Outcome::Failed;
+        const Pass_Frame frame{Setup_Module::Shared_Connection(), Season_Slot(year),
+                               Global_Module::Filter_NBA_Team(37, year), Get_Number_Players()};
+        Work_Figures_Guard figures;
+        if (!Db::Run_In_Transaction(frame.Db, where, [&] { return measure(frame); }))
+            return Outcome::Failed;
+        figures.Keep();
+        return Outcome::Done;
+    }, Outcome::Failed);
+}
+
 QString Value_Term(const QString &term)
 {
     return QStringLiteral("IFNULL(") + term + QStringLiteral(", 0)");
@@ -245,15 +262,15 @@ void Calculate_Player_Values(int64_t year)
         switch (league.Valuation_Method) {
         case 0:
         case 6:
-            if (Calc_Raw_PVM(year))
+            if (Succeeded(Calc_Raw_PVM(year)))
                 Convert_To_Dollars(year, false);
             break;
         case 1:
-            if (Calc_Raw_SGP(year))
+            if (Succeeded(Calc_Raw_SGP(year)))
                 Convert_To_Dollars(year, false);
             break;
         case 8:
-            if (Calc_Raw_Z_Score(year))
+            if (Succeeded(Calc_Raw_Z_Score(year)))
                 Convert_To_Dollars(year, league.Position_Scarcity_Flag);
             break;
         case 5:

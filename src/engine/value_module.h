@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "engine/value_param_class.h"
 
 #include <QtCore/QString>
@@ -15,7 +16,11 @@
 // Every writing pass keeps its statements in one transaction: a failed statement
 // rolls the whole pass back and shows "DB Error in Value_Module.<routine>", so a
 // season is either revalued by a pass or left exactly as it was. The passes
-// return whether they wrote their result.
+// return whether they wrote their result; the raw passes of the category
+// methods (Calc_Raw_PVM, Calc_Raw_SGP, Calc_Raw_Z_Score) as an Outcome, after
+// at most one message: a category formula missing, "DB Error in
+// Value_Module.<pass>" for a pass rolled back, or "Error in
+// Value_Module.<pass>" for a season or league not there or any other failure.
 namespace Value_Module {
 
 // The open league's per-category valuation parameters; made at start-up.
@@ -46,7 +51,7 @@ double Base_Percent(const QString &filter, int64_t n, const QString &table, int6
 double Get_SAS_STR_Factor(int64_t setting, float power);
 
 // ---------------------------------------------------------------- percent of statistic
-bool Calc_Raw_PVM(int64_t year);
+Outcome Calc_Raw_PVM(int64_t year);
 bool Calculate_Initial_Percents(float threshold, int64_t year);
 QString Initial_Percents_Statement(float threshold, int64_t year);
 
@@ -71,12 +76,12 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
 QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories);
 
 // ---------------------------------------------------------------- standings gain points
-bool Calc_Raw_SGP(int64_t year);
+Outcome Calc_Raw_SGP(int64_t year);
 QString SGP_Statement(int64_t year, double threshold);
 
 // ---------------------------------------------------------------- z-score
 using Attempts_Bases = ValueParamClass::PerCategory<double>;
-bool Calc_Raw_Z_Score(int64_t year);
+Outcome Calc_Raw_Z_Score(int64_t year);
 bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts);
 QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempts_Bases &attempts);
 

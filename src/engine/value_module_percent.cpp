@@ -143,22 +143,16 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
     }
 }
 
-bool Calc_Raw_PVM(int64_t year)
+Outcome Calc_Raw_PVM(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, Ratio_Uses_Denominator))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const QString table = Sql_Text::Season_Table(year);
-        const QString prefix = Sql_Text::Season_Stem;
-        const int64_t n = Get_Number_Players();
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+            Db::Database &db = frame.Db;
+            const int s = frame.Slot;
+            const QString &pool = frame.Pool;
+            const int64_t n = frame.Players;
+            const QString table = Sql_Text::Season_Table(year);
+            const QString prefix = Sql_Text::Season_Stem;
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 const int64_t type = BCAT->Type[i];
@@ -206,14 +200,7 @@ bool Calc_Raw_PVM(int64_t year)
             if (!Calculate_Initial_Percents(float(threshold), year))
                 throw Db::Failure_Shown();
             return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
-        });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    });
 }
 
 } // namespace Value_Module

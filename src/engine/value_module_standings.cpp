@@ -54,20 +54,15 @@ QString SGP_Statement(int64_t year, double threshold)
     });
 }
 
-bool Calc_Raw_SGP(int64_t year)
+Outcome Calc_Raw_SGP(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_SGP");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, [](int64_t type, int64_t) { return type == 2; }))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const int64_t n = Get_Number_Players();
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    const auto ratios = [](int64_t type, int64_t) { return type == 2; };
+    return Run_Category_Pass(year, where, ratios, [&](const Pass_Frame &frame) {
+            Db::Database &db = frame.Db;
+            const int s = frame.Slot;
+            const QString &pool = frame.Pool;
+            const int64_t n = frame.Players;
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
@@ -91,14 +86,7 @@ bool Calc_Raw_SGP(int64_t year)
                 !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
                 return false;
             return true;
-        });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    });
 }
 
 // ============================================================ z-score
@@ -183,21 +171,15 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
 
 } // namespace
 
-bool Calc_Raw_Z_Score(int64_t year)
+Outcome Calc_Raw_Z_Score(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, Ratio_Uses_Denominator))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const int64_t n = Get_Number_Players();
-        const int64_t threshold_offset = int64_t(double(n) * 1.25);
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+            Db::Database &db = frame.Db;
+            const int s = frame.Slot;
+            const QString &pool = frame.Pool;
+            const int64_t n = frame.Players;
+            const int64_t threshold_offset = int64_t(double(n) * 1.25);
             const std::optional<double> threshold =
                 Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
             if (!threshold)
@@ -241,14 +223,7 @@ bool Calc_Raw_Z_Score(int64_t year)
             if (!Calculate_Initial_Z_Scores(*threshold, year, attempts))
                 throw Db::Failure_Shown();
             return true;
-        });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    });
 }
 
 } // namespace Value_Module

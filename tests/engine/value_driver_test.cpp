@@ -301,7 +301,7 @@ TEST_F(DriverTest, ARefusedStatementRollsThePassBack)
     ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO bstats2020 VALUES (50, 900, 100, 4.5)")));
     Category(1, 1, 1, QStringLiteral("PTS"));
     Cat().Base[3][1] = 33;
-    EXPECT_FALSE(Calc_Raw_PVM(2020));
+    EXPECT_FALSE(Succeeded(Calc_Raw_PVM(2020)));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in Value_Module.Calc_Raw_PVM")});
     EXPECT_EQ(Column(50, QStringLiteral("Value"), 2020), 4.5);
     EXPECT_EQ(Cat().Base[3][1], 33) << "the work figures go back with the rows";
@@ -427,15 +427,15 @@ TEST_F(DriverTest, TheDriverLeavesWhatThePassesStatementByStatementLeave)
         start();
         switch (c.Method) {
         case 0:
-            ASSERT_TRUE(Calc_Raw_PVM(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_PVM(2021)));
             convert(2021, false);
             break;
         case 1:
-            ASSERT_TRUE(Calc_Raw_SGP(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_SGP(2021)));
             convert(2021, false);
             break;
         case 8:
-            ASSERT_TRUE(Calc_Raw_Z_Score(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_Z_Score(2021)));
             convert(2021, c.Scarcity);
             break;
         default:

@@ -112,7 +112,7 @@ TEST_F(PercentTest, PassMeasuresThePoolAndValuesEveryRow)
                            {QStringLiteral("FGA"), l.fga},
                            {QStringLiteral("TRN"), l.trn}},
                           l.team));
-    ASSERT_TRUE(Calc_Raw_PVM(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_PVM(2021)));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
 
     // Bases: the 2nd best points, the 85 percent ratio (4th of 5), the 2nd fewest turnovers.
