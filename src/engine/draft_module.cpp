@@ -1,5 +1,6 @@
 #include "engine/draft_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
@@ -74,7 +75,7 @@ bool Is_Team_Slot(const LeagueClass &league, int64_t slot)
 
 int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Roster_Slot"), [&]() -> int64_t {
         if (player <= 0) {
             Messages::Show(
                 QStringLiteral("No Player_Index sent to Find_Roster_Slot Function, contact Tech Support"));
@@ -137,15 +138,12 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
         if (Engine_View::Roster_Grid_Row_Count() < result)
             result = -1;
         return result;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Find_Roster_Slot"));
-        return -1;
-    }
+    }, -1);
 }
 
 int64_t Find_Player_In_Rosters(int64_t player)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Player_In_Rosters"), [&]() -> int64_t {
         // Open picks hold player 0; they are nobody's roster.
         if (player <= 0)
             return 0;
@@ -156,15 +154,12 @@ int64_t Find_Player_In_Rosters(int64_t player)
         if (db.Error())
             return 0;
         return rs.Int(QStringLiteral("Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Find_Player_In_Rosters"));
-        return 0;
-    }
+    }, 0);
 }
 
 int64_t Get_Players_New_Overall(int64_t team, int64_t round)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Players_New_Overall"), [&]() -> int64_t {
         Db::Database &db = DB();
         if (round > 0) {
             const Db::RecordSet rs =
@@ -188,15 +183,12 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
                 skipped = open.Int(QStringLiteral("Overall"));
         }
         return skipped;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_Players_New_Overall"));
-        return 0;
-    }
+    }, 0);
 }
 
 Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"), [&]() -> Outcome {
         Db::Database &db = DB();
         if (player <= 0)
             return Outcome::Not_Found;
@@ -212,15 +204,12 @@ Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
                           {qint64(status), double(salary), qint64(*row)})
                    ? Outcome::Done
                    : Outcome::Failed;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"));
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_New_Roster_Status"), [&]() -> int64_t {
         const LeagueClass &l = League();
         auto within = [&](int64_t first, int64_t last) { return slot >= first && slot <= last; };
         auto allowed = [&](std::initializer_list<int64_t> codes) {
@@ -237,15 +226,12 @@ int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
         if (within(l.Roster_Start[0], l.Roster_End[7]))
             return allowed({0, 1, 2, 3, 4, 8}) ? status : l.Default_Status[1];
         return status;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_New_Roster_Status"));
-        return 0;
-    }
+    }, 0);
 }
 
 int64_t Get_Default_Contract(int64_t slot)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Default_Contract"), [&]() -> int64_t {
         const LeagueClass &l = League();
         if (l.Draft_Type != 0 && l.Draft_Type != 4)
             return 1;
@@ -256,23 +242,17 @@ int64_t Get_Default_Contract(int64_t slot)
         if (slot >= l.Roster_Start[9] && slot <= l.Roster_End[9])
             return l.Default_Contract[3];
         return 1;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_Default_Contract"));
-        return 0;
-    }
+    }, 0);
 }
 
 Outcome Reset_Draft_Pick(int64_t player)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Reset_Draft_Pick"), [&]() -> Outcome {
         const Outcome outcome = DB_Functions::Empty_Player_Pick(DB(), player);
         if (outcome == Outcome::Failed)
             Messages::DB_Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
         return outcome;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 Outcome Draft_Player(const Pick_Entry &pick)

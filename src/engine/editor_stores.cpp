@@ -1,5 +1,6 @@
 #include "engine/editor_stores.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
@@ -125,31 +126,25 @@ Outcome Store_Position(int64_t player, const QString &column, const QString &cod
 bool LP_List_Add(int64_t player)
 {
     const QString where = QStringLiteral("Main_Form.LP_List_Add");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         const QVariantList key{qint64(player)};
         return Db::Run_In_Transaction(db, where, [&] {
             return db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), key) &&
                    db.Insert(QStringLiteral("LP_List"), {{QStringLiteral("Player_Index"), qint64(player)}});
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 bool LP_List_Remove(int64_t player)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Main_Form.LP_List_Remove"), [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         if (db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), {qint64(player)}))
             return true;
         Messages::Show(QStringLiteral("Database error, could not remove player from LP List."));
         return false;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Main_Form.LP_List_Remove"));
-        return false;
-    }
+    }, false);
 }
 
 bool Toggle_LP(int64_t player, const QString &where)

@@ -1,5 +1,6 @@
 #include "engine/player_flags.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -39,25 +40,19 @@ QString Changed(const QString &flags, const QString &letter, bool toggle)
 
 QString Add_Flag(const QString &flags, const QString &letter)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Add_Flag"), [&]() -> QString {
         return (flags.contains(letter) ? flags : flags + letter).trimmed();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Add_Flag"));
-        return QString();
-    }
+    });
 }
 
 QString Remove_Flag(const QString &flags, const QString &letter)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Remove_Flag"), [&]() -> QString {
         QString result = flags;
         if (!letter.isEmpty())
             result.remove(letter);
         return result;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Remove_Flag"));
-        return QString();
-    }
+    });
 }
 
 QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)

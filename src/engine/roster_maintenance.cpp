@@ -1,6 +1,7 @@
 #include "engine/roster_maintenance.h"
 #include "data/league_class.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 #include "engine/engine_view.h"
@@ -72,7 +73,7 @@ bool Clear_League_Unfreeze()
 void Fix_Roster_Duplication()
 {
     const QString where = QStringLiteral("Utility_Functions.Fix_Roster_Duplication");
-    try {
+    Core_Guard::Run(where, [&] {
         Db::Database &db = DB();
         const LeagueClass &l = League();
         const int64_t picks = l.Number_Teams * l.Roster_Size_Team;
@@ -90,14 +91,12 @@ void Fix_Roster_Duplication()
                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
                        N(picks) + QStringLiteral(")"));
         });
-    } catch (...) {
-        Messages::Error(where);
-    }
+    });
 }
 
 void Check_Roster_Stacked()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Utility_Functions.Check_Roster_Stacked"), [&] {
         Db::Database &db = DB();
         const LeagueClass &l = League();
         std::vector<QStringList> stacked;
@@ -120,9 +119,7 @@ void Check_Roster_Stacked()
             }
         }
         Ports::Get<Engine_View::View>().Show_Stacked_Slots(stacked);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Check_Roster_Stacked"));
-    }
+    });
 }
 
 } // namespace Utility_Functions

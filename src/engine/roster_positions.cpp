@@ -1,6 +1,7 @@
 #include "engine/roster_positions.h"
 #include "engine/new_pick_class.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/pick_order.h"
@@ -167,7 +168,7 @@ void Set_Roster_Position_Length()
 void Adjust_Roster_Positions(int64_t position, int64_t delta)
 {
     const QString where = QStringLiteral("Global_Module.Adjust_Roster_Positions");
-    try {
+    Core_Guard::Run(where, [&] {
         Db::Database &db = DB();
         LeagueClass &l = League();
         if (!Is_Position(position) || l.Roster_Positions[size_t(position)] + delta < 0) {
@@ -180,9 +181,7 @@ void Adjust_Roster_Positions(int64_t position, int64_t delta)
             else
                 Messages::Error(where);
         }
-    } catch (...) {
-        Messages::Error(where);
-    }
+    });
 }
 
 void Position_Add(int64_t position)
@@ -296,12 +295,10 @@ void Position_Remove(int64_t position)
 void ReSlot_Players()
 {
     const QString where = QStringLiteral("Global_Module.ReSlot_Players");
-    try {
+    Core_Guard::Run(where, [&] {
         Db::Database &db = DB();
         Db::Run_In_Transaction(db, where, [&] { return ReSlot_Waiting(db); });
-    } catch (...) {
-        Messages::Error(where);
-    }
+    });
 }
 
 } // namespace Global_Module

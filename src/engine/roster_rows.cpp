@@ -1,5 +1,6 @@
 #include "engine/roster_rows.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/engine_support.h"
@@ -99,7 +100,7 @@ Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
 Outcome Add_To_Roster_Table(Db::Database &database)
 {
     const QString where = QStringLiteral("DB_Functions.Add_To_Roster_Table");
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         if (!database.IsOpen())
             throw Engine_Support::Missing_Object("no database connection");
         PlayerTransferClass &record = Record(0);
@@ -108,10 +109,7 @@ Outcome Add_To_Roster_Table(Db::Database &database)
             return Outcome::Failed;
         }
         return Reported(Write_Transfer_Record(database, record), where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 Outcome Write_Player_Columns(Db::Database &database, const PlayerTransferClass &record, int64_t slot,
@@ -132,7 +130,7 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
                            float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Change_Roster_File");
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         Db::Database &db = DB();
         PlayerTransferClass record;
         record.Index = playerIndex;
@@ -147,21 +145,15 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
             return Outcome::Failed;
         }
         return Reported(Write_Player_Columns(db, record, slot, keeper, overall), where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 Outcome Delete_Player_Roster_File(int64_t playerIndex)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("DB_Functions.Delete_Player_Roster_File"), [&]() -> Outcome {
         return Reported(Empty_Player_Pick(DB(), playerIndex),
                         QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 void Read_Pick_Row(const Db::RecordSet &rs, PlayerTransferClass &r)
@@ -200,7 +192,7 @@ void Clear_Pick_Fields(PlayerTransferClass &r)
 
 void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"), [&] {
         PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
         const Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM Rosters WHERE Player_Index = ") +
@@ -214,15 +206,13 @@ void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
         if (rs.IsEmpty())
             return;
         Read_Pick_Row(rs, r);
-    } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"));
-    }
+    });
 }
 
 Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Player_Record");
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         const PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
         if (!All_Finite({r.Salary, r.Inflation})) {
@@ -236,16 +226,13 @@ Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper,
                                    {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract),
                                     qint64(r.Pick), double(r.Salary), double(r.Inflation), qint64(r.Flag)}),
                         where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Table");
-    try {
+    return Core_Guard::Run(where, [&]() -> Outcome {
         Db::Database &db = DB();
         // The column name is spliced into the statement, so only the program's
         // own four names are accepted; any other behaves like a missing column.
@@ -266,10 +253,7 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
             return Outcome::Failed;
         }
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    }, Outcome::Failed);
 }
 
 } // namespace DB_Functions

@@ -1,5 +1,6 @@
 #include "engine/standings.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "engine/engine_support.h"
@@ -71,7 +72,7 @@ float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descen
 
 void Calc_Roto_Standings()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calc_Roto_Standings"), [&] {
         const LeagueClass &league = Engine_Support::League();
         if (!BCAT)
             throw std::runtime_error("no category parameters");
@@ -113,9 +114,7 @@ void Calc_Roto_Standings()
             Points.At(t, Sort_Column) = Points.At(t, Total_Column);
         Reset_E(teams);
         Quick_Sort_Single(1, teams, Sort_Column, true, Points);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Roto_Standings"));
-    }
+    });
 }
 
 } // namespace Value_Module

@@ -1,5 +1,6 @@
 #include "engine/trade_eval.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -33,7 +34,7 @@ Removal Remove_From_Trade(Db::Database &db, int64_t player)
 
 void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Global_Module.Trade_Add_Player"), [&] {
         Db::Database &db = DB();
         if (player < 1)
             return;
@@ -49,27 +50,23 @@ void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
                                                       {QStringLiteral("Team"), qint64(team)},
                                                       {QStringLiteral("DestTeam"), qint64(0)}}))
             Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Trade_Add_Player"));
-    }
+    });
 }
 
 void Trade_Remove_Player(int64_t player)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Global_Module.Trade_Remove_Player"), [&] {
         if (player < 1)
             return;
         if (Remove_From_Trade(DB(), player) == Removal::Delete_Failed)
             Messages::DB_Error(QStringLiteral("Trade Eval"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Trade_Remove_Player"));
-    }
+    });
 }
 
 void Trade_Clean_Table()
 {
     const QString where = QStringLiteral("Global_Module.Trade_Clean_Table");
-    try {
+    Core_Guard::Run(where, [&] {
         Db::Database &db = DB();
         Db::RecordSet rs =
             db.Query(QStringLiteral("SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As "
@@ -93,9 +90,7 @@ void Trade_Clean_Table()
             }
             return true;
         });
-    } catch (...) {
-        Messages::Error(where);
-    }
+    });
 }
 
 } // namespace Global_Module

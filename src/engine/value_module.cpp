@@ -1,5 +1,6 @@
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
@@ -168,17 +169,14 @@ bool Check_Category_Expression(const QString &expression, const QStringList &col
 
 int64_t Get_Number_Players()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_Number_Players"), [&]() -> int64_t {
         if (!Global_Module::League_Info)
             throw std::runtime_error("no league");
         const LeagueClass &league = *Global_Module::League_Info;
         const int64_t bench = league.Roster_Position_Budget[11] ? league.Bench_Team : 0;
         const int64_t reserves = league.Roster_Position_Budget[12] ? league.Reserves_Team : 0;
         return league.Number_Teams * (league.Active_Team + bench + reserves);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_Number_Players"));
-        return 0;
-    }
+    }, 0);
 }
 
 namespace {
@@ -295,7 +293,7 @@ void Calculate_Player_Values(int64_t year)
 bool Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (Detail::Season_Slot(year) < 0) {
             Messages::Error(where);
@@ -322,10 +320,7 @@ bool Update_Rankings(int64_t year)
                               QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
                               QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 } // namespace Value_Module

@@ -3,6 +3,7 @@
 // the league's budget above a floor half a bid step under the minimum bid.
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -25,7 +26,7 @@ using namespace Detail;
 bool Fudge_Players(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Fudge_Players");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -49,26 +50,20 @@ bool Fudge_Players(int64_t year)
             }
             return true;
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 // ============================================================ conversion helpers
 
 double Get_SAS_STR_Factor(int64_t setting, float power)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_SAS_STR_Factor"), [&]() -> double {
         if (setting >= -40 && setting <= -1)
             return 1.0 + double(setting) * 0.01;
         if (setting >= 1 && setting <= 40)
             return 1.0 + std::pow(double(setting), double(power)) / 1000.0;
         return 1.0;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_SAS_STR_Factor"));
-        return 1.0;
-    }
+    }, 1.0);
 }
 
 namespace Detail {
@@ -186,7 +181,7 @@ bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int6
 bool Calculate_Regular_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Regular_Values");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -205,10 +200,7 @@ bool Calculate_Regular_Values(int64_t year)
                               Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
                    Finish_Conversion(db, year, pool, n);
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 // ============================================================ position scarcity
@@ -230,16 +222,13 @@ QString Position_Group_Clause(int64_t group)
 
 QString Return_Position_String(const QString &filter, const QString &clause, int64_t limit, int64_t year)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Value_Module.Return_Position_String"), [&]() -> QString {
         return QStringLiteral("SELECT StatIndex, Value, MyFlag FROM ") + Sql_Text::Season_Table(year) +
                QStringLiteral(" INNER JOIN PLAYERS ON StatIndex = PlayerIndex WHERE (") + clause +
                QStringLiteral(") AND ") + filter +
                QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC, StatIndex LIMIT 0, ") +
                Sql_Text::Number(limit);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Return_Position_String"));
-        return QString();
-    }
+    });
 }
 
 namespace Detail {
@@ -299,7 +288,7 @@ bool Group_Levels::Complete() const
 bool Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -357,10 +346,7 @@ bool Calculate_Scarcity_Values(int64_t year)
             }
             return Finish_Conversion(db, year, pool, n);
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 } // namespace Value_Module

@@ -3,6 +3,7 @@
 // pool's total above that level).
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -101,7 +102,7 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
                              int64_t Number_Categories)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_PVM_Constants");
-    try {
+    return Core_Guard::Run(where, [&]() -> bool {
         if (Number_Categories <= 0)
             return true;
         Db::Database &db = Setup_Module::Shared_Connection();
@@ -137,10 +138,7 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
             BCAT->Constant[s][k] = Finite_Or_Zero(constant);
         }
         return true;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    }, false);
 }
 
 Outcome Calc_Raw_PVM(int64_t year)
