@@ -183,7 +183,7 @@ QString Extra_Status_Letters()
 std::optional<float> Get_Default_Salary(int64_t slot, int64_t player)
 {
     const QString where = QStringLiteral("Main_Form.Get_Default_Salary");
-    return Core_Guard::Run(where, [&]() -> std::optional<float> {
+    const auto work = [&]() -> std::optional<float> {
         const LeagueClass &league = League();
         switch (league.Draft_Type) {
         case 0: {
@@ -217,7 +217,8 @@ std::optional<float> Get_Default_Salary(int64_t slot, int64_t player)
             return float(std::round(double(average) * 100.0) / 100.0);
         }
         }
-    }, std::nullopt);
+    };
+    return Core_Guard::Run(where, work, std::nullopt);
 }
 
 bool Asks_For_Salary(float salary)

@@ -75,7 +75,7 @@ bool Is_Team_Slot(const LeagueClass &league, int64_t slot)
 
 int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Roster_Slot"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         if (player <= 0) {
             Messages::Show(
                 QStringLiteral("No Player_Index sent to Find_Roster_Slot Function, contact Tech Support"));
@@ -138,12 +138,13 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
         if (Engine_View::Roster_Grid_Row_Count() < result)
             result = -1;
         return result;
-    }, -1);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Roster_Slot"), work, -1);
 }
 
 int64_t Find_Player_In_Rosters(int64_t player)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Player_In_Rosters"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         // Open picks hold player 0; they are nobody's roster.
         if (player <= 0)
             return 0;
@@ -154,12 +155,13 @@ int64_t Find_Player_In_Rosters(int64_t player)
         if (db.Error())
             return 0;
         return rs.Int(QStringLiteral("Owner"));
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Player_In_Rosters"), work, 0);
 }
 
 int64_t Get_Players_New_Overall(int64_t team, int64_t round)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Players_New_Overall"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         Db::Database &db = DB();
         if (round > 0) {
             const Db::RecordSet rs =
@@ -183,12 +185,13 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
                 skipped = open.Int(QStringLiteral("Overall"));
         }
         return skipped;
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Players_New_Overall"), work, 0);
 }
 
 Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"), [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         if (player <= 0)
             return Outcome::Not_Found;
@@ -204,12 +207,13 @@ Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
                           {qint64(status), double(salary), qint64(*row)})
                    ? Outcome::Done
                    : Outcome::Failed;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"), work, Outcome::Failed);
 }
 
 int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_New_Roster_Status"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         auto within = [&](int64_t first, int64_t last) { return slot >= first && slot <= last; };
         auto allowed = [&](std::initializer_list<int64_t> codes) {
@@ -226,12 +230,13 @@ int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
         if (within(l.Roster_Start[0], l.Roster_End[7]))
             return allowed({0, 1, 2, 3, 4, 8}) ? status : l.Default_Status[1];
         return status;
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_New_Roster_Status"), work, 0);
 }
 
 int64_t Get_Default_Contract(int64_t slot)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Default_Contract"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         if (l.Draft_Type != 0 && l.Draft_Type != 4)
             return 1;
@@ -242,17 +247,19 @@ int64_t Get_Default_Contract(int64_t slot)
         if (slot >= l.Roster_Start[9] && slot <= l.Roster_End[9])
             return l.Default_Contract[3];
         return 1;
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Default_Contract"), work, 0);
 }
 
 Outcome Reset_Draft_Pick(int64_t player)
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Reset_Draft_Pick"), [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         const Outcome outcome = DB_Functions::Empty_Player_Pick(DB(), player);
         if (outcome == Outcome::Failed)
             Messages::DB_Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
         return outcome;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Reset_Draft_Pick"), work, Outcome::Failed);
 }
 
 Outcome Draft_Player(const Pick_Entry &pick)
@@ -261,7 +268,7 @@ Outcome Draft_Player(const Pick_Entry &pick)
     const int64_t player = pick.Player;
     const int64_t team = pick.Team;
     const int64_t slot = pick.Slot;
-    return Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &league = League();
         if (player <= 0) {
@@ -366,7 +373,8 @@ Outcome Draft_Player(const Pick_Entry &pick)
         league.Selected_Contract = -1;
         league.Selected_Player.clear();
         return Outcome::Done;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Draft_Selected_Player(int64_t player, int64_t team, const QString &position, float salary,

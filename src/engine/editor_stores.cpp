@@ -126,25 +126,27 @@ Outcome Store_Position(int64_t player, const QString &column, const QString &cod
 bool LP_List_Add(int64_t player)
 {
     const QString where = QStringLiteral("Main_Form.LP_List_Add");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         const QVariantList key{qint64(player)};
         return Db::Run_In_Transaction(db, where, [&] {
             return db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), key) &&
                    db.Insert(QStringLiteral("LP_List"), {{QStringLiteral("Player_Index"), qint64(player)}});
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 bool LP_List_Remove(int64_t player)
 {
-    return Core_Guard::Run(QStringLiteral("Main_Form.LP_List_Remove"), [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         if (db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), {qint64(player)}))
             return true;
         Messages::Show(QStringLiteral("Database error, could not remove player from LP List."));
         return false;
-    }, false);
+    };
+    return Core_Guard::Run(QStringLiteral("Main_Form.LP_List_Remove"), work, false);
 }
 
 bool Toggle_LP(int64_t player, const QString &where)

@@ -101,20 +101,22 @@ void Get_Snake_Row_Info()
 
 bool Check_Picks_Last_Row_Player()
 {
-    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Player"), [&]() -> bool {
+    const auto work = [&]() -> bool {
         const NewPickClass &next = Next_Pick();
         return Pick_Table::Last_Round_Free(DB(), next.Lower, next.Higher).value_or(false);
-    }, false);
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Player"), work, false);
 }
 
 bool Check_Picks_Last_Row_Trade()
 {
-    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Trade"), [&]() -> bool {
+    const auto work = [&]() -> bool {
         const NewPickClass &next = Next_Pick();
         return Pick_Table::Last_Round_One_Per_Team(DB(), next.Lower, next.Higher,
                                                    Engine_Support::League().Number_Teams)
             .value_or(false);
-    }, false);
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Trade"), work, false);
 }
 
 Outcome Toggle_Skip_Pick(int64_t overall)

@@ -79,16 +79,14 @@ QString Calc_ShortPos(const QString &position)
 
 int64_t Calc_LeadPos(const QString &position)
 {
-    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_LeadPos"), [&]() -> int64_t {
-        return Position_Number(position);
-    }, 0);
+    const auto work = [&]() -> int64_t { return Position_Number(position); };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_LeadPos"), work, 0);
 }
 
 int64_t Calc_ValuePos(const QString &position)
 {
-    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_ValuePos"), [&]() -> int64_t {
-        return Position_Number(position);
-    }, 0);
+    const auto work = [&]() -> int64_t { return Position_Number(position); };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_ValuePos"), work, 0);
 }
 
 void Calc_Position_Eligibility()

@@ -100,7 +100,7 @@ Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
 Outcome Add_To_Roster_Table(Db::Database &database)
 {
     const QString where = QStringLiteral("DB_Functions.Add_To_Roster_Table");
-    return Core_Guard::Run(where, [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         if (!database.IsOpen())
             throw Engine_Support::Missing_Object("no database connection");
         PlayerTransferClass &record = Record(0);
@@ -109,7 +109,8 @@ Outcome Add_To_Roster_Table(Db::Database &database)
             return Outcome::Failed;
         }
         return Reported(Write_Transfer_Record(database, record), where);
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Write_Player_Columns(Db::Database &database, const PlayerTransferClass &record, int64_t slot,
@@ -130,7 +131,7 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
                            float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Change_Roster_File");
-    return Core_Guard::Run(where, [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         PlayerTransferClass record;
         record.Index = playerIndex;
@@ -145,15 +146,17 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
             return Outcome::Failed;
         }
         return Reported(Write_Player_Columns(db, record, slot, keeper, overall), where);
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Delete_Player_Roster_File(int64_t playerIndex)
 {
-    return Core_Guard::Run(QStringLiteral("DB_Functions.Delete_Player_Roster_File"), [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         return Reported(Empty_Player_Pick(DB(), playerIndex),
                         QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(QStringLiteral("DB_Functions.Delete_Player_Roster_File"), work, Outcome::Failed);
 }
 
 void Read_Pick_Row(const Db::RecordSet &rs, PlayerTransferClass &r)
@@ -212,7 +215,7 @@ void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
 Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Player_Record");
-    return Core_Guard::Run(where, [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         const PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
         if (!All_Finite({r.Salary, r.Inflation})) {
@@ -226,13 +229,14 @@ Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper,
                                    {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract),
                                     qint64(r.Pick), double(r.Salary), double(r.Inflation), qint64(r.Flag)}),
                         where);
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Table");
-    return Core_Guard::Run(where, [&]() -> Outcome {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         // The column name is spliced into the statement, so only the program's
         // own four names are accepted; any other behaves like a missing column.
@@ -253,7 +257,8 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
             return Outcome::Failed;
         }
         return Outcome::Done;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace DB_Functions

@@ -23,12 +23,13 @@ namespace Draft_Module {
 
 int64_t Calculate_Draft_Grid_Pool()
 {
-    return Core_Guard::Run(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Pool"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         if (l.Selected_Pool == 37)
             return l.Draft_Show_FA ? 39 : 37;
         return l.Draft_Show_FA ? 41 : 35;
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Pool"), work, 0);
 }
 
 int64_t Get_League_Filter_Index()

@@ -33,7 +33,7 @@ struct Team_Row {
 Outcome Reorder_Teams(const std::vector<int64_t> &new_number)
 {
     const QString where = QStringLiteral("Global_Module.Reorder_Teams");
-    return Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &l = League();
         const std::vector<int64_t> &e = new_number;
@@ -127,7 +127,8 @@ Outcome Reorder_Teams(const std::vector<int64_t> &new_number)
         }
         l.Target_Team = target;
         return Outcome::Done;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace Global_Module

@@ -68,7 +68,7 @@ Outcome Run_Category_Pass(int64_t year, const QString &where,
                           const std::function<bool(int64_t, int64_t)> &uses_denominator,
                           const std::function<bool(const Pass_Frame &)> &measure)
 {
-    return Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         if (!Pass_Ready(year, where) || !Check_Categories(year, uses_denominator))
             return Outcome::Failed;
         const Pass_Frame frame{Setup_Module::Shared_Connection(), Season_Slot(year),
@@ -78,7 +78,8 @@ Outcome Run_Category_Pass(int64_t year, const QString &where,
             return Outcome::Failed;
         figures.Keep();
         return Outcome::Done;
-    }, Outcome::Failed);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 QString Value_Term(const QString &term)
@@ -169,14 +170,15 @@ bool Check_Category_Expression(const QString &expression, const QStringList &col
 
 int64_t Get_Number_Players()
 {
-    return Core_Guard::Run(QStringLiteral("Value_Module.Get_Number_Players"), [&]() -> int64_t {
+    const auto work = [&]() -> int64_t {
         if (!Global_Module::League_Info)
             throw std::runtime_error("no league");
         const LeagueClass &league = *Global_Module::League_Info;
         const int64_t bench = league.Roster_Position_Budget[11] ? league.Bench_Team : 0;
         const int64_t reserves = league.Roster_Position_Budget[12] ? league.Reserves_Team : 0;
         return league.Number_Teams * (league.Active_Team + bench + reserves);
-    }, 0);
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_Number_Players"), work, 0);
 }
 
 namespace {
@@ -293,7 +295,7 @@ void Calculate_Player_Values(int64_t year)
 bool Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (Detail::Season_Slot(year) < 0) {
             Messages::Error(where);
@@ -320,7 +322,8 @@ bool Update_Rankings(int64_t year)
                               QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
                               QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 } // namespace Value_Module

@@ -26,7 +26,7 @@ using namespace Detail;
 bool Fudge_Players(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Fudge_Players");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -50,20 +50,22 @@ bool Fudge_Players(int64_t year)
             }
             return true;
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 // ============================================================ conversion helpers
 
 double Get_SAS_STR_Factor(int64_t setting, float power)
 {
-    return Core_Guard::Run(QStringLiteral("Value_Module.Get_SAS_STR_Factor"), [&]() -> double {
+    const auto work = [&]() -> double {
         if (setting >= -40 && setting <= -1)
             return 1.0 + double(setting) * 0.01;
         if (setting >= 1 && setting <= 40)
             return 1.0 + std::pow(double(setting), double(power)) / 1000.0;
         return 1.0;
-    }, 1.0);
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_SAS_STR_Factor"), work, 1.0);
 }
 
 namespace Detail {
@@ -181,7 +183,7 @@ bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int6
 bool Calculate_Regular_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Regular_Values");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -200,7 +202,8 @@ bool Calculate_Regular_Values(int64_t year)
                               Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
                    Finish_Conversion(db, year, pool, n);
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 // ============================================================ position scarcity
@@ -288,7 +291,7 @@ bool Group_Levels::Complete() const
 bool Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -346,7 +349,8 @@ bool Calculate_Scarcity_Values(int64_t year)
             }
             return Finish_Conversion(db, year, pool, n);
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 } // namespace Value_Module

@@ -102,7 +102,7 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
                              int64_t Number_Categories)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_PVM_Constants");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         if (Number_Categories <= 0)
             return true;
         Db::Database &db = Setup_Module::Shared_Connection();
@@ -138,13 +138,15 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
             BCAT->Constant[s][k] = Finite_Or_Zero(constant);
         }
         return true;
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 Outcome Calc_Raw_PVM(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
-    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+    return Run_Category_Pass(
+        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
             Db::Database &db = frame.Db;
             const int s = frame.Slot;
             const QString &pool = frame.Pool;
@@ -198,7 +200,7 @@ Outcome Calc_Raw_PVM(int64_t year)
             if (!Calculate_Initial_Percents(float(threshold), year))
                 throw Db::Failure_Shown();
             return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
-    });
+        });
 }
 
 } // namespace Value_Module

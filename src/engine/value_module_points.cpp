@@ -34,7 +34,7 @@ QString FPTS_Statement(int64_t year)
 bool Calc_Raw_FPTS(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_FPTS");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         if (!Pass_Ready(year, where))
             return false;
         if (!Check_Categories(year, [](int64_t, int64_t) { return false; }))
@@ -46,7 +46,8 @@ bool Calc_Raw_FPTS(int64_t year)
                    db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
                               QStringLiteral(" SET RAW = VALUE"));
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 void Calculate_VBD_Depths(int64_t)
@@ -86,7 +87,7 @@ void Calculate_VBD_Depths(int64_t)
 
 double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
 {
-    return Core_Guard::Run(QStringLiteral("Value_Module.Calculate_VBD_Base"), [&]() -> double {
+    const auto work = [&]() -> double {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (depth <= 0)
             return 0.0;
@@ -101,13 +102,14 @@ double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
             return 0.0;
         rs.MoveLast();
         return rs.Double(QStringLiteral("POINTS"));
-    }, 0.0);
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Calculate_VBD_Base"), work, 0.0);
 }
 
 bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Marginal_FPTS");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         const QString table = Sql_Text::Season_Table(year);
         return Db::Run_In_Transaction(db, where, [&] {
@@ -120,13 +122,14 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
                    db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
                               Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
         });
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 bool Points_to_Value(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Points_to_Value");
-    return Core_Guard::Run(where, [&]() -> bool {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
                         QStringLiteral(" Set Value = Points"))) {
@@ -134,7 +137,8 @@ bool Points_to_Value(int64_t year)
             return false;
         }
         return true;
-    }, false);
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 } // namespace Value_Module

@@ -58,7 +58,8 @@ Outcome Calc_Raw_SGP(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_SGP");
     const auto ratios = [](int64_t type, int64_t) { return type == 2; };
-    return Run_Category_Pass(year, where, ratios, [&](const Pass_Frame &frame) {
+    return Run_Category_Pass(
+        year, where, ratios, [&](const Pass_Frame &frame) {
             Db::Database &db = frame.Db;
             const int s = frame.Slot;
             const QString &pool = frame.Pool;
@@ -86,7 +87,7 @@ Outcome Calc_Raw_SGP(int64_t year)
                 !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
                 return false;
             return true;
-    });
+        });
 }
 
 // ============================================================ z-score
@@ -174,7 +175,8 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
 Outcome Calc_Raw_Z_Score(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
-    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+    return Run_Category_Pass(
+        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
             Db::Database &db = frame.Db;
             const int s = frame.Slot;
             const QString &pool = frame.Pool;
@@ -223,7 +225,7 @@ Outcome Calc_Raw_Z_Score(int64_t year)
             if (!Calculate_Initial_Z_Scores(*threshold, year, attempts))
                 throw Db::Failure_Shown();
             return true;
-    });
+        });
 }
 
 } // namespace Value_Module

@@ -415,8 +415,9 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
         // The next pick finds no league: nothing is written anywhere.
         const QByteArray good = File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good")));
         Test_Support::Messages().Clear();
-        EXPECT_EQ(Draft_Module::Draft_Player({.Player = 1, .Team = 1, .Salary = 5.0f, .Slot = 7, .Overall = 0}),
-                  Outcome::Failed);
+        EXPECT_EQ(
+            Draft_Module::Draft_Player({.Player = 1, .Team = 1, .Salary = 5.0f, .Slot = 7, .Overall = 0}),
+            Outcome::Failed);
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Draft_Module.Draft_Player")});
         EXPECT_EQ(File_Hash(path), before);
         EXPECT_EQ(File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good"))), good);

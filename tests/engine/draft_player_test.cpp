@@ -214,9 +214,10 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
         Select(2, c.Salary);
         const int64_t slot = c.Slot == -2 ? 0 : c.Slot;
         Test_Support::Messages().Clear();
-        EXPECT_EQ(Draft_Module::Draft_Player(
-                      {.Player = c.Player, .Team = 2, .Salary = c.Salary, .Slot = slot, .Overall = c.Overall}),
-                  Outcome::Failed);
+        EXPECT_EQ(
+            Draft_Module::Draft_Player(
+                {.Player = c.Player, .Team = 2, .Salary = c.Salary, .Slot = slot, .Overall = c.Overall}),
+            Outcome::Failed);
         EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QString::fromLatin1(c.Message)));
         EXPECT_EQ(Dump(), before);
         EXPECT_EQ(League().Selected_Team, 2) << "a refused pick keeps the selection";

@@ -317,8 +317,8 @@ void Draft_Selected_Player_Roster(int64_t player)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"), [&] {
         const LeagueClass &league = *Global_Module::League_Info;
-        if (!Succeeded(Draft_Module::Draft_Selected_Player(player, league.Selected_Team, league.Selected_Position,
-                                                           league.Selected_Salary, 0)))
+        if (!Succeeded(Draft_Module::Draft_Selected_Player(
+                player, league.Selected_Team, league.Selected_Position, league.Selected_Salary, 0)))
             return;
         // The rosters refilled after the inflation they show, with the status
         // bar and the open board.

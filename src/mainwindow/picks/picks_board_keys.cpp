@@ -284,8 +284,8 @@ void Draft_Selected_Player_Picks(int64_t player, int64_t overall)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Picks"), [&] {
         const LeagueClass &league = *Global_Module::League_Info;
-        if (!Succeeded(Draft_Module::Draft_Selected_Player(player, league.Selected_Team, league.Selected_Position,
-                                                           league.Selected_Salary, overall)))
+        if (!Succeeded(Draft_Module::Draft_Selected_Player(
+                player, league.Selected_Team, league.Selected_Position, league.Selected_Salary, overall)))
             return;
         // Inflation and inflated values, status bar, the open board, and the
         // board of picks refilled with the figures that follow the pick.
