@@ -138,14 +138,17 @@ bool Apply_Exponent(Db::Database &db, const QString &table, double exponent)
     return true;
 }
 
-// The pool total of positive values of statuses 0 to 3; error flag on failure.
-double Pool_Total(Db::Database &db, const QString &table, const QString &pool)
+// The pool total of positive values of statuses 0 to 3; nothing when the query
+// was refused.
+std::optional<double> Pool_Total(Db::Database &db, const QString &table, const QString &pool)
 {
     const QVariant total = db.Scalar(QStringLiteral("SELECT SUM(Value) AS Value_Total FROM ") + table +
                                      QStringLiteral(" INNER JOIN Players ON ") + table +
                                      QStringLiteral(".StatIndex = Players.PlayerIndex WHERE ") + pool +
                                      QStringLiteral(" AND Value > 0.0 AND Status IN (0,1,2,3)"));
-    return db.Error() ? 0.0 : total.toDouble();
+    if (db.Error())
+        return std::nullopt;
+    return total.toDouble();
 }
 
 // Shares the budget out in proportion to the pool total, above the floor.
@@ -171,11 +174,11 @@ bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int6
     const double exponent = Get_SAS_STR_Factor(Global_Module::League_Info->SAS_Factor, 2.05f);
     if (!Apply_Exponent(db, table, exponent))
         return false;
-    const double total = Pool_Total(db, table, pool);
-    if (db.Error())
+    const std::optional<double> total = Pool_Total(db, table, pool);
+    if (!total)
         return false;
-    Total_Stat_Percent[0][size_t(Season_Slot(year))] = total;
-    return Scale_To_Budget(db, table, total, n);
+    Total_Stat_Percent[0][size_t(Season_Slot(year))] = *total;
+    return Scale_To_Budget(db, table, *total, n);
 }
 
 } // namespace
