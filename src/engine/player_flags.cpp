@@ -111,7 +111,7 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
 
 bool Player_Flags_Clear(int64_t player)
 {
-    try {
+    const auto work = [&] {
         if (player <= 0)
             return true;
         Db::Database &db = DB();
@@ -126,10 +126,9 @@ bool Player_Flags_Clear(int64_t player)
         if (system && league)
             return true;
         Messages::Show(QStringLiteral("Error Clearing Player Flags."));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Player_Flags_Clear"));
-    }
-    return false;
+        return false;
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Player_Flags_Clear"), work, false);
 }
 
 } // namespace Global_Module

@@ -41,14 +41,13 @@ namespace {
 // <where>", any other failure as "Error in <where>".
 bool Clear_Entries(const QString &condition, const QString &where)
 {
-    try {
+    const auto work = [&] {
         if (DB().Execute(Empty_Entries + condition))
             return true;
         Messages::DB_Error(where);
-    } catch (...) {
-        Messages::Error(where);
-    }
-    return false;
+        return false;
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 } // namespace

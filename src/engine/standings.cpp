@@ -39,7 +39,7 @@ void Reset_E(int64_t count)
 
 float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descending, SingleMatrix &table)
 {
-    try {
+    const auto work = [&] {
         // Fewer than two entries are in order already (and a league without
         // teams has no row to read).
         if (first >= last)
@@ -64,10 +64,9 @@ float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descen
             Quick_Sort_Single(first, j, column, descending, table);
         if (i < last)
             Quick_Sort_Single(i, last, column, descending, table);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Quick_Sort_Single"));
-    }
-    return 0.0f;
+        return 0.0f;
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Quick_Sort_Single"), work, 0.0f);
 }
 
 void Calc_Roto_Standings()

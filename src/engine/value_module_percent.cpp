@@ -54,20 +54,14 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
 bool Calculate_Initial_Percents(float threshold, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Percents");
-    QString sql;
-    Db::Database *db = nullptr;
-    try {
-        sql = Initial_Percents_Statement(threshold, year);
-        db = &Setup_Module::Shared_Connection();
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
-    if (!db->Execute(sql)) {
+    const auto work = [&] {
+        const QString sql = Initial_Percents_Statement(threshold, year);
+        if (Setup_Module::Shared_Connection().Execute(sql))
+            return true;
         Messages::DB_Error(where);
         return false;
-    }
-    return true;
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories)

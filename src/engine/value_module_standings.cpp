@@ -2,6 +2,7 @@
 // player in units of the category's spread between teams or between players.
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -120,20 +121,14 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
 bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Z_Scores");
-    QString sql;
-    Db::Database *db = nullptr;
-    try {
-        sql = Initial_Z_Scores_Statement(threshold, year, attempts);
-        db = &Setup_Module::Shared_Connection();
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
-    if (!db->Execute(sql)) {
+    const auto work = [&] {
+        const QString sql = Initial_Z_Scores_Statement(threshold, year, attempts);
+        if (Setup_Module::Shared_Connection().Execute(sql))
+            return true;
         Messages::DB_Error(where);
         return false;
-    }
-    return true;
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 namespace {
