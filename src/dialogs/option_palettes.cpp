@@ -513,7 +513,7 @@ void Options_Roster::Clear_Rosters(int index)
     Handler_Guard::Run(QStringLiteral("Options_Roster.btnClearRosters.Action"), [this, index] {
         if (!Confirmed(QStringLiteral("Clear Rosters"), Roster_Bulk_Changes::Clear_Of(index).Question))
             return;
-        if (!Roster_Bulk_Changes::Clear(index))
+        if (!Succeeded(Roster_Bulk_Changes::Clear(index)))
             return;
         const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Clear_Rows(index);
         Ports::Get<Main_Form_Screens>().Roster_Clear_Grid(rows.First, rows.Last);
@@ -528,7 +528,7 @@ void Options_Roster::Change_Status(int index)
         if (!Confirmed(QStringLiteral("Update Rosters"), button.Question))
             return;
         const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Status_Rows(index);
-        if (!Roster_Bulk_Changes::Update_Status(button.Status, rows.First, rows.Last))
+        if (!Succeeded(Roster_Bulk_Changes::Update_Status(button.Status, rows.First, rows.Last)))
             return;
         Refresh_After_Change();
     });

@@ -192,7 +192,7 @@ Outcome Swap_Picks_And_Players(int64_t originPlayer, int64_t targetPlayer)
     return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
-bool Swap_Overall_Picks(int64_t overallA, int64_t overallB)
+Outcome Swap_Overall_Picks(int64_t overallA, int64_t overallB)
 {
     const QString where = QStringLiteral("Main_Form.Swap_Overall_Picks");
     const auto work = [&]() -> bool {
@@ -213,7 +213,7 @@ bool Swap_Overall_Picks(int64_t overallA, int64_t overallB)
                    db.Execute(update, {qint64(overallA), qint64(second->Int(QStringLiteral("MyRowID")))});
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Picks_Swaps

@@ -109,7 +109,7 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
     return result.Text(QStringLiteral("MyFlags"));
 }
 
-bool Player_Flags_Clear(int64_t player)
+Outcome Player_Flags_Clear(int64_t player)
 {
     const auto work = [&] {
         if (player <= 0)
@@ -128,7 +128,7 @@ bool Player_Flags_Clear(int64_t player)
         Messages::Show(QStringLiteral("Error Clearing Player Flags."));
         return false;
     };
-    return Core_Guard::Run(QStringLiteral("Global_Module.Player_Flags_Clear"), work, false);
+    return Outcome_Of(Core_Guard::Run(QStringLiteral("Global_Module.Player_Flags_Clear"), work, false));
 }
 
 } // namespace Global_Module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -22,6 +24,6 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle);
 // then those of the league file, each file in its own unit, so that running it
 // again completes an interrupted clear. Shows "Error Clearing Player Flags."
 // when either is refused; true when both were cleared.
-bool Player_Flags_Clear(int64_t player);
+Outcome Player_Flags_Clear(int64_t player);
 
 } // namespace Global_Module

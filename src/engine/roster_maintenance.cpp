@@ -39,7 +39,7 @@ namespace {
 
 // Runs one of the clearing statements; a refused one is shown as "DB Error in
 // <where>", any other failure as "Error in <where>".
-bool Clear_Entries(const QString &condition, const QString &where)
+Outcome Clear_Entries(const QString &condition, const QString &where)
 {
     const auto work = [&] {
         if (DB().Execute(Empty_Entries + condition))
@@ -47,23 +47,23 @@ bool Clear_Entries(const QString &condition, const QString &where)
         Messages::DB_Error(where);
         return false;
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace
 
-bool Clear_League_Rosters(int64_t first, int64_t last)
+Outcome Clear_League_Rosters(int64_t first, int64_t last)
 {
     return Clear_Entries(Slot_Range(first, last), QStringLiteral("Utility_Functions.Clear_League_Rosters"));
 }
 
-bool Clear_League_Except_Keepers(int64_t first, int64_t last)
+Outcome Clear_League_Except_Keepers(int64_t first, int64_t last)
 {
     return Clear_Entries(Slot_Range(first, last) + QStringLiteral(" AND Keeper <> 1"),
                          QStringLiteral("Utility_Functions.Clear_League_Except_Keepers"));
 }
 
-bool Clear_League_Unfreeze()
+Outcome Clear_League_Unfreeze()
 {
     return Clear_Entries(QStringLiteral("Keeper = 0"),
                          QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));

@@ -196,7 +196,7 @@ void Convert_To_Dollars(int64_t year, bool by_position_group)
 void Fantasy_Points(int64_t year)
 {
     LeagueClass &league = *Global_Module::League_Info;
-    if (!Calc_Raw_FPTS(year))
+    if (!Succeeded(Calc_Raw_FPTS(year)))
         return;
     Calculate_VBD_Depths(year);
     for (int64_t p = 1; p <= 5; ++p) {
@@ -207,7 +207,7 @@ void Fantasy_Points(int64_t year)
     switch (league.Draft_Type) {
     case 0:
     case 4:
-        if (Points_to_Value(year))
+        if (Succeeded(Points_to_Value(year)))
             Convert_To_Dollars(year, false);
         break;
     case 1:
@@ -292,7 +292,7 @@ void Calculate_Player_Values(int64_t year)
         Messages::DB_Error(where);
 }
 
-bool Update_Rankings(int64_t year)
+Outcome Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
     const auto work = [&]() -> bool {
@@ -323,7 +323,7 @@ bool Update_Rankings(int64_t year)
                               QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

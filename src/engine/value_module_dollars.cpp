@@ -23,7 +23,7 @@ using namespace Detail;
 
 // ============================================================ position factors
 
-bool Fudge_Players(int64_t year)
+Outcome Fudge_Players(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Fudge_Players");
     const auto work = [&]() -> bool {
@@ -51,7 +51,7 @@ bool Fudge_Players(int64_t year)
             return true;
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 // ============================================================ conversion helpers
@@ -183,7 +183,7 @@ bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int6
 
 } // namespace
 
-bool Calculate_Regular_Values(int64_t year)
+Outcome Calculate_Regular_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Regular_Values");
     const auto work = [&]() -> bool {
@@ -206,7 +206,7 @@ bool Calculate_Regular_Values(int64_t year)
                    Finish_Conversion(db, year, pool, n);
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 // ============================================================ position scarcity
@@ -291,7 +291,7 @@ bool Group_Levels::Complete() const
 
 } // namespace Detail
 
-bool Calculate_Scarcity_Values(int64_t year)
+Outcome Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
     const auto work = [&]() -> bool {
@@ -353,7 +353,7 @@ bool Calculate_Scarcity_Values(int64_t year)
             return Finish_Conversion(db, year, pool, n);
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

@@ -51,7 +51,7 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
     });
 }
 
-bool Calculate_Initial_Percents(float threshold, int64_t year)
+Outcome Calculate_Initial_Percents(float threshold, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Percents");
     const auto work = [&] {
@@ -61,7 +61,7 @@ bool Calculate_Initial_Percents(float threshold, int64_t year)
         Messages::DB_Error(where);
         return false;
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories)
@@ -191,7 +191,7 @@ Outcome Calc_Raw_PVM(int64_t year)
             }
             if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
                 throw Db::Failure_Shown();
-            if (!Calculate_Initial_Percents(float(threshold), year))
+            if (!Succeeded(Calculate_Initial_Percents(float(threshold), year)))
                 throw Db::Failure_Shown();
             return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
         });

@@ -31,7 +31,7 @@ QString FPTS_Statement(int64_t year)
         QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) + QStringLiteral(" SET Points = ("), terms);
 }
 
-bool Calc_Raw_FPTS(int64_t year)
+Outcome Calc_Raw_FPTS(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_FPTS");
     const auto work = [&]() -> bool {
@@ -47,7 +47,7 @@ bool Calc_Raw_FPTS(int64_t year)
                               QStringLiteral(" SET RAW = VALUE"));
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 void Calculate_VBD_Depths(int64_t)
@@ -106,7 +106,7 @@ double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
     return Core_Guard::Run(QStringLiteral("Value_Module.Calculate_VBD_Base"), work, 0.0);
 }
 
-bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
+Outcome Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Marginal_FPTS");
     const auto work = [&]() -> bool {
@@ -123,10 +123,10 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
                               Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
         });
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
-bool Points_to_Value(int64_t year)
+Outcome Points_to_Value(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Points_to_Value");
     const auto work = [&]() -> bool {
@@ -138,7 +138,7 @@ bool Points_to_Value(int64_t year)
         }
         return true;
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

@@ -118,7 +118,7 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
     });
 }
 
-bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
+Outcome Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Z_Scores");
     const auto work = [&] {
@@ -128,7 +128,7 @@ bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_B
         Messages::DB_Error(where);
         return false;
     };
-    return Core_Guard::Run(where, work, false);
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 namespace {
@@ -217,7 +217,7 @@ Outcome Calc_Raw_Z_Score(int64_t year)
                     BCAT->Z_Stdev[i] = *spread;
                 }
             }
-            if (!Calculate_Initial_Z_Scores(*threshold, year, attempts))
+            if (!Succeeded(Calculate_Initial_Z_Scores(*threshold, year, attempts)))
                 throw Db::Failure_Shown();
             return true;
         });

@@ -107,7 +107,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE bstats2021 SET Value = ? WHERE StatIndex = ?"),
                                  {values[i], qint64(who[i])}));
-    ASSERT_TRUE(Update_Rankings(2021));
+    ASSERT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 1);
     EXPECT_EQ(Column(b, QStringLiteral("RANK")), 2) << "equal values in a fixed order";
     EXPECT_EQ(Column(c, QStringLiteral("RANK")), 3) << "every status is ranked";
@@ -115,7 +115,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     EXPECT_EQ(Column(out, QStringLiteral("RANK")), 999);
 
     Global_Module::g_League_String = QStringLiteral("99");
-    ASSERT_TRUE(Update_Rankings(2021));
+    ASSERT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_EQ(Column(lp, QStringLiteral("RANK")), 1) << "a pool without teams ranks the LP list only";
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 999);
 
@@ -123,7 +123,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     // undone with the caller's work, never refused for the open transaction.
     Global_Module::g_League_String = QStringLiteral("1, 2");
     ASSERT_TRUE(Db().Begin());
-    EXPECT_TRUE(Update_Rankings(2021));
+    EXPECT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 1);
     ASSERT_TRUE(Db().Rollback());
@@ -439,7 +439,7 @@ TEST_F(DriverTest, TheDriverLeavesWhatThePassesStatementByStatementLeave)
             convert(2021, c.Scarcity);
             break;
         default:
-            ASSERT_TRUE(Calc_Raw_FPTS(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_FPTS(2021)));
             Calculate_VBD_Depths(2021);
             for (int64_t p = 1; p <= 5; ++p) {
                 const int64_t depth =

@@ -97,7 +97,7 @@ TEST_F(RefusedFormulaTest, APassMissingAFormulaItUsesWritesNothing)
 
     // Fantasy points read only the numerators; a ratio's denominator is not used.
     Texts().clear();
-    EXPECT_TRUE(Calc_Raw_FPTS(2021));
+    EXPECT_TRUE(Succeeded(Calc_Raw_FPTS(2021)));
     EXPECT_EQ(Column(p, QStringLiteral("Points")), 105);
 }
 

@@ -127,7 +127,7 @@ TEST_F(ZScoreTest, StatementAndValueOfTheWorkedExample)
                            {QStringLiteral("FTM"), 300},
                            {QStringLiteral("FTA"), 380}});
     const int64_t idle = Add({{QStringLiteral("PTS"), 0}});
-    ASSERT_TRUE(Calculate_Initial_Z_Scores(0, 2021, attempts));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Z_Scores(0, 2021, attempts)));
     const double expected = (1500 - 1180.4) / 398.7 + (540.0 / 1100 - 0.452) * (1100.0 / 512) / 0.041 +
                             (300.0 / 380 - 0.781) * (380.0 / 138) / 0.072;
     EXPECT_NEAR(Column(p, QStringLiteral("Value")), expected, 1e-12);
@@ -138,7 +138,7 @@ TEST_F(ZScoreTest, StatementAndValueOfTheWorkedExample)
     // A zero spread or attempts base makes its term 0, never an empty value.
     Cat().Z_Stdev[1] = 0;
     attempts[3] = 0;
-    ASSERT_TRUE(Calculate_Initial_Z_Scores(0, 2021, attempts));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Z_Scores(0, 2021, attempts)));
     EXPECT_FALSE(Is_Null(p, QStringLiteral("Value")));
     EXPECT_NEAR(Column(p, QStringLiteral("Value")), (540.0 / 1100 - 0.452) * (1100.0 / 512) / 0.041, 1e-12);
 }
