@@ -626,7 +626,7 @@ void Options_Editor::Width_Edited(int row, int column)
     const int64_t width = int64_t(Display_Options::Read_Tier(grid_->item(row, column)->text().trimmed()));
     const int64_t n = column == 1 ? row + 1 : row + 20;
     const QSignalBlocker quiet(grid_);
-    if (!Display_Options::Save_Editor_Col_Width(n, width)) {
+    if (!Succeeded(Display_Options::Save_Editor_Col_Width(n, width))) {
         const std::vector<int64_t> stored = Display_Options::Editor_Col_Widths();
         grid_->item(row, column)->setText(size_t(n - 1) < stored.size() ? QString::number(stored[size_t(n - 1)])
                                                                         : QString());

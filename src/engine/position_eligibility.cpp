@@ -89,22 +89,23 @@ int64_t Calc_ValuePos(const QString &position)
     return Core_Guard::Run(QStringLiteral("Global_Module.Calc_ValuePos"), work, 0);
 }
 
-void Calc_Position_Eligibility()
+Outcome Calc_Position_Eligibility()
 {
     const QString where = QStringLiteral("Global_Module.Calc_Position_Eligibility");
-    Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         Db::RecordSet rs = db.Query(Select_Columns);
         if (db.Error())
-            return;
-        Db::Run_In_Transaction(db, where, [&] {
+            return Outcome::Failed;
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             Db::Statement update = db.Prepare(Update_Columns);
             bool ok = update.IsValid();
             for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
                 ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
             return ok;
-        });
-    });
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 QString Calc_Single_Pos_Eligibility(int64_t player)

@@ -69,19 +69,19 @@ Outcome Clear_League_Unfreeze()
                          QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));
 }
 
-void Fix_Roster_Duplication()
+Outcome Fix_Roster_Duplication()
 {
     const QString where = QStringLiteral("Utility_Functions.Fix_Roster_Duplication");
-    Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         const LeagueClass &l = League();
         const int64_t picks = l.Number_Teams * l.Roster_Size_Team;
         // Without a loaded roster shape every pick would look like a duplicate.
         if (picks <= 0) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
-        Db::Run_In_Transaction(db, where, [&] {
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             // A row beyond the pick count goes only when it repeats the overall
             // number of a row within it: picks added later keep their own numbers.
             return db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2")) &&
@@ -89,8 +89,9 @@ void Fix_Roster_Duplication()
                        QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
                        N(picks) + QStringLiteral(")"));
-        });
-    });
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 void Check_Roster_Stacked()

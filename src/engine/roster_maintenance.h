@@ -18,8 +18,11 @@ Outcome Clear_League_Rosters(int64_t first, int64_t last);
 Outcome Clear_League_Except_Keepers(int64_t first, int64_t last);
 // Empties every entry with status 0 (unfrozen); open picks lose their skip mark.
 Outcome Clear_League_Unfreeze();
-// Repairs a league file whose Settings or Rosters table gained duplicated rows.
-void Fix_Roster_Duplication();
+// Repairs a league file whose Settings or Rosters table gained duplicated rows,
+// in one transaction. Failed after "DB Error in
+// Utility_Functions.Fix_Roster_Duplication" for a refused statement or "Error
+// in ..." without a roster shape or for any other failure.
+Outcome Fix_Roster_Duplication();
 // Lists every team slot that holds more than one player in the main window's
 // stacked-slot list.
 void Check_Roster_Stacked();

@@ -63,10 +63,10 @@ void Trade_Remove_Player(int64_t player)
     });
 }
 
-void Trade_Clean_Table()
+Outcome Trade_Clean_Table()
 {
     const QString where = QStringLiteral("Global_Module.Trade_Clean_Table");
-    Core_Guard::Run(where, [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         Db::RecordSet rs =
             db.Query(QStringLiteral("SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As "
@@ -74,7 +74,7 @@ void Trade_Clean_Table()
                                     "LEFT JOIN Rosters ON Trade_Eval.PlayerIndex = Rosters.Player_Index"));
         if (db.Error()) {
             Messages::DB_Error(where);
-            return;
+            return Outcome::Failed;
         }
         std::vector<int64_t> gone;
         for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
@@ -82,15 +82,16 @@ void Trade_Clean_Table()
                 gone.push_back(rs.Int(QStringLiteral("MyPlayerIndex")));
         }
         if (gone.empty())
-            return;
-        Db::Run_In_Transaction(db, where, [&] {
+            return Outcome::Done;
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             for (int64_t player : gone) {
                 if (Remove_From_Trade(db, player) != Removal::Done)
                     return false;
             }
             return true;
-        });
-    });
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace Global_Module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <cstdint>
 
 // The pending trade of the trade screen: the players in the league's
@@ -9,8 +11,10 @@ namespace Global_Module {
 // Puts the player into the trade for the team that gives him up, unless he is
 // already in it. The lead position is not stored: every row has Position 0.
 void Trade_Add_Player(int64_t player, int64_t team, int64_t leadPosition);
-// Takes out every player who is no longer on any roster.
-void Trade_Clean_Table();
+// Takes out every player who is no longer on any roster, in one transaction.
+// Failed after "DB Error in Global_Module.Trade_Clean_Table" for a refused
+// statement or "Error in ..." for any other failure.
+Outcome Trade_Clean_Table();
 // Takes the player out of the trade.
 void Trade_Remove_Player(int64_t player);
 

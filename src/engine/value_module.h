@@ -15,12 +15,11 @@
 //
 // Every writing pass keeps its statements in one transaction: a failed statement
 // rolls the whole pass back and shows "DB Error in Value_Module.<routine>", so a
-// season is either revalued by a pass or left exactly as it was. The passes
-// return whether they wrote their result; the raw passes of the category
-// methods (Calc_Raw_PVM, Calc_Raw_SGP, Calc_Raw_Z_Score) as an Outcome, after
-// at most one message: a category formula missing, "DB Error in
-// Value_Module.<pass>" for a pass rolled back, or "Error in
-// Value_Module.<pass>" for a season or league not there or any other failure.
+// season is either revalued by a pass or left exactly as it was. A writing
+// pass answers Done when it wrote its result and Failed otherwise, after one
+// message: "DB Error in Value_Module.<pass>" for a pass rolled back, "Error in
+// Value_Module.<pass>" for a season or league not there or any other failure,
+// or (the raw passes of the category methods) the category formula missing.
 namespace Value_Module {
 
 // The open league's per-category valuation parameters; made at start-up.
