@@ -298,72 +298,69 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
     bool bad = false;
     bool tooMany = false;
     bool wide = false;
-    const bool walked = package.Walk(
-        part,
-        [&](QXmlStreamReader &xml) {
-            if (bad || tooMany || wide)
-                return;
-            if (Is_Start(xml, QLatin1String("row"))) {
-                bool ok = false;
-                const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-                // Checked before it is counted from 0: a number as low as an int
-                // goes would overflow.
-                if (ok && (r < 1 || r > Max_Rows)) {
-                    bad = true;
-                    return;
-                }
-                row = ok ? r - 1 : row + 1;
-                nextCol = 0;
-                bad = row < 0 || row >= Max_Rows;
-                return;
-            }
-            if (!Is_Start(xml, QLatin1String("c")))
-                return;
-            const auto attributes = xml.attributes();
-            const QStringView type = attributes.value(QLatin1String("t"));
-            int r = row, c = nextCol;
-            if (attributes.hasAttribute(QLatin1String("r")) &&
-                !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
+    const bool walked = package.Walk(part, [&](QXmlStreamReader &xml) {
+        if (bad || tooMany || wide)
+            return;
+        if (Is_Start(xml, QLatin1String("row"))) {
+            bool ok = false;
+            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            // Checked before it is counted from 0: a number as low as an int
+            // goes would overflow.
+            if (ok && (r < 1 || r > Max_Rows)) {
                 bad = true;
                 return;
             }
-            if (r < 0 || c >= Max_Cols) {
-                bad = true;
-                return;
+            row = ok ? r - 1 : row + 1;
+            nextCol = 0;
+            bad = row < 0 || row >= Max_Rows;
+            return;
+        }
+        if (!Is_Start(xml, QLatin1String("c")))
+            return;
+        const auto attributes = xml.attributes();
+        const QStringView type = attributes.value(QLatin1String("t"));
+        int r = row, c = nextCol;
+        if (attributes.hasAttribute(QLatin1String("r")) &&
+            !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
+            bad = true;
+            return;
+        }
+        if (r < 0 || c >= Max_Cols) {
+            bad = true;
+            return;
+        }
+        QString value, inlineText;
+        bool hasValue = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                break;
+            if (Is_Start(xml, QLatin1String("v"))) {
+                value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                hasValue = true;
+            } else if (Is_Start(xml, QLatin1String("is"))) {
+                inlineText = Read_String_Item(xml);
+            } else if (xml.isStartElement()) {
+                xml.skipCurrentElement(); // formulas and extensions
             }
-            QString value, inlineText;
-            bool hasValue = false;
-            while (!xml.atEnd()) {
-                xml.readNext();
-                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                    break;
-                if (Is_Start(xml, QLatin1String("v"))) {
-                    value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    hasValue = true;
-                } else if (Is_Start(xml, QLatin1String("is"))) {
-                    inlineText = Read_String_Item(xml);
-                } else if (xml.isStartElement()) {
-                    xml.skipCurrentElement(); // formulas and extensions
-                }
-            }
-            const Workbook::Cell cell = Make_Cell(type, value, hasValue, inlineText, shared);
-            if (cell.Type != Workbook::Cell_Type::Blank) {
-                if (c >= bounds.Columns)
-                    wide = true;
-                else if (++cells > maxCells)
-                    tooMany = true;
-                else
-                    sheet.Put(r, c, cell);
-            }
-            row = r;
-            nextCol = c + 1;
-        },
-        precheck);
+        }
+        const Workbook::Cell cell = Make_Cell(type, value, hasValue, inlineText, shared);
+        if (cell.Type != Workbook::Cell_Type::Blank) {
+            if (c >= bounds.Columns)
+                wide = true;
+            else if (++cells > maxCells)
+                tooMany = true;
+            else
+                sheet.Put(r, c, cell);
+        }
+        row = r;
+        nextCol = c + 1;
+    }, precheck);
     if (bad)
         return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
     if (tooMany)
-        return package.Fail(
-            package.Too_Large(QStringLiteral("it holds more than %1 cells with values").arg(maxCells)));
+        return package.Fail(package.Too_Large(
+            QStringLiteral("it holds more than %1 cells with values").arg(maxCells)));
     if (wide)
         return package.Fail(package.Too_Large(
             QStringLiteral("its sheet \"%1\" holds values beyond column %2").arg(sheet.Name()).arg(bounds.Columns)));

@@ -185,8 +185,8 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
          "Error in Draft_Module.Draft_Player"},
         {"overall pick of another team (pick 1 is team 1's)", nullptr, 7, 7, 1,
          "Error in Draft_Module.Draft_Player"},
-        {"overall pick of another team, player moving from team 4",
-         [](Draft_Player_Test &t) { t.Place(7, 4, 7); }, 7, 7, 3, "Error in Draft_Module.Draft_Player"},
+        {"overall pick of another team, player moving from team 4", [](Draft_Player_Test &t) { t.Place(7, 4, 7); },
+         7, 7, 3, "Error in Draft_Module.Draft_Player"},
         {"player stored in two picks moves",
          [](Draft_Player_Test &t) {
              t.Place(7, 4, 7);
