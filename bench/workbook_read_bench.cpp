@@ -86,6 +86,33 @@ void BM_Read_Large_Sheet(benchmark::State &state)
 }
 BENCHMARK(BM_Read_Large_Sheet)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(3));
 
+// The worksheet scanner alone: the same sheet unpacked and its cells kept,
+// without turning them into import rows.
+void BM_Scan_Large_Sheet(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
+    if (!Write_Large(path)) {
+        state.SkipWithError("the large workbook could not be written");
+        return;
+    }
+    int lastRow = 0;
+    std::string failure;
+    for (auto _ : state) {
+        Workbook book;
+        if (!book.Load(path) || book.Sheets().empty()) {
+            failure = book.Error_Message().toStdString();
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+        lastRow = book.Sheets()[0].Last_Row();
+    }
+    if (!state.error_occurred() && lastRow != Large_Rows + 1)
+        state.SkipWithError("the large workbook did not give every row");
+    state.counters["peak_mb"] = Peak_Memory_MB();
+}
+BENCHMARK(BM_Scan_Large_Sheet)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(3));
+
 // The shipped workbook's cells as a python3-xlwt script.
 QString Xls_Script(const Workbook::Sheet &sheet)
 {

@@ -64,7 +64,7 @@ void Load_Settings(Db::Database &db, LeagueClass &league, Shown &shown)
 {
     Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Settings"));
     if (rows.IsEmpty())
-        throw League_Rows::Nil_Error("no Settings row");
+        throw League_Rows::Nil_Error("the table Settings has no row");
     rows.MoveFirst();
 
     league.Number_Teams = Int(rows, Name("Number_Teams"));
@@ -251,6 +251,18 @@ void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors)
     factors = read;
 }
 
+namespace {
+
+// A league whose settings cannot be read is named with what was wrong with it.
+void Show_Refused(const QString &why)
+{
+    Messages::Show(QStringLiteral("The league \"") + Global_Module::League_Info->League_Name +
+                       QStringLiteral("\" cannot be loaded: ") + why + QLatin1Char('.'),
+                   QStringLiteral(" Cannot Load League"), Messages::Icon::Caution);
+}
+
+} // namespace
+
 bool Setup_League(League_Controls::League_Settings *shownTo)
 {
     try {
@@ -278,12 +290,12 @@ bool Setup_League(League_Controls::League_Settings *shownTo)
     } catch (const Category_Limit_Error &error) {
         Messages::Show(Category_Limit_Text(error.Counted), QStringLiteral(" Cannot Load League"),
                        Messages::Icon::Caution);
-    } catch (const League_Rows::Retype_Error &) {
-        Messages::Show(QStringLiteral("Tried to retype an object."));
-    } catch (const League_Rows::Nil_Error &) {
-        Messages::Show(QStringLiteral("Tried to access a Nil object."));
+    } catch (const League_Rows::Retype_Error &error) {
+        Show_Refused(QString::fromStdString(error.what()));
+    } catch (const League_Rows::Nil_Error &error) {
+        Show_Refused(QString::fromStdString(error.what()));
     } catch (...) {
-        Messages::Show(QStringLiteral("Unknown Error"));
+        Show_Refused(QStringLiteral("its settings could not be read"));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/setup_module.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 
@@ -18,9 +19,10 @@ QString Imported_Status_Notice(int64_t currentYear)
 {
     return QStringLiteral("Only the ") + QString::number(currentYear - 1) +
            QStringLiteral(" statistics are in the player database so far.  ") +
-           QStringLiteral("After the league loads, click on the IMPORT button in the main menu.  Then "
-                          "Connect, Download ") +
-           QStringLiteral("and Import the stats and transactions.  Click the Process button to Finish.");
+           QStringLiteral("After the league loads, click on the IMPORT button in the main menu, select \"") +
+           Projections_Archive_Name +
+           QStringLiteral("\" in its list of archives (it is already in the Projections folder) and click "
+                          "\"3. Stats\".  Then click \"5. Process\" to finish.");
 }
 
 void Check_Imported_Status()

@@ -195,7 +195,7 @@ Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
         Db::Database &db = DB();
         if (player <= 0)
             return Outcome::Not_Found;
-        if (!std::isfinite(salary))
+        if (!std::isfinite(salary) || salary < 0.0f)
             return Outcome::Failed;
         const std::optional<int64_t> row =
             Engine_Support::First_Roster_Row(db, QStringLiteral("Player_Index"), player);
@@ -287,6 +287,8 @@ Outcome Draft_Player(const Pick_Entry &pick)
             Messages::Error(where);
             return Outcome::Failed;
         }
+        if (DB_Functions::Refuse_Negative_Salary(league.Selected_Salary))
+            return false;
         // A pick names a player of the player database.
         const QVariant known =
             db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE PlayerIndex = ?"), {qint64(player)});

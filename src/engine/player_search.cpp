@@ -8,6 +8,7 @@
 #include "engine/draft_module.h"
 #include "engine/editor_stores.h"
 #include "engine/engine_support.h"
+#include "engine/roster_rows.h"
 #include "engine/sql_filters.h"
 
 #include <cmath>
@@ -199,6 +200,8 @@ std::optional<float> Accepted_Salary(const LeagueClass &league, const QString &t
     case 0:
     case 4:
         if (text.isEmpty())
+            return std::nullopt;
+        if (DB_Functions::Refuse_Negative_Salary(Sql_Text::Leading_Number(text)))
             return std::nullopt;
         return float(Sql_Text::Leading_Number(text));
     case 1:

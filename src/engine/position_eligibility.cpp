@@ -77,6 +77,21 @@ QString Calc_ShortPos(const QString &position)
     });
 }
 
+bool Is_Known_Position(const QString &position)
+{
+    // The codes sit at characters 1, 4, 7, ..., as the derived columns read them.
+    if (position.isEmpty() || position.size() % 3 != 2)
+        return false;
+    for (qsizetype at = 0; at < position.size(); at += 3) {
+        if (!Position_Mark.Has_Key(position.mid(at, 2)))
+            return false;
+        if (at + 2 < position.size() && position[at + 2] != QLatin1Char(' ') &&
+            position[at + 2] != QLatin1Char(','))
+            return false;
+    }
+    return true;
+}
+
 int64_t Calc_LeadPos(const QString &position)
 {
     const auto work = [&]() -> int64_t { return Position_Number(position); };

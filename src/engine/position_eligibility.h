@@ -24,5 +24,8 @@ QString Calc_ShortPos(const QString &position);
 // The number (1..5) of the first code; 1 for an unknown or too short text.
 int64_t Calc_LeadPos(const QString &position);
 int64_t Calc_ValuePos(const QString &position);
+// True for a position text made only of the position table's two-letter codes,
+// one space or comma between two: "PG", "PG SG", "sf,pf". Empty is no position.
+bool Is_Known_Position(const QString &position);
 
 } // namespace Global_Module

@@ -15,6 +15,16 @@ using Engine_Support::Record;
 
 namespace DB_Functions {
 
+const QString Negative_Salary_Text = QStringLiteral("A salary cannot be negative.");
+
+bool Refuse_Negative_Salary(double salary)
+{
+    if (!(salary < 0.0))
+        return false;
+    Messages::Show(Negative_Salary_Text);
+    return true;
+}
+
 namespace {
 
 // The columns of a rostered player that single-column edits may change.
@@ -108,6 +118,8 @@ Outcome Add_To_Roster_Table(Db::Database &database)
             Messages::Error(where);
             return Outcome::Failed;
         }
+        if (Refuse_Negative_Salary(record.Salary))
+            return Outcome::Failed;
         return Reported(Write_Transfer_Record(database, record), where);
     };
     return Core_Guard::Run(where, work, Outcome::Failed);
@@ -145,6 +157,8 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
             Messages::Error(where);
             return Outcome::Failed;
         }
+        if (Refuse_Negative_Salary(salary))
+            return Outcome::Failed;
         return Reported(Write_Player_Columns(db, record, slot, keeper, overall), where);
     };
     return Core_Guard::Run(where, work, Outcome::Failed);
@@ -244,6 +258,8 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
             Messages::DB_Error(where);
             return Outcome::Failed;
         }
+        if (column == QLatin1String("Salary") && Refuse_Negative_Salary(Sql_Text::Leading_Number(value)))
+            return Outcome::Failed;
         if (playerIndex <= 0)
             return Outcome::Not_Found;
         const std::optional<int64_t> row = First_Roster_Row(db, QStringLiteral("Player_Index"), playerIndex);

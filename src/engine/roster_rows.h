@@ -16,6 +16,11 @@ namespace DB_Functions {
 // Error in DB_Functions.<routine>" when the statement fails, "Error in …" for
 // a money figure that is no finite number (nothing is written then) or any
 // other failure, and nothing for Not_Found (no pick of that number or player).
+// A negative salary is refused with Negative_Salary_Text and nothing is written:
+// below zero the program's salaries mean "none given", never an amount.
+extern const QString Negative_Salary_Text; // "A salary cannot be negative."
+// Shows Negative_Salary_Text and answers true when the salary is below zero.
+bool Refuse_Negative_Salary(double salary);
 
 // Writes Player_Info(0) into the pick whose Overall is Player_Info(0).Overall,
 // on the given connection. A negative Pick is first replaced by the next entry

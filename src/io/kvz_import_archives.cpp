@@ -202,7 +202,7 @@ QString Workbook_Base_Name(const QString &archiveFileName, const QString &kind)
     return archiveFileName.left(8) + QLatin1Char(' ') + kind;
 }
 
-QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind)
+QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, QString *absent)
 {
     try {
         const QDir folder(Projections_Folder());
@@ -222,12 +222,33 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind)
         // The same form of path as the extraction gives its files.
         const QDir destination(QFileInfo(archive).absolutePath());
         const QString base = Workbook_Base_Name(archiveFileName, kind);
+        QString found;
         for (const QString &ending : {QStringLiteral(".xls"), QStringLiteral(".xlsx")}) {
             const QString workbook = destination.filePath(base + ending);
-            if (result.Extracted.contains(workbook))
-                return workbook;
+            if (found.isEmpty() && result.Extracted.contains(workbook))
+                found = workbook;
         }
-        return QString();
+        // Whatever else the kind's name matched is never read: it is not left behind.
+        bool elsewhere = false;
+        for (const QString &file : result.Extracted) {
+            if (file == found)
+                continue;
+            QFile::remove(file);
+            // The folders made for it go too, when nothing else is in them.
+            for (QString made = QFileInfo(file).absolutePath(); made != destination.absolutePath();
+                 made = QFileInfo(made).absolutePath()) {
+                elsewhere = true;
+                if (!QDir().rmdir(made))
+                    break;
+            }
+        }
+        if (found.isEmpty() && absent)
+            *absent = elsewhere ? QStringLiteral("The archive \"%1\" holds its %2 workbook only in a sub-folder; "
+                                                 "it must be at the archive's top level, named \"%3.xlsx\".")
+                                      .arg(archiveFileName, kind, base)
+                                : QStringLiteral("The archive \"%1\" holds no %2 workbook \"%3.xlsx\".")
+                                      .arg(archiveFileName, kind, base);
+        return found;
     } catch (...) {
         Messages::Error(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"));
         return QString();

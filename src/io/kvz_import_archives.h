@@ -79,6 +79,10 @@ QString Workbook_Base_Name(const QString &archiveFileName, const QString &kind);
 // (followed by the reasons, one a line) has been shown, and empty without a
 // message when the archive holds no workbook of the kind, so that the caller
 // shows its own ("Transactions not posted after Camp").
-QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind);
+// Files of the kind extracted elsewhere than the archive's top level (from a
+// sub-folder of it) are removed again, and `absent`, when given, receives the
+// reason there is no workbook in a form the caller can show after its own
+// words; it stays empty when a message has been shown or a workbook is handed over.
+QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, QString *absent = nullptr);
 
 } // namespace KVZ_Import

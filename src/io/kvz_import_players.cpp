@@ -84,6 +84,18 @@ int64_t Insert_Record_Player(const Import_Row &row)
         Player_Values(row.value(Row_Name), team, position, Global_Module::Calc_ShortPos(position)));
 }
 
+// An imported position is stored only when the position table holds every
+// code of it; otherwise the user is told and nothing is added.
+bool Position_Refused(const Import_Row &row)
+{
+    const QString position = row.value(Row_Position);
+    if (Global_Module::Is_Known_Position(position))
+        return false;
+    Messages::Show(QStringLiteral("The position \"") + position + QStringLiteral("\" of ") + row.value(Row_Name) +
+                   QStringLiteral(" is not one of PG, SG, SF, PF and CT: the player was not added."));
+    return true;
+}
+
 // Runs a creation as one unit, reporting a failure once under `where`.
 bool Create(const QString &where, const std::function<bool(Db::Database &)> &work)
 {
@@ -122,6 +134,8 @@ int64_t Add_Blank_Stats(int64_t player, int64_t year)
 
 int64_t Add_Record_Player(const Import_Row &row)
 {
+    if (Position_Refused(row))
+        return 0;
     return Block("Add_Record_Player", [&] { return Insert_Record_Player(row); });
 }
 
@@ -151,6 +165,8 @@ bool Add_New_Player(const QString &name, int64_t team, int64_t positionIndex)
 
 bool Add_New_Imported_Player(const Import_Row &row)
 {
+    if (Position_Refused(row))
+        return false;
     return Create(QStringLiteral("KVZ_Import.Add_New_Imported_Player"), [&](Db::Database &) {
         const int64_t player = Insert_Record_Player(row);
         if (player <= 0)

@@ -73,13 +73,19 @@ bool Clear_Stat_Projections(int64_t year)
 
 Stats_Import Import_Stats(const QString &archiveFileName, const Progress &progress)
 {
-    const QString workbook = Get_XLS_FolderItem(archiveFileName, QStringLiteral("Offense"));
+    QString absent;
+    const QString workbook = Get_XLS_FolderItem(archiveFileName, QStringLiteral("Offense"), &absent);
     if (workbook.isEmpty()) {
+        if (!absent.isEmpty())
+            Messages::Show(absent + QStringLiteral("\nThe statistics were not imported."));
         Stats_Import none;
         none.Result = Outcome::Not_Found;
         return none;
     }
-    return Import_Stats_Workbook(workbook, progress);
+    Stats_Import result = Import_Stats_Workbook(workbook, progress);
+    // The workbook is a copy taken out of the archive: a refused one is not kept either.
+    QFile::remove(workbook);
+    return result;
 }
 
 Stats_Import Import_Stats_Workbook(const QString &workbookPath, const Progress &progress)

@@ -34,8 +34,12 @@ int64_t Team_Of(const QString &text)
 
 Transactions_Import Import_Transactions(const QString &archiveFileName, const Progress &progress)
 {
-    return Import_Transactions_Workbook(Get_XLS_FolderItem(archiveFileName, QStringLiteral("Transactions")),
-                                        progress);
+    const QString workbook = Get_XLS_FolderItem(archiveFileName, QStringLiteral("Transactions"));
+    Transactions_Import result = Import_Transactions_Workbook(workbook, progress);
+    // The workbook is a copy taken out of the archive: a refused one is not kept either.
+    if (!workbook.isEmpty())
+        QFile::remove(workbook);
+    return result;
 }
 
 Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, const Progress &progress)

@@ -487,6 +487,10 @@ QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int
 
 bool Place_Player(Db::Database &target, const Carried_Player &player)
 {
+    // A negative salary is no amount: the player is left behind and counted,
+    // as one the new league cannot take.
+    if (!(player.Salary >= 0.0f))
+        return false;
     PlayerTransferClass &record = Engine_Support::Record(0);
     record.Index = player.Index;
     record.Slot = player.Slot;

@@ -56,18 +56,34 @@ QString Workbook::Sheet::Read_String(int row, int col) const
 QString Workbook::Sheet::Text(int row, int col) const
 {
     const Cell *cell = Find(row, col);
-    if (!cell)
-        return QString();
-    switch (cell->Type) {
+    return cell ? Text_Of(*cell) : QString();
+}
+
+QString Workbook::Sheet::Text_Of(const Cell &cell)
+{
+    switch (cell.Type) {
     case Cell_Type::Number:
-        return Number_Text(cell->Number);
+        return Number_Text(cell.Number);
     case Cell_Type::Text:
-        return cell->Text;
+        return cell.Text;
     case Cell_Type::Boolean:
-        return cell->Number != 0.0 ? QStringLiteral("1") : QStringLiteral("0");
+        return cell.Number != 0.0 ? QStringLiteral("1") : QStringLiteral("0");
     default:
         return QString();
     }
+}
+
+void Workbook::Sheet::Row_Text(int row, int first, int last, QStringList &cells) const
+{
+    if (row < 0 || first < 0 || first >= last || last > 0x10000)
+        return;
+    Sort();
+    // The row's cells lie side by side in key order: one search, then a walk.
+    const quint64 stop = Key(row, 0) + quint64(last);
+    auto it = std::lower_bound(cells_.begin(), cells_.end(), Key(row, first),
+                               [](const Entry &e, quint64 k) { return e.Key < k; });
+    for (; it != cells_.end() && it->Key < stop; ++it)
+        cells[qsizetype(it->Key & 0xffff)] = Text_Of(it->Value);
 }
 
 void Workbook::Sheet::Put(int row, int col, const Cell &cell)
@@ -119,6 +135,9 @@ QString Workbook::Number_Text(double value)
         return QString();
     if (value == 0.0)
         return QStringLiteral("0"); // also for -0
+    // Whole numbers, most of a sheet's, the short way: the same digits.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
         // a number in decimal with a point and no exponent ("12", "0.375"), a
         // boolean as "1" or "0"; empty, blank and error cells give empty text.
         QString Text(int row, int col) const;
+        // Text of every column from `first` to before `last` of one row, put
+        // at the same places in `cells` (which holds at least `last` entries);
+        // the places of columns without a value are left as they are.
+        void Row_Text(int row, int first, int last, QStringList &cells) const;
 
         // The rows that hold a value, in order.
         std::vector<int> Rows() const;
@@ -78,6 +83,7 @@ public:
         // The cell at the key, or null. The cells are kept in one array in
         // key order (readers give them nearly so), sorted on the first look.
         const Cell *Find(int row, int col) const;
+        static QString Text_Of(const Cell &cell);
         void Sort() const;
         struct Entry {
             quint64 Key;

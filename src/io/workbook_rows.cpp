@@ -31,8 +31,7 @@ bool Read(const Workbook &book, const Layout &layout, std::vector<Row> &rows, QS
                 continue;
             Row row{int(s), r, QStringList()};
             row.Cells.resize(layout.Columns);
-            for (int c = sheet.First_Col(); c < lastCol; ++c)
-                row.Cells[c] = sheet.Text(r, c);
+            sheet.Row_Text(r, sheet.First_Col(), lastCol, row.Cells);
             if (layout.Name_Column >= 0 && layout.Name_Column < layout.Columns &&
                 row.Cells[layout.Name_Column].trimmed().isEmpty())
                 continue;

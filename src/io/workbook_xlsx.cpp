@@ -1,5 +1,8 @@
-// The Office Open XML reader behind Workbook::Load (minizip and QXmlStreamReader).
+// The Office Open XML reader behind Workbook::Load (minizip, a byte scanner for
+// worksheets and shared strings, and QXmlStreamReader for the rest).
 #include "io/workbook.h"
+
+#include "io/xml_scanner.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -46,9 +49,20 @@ public:
     bool Walk(const QString &part, const std::function<void(QXmlStreamReader &)> &visit,
               const std::function<bool(const QByteArray &)> &precheck = {})
     {
+        QByteArray data;
+        if (!Read(part, data))
+            return false;
+        if (precheck && !precheck(data))
+            return false;
+        return Parse(part, data, visit);
+    }
+
+    // The unpacked text of a part; false (with the error set) for a missing,
+    // oversized or broken part.
+    bool Read(const QString &part, QByteArray &data)
+    {
         if (Failed())
             return false;
-        QByteArray data;
         const int index = Index(part);
         if (index < 0)
             return Fail(Broken(part, QStringLiteral("it is missing")));
@@ -62,8 +76,12 @@ public:
         default:
             return Fail(Broken(part, QStringLiteral("it cannot be unpacked")));
         }
-        if (precheck && !precheck(data))
-            return false;
+        return true;
+    }
+
+    // Walks an unpacked part's XML as Walk does.
+    bool Parse(const QString &part, const QByteArray &data, const std::function<void(QXmlStreamReader &)> &visit)
+    {
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::DTD)
@@ -276,92 +294,380 @@ Workbook::Cell Make_Cell(QStringView type, const QString &value, bool hasValue, 
     return cell;
 }
 
+// Where a sheet's reading stands, whichever way its XML is walked.
+struct Sheet_State {
+    int Row = -1;
+    int Next_Col = 0;
+    bool Bad = false;
+    bool Too_Many = false;
+    bool Wide = false;
+    bool Stopped() const { return Bad || Too_Many || Wide; }
+};
+
+// A <row>'s number: `ok` false when it has none; a number outside the sheet
+// marks the sheet bad.
+void Start_Row(Sheet_State &state, bool ok, int r)
+{
+    // Checked before it is counted from 0: a number as low as an int goes
+    // would overflow.
+    if (ok && (r < 1 || r > Max_Rows)) {
+        state.Bad = true;
+        return;
+    }
+    state.Row = ok ? r - 1 : state.Row + 1;
+    state.Next_Col = 0;
+    state.Bad = state.Row < 0 || state.Row >= Max_Rows;
+}
+
+// A cell read at (r, c): kept when it holds something and the bounds allow.
+void Keep_Cell(Sheet_State &state, Workbook::Sheet &sheet, const Workbook::Bounds &bounds, int64_t &cells, int r,
+               int c, const Workbook::Cell &cell)
+{
+    if (cell.Type != Workbook::Cell_Type::Blank) {
+        if (c >= bounds.Columns)
+            state.Wide = true;
+        else if (++cells > bounds.Cells)
+            state.Too_Many = true;
+        else
+            sheet.Put(r, c, cell);
+    }
+    state.Row = r;
+    state.Next_Col = c + 1;
+}
+
+// ---------------------------------------------------------------- the scanner
+// Worksheets and shared strings walked byte by byte: the common forms are
+// read here without building strings for markup; for anything the scanner
+// does not vouch for, the part is read again with QXmlStreamReader below,
+// whose verdict and messages stand.
+
+bool All_Digits(QByteArrayView text, qsizetype most)
+{
+    if (text.isEmpty() || text.size() > most)
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+int Digits_Value(QByteArrayView text)
+{
+    int value = 0;
+    for (const char c : text)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+bool Plain_Ascii(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '&' || c == '\t' || c == '\n' || c == '\r')
+            return false;
+    }
+    return true;
+}
+
+// An attribute value as the full reader hands it on.
+QString Attribute_String(QByteArrayView raw)
+{
+    return QString::fromUtf8(Xml_Scanner::Attribute_Text(raw));
+}
+
+// Parse_Reference on the bytes of a plain ASCII reference.
+bool Scan_Reference(QByteArrayView raw, int &row, int &col)
+{
+    if (!Plain_Ascii(raw))
+        return Parse_Reference(Attribute_String(raw), row, col);
+    const auto letter = [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); };
+    int c = 0, r = 0;
+    qsizetype i = 0;
+    for (; i < raw.size() && letter(raw[i]) && i < 3; ++i)
+        c = c * 26 + ((raw[i] & ~0x20) - 'A' + 1);
+    const qsizetype letters = i;
+    for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9' && r <= Max_Rows; ++i)
+        r = r * 10 + (raw[i] - '0');
+    if (letters == 0 || i != raw.size() || i == letters || c < 1 || c > Max_Cols || r < 1 || r > Max_Rows)
+        return false;
+    row = r - 1;
+    col = c - 1;
+    return true;
+}
+
+// The text of an element whose start was just read: its character data up to
+// its end. False (unsure) when it holds elements.
+bool Scan_Text(Xml_Scanner &x, QByteArray &out)
+{
+    for (;;) {
+        switch (x.Next()) {
+        case Xml_Scanner::Token::Text:
+            x.Append_Text(out);
+            break;
+        case Xml_Scanner::Token::End:
+            return true;
+        default:
+            return false;
+        }
+    }
+}
+
+// Walks what the element whose start was just read holds, up to its end.
+// `start` sees each element that begins within: it answers Descend to walk
+// into it, Read when it has read the element itself, or Unsure.
+enum class Step { Descend, Read, Unsure };
+
+template <typename On_Start>
+bool Walk_Element(Xml_Scanner &x, On_Start &&start)
+{
+    for (int depth = 1;;) {
+        switch (x.Next()) {
+        case Xml_Scanner::Token::Start: {
+            const Step step = start();
+            if (step == Step::Unsure)
+                return false;
+            if (step == Step::Descend)
+                ++depth;
+            break;
+        }
+        case Xml_Scanner::Token::End:
+            if (--depth == 0)
+                return true;
+            break;
+        case Xml_Scanner::Token::Text:
+            break;
+        default:
+            return false;
+        }
+    }
+}
+
+Step Read_If(bool read)
+{
+    return read ? Step::Read : Step::Unsure;
+}
+
+// Passes over the element whose start was just read, with all it holds.
+bool Skip(Xml_Scanner &x)
+{
+    return Walk_Element(x, [] { return Step::Descend; });
+}
+
+// The text of an <si> or <is> whose start was just read: every <t>, phonetic
+// runs left out.
+bool Scan_Item(Xml_Scanner &x, QByteArrayView item, QByteArray &out)
+{
+    return Walk_Element(x, [&] {
+        if (x.Name() == item)
+            return Step::Unsure; // an item within an item: left to the full reader
+        if (x.Name() == "rPh")
+            return Read_If(Skip(x));
+        if (x.Name() == "t")
+            return Read_If(Scan_Text(x, out));
+        return Step::Descend;
+    });
+}
+
+bool Scan_Shared_Strings(const QByteArray &data, QStringList &shared)
+{
+    Xml_Scanner x(data);
+    QByteArray text;
+    for (;;) {
+        switch (x.Next()) {
+        case Xml_Scanner::Token::Done:
+            return true;
+        case Xml_Scanner::Token::Unsure:
+            return false;
+        case Xml_Scanner::Token::Start:
+            if (x.Name() == "si") {
+                text.clear();
+                if (!Scan_Item(x, "si", text))
+                    return false;
+                shared << QString::fromUtf8(text);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// A cell from its type attribute and contents, as Make_Cell makes it; the
+// common forms without a detour through QString.
+Workbook::Cell Scan_Cell(QByteArrayView typeRaw, const QByteArray &value, bool hasValue, bool hasInline,
+                         const QByteArray &inlineText, const QStringList &shared)
+{
+    using Type = Workbook::Cell_Type;
+    if (!Plain_Ascii(typeRaw) || !Plain_Ascii(value)) {
+        return Make_Cell(Attribute_String(typeRaw), QString::fromUtf8(value), hasValue,
+                         hasInline ? QString::fromUtf8(inlineText) : QString(), shared);
+    }
+    Workbook::Cell cell;
+    if (typeRaw == "inlineStr") {
+        cell.Type = Type::Text;
+        cell.Text = QString::fromUtf8(inlineText);
+    } else if (!hasValue) {
+        cell.Type = Type::Blank;
+    } else if (typeRaw == "s") {
+        if (!All_Digits(value, 9))
+            return Make_Cell(QStringLiteral("s"), QString::fromLatin1(value), true, QString(), shared);
+        const int index = Digits_Value(value);
+        if (index < shared.size()) {
+            cell.Type = Type::Text;
+            cell.Text = shared[index];
+        } else {
+            cell.Type = Type::Error;
+        }
+    } else if (typeRaw == "str" || typeRaw == "d") {
+        cell.Type = Type::Text;
+        cell.Text = QString::fromLatin1(value);
+    } else if (typeRaw == "b") {
+        cell.Type = Type::Boolean;
+        cell.Number = QLatin1String(value).trimmed() == QLatin1String("1") ? 1.0 : 0.0;
+    } else if (typeRaw == "e") {
+        cell.Type = Type::Error;
+    } else {
+        const char *from = value.constData();
+        const char *to = from + value.size();
+        const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (from < to && space(*from))
+            ++from;
+        while (to > from && space(to[-1]))
+            --to;
+        const auto [ptr, ec] = std::from_chars(from, to, cell.Number);
+        cell.Type = from != to && ec == std::errc() && ptr == to ? Type::Number : Type::Error;
+    }
+    return cell;
+}
+
+// One worksheet part read by the scanner; false when it does not vouch for
+// the part (nothing of it then counts).
+bool Scan_Sheet(const QByteArray &data, const QStringList &shared, Workbook::Sheet &sheet,
+                const Workbook::Bounds &bounds, int64_t &cells, Sheet_State &state)
+{
+    Xml_Scanner x(data);
+    QByteArray value, inlineText;
+    for (;;) {
+        const Xml_Scanner::Token token = x.Next();
+        if (token == Xml_Scanner::Token::Done)
+            return true;
+        if (token == Xml_Scanner::Token::Unsure)
+            return false;
+        if (token != Xml_Scanner::Token::Start || state.Stopped())
+            continue;
+        QByteArrayView raw;
+        if (x.Name() == "row") {
+            if (!x.Attribute("r", raw)) {
+                Start_Row(state, false, 0);
+            } else if (All_Digits(raw, 9)) {
+                Start_Row(state, true, Digits_Value(raw));
+            } else {
+                bool ok = false;
+                const int r = Attribute_String(raw).toInt(&ok);
+                Start_Row(state, ok, r);
+            }
+            continue;
+        }
+        if (x.Name() != "c")
+            continue;
+        QByteArrayView typeRaw;
+        x.Attribute("t", typeRaw);
+        int r = state.Row, c = state.Next_Col;
+        if ((x.Attribute("r", raw) && !Scan_Reference(raw, r, c)) || r < 0 || c >= Max_Cols) {
+            state.Bad = true;
+            continue;
+        }
+        bool hasValue = false, hasInline = false;
+        value.clear();
+        inlineText.clear();
+        const bool read = Walk_Element(x, [&] {
+            if (x.Name() == "v") {
+                value.clear();
+                hasValue = true;
+                return Read_If(Scan_Text(x, value));
+            }
+            if (x.Name() == "is") {
+                inlineText.clear();
+                hasInline = true;
+                return Read_If(Scan_Item(x, "is", inlineText));
+            }
+            return Read_If(Skip(x)); // formulas and extensions
+        });
+        if (!read)
+            return false;
+        Keep_Cell(state, sheet, bounds, cells, r, c,
+                  Scan_Cell(typeRaw, value, hasValue, hasInline, inlineText, shared));
+    }
+}
+
 // One worksheet part into `sheet`. Cells without a reference follow the one
 // before them; rows without a number follow the row before.
 // `cells` counts the cells kept over the whole workbook.
 bool Read_Sheet(Package &package, const QString &part, const QStringList &shared, Workbook::Sheet &sheet,
                 const Workbook::Bounds &bounds, int64_t &cells)
 {
-    const int64_t maxCells = bounds.Cells;
-    const auto precheck = [&](const QByteArray &data) {
-        const Declared declared = Count_Declared(data);
-        if (declared.Rows > bounds.Rows)
-            return package.Fail(package.Too_Large(
-                QStringLiteral("its sheet \"%1\" has more than %2 rows").arg(sheet.Name()).arg(bounds.Rows)));
-        if (declared.Cells > maxCells)
-            return package.Fail(package.Too_Large(
-                QStringLiteral("its sheet \"%1\" has more than %2 cells").arg(sheet.Name()).arg(maxCells)));
-        return true;
-    };
-    int row = -1;
-    int nextCol = 0;
-    bool bad = false;
-    bool tooMany = false;
-    bool wide = false;
-    const bool walked = package.Walk(part, [&](QXmlStreamReader &xml) {
-        if (bad || tooMany || wide)
-            return;
-        if (Is_Start(xml, QLatin1String("row"))) {
-            bool ok = false;
-            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
-            // Checked before it is counted from 0: a number as low as an int
-            // goes would overflow.
-            if (ok && (r < 1 || r > Max_Rows)) {
-                bad = true;
+    QByteArray data;
+    if (!package.Read(part, data))
+        return false;
+    const Declared declared = Count_Declared(data);
+    if (declared.Rows > bounds.Rows)
+        return package.Fail(package.Too_Large(
+            QStringLiteral("its sheet \"%1\" has more than %2 rows").arg(sheet.Name()).arg(bounds.Rows)));
+    if (declared.Cells > bounds.Cells)
+        return package.Fail(package.Too_Large(
+            QStringLiteral("its sheet \"%1\" has more than %2 cells").arg(sheet.Name()).arg(bounds.Cells)));
+
+    Sheet_State state;
+    bool walked = true;
+    const int64_t before = cells;
+    if (!Scan_Sheet(data, shared, sheet, bounds, cells, state)) {
+        sheet = Workbook::Sheet(sheet.Name());
+        cells = before;
+        state = Sheet_State();
+        walked = package.Parse(part, data, [&](QXmlStreamReader &xml) {
+            if (state.Stopped())
+                return;
+            if (Is_Start(xml, QLatin1String("row"))) {
+                bool ok = false;
+                const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+                Start_Row(state, ok, r);
                 return;
             }
-            row = ok ? r - 1 : row + 1;
-            nextCol = 0;
-            bad = row < 0 || row >= Max_Rows;
-            return;
-        }
-        if (!Is_Start(xml, QLatin1String("c")))
-            return;
-        const auto attributes = xml.attributes();
-        const QStringView type = attributes.value(QLatin1String("t"));
-        int r = row, c = nextCol;
-        if (attributes.hasAttribute(QLatin1String("r")) &&
-            !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) {
-            bad = true;
-            return;
-        }
-        if (r < 0 || c >= Max_Cols) {
-            bad = true;
-            return;
-        }
-        QString value, inlineText;
-        bool hasValue = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                break;
-            if (Is_Start(xml, QLatin1String("v"))) {
-                value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                hasValue = true;
-            } else if (Is_Start(xml, QLatin1String("is"))) {
-                inlineText = Read_String_Item(xml);
-            } else if (xml.isStartElement()) {
-                xml.skipCurrentElement(); // formulas and extensions
+            if (!Is_Start(xml, QLatin1String("c")))
+                return;
+            const auto attributes = xml.attributes();
+            const QStringView type = attributes.value(QLatin1String("t"));
+            int r = state.Row, c = state.Next_Col;
+            if ((attributes.hasAttribute(QLatin1String("r")) &&
+                 !Parse_Reference(attributes.value(QLatin1String("r")), r, c)) ||
+                r < 0 || c >= Max_Cols) {
+                state.Bad = true;
+                return;
             }
-        }
-        const Workbook::Cell cell = Make_Cell(type, value, hasValue, inlineText, shared);
-        if (cell.Type != Workbook::Cell_Type::Blank) {
-            if (c >= bounds.Columns)
-                wide = true;
-            else if (++cells > maxCells)
-                tooMany = true;
-            else
-                sheet.Put(r, c, cell);
-        }
-        row = r;
-        nextCol = c + 1;
-    }, precheck);
-    if (bad)
+            QString value, inlineText;
+            bool hasValue = false;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                    break;
+                if (Is_Start(xml, QLatin1String("v"))) {
+                    value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    hasValue = true;
+                } else if (Is_Start(xml, QLatin1String("is"))) {
+                    inlineText = Read_String_Item(xml);
+                } else if (xml.isStartElement()) {
+                    xml.skipCurrentElement(); // formulas and extensions
+                }
+            }
+            Keep_Cell(state, sheet, bounds, cells, r, c, Make_Cell(type, value, hasValue, inlineText, shared));
+        });
+    }
+    if (state.Bad)
         return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
-    if (tooMany)
+    if (state.Too_Many)
         return package.Fail(package.Too_Large(
-            QStringLiteral("it holds more than %1 cells with values").arg(maxCells)));
-    if (wide)
+            QStringLiteral("it holds more than %1 cells with values").arg(bounds.Cells)));
+    if (state.Wide)
         return package.Fail(package.Too_Large(
             QStringLiteral("its sheet \"%1\" holds values beyond column %2").arg(sheet.Name()).arg(bounds.Columns)));
     return walked;
@@ -382,12 +688,16 @@ bool Load_Xlsx(const QString &path, const Unpack_Limits &limits, const Workbook:
 
     QStringList shared;
     const QString sharedPart = Target_Of_Type(relations, QLatin1String("/sharedStrings"));
-    if (!sharedPart.isEmpty() && package.Has(sharedPart)) {
-        package.Walk(sharedPart, [&](QXmlStreamReader &xml) {
+    QByteArray sharedData;
+    if (!sharedPart.isEmpty() && package.Has(sharedPart) && package.Read(sharedPart, sharedData) &&
+        !Scan_Shared_Strings(sharedData, shared)) {
+        shared.clear();
+        package.Parse(sharedPart, sharedData, [&](QXmlStreamReader &xml) {
             if (Is_Start(xml, QLatin1String("si")))
                 shared << Read_String_Item(xml);
         });
     }
+    sharedData = QByteArray();
 
     struct Listed {
         QString Name, Id;

@@ -496,9 +496,11 @@ TEST_F(LeagueLoadTest, AFailureEndsTheLoadWithAMessageByItsKind)
         const char *Says;
     };
     const std::vector<Case> cases{
-        {"UPDATE Settings SET Number_Teams = 'many'", "Tried to retype an object."},
-        {"DELETE FROM Settings", "Tried to access a Nil object."},
-        {"ALTER TABLE Positions DROP COLUMN Totals", "Tried to access a Nil object."},
+        {"UPDATE Settings SET Number_Teams = 'many'",
+         "The league \"Broken 1\" cannot be loaded: the column \"Number_Teams\" holds no number."},
+        {"DELETE FROM Settings", "The league \"Broken 2\" cannot be loaded: the table Settings has no row."},
+        {"ALTER TABLE Positions DROP COLUMN Totals",
+         "The league \"Broken 3\" cannot be loaded: the column \"Totals\" is missing."},
     };
     int i = 0;
     for (const Case &c : cases) {

@@ -109,10 +109,11 @@ TEST_F(ShippedStatisticsTest, TheNoticeIsShownOnlyWhileTheSentinelHoldsTheShippe
     Setup_Module::Check_Imported_Status();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QLatin1String("2020")));
-    EXPECT_TRUE(Messages()[0].endsWith(
-        QStringLiteral("After the league loads, click on the IMPORT button in the main menu.  Then Connect, "
-                       "Download and Import the "
-                       "stats and transactions.  Click the Process button to Finish.")));
+    // The archive is already here: the steps are the ones that read it, not a download.
+    EXPECT_TRUE(Messages()[0].endsWith(QStringLiteral(
+        "After the league loads, click on the IMPORT button in the main menu, select \"2021-05-16 "
+        "Projections.zip\" in its list of archives (it is already in the Projections folder) and click \"3. "
+        "Stats\".  Then click \"5. Process\" to finish.")));
 
     Test_Support::Messages().Clear();
     ASSERT_TRUE(Shared().Execute(QStringLiteral("UPDATE bstats2021 SET FGA = FGA + 1")));

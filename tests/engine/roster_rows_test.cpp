@@ -4,6 +4,7 @@
 #include "app/variables_module.h"
 #include "engine/draft_module.h"
 #include "engine/pick_table.h"
+#include "engine/player_search.h"
 #include "engine/roster_maintenance.h"
 #include "engine/roster_rows.h"
 #include "support/test_support.h"
@@ -11,6 +12,7 @@
 #include "data/db/database.h"
 #include "engine/player_transfer_class.h"
 
+#include <functional>
 #include <limits>
 
 namespace Engine_Test {
@@ -67,6 +69,56 @@ TEST_F(Roster_Rows, EntryNumbersFollowTheOrderOfEntry)
     r.Overall = 999;
     DB_Functions::Add_To_Roster_Table(*Variables_Module::BasketballDB);
     EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
+{
+    struct Entry {
+        const char *Name;
+        std::function<bool()> Write; // true when the entry took the salary
+    };
+    const int64_t overall = Place(5, 3, 9, 1);
+    Db::Database &db = *Variables_Module::BasketballDB;
+    const Entry entries[] = {
+        {"rosters salary edit",
+         [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("-5")) ==
+                     Outcome::Done; }},
+        {"rosters salary edit, a fraction below zero",
+         [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral(" -0.5")) ==
+                     Outcome::Done; }},
+        {"pick record written by an import",
+         [this, &db] {
+             PlayerTransferClass &r = Record(0);
+             r = PlayerTransferClass();
+             r.Index = 6;
+             r.Slot = 10;
+             r.Salary = -12.0f;
+             r.Overall = 30;
+             return DB_Functions::Add_To_Roster_Table(db) == Outcome::Done;
+         }},
+        {"pick columns rewritten",
+         [overall] { return DB_Functions::Change_Roster_File(5, 9, 1, 1, 1, -1.0f, 0, 0, 0, overall) ==
+                            Outcome::Done; }},
+        {"typed salary of the add-to-roster window",
+         [] {
+             LeagueClass league;
+             league.Draft_Type = 0;
+             return Player_Search::Accepted_Salary(league, QStringLiteral("-7")).has_value();
+         }},
+    };
+    for (const Entry &e : entries) {
+        SCOPED_TRACE(e.Name);
+        const QStringList before = Dump();
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(e.Write());
+        EXPECT_EQ(Test_Support::Messages().Texts, QStringList(DB_Functions::Negative_Salary_Text));
+        EXPECT_EQ(Dump(), before);
+    }
+
+    // Zero is a salary like any other.
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("0")), Outcome::Done);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
@@ -269,7 +321,7 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
     const Case cases[] = {
         {"Salary", "7.5", "7.5 real"},    {"Salary", "12.5abc", "12.5 real"},  {"Salary", "abc", "0.0 real"},
         {"Salary", "", "0.0 real"},       {"Keeper", "3", "3 integer"},        {"Flag", " 2 ", "2 integer"},
-        {"Contract", "4.0", "4 integer"}, {"Salary", "-1.5e1x", "-15.0 real"},
+        {"Contract", "4.0", "4 integer"}, {"Salary", "1.5e1x", "15.0 real"},
     };
     for (const Case &c : cases) {
         DB_Functions::Roster_Update_Table(5, QString::fromLatin1(c.Column), QString::fromLatin1(c.Text));

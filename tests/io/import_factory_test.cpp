@@ -7,6 +7,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
+#include "engine/position_eligibility.h"
 #include "io/kvz_import_players.h"
 #include "io/kvz_import_resolve.h"
 #include "io/kvz_import_stats.h"
@@ -101,6 +102,10 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
         EXPECT_TRUE(db->Query(QStringLiteral("SELECT 1 FROM Players WHERE PlayerName = ?"), {row[2]}).IsEmpty())
             << row[2].toStdString() << " is no newcomer";
     }
+
+    // Every newcomer's position is one the position table holds.
+    for (const auto &row : result.Unmatched)
+        EXPECT_TRUE(Global_Module::Is_Known_Position(row[4])) << row[2].toStdString() << ": " << row[4].toStdString();
 
     const auto row_of = [&](const char *name) {
         for (const auto &row : result.Unmatched) {

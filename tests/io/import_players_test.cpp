@@ -91,6 +91,27 @@ TEST_F(PlayerRecordsTest, ImportedPlayerTakesTheRowsStatisticsForTheSeason)
     EXPECT_TRUE(Texts().isEmpty());
 }
 
+TEST_F(PlayerRecordsTest, ImportedPositionsOutsideThePositionTableAddNobody)
+{
+    const QStringList before = Snapshot_All();
+    for (const char *position : {"", "C", "XX", "PG/SG", "PGSG", "PG SG ", "PG,QQ"}) {
+        SCOPED_TRACE(position);
+        const KVZ_Import::Import_Row row = Imported(QStringLiteral("DAL"), QString::fromLatin1(position));
+        const QString refused = QStringLiteral("The position \"") + QString::fromLatin1(position) +
+                                QStringLiteral("\" of D'Rookie, Ray is not one of PG, SG, SF, PF and CT: the "
+                                               "player was not added.");
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(KVZ_Import::Add_New_Imported_Player(row));
+        EXPECT_EQ(KVZ_Import::Add_Record_Player(row), 0);
+        EXPECT_EQ(Texts(), QStringList(2, refused));
+        EXPECT_EQ(Snapshot_All(), before);
+    }
+    // Codes are read case-blind and may be parted by a comma.
+    Test_Support::Messages().Clear();
+    EXPECT_TRUE(KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("sf,PF"))));
+    EXPECT_TRUE(Texts().isEmpty());
+}
+
 TEST_F(PlayerRecordsTest, FailedCreationLeavesNothing)
 {
     const QStringList before = Snapshot_All();

@@ -247,4 +247,49 @@ TEST_F(StatsImportTest, ArchiveStepExtractsTheOffenseWorkbook)
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("2021-06-01 Projections.zip"))));
 }
 
+TEST_F(StatsImportTest, ArchiveWithoutAUsableOffenseWorkbookSaysWhyAndLeavesNothing)
+{
+    const QString key = QStringLiteral("stats-test-key");
+    Variables_Module::Program_Settings->Archive_Password = key;
+    Write_Default_Workbook();
+    QFile workbook(Workbook_Path());
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    const QByteArray good = workbook.readAll();
+    const QString folder = KVZ_Import::Projections_Folder();
+    const struct {
+        const char *Archive;
+        const char *Entry;
+        QByteArray Data;
+        const char *Says;
+    } cases[] = {
+        {"2021-07-01 Projections.zip", "2021/2021-07- Offense.xlsx", good,
+         "The archive \"2021-07-01 Projections.zip\" holds its Offense workbook only in a sub-folder; it must "
+         "be at the archive's top level, named \"2021-07- Offense.xlsx\".\nThe statistics were not imported."},
+        {"2021-07-02 Projections.zip", "2021-07- Transactions.xlsx", "x",
+         "The archive \"2021-07-02 Projections.zip\" holds no Offense workbook \"2021-07- Offense.xlsx\".\n"
+         "The statistics were not imported."},
+        // A workbook the reader refuses says so itself; its copy goes all the same.
+        {"2021-07-03 Projections.zip", "2021-07- Offense.xlsx", "not a workbook", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Archive);
+        const QString archive = QDir(folder).filePath(QString::fromLatin1(c.Archive));
+        {
+            Zip_Writer zip(archive);
+            ASSERT_TRUE(zip.Add(QString::fromLatin1(c.Entry), c.Data, key.toUtf8()));
+            ASSERT_TRUE(zip.Close());
+        }
+        const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before = Snapshot_All();
+        Test_Support::Messages().Clear();
+        EXPECT_NE(KVZ_Import::Import_Stats(QString::fromLatin1(c.Archive)).Result, Outcome::Done);
+        ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
+        if (c.Says) {
+            EXPECT_EQ(Test_Support::Messages().Texts[0], QString::fromLatin1(c.Says));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        EXPECT_EQ(Snapshot_All(), before);
+    }
+}
+
 } // namespace

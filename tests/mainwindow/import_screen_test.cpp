@@ -221,7 +221,7 @@ TEST_F(ImportScreenTest, TheStepsMarkTheirButtonsAndAFailedOneLeavesTheDatabase)
          true,
          Db::Same,
          false},
-        {"Process without an import", {}, -1, "ToolProcess", 6, "OK", false, Db::Any, false},
+        {"Process without an import", {}, -1, "ToolProcess", 6, "OK", true, Db::Any, false},
         {"Download with no server file", {}, -1, "ToolDownload", 1, "created", false, Db::Same, false},
         {"a key of no step", {}, -1, "ToolNothing", 1, "created", false, Db::Same, false},
     };
@@ -249,6 +249,13 @@ TEST_F(ImportScreenTest, TheStepsMarkTheirButtonsAndAFailedOneLeavesTheDatabase)
         EXPECT_EQ(List("Import_Grid").ListCount() > 0, c.Unresolved);
         EXPECT_EQ(TBCanvasProbe::Selected(Parts::Toolbar()), 5) << "the selection rests on the spacer";
     }
+}
+
+TEST_F(ImportScreenTest, ProcessSaysWhenItIsDone)
+{
+    Import_Screen::Import_Toolbar_Action(QStringLiteral("ToolProcess"));
+    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{Import_Screen::Process_Done_Text});
+    EXPECT_EQ(Shown_Mark(6), QStringLiteral("OK"));
 }
 
 // Two archives with none chosen: the one message, and nothing else.

@@ -108,7 +108,9 @@ bool Change_Salary(ListBoxLog &grid, int row)
     if (!chosen || *chosen <= -1.0f || player <= 0)
         return true;
     const QString amount = QString::number(double(*chosen));
-    DB_Functions::Roster_Update_Table(player, QStringLiteral("Salary"), amount);
+    // A refused amount (it shows its own message) leaves the log as it was.
+    if (DB_Functions::Roster_Update_Table(player, QStringLiteral("Salary"), amount) != Outcome::Done)
+        return true;
     grid.SetCell(row, 5, amount);
     grid.InvalidateCell(row, 5);
     Draft_Day::Refresh_After_Write(Log_Change);

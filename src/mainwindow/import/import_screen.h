@@ -42,6 +42,8 @@ void Set_Mark(int position, Mark mark);
 // "ToolImportStats", "ToolImportTransacts", "ToolProcess", compared
 // case-blind) and then moves the toolbar's selection to the blank spacer.
 void Import_Toolbar_Action(const QString &key);
+// Shown when "5. Process" has finished without a failure.
+extern const QString Process_Done_Text;
 
 // ----- Lists.
 // Rebuilds the list of downloaded archives from the Projections folder.

@@ -24,6 +24,9 @@ namespace Import_Screen {
 
 using namespace Parts;
 
+const QString Process_Done_Text =
+    QStringLiteral("Processing is done: the player values and inflation now follow the imported statistics.");
+
 namespace {
 
 // Notes whether anything was shown while it lives, passing every message on:
@@ -162,6 +165,9 @@ void Process()
         failed = shown.Any();
     }
     Mark_Step(Process_Position, !failed);
+    // The mark alone is easy to miss after a long import: the end is said.
+    if (!failed)
+        Messages::Show(Import_Screen::Process_Done_Text);
 }
 
 // ----------------------------------------------------------- alternative downloads
