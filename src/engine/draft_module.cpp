@@ -287,8 +287,8 @@ Outcome Draft_Player(const Pick_Entry &pick)
             Messages::Error(where);
             return Outcome::Failed;
         }
-        if (DB_Functions::Refuse_Negative_Salary(league.Selected_Salary))
-            return false;
+        if (DB_Functions::Refuse_Negative_Salary(pick.Salary))
+            return Outcome::Failed;
         // A pick names a player of the player database.
         const QVariant known =
             db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE PlayerIndex = ?"), {qint64(player)});
