@@ -32,35 +32,47 @@ Removal Remove_From_Trade(Db::Database &db, int64_t player)
 
 } // namespace
 
-void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
+Outcome Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
 {
-    Core_Guard::Run(QStringLiteral("Global_Module.Trade_Add_Player"), [&] {
+    const auto work = [&] {
         Db::Database &db = DB();
         if (player < 1)
-            return;
+            return Outcome::Not_Found;
         const Db::RecordSet rs =
             db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
         if (db.Error())
-            return;
+            return Outcome::Failed;
         // Already in the trade: his row keeps the team it has.
         if (!rs.IsEmpty() && !rs.IsNull(QStringLiteral("PlayerIndex")))
-            return;
-        if (!db.Insert(QStringLiteral("Trade_Eval"), {{QStringLiteral("PlayerIndex"), qint64(player)},
-                                                      {QStringLiteral("Position"), qint64(0)},
-                                                      {QStringLiteral("Team"), qint64(team)},
-                                                      {QStringLiteral("DestTeam"), qint64(0)}}))
-            Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
-    });
+            return Outcome::Done;
+        if (db.Insert(QStringLiteral("Trade_Eval"), {{QStringLiteral("PlayerIndex"), qint64(player)},
+                                                     {QStringLiteral("Position"), qint64(0)},
+                                                     {QStringLiteral("Team"), qint64(team)},
+                                                     {QStringLiteral("DestTeam"), qint64(0)}}))
+            return Outcome::Done;
+        Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
+        return Outcome::Failed;
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Trade_Add_Player"), work, Outcome::Failed);
 }
 
-void Trade_Remove_Player(int64_t player)
+Outcome Trade_Remove_Player(int64_t player)
 {
-    Core_Guard::Run(QStringLiteral("Global_Module.Trade_Remove_Player"), [&] {
+    const auto work = [&] {
         if (player < 1)
-            return;
-        if (Remove_From_Trade(DB(), player) == Removal::Delete_Failed)
-            Messages::DB_Error(QStringLiteral("Trade Eval"));
-    });
+            return Outcome::Not_Found;
+        switch (Remove_From_Trade(DB(), player)) {
+        case Removal::Done:
+            return Outcome::Done;
+        case Removal::Query_Failed:
+            return Outcome::Failed;
+        case Removal::Delete_Failed:
+            break;
+        }
+        Messages::DB_Error(QStringLiteral("Trade Eval"));
+        return Outcome::Failed;
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Trade_Remove_Player"), work, Outcome::Failed);
 }
 
 Outcome Trade_Clean_Table()

@@ -141,10 +141,7 @@ Outcome Calc_Raw_PVM(int64_t year)
     const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
     return Run_Category_Pass(
         year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
-            Db::Database &db = frame.Db;
-            const int s = frame.Slot;
-            const QString &pool = frame.Pool;
-            const int64_t n = frame.Players;
+            const auto &[db, s, pool, n] = frame;
             const QString table = Sql_Text::Season_Table(year);
             const QString prefix = Sql_Text::Season_Stem;
             double threshold = 0.0;

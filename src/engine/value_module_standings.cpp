@@ -61,10 +61,7 @@ Outcome Calc_Raw_SGP(int64_t year)
     const auto ratios = [](int64_t type, int64_t) { return type == 2; };
     return Run_Category_Pass(
         year, where, ratios, [&](const Pass_Frame &frame) {
-            Db::Database &db = frame.Db;
-            const int s = frame.Slot;
-            const QString &pool = frame.Pool;
-            const int64_t n = frame.Players;
+            const auto &[db, s, pool, n] = frame;
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
@@ -172,10 +169,7 @@ Outcome Calc_Raw_Z_Score(int64_t year)
     const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
     return Run_Category_Pass(
         year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
-            Db::Database &db = frame.Db;
-            const int s = frame.Slot;
-            const QString &pool = frame.Pool;
-            const int64_t n = frame.Players;
+            const auto &[db, s, pool, n] = frame;
             const int64_t threshold_offset = int64_t(double(n) * 1.25);
             const std::optional<double> threshold =
                 Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
