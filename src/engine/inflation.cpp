@@ -241,17 +241,22 @@ void Calculate_Inflated_Values(int64_t season)
                                  Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
                                  QStringLiteral(" * Value)");
         const QString rows = QStringLiteral("SELECT StatIndex FROM ") + table + QStringLiteral(" WHERE ");
-        // The indexes are made once a season table; the update is one statement.
-        if (!db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table + QStringLiteral("_Inflating ON ") +
-                        table + QStringLiteral("(Value) WHERE ") + Inflating_Rows) ||
-            !db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                        QStringLiteral("_Inflated_Stale ON ") + table + QStringLiteral("(Value) WHERE ") +
-                        Stale_Rows) ||
-            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = CASE WHEN ") +
-                        Inflating_Rows + QStringLiteral(" THEN ") + inflated +
-                        QStringLiteral(" ELSE Value END WHERE StatIndex IN (") + rows + Inflating_Rows +
-                        QStringLiteral(" AND Inflated IS NOT ") + inflated + QStringLiteral(" UNION ALL ") + rows +
-                        Stale_Rows + QStringLiteral(")")))
+        // The indexes are made once a season table; the update is one
+        // statement. It touches nothing the team figures are read from.
+        if (!Keep_Team_Figures_Across([&] {
+                return db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                  QStringLiteral("_Inflating ON ") + table +
+                                  QStringLiteral("(Value) WHERE ") + Inflating_Rows) &&
+                       db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                  QStringLiteral("_Inflated_Stale ON ") + table +
+                                  QStringLiteral("(Value) WHERE ") + Stale_Rows) &&
+                       db.Execute(QStringLiteral("UPDATE ") + table +
+                                  QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
+                                  QStringLiteral(" THEN ") + inflated +
+                                  QStringLiteral(" ELSE Value END WHERE StatIndex IN (") + rows +
+                                  Inflating_Rows + QStringLiteral(" AND Inflated IS NOT ") + inflated +
+                                  QStringLiteral(" UNION ALL ") + rows + Stale_Rows + QStringLiteral(")"));
+            }))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     } catch (...) {
         Messages::Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,5 +55,9 @@ struct Team_Figures {
 // One element per team with a rostered player; nothing when the statement fails
 // (the connection's error flag tells). Has no handler of its own.
 std::optional<std::vector<Team_Figures>> Query_Team_Figures();
+// Runs `write`, which changes no row or column the team figures are read
+// from (the inflated values, say): figures read just before it still serve
+// after it. Gives what `write` gives.
+bool Keep_Team_Figures_Across(const std::function<bool()> &write);
 
 } // namespace Value_Module

@@ -8,6 +8,7 @@
 #include "data/db/database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <map>
 
 namespace {
@@ -149,7 +150,8 @@ TEST_F(RosterMoneyTest, TeamFiguresOfOnePassAreThoseOfTheSeparateQueries)
 {
     league.Roster(77, 3, 1, 9, 8); // a player gone from Players and from the season
     LeagueClass &info = *Global_Module::League_Info;
-    const bool flags[][4] = {{false, false, false, false}, {true, false, true, false}, {true, true, true, true}};
+    const bool flags[][4] = {
+        {false, false, false, false}, {true, false, true, false}, {true, true, true, true}};
     for (const auto &f : flags) {
         SCOPED_TRACE(testing::Message() << f[0] << f[1] << f[2] << f[3]);
         info.Roster_Position_Budget[11] = f[0];
@@ -165,13 +167,15 @@ TEST_F(RosterMoneyTest, TeamFiguresOfOnePassAreThoseOfTheSeparateQueries)
         const auto value = By_Team(Value_Module::Query_All_Value(QStringLiteral("bstats")), "Value_Total");
         const auto rosterSalary = By_Team(Value_Module::Query_Team_Salary(), "Salary_Total");
         auto slots = [&](size_t first, size_t last) {
-            return By_Team(Value_Module::Query_Active_Slots(info.Roster_Start.at(first), info.Roster_End.at(last)),
-                           "Slot_Total");
+            return By_Team(
+                Value_Module::Query_Active_Slots(info.Roster_Start.at(first), info.Roster_End.at(last)),
+                "Slot_Total");
         };
         const auto active = slots(0, 7), bench = slots(8, 8), reserve = slots(9, 9);
         for (int64_t team = 1; team <= 4; ++team) {
             SCOPED_TRACE(testing::Message() << "team " << team);
-            const Value_Module::Team_Figures t = by_team.count(team) ? by_team[team] : Value_Module::Team_Figures{};
+            const Value_Module::Team_Figures t =
+                by_team.count(team) ? by_team[team] : Value_Module::Team_Figures{};
             EXPECT_EQ(t.Has_Salary, salary.count(team) == 1);
             EXPECT_DOUBLE_EQ(t.Salary, salary.count(team) ? salary.at(team) : 0.0);
             EXPECT_EQ(t.Has_Value, value.count(team) == 1);
@@ -188,6 +192,48 @@ TEST_F(RosterMoneyTest, TeamFiguresOfOnePassAreThoseOfTheSeparateQueries)
     EXPECT_FALSE(Value_Module::Query_Team_Figures().value().empty());
     Global_Module::Current_Year = 2031; // a season without its table
     EXPECT_FALSE(Value_Module::Query_Team_Figures()) << "a refused pass gives nothing";
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+// The figures are read again after every change of what they come from: a
+// write of this connection, a write taken back after a read inside its
+// transaction, another connection's commit and a season table replaced. A
+// write that touches none of it (the inflated values) leaves them as read.
+TEST_F(RosterMoneyTest, TeamFiguresFollowEveryChangeOfWhatTheyAreReadFrom)
+{
+    Db::Database &db = league.Db();
+    auto figures = [](int64_t team) {
+        Value_Module::Team_Figures found;
+        for (const Value_Module::Team_Figures &t : Value_Module::Query_Team_Figures().value())
+            if (t.Team == team)
+                found = t;
+        return found;
+    };
+    EXPECT_DOUBLE_EQ(figures(3).Roster_Salary, 7);
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Rosters SET Salary = 8 WHERE Player_Index = 10")));
+    EXPECT_DOUBLE_EQ(figures(3).Roster_Salary, 8);
+
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(db.Execute(QStringLiteral("UPDATE Rosters SET Salary = 9 WHERE Player_Index = 10")));
+    EXPECT_DOUBLE_EQ(figures(3).Roster_Salary, 9);
+    ASSERT_TRUE(db.Rollback());
+    EXPECT_DOUBLE_EQ(figures(3).Roster_Salary, 8) << "the taken-back write is not kept";
+
+    {
+        Db::Database other;
+        ASSERT_TRUE(other.Open(QString::fromUtf8(sqlite3_db_filename(db.Handle(), "LeagueDB"))));
+        ASSERT_TRUE(other.Execute(QStringLiteral("UPDATE Rosters SET Salary = 11 WHERE Player_Index = 10")));
+    }
+    EXPECT_DOUBLE_EQ(figures(3).Roster_Salary, 11) << "another connection's commit";
+
+    const double value = figures(1).Value;
+    EXPECT_TRUE(Value_Module::Keep_Team_Figures_Across(
+        [&] { return db.Execute(QStringLiteral("UPDATE bstats2021 SET Inflated = Value * 2")); }));
+    EXPECT_DOUBLE_EQ(figures(1).Value, value);
+    ASSERT_TRUE(db.Execute(QStringLiteral("ALTER TABLE bstats2021 RENAME TO Old_Season")));
+    ASSERT_TRUE(db.Execute(
+        QStringLiteral("CREATE TABLE bstats2021 AS SELECT StatIndex, Value * 2 AS Value FROM Old_Season")));
+    EXPECT_DOUBLE_EQ(figures(1).Value, 2 * value) << "a season table made anew";
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
@@ -358,6 +359,12 @@ QVariant RecordSet::Value(const QString &name) const
 
 namespace {
 
+uint64_t Next_Generation()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 // SQLite's own conversion rules: a text reads by its leading number.
 int64_t VariantToInt(const QVariant &v)
 {
@@ -446,6 +453,7 @@ bool Database::Open(const QString &path, Mode mode)
         return false;
     }
     db_ = handle;
+    generation_ = Next_Generation();
     Open_Cache(db_);
     path_ = path;
     sqlite3_busy_timeout(db_, 2000);
@@ -462,6 +470,7 @@ void Database::Close()
         db_ = nullptr;
     }
     path_.clear();
+    generation_ = Next_Generation();
 }
 
 bool Database::IsIdentifier(const QString &name)
@@ -485,6 +494,7 @@ bool Database::Attach(const QString &path, const QString &schema)
         SetError(SQLITE_MISUSE, QStringLiteral("invalid schema name"));
         return false;
     }
+    generation_ = Next_Generation();
     return Execute(QStringLiteral("ATTACH DATABASE ? AS ") + schema, {path});
 }
 
@@ -494,6 +504,7 @@ bool Database::Detach(const QString &schema)
         SetError(SQLITE_MISUSE, QStringLiteral("invalid schema name"));
         return false;
     }
+    generation_ = Next_Generation();
     return Execute(QStringLiteral("DETACH DATABASE ") + schema);
 }
 

@@ -167,6 +167,10 @@ public:
     QStringList TableColumns(const QString &table);
 
     sqlite3 *Handle() const { return db_; }
+    // Changes whenever this connection opens, closes, attaches or detaches a
+    // file, and is never the same for two connections: what was read under
+    // one number may no longer hold under another.
+    uint64_t Generation() const { return generation_; }
 
     static bool IsIdentifier(const QString &name);
 
@@ -183,6 +187,7 @@ private:
     int errorCode_ = 0;
     QString errorMessage_;
     int savepointDepth_ = 0;
+    uint64_t generation_ = 0;
 };
 
 // A unit of work on a connection: a transaction, or, when the connection is
