@@ -126,7 +126,8 @@ public:
         league.Selected_Position = p.position;
         league.Selected_Salary = p.salary;
         const int64_t slot = Draft_Module::Find_Roster_Slot(p.position, p.team, p.player);
-        const bool drafted = Draft_Module::Draft_Player(p.player, slot, 0);
+        const bool drafted = Succeeded(Draft_Module::Draft_Player(
+            {.Player = p.player, .Team = p.team, .Salary = p.salary, .Slot = slot, .Overall = 0}));
         steps[0] +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!drafted)

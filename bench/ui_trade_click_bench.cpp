@@ -87,7 +87,11 @@ QString Make_Every_Pick()
         league.Selected_Position = position;
         league.Selected_Salary = float(league.Bid_Minimum);
         const int64_t slot = Draft_Module::Find_Roster_Slot(position, team, player);
-        if (!Draft_Module::Draft_Player(player, slot, 0))
+        if (!Succeeded(Draft_Module::Draft_Player({.Player = player,
+                                                   .Team = team,
+                                                   .Salary = league.Selected_Salary,
+                                                   .Slot = slot,
+                                                   .Overall = 0})))
             return QStringLiteral("player %1 was not drafted").arg(player);
     }
     return QString();

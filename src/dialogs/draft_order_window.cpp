@@ -196,16 +196,17 @@ void Draft_Order_Window::btnSave_Action()
         return;
     }
     int64_t sum = 0;
-    for (int64_t team = 1; team <= teams && team < int64_t(Variables_Module::e.size()); ++team) {
+    std::vector<int64_t> newNumber(size_t(std::max<int64_t>(teams, 0)) + 1, 0);
+    for (int64_t team = 1; team <= teams; ++team) {
         const int64_t to = grid_->Cell(int(team - 1), New_Column).toLongLong();
-        Variables_Module::e.at(size_t(team)) = to;
+        newNumber[size_t(team)] = to;
         sum += to;
     }
     if (sum != teams * (teams + 1) / 2) {
         accept();
         return;
     }
-    Global_Module::Reorder_Teams();
+    Global_Module::Reorder_Teams(newNumber);
     Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
     screens.Fill_League_Team_Grid();
     if (auto *teamGrid = Dialogs::Main_Window().Pane_As<ListBox>(QStringLiteral("League_Team_Grid")))

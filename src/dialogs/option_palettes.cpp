@@ -550,7 +550,7 @@ void Options_Roster::Clear_Rosters(int index)
     Handler_Guard::Run(QStringLiteral("Options_Roster.btnClearRosters.Action"), [this, index] {
         if (!Confirmed(QStringLiteral("Clear Rosters"), Roster_Bulk_Changes::Clear_Of(index).Question))
             return;
-        if (!Roster_Bulk_Changes::Clear(index))
+        if (!Succeeded(Roster_Bulk_Changes::Clear(index)))
             return;
         const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Clear_Rows(index);
         Ports::Get<Main_Form_Screens>().Roster_Clear_Grid(rows.First, rows.Last);
@@ -565,7 +565,7 @@ void Options_Roster::Change_Status(int index)
         if (!Confirmed(QStringLiteral("Update Rosters"), button.Question))
             return;
         const Roster_Bulk_Changes::Slot_Range rows = Roster_Bulk_Changes::Status_Rows(index);
-        if (!Roster_Bulk_Changes::Update_Status(button.Status, rows.First, rows.Last))
+        if (!Succeeded(Roster_Bulk_Changes::Update_Status(button.Status, rows.First, rows.Last)))
             return;
         Refresh_After_Change();
     });
@@ -670,7 +670,7 @@ void Options_Editor::Width_Edited(int row, int column)
     const int64_t width = int64_t(Display_Options::Read_Tier(grid_->item(row, column)->text().trimmed()));
     const int64_t n = column == 1 ? row + 1 : row + 20;
     const QSignalBlocker quiet(grid_);
-    if (!Display_Options::Save_Editor_Col_Width(n, width)) {
+    if (!Succeeded(Display_Options::Save_Editor_Col_Width(n, width))) {
         const std::vector<int64_t> stored = Display_Options::Editor_Col_Widths();
         grid_->item(row, column)->setText(size_t(n - 1) < stored.size() ? QString::number(stored[size_t(n - 1)])
                                                                         : QString());

@@ -180,7 +180,7 @@ void Set_Tiers::Calculate()
 void Set_Tiers::Apply()
 {
     // A refused write keeps the window open with what was typed.
-    if (Display_Options::Apply_Tiers(view_, Shown()))
+    if (Succeeded(Display_Options::Apply_Tiers(view_, Shown())))
         accept();
 }
 

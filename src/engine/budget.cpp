@@ -1,6 +1,7 @@
 #include "engine/budget.h"
 #include "data/league_class.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/calculations.h"
@@ -53,7 +54,7 @@ void Spread_Money(LeagueClass &league, size_t t, int64_t needed)
 
 int64_t Number_Players_Needed()
 {
-    try {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &league = Engine_Support::League();
         int64_t needed = league.Roster_Size_Active;
         if (league.Roster_Position_Budget.at(11))
@@ -61,15 +62,13 @@ int64_t Number_Players_Needed()
         if (league.Roster_Position_Budget.at(12))
             needed += league.Reserves_Team;
         return needed;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Number_Players_Needed"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Number_Players_Needed"), work, 0);
 }
 
 void Get_Budget_Info()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Get_Budget_Info"), [&] {
         LeagueClass &league = Engine_Support::League();
         const int64_t needed = Number_Players_Needed();
         const int64_t teams = league.Number_Teams;
@@ -112,14 +111,12 @@ void Get_Budget_Info()
                 league.Percent_Spend_Active * league.Team_Budget.at(t), league.Inflation_Total);
             Spread_Money(league, t, needed);
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_Budget_Info"));
-    }
+    });
 }
 
 void Get_Draft_Needs_Info()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Get_Draft_Needs_Info"), [&] {
         LeagueClass &league = Engine_Support::League();
         const int64_t needed = Number_Players_Needed();
         const int64_t teams = league.Number_Teams;
@@ -145,9 +142,7 @@ void Get_Draft_Needs_Info()
                 league.Team_Slots.at(t) + league.Team_Bench.at(t) + league.Team_Reserve.at(t);
             Spread_Money(league, t, needed);
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_Draft_Needs_Info"));
-    }
+    });
 }
 
 } // namespace Value_Module

@@ -1,5 +1,6 @@
 #include "engine/calculations.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 
@@ -66,7 +67,7 @@ float Linear_Fit(const std::vector<float> &x, const std::vector<float> &y, int64
 
 float Regression_Analysis(const std::vector<Worksheet_Row> &rows, int64_t which, int64_t active_team)
 {
-    try {
+    const auto work = [&]() -> float {
         size_t n = 0;
         while (n < rows.size() && !rows[n].Top_Stat.trimmed().isEmpty())
             ++n;
@@ -110,10 +111,8 @@ float Regression_Analysis(const std::vector<Worksheet_Row> &rows, int64_t which,
         for (size_t r = 0; r < n; ++r)
             weighted += top[r] * bottom[r];
         return float(double(weighted) / double(total));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Calculations.Regression_Analysis"));
-        return 0.0f;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Calculations.Regression_Analysis"), work, 0.0f);
 }
 
 QString SGP_Param_Text(float value)

@@ -62,31 +62,31 @@ int64_t Clamp_Increment_Line(const QString &text)
     return int64_t(std::clamp(n, 4.0, 50.0));
 }
 
-bool Save_Increment_Line(int64_t lines)
+Outcome Save_Increment_Line(int64_t lines)
 {
     Db::Database &db = Engine_Support::DB();
     if (!db.Execute(QStringLiteral("UPDATE Settings SET Draft_Increment_Line = ?"), {qint64(lines)}) ||
         db.Changes() < 1) {
         Messages::DB_Error(QStringLiteral("Options_Draft.txtIncrementLine.LostFocus"));
-        return false;
+        return Outcome::Failed;
     }
     Engine_Support::League().Draft_Increment_Line = lines;
-    return true;
+    return Outcome::Done;
 }
 
-bool Save_Editor_Col_Width(int64_t column, int64_t width)
+Outcome Save_Editor_Col_Width(int64_t column, int64_t width)
 {
     if (column < 1 || column > 38)
-        return false;
+        return Outcome::Failed;
     Db::Database &db = Engine_Support::DB();
     if (!db.Execute(QStringLiteral("UPDATE ColumnWidths SET Col%1 = ? WHERE MyIndex = 1").arg(column),
                     {qint64(std::clamp<int64_t>(width, 0, 999))}) ||
         db.Changes() != 1) {
         Messages::DB_Error(QStringLiteral("Options_Editor.Editor_Col_Grid.CellAction"));
-        return false;
+        return Outcome::Failed;
     }
     Global_Module::EditorColStatWidths = Setup_Module::Calc_Editor_Col_Widths(1, 38);
-    return true;
+    return Outcome::Done;
 }
 
 std::vector<int64_t> Editor_Col_Widths()
@@ -194,10 +194,10 @@ std::optional<Tier_Set> Stored_Tiers(int64_t view)
     return tiers;
 }
 
-bool Apply_Tiers(int64_t view, const Tier_Set &tiers)
+Outcome Apply_Tiers(int64_t view, const Tier_Set &tiers)
 {
     if (view != 1 && view != 9)
-        return true;
+        return Outcome::Done;
     QString sql = QStringLiteral("UPDATE Tiers SET ");
     QVariantList params;
     for (size_t i = 0; i < 8; ++i) {
@@ -209,14 +209,14 @@ bool Apply_Tiers(int64_t view, const Tier_Set &tiers)
     Db::Database &db = Engine_Support::DB();
     if (!db.Execute(sql, params) || db.Changes() != 1) {
         Messages::DB_Error(QStringLiteral("Set_Tiers.OKCancel.Action"));
-        return false;
+        return Outcome::Failed;
     }
     LeagueClass &league = Engine_Support::League();
     auto &set = view == 1 ? league.Tiers_Cheat : league.Tiers_Gridded;
     for (size_t i = 0; i < 8; ++i)
         set[i + 1] = tiers[i];
     Setup_Module::Copy_Tiers(view);
-    return true;
+    return Outcome::Done;
 }
 
 } // namespace Display_Options

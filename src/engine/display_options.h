@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
@@ -28,14 +30,15 @@ bool Save_League_Switch(bool &field, const QString &column, bool on);
 // number, 4 at least and 50 at most.
 int64_t Clamp_Increment_Line(const QString &text);
 // Stores the interval, then League_Info.Draft_Increment_Line; a refused write
-// shows "DB Error in Options_Draft.txtIncrementLine.LostFocus" and answers false.
-bool Save_Increment_Line(int64_t lines);
+// shows "DB Error in Options_Draft.txtIncrementLine.LostFocus" and answers Failed.
+Outcome Save_Increment_Line(int64_t lines);
 
 // The stored width (0..999, 0 hides) of column 1..38 of the player editor's
 // statistics view, then the view's width list rebuilt into
 // Global_Module::EditorColStatWidths. A refused write shows "DB Error in
-// Options_Editor.Editor_Col_Grid.CellAction" and answers false.
-bool Save_Editor_Col_Width(int64_t column, int64_t width);
+// Options_Editor.Editor_Col_Grid.CellAction" and answers Failed (a column
+// outside 1..38: Failed, no message).
+Outcome Save_Editor_Col_Width(int64_t column, int64_t width);
 // The stored widths of columns 1..38 (element 0 is column 1); empty when the
 // league file has no row for the view.
 std::vector<int64_t> Editor_Col_Widths();
@@ -65,7 +68,8 @@ float Read_Tier(const QString &text);
 std::optional<Tier_Set> Stored_Tiers(int64_t view);
 // Stores the set in the view's row (Tier9 kept), then in League_Info's set of
 // the view, and copies it into League_Info.Tiers. A refused write shows
-// "DB Error in Set_Tiers.OKCancel.Action", changes nothing and answers false.
-bool Apply_Tiers(int64_t view, const Tier_Set &tiers);
+// "DB Error in Set_Tiers.OKCancel.Action", changes nothing and answers Failed
+// (a view other than 1 and 9: Done, nothing to store).
+Outcome Apply_Tiers(int64_t view, const Tier_Set &tiers);
 
 } // namespace Display_Options

@@ -2,6 +2,7 @@
 
 #include "engine/editor_queries.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "data/db/sql_text.h"
 #include "app/message_service.h"
@@ -182,7 +183,7 @@ QString Extra_Status_Letters()
 std::optional<float> Get_Default_Salary(int64_t slot, int64_t player)
 {
     const QString where = QStringLiteral("Main_Form.Get_Default_Salary");
-    try {
+    const auto work = [&]() -> std::optional<float> {
         const LeagueClass &league = League();
         switch (league.Draft_Type) {
         case 0: {
@@ -216,10 +217,8 @@ std::optional<float> Get_Default_Salary(int64_t slot, int64_t player)
             return float(std::round(double(average) * 100.0) / 100.0);
         }
         }
-    } catch (...) {
-        Messages::Error(where);
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(where, work, std::nullopt);
 }
 
 bool Asks_For_Salary(float salary)

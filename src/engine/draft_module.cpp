@@ -1,5 +1,6 @@
 #include "engine/draft_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
@@ -74,7 +75,7 @@ bool Is_Team_Slot(const LeagueClass &league, int64_t slot)
 
 int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         if (player <= 0) {
             Messages::Show(
                 QStringLiteral("No Player_Index sent to Find_Roster_Slot Function, contact Tech Support"));
@@ -137,15 +138,13 @@ int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player)
         if (Engine_View::Roster_Grid_Row_Count() < result)
             result = -1;
         return result;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Find_Roster_Slot"));
-        return -1;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Roster_Slot"), work, -1);
 }
 
 int64_t Find_Player_In_Rosters(int64_t player)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         // Open picks hold player 0; they are nobody's roster.
         if (player <= 0)
             return 0;
@@ -156,15 +155,13 @@ int64_t Find_Player_In_Rosters(int64_t player)
         if (db.Error())
             return 0;
         return rs.Int(QStringLiteral("Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Find_Player_In_Rosters"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Find_Player_In_Rosters"), work, 0);
 }
 
 int64_t Get_Players_New_Overall(int64_t team, int64_t round)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         Db::Database &db = DB();
         if (round > 0) {
             const Db::RecordSet rs =
@@ -188,15 +185,13 @@ int64_t Get_Players_New_Overall(int64_t team, int64_t round)
                 skipped = open.Int(QStringLiteral("Overall"));
         }
         return skipped;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_Players_New_Overall"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Players_New_Overall"), work, 0);
 }
 
 Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
 {
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         if (player <= 0)
             return Outcome::Not_Found;
@@ -212,15 +207,13 @@ Outcome Update_Keeper_And_Salary(int64_t player, int64_t status, float salary)
                           {qint64(status), double(salary), qint64(*row)})
                    ? Outcome::Done
                    : Outcome::Failed;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"));
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Update_Keeper_And_Salary"), work, Outcome::Failed);
 }
 
 int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         auto within = [&](int64_t first, int64_t last) { return slot >= first && slot <= last; };
         auto allowed = [&](std::initializer_list<int64_t> codes) {
@@ -237,15 +230,13 @@ int64_t Get_New_Roster_Status(int64_t slot, int64_t status)
         if (within(l.Roster_Start[0], l.Roster_End[7]))
             return allowed({0, 1, 2, 3, 4, 8}) ? status : l.Default_Status[1];
         return status;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_New_Roster_Status"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_New_Roster_Status"), work, 0);
 }
 
 int64_t Get_Default_Contract(int64_t slot)
 {
-    try {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         if (l.Draft_Type != 0 && l.Draft_Type != 4)
             return 1;
@@ -256,112 +247,110 @@ int64_t Get_Default_Contract(int64_t slot)
         if (slot >= l.Roster_Start[9] && slot <= l.Roster_End[9])
             return l.Default_Contract[3];
         return 1;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Get_Default_Contract"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Get_Default_Contract"), work, 0);
 }
 
 Outcome Reset_Draft_Pick(int64_t player)
 {
-    try {
+    const auto work = [&]() -> Outcome {
         const Outcome outcome = DB_Functions::Empty_Player_Pick(DB(), player);
         if (outcome == Outcome::Failed)
             Messages::DB_Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
         return outcome;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Reset_Draft_Pick"));
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Reset_Draft_Pick"), work, Outcome::Failed);
 }
 
-bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
+Outcome Draft_Player(const Pick_Entry &pick)
 {
     const QString where = QStringLiteral("Draft_Module.Draft_Player");
-    try {
+    const int64_t player = pick.Player;
+    const int64_t team = pick.Team;
+    const int64_t slot = pick.Slot;
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &league = League();
         if (player <= 0) {
             Messages::Error(where);
-            return false;
+            return Outcome::Failed;
         }
         // -1 is the slot search's answer for a team without a free slot.
         if (slot == -1) {
             Messages::Show(Team_Full_Text);
-            return false;
+            return Outcome::Failed;
         }
         // Nothing is written that the file could not give back as it was meant:
         // a slot outside the team, a price or an inflation that is no number.
-        if (!Is_Team_Slot(league, slot) || !std::isfinite(league.Selected_Salary) ||
+        if (!Is_Team_Slot(league, slot) || !std::isfinite(pick.Salary) ||
             !std::isfinite(league.Inflation_Total)) {
             Messages::Error(where);
-            return false;
+            return Outcome::Failed;
         }
-        if (DB_Functions::Refuse_Negative_Salary(league.Selected_Salary))
-            return false;
+        if (DB_Functions::Refuse_Negative_Salary(pick.Salary))
+            return Outcome::Failed;
         // A pick names a player of the player database.
         const QVariant known =
             db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players WHERE PlayerIndex = ?"), {qint64(player)});
         if (db.Error()) {
             Messages::DB_Error(where);
-            return false;
+            return Outcome::Failed;
         }
         if (known.toLongLong() == 0) {
             Messages::Error(where);
-            return false;
+            return Outcome::Failed;
         }
-        const int64_t team = league.Selected_Team;
         const int64_t owner = Find_Player_In_Rosters(player);
         if (owner != 0 && owner == team) {
             // The update reports nothing itself: a refused write must not pass for a pick.
             if (Update_Keeper_And_Salary(player, Get_New_Roster_Status(slot, league.Default_Status[1]),
-                                         league.Selected_Salary) != Outcome::Done) {
+                                         pick.Salary) != Outcome::Done) {
                 Messages::DB_Error(where);
-                return false;
+                return Outcome::Failed;
             }
-            return true;
+            return Outcome::Done;
         }
 
         // Find and check the target pick before anything is written.
-        const int64_t target = overall != 0 ? overall : Get_Players_New_Overall(team, 0);
+        const int64_t target = pick.Overall != 0 ? pick.Overall : Get_Players_New_Overall(team, 0);
         if (target == 0) {
             Messages::Show(Team_Full_Text);
-            return false;
+            return Outcome::Failed;
         }
-        const Db::RecordSet pick = db.Query(
+        const Db::RecordSet row = db.Query(
             QStringLiteral("SELECT Player_Index, Owner FROM Rosters WHERE Overall = ?"), {qint64(target)});
         if (db.Error()) {
             Messages::DB_Error(where);
-            return false;
+            return Outcome::Failed;
         }
         // No such pick, a pick stored twice, a pick that holds someone else, or
         // a pick of another team: the slot was searched among the selected
         // team's, so writing it into another team's pick would put two players
         // in one of that team's slots.
-        const int64_t holder = pick.Int(QStringLiteral("Player_Index"));
-        if (pick.RowCount() != 1 || (holder != 0 && holder != player) ||
-            pick.Int(QStringLiteral("Owner")) != team) {
+        const int64_t holder = row.Int(QStringLiteral("Player_Index"));
+        if (row.RowCount() != 1 || (holder != 0 && holder != player) ||
+            row.Int(QStringLiteral("Owner")) != team) {
             Messages::Error(where);
-            return false;
+            return Outcome::Failed;
         }
         if (owner != 0) {
             const QVariant count = db.Scalar(
                 QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index = ?"), {qint64(player)});
             if (db.Error()) {
                 Messages::DB_Error(where);
-                return false;
+                return Outcome::Failed;
             }
             // A player stored in two picks cannot be moved without leaving one behind.
             if (count.toLongLong() != 1) {
                 Messages::Error(where);
-                return false;
+                return Outcome::Failed;
             }
         }
 
         PlayerTransferClass &record = Engine_Support::Record(0);
         record.Index = player;
         record.Slot = slot;
-        record.Salary = league.Selected_Salary;
+        record.Salary = pick.Salary;
         record.Keeper = Get_New_Roster_Status(slot, league.Default_Status[1]);
         record.Contract = Get_Default_Contract(slot);
         record.Pick = -1;
@@ -376,7 +365,7 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
             return DB_Functions::Write_Transfer_Record(db, record) == Outcome::Done;
         });
         if (!moved)
-            return false;
+            return Outcome::Failed;
 
         Ports::Get<Engine_View::View>().Show_Roster_Slot(slot, team * 2);
         league.Selected_Index = -1;
@@ -385,27 +374,25 @@ bool Draft_Player(int64_t player, int64_t slot, int64_t overall)
         league.Selected_Salary = -1.0f;
         league.Selected_Contract = -1;
         league.Selected_Player.clear();
-        return true;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
-bool Draft_Selected_Player(int64_t player, int64_t overall)
+Outcome Draft_Selected_Player(int64_t player, int64_t team, const QString &position, float salary,
+                              int64_t overall)
 {
-    const LeagueClass &league = League();
-    if (league.Selected_Team < 1)
-        return false;
-    const int64_t slot = Find_Roster_Slot(league.Selected_Position, league.Selected_Team, player);
+    if (team < 1)
+        return Outcome::Failed;
+    const int64_t slot = Find_Roster_Slot(position, team, player);
     if (slot == -1) {
         Utility_Functions::Clear_Drafting_Flags();
         Messages::Show(Team_Full_Text);
-        return false;
+        return Outcome::Failed;
     }
-    if (!Draft_Board_Queries::Is_Salary_Chosen(league.Selected_Salary))
-        return false;
-    return Draft_Player(player, slot, overall);
+    if (!Draft_Board_Queries::Is_Salary_Chosen(salary))
+        return Outcome::Failed;
+    return Draft_Player({.Player = player, .Team = team, .Salary = salary, .Slot = slot, .Overall = overall});
 }
 
 } // namespace Draft_Module

@@ -18,20 +18,36 @@ extern const QString Team_Full_Text; // "Team is full, no open roster spot"
 // preference. -1 when the team has no free slot or on any failure.
 int64_t Find_Roster_Slot(const QString &position, int64_t team, int64_t player);
 
-// Writes the player into a pick of League_Info.Selected_Team (the team's next
-// open pick when overall is 0). A player already on that team only gets his
-// status and salary updated. Moving a player from another team empties his old
-// pick in the same transaction. False, with the league file unchanged, when the
-// pick cannot be made: no league loaded, a player the player database does not
-// hold, a slot the team does not have, a salary that is no finite number.
-bool Draft_Player(int64_t player, int64_t slot, int64_t overall);
+// A pick as a draft screen enters it: the player, the team that takes him at
+// this salary, his roster slot on that team, and the pick (0: the team's next
+// open pick).
+struct Pick_Entry {
+    int64_t Player = 0;
+    int64_t Team = 0;
+    float Salary = 0.0f;
+    int64_t Slot = 0;
+    int64_t Overall = 0;
+};
 
-// The pick an add-player dialog asked for: the player drafted for League_Info's
-// Selected_Team at Selected_Salary, in a slot searched from Selected_Position,
-// into the pick numbered overall (0: the team's next open pick). Nothing
-// happens without a team or with a cancelled price; a team with no free slot
-// clears the drafting selection and shows Team_Full_Text. True when drafted.
-bool Draft_Selected_Player(int64_t player, int64_t overall);
+// Writes the pick. A player already on that team only gets his status and
+// salary updated. Moving a player from another team empties his old pick in
+// the same transaction. Done clears League_Info's drafting selection; Failed,
+// with the league file unchanged, when the pick cannot be made: no league
+// loaded, a player the player database does not hold, a slot the team does
+// not have (slot -1, the slot search's answer for a full team, shows
+// Team_Full_Text), a salary that is no finite number. A failure shows one
+// message: "Error in Draft_Module.Draft_Player", "DB Error in ..." for a
+// refused statement, or Team_Full_Text.
+Outcome Draft_Player(const Pick_Entry &pick);
+
+// The pick an add-player dialog asked for: the player drafted for the team at
+// the salary, in a slot searched from position, into the pick numbered
+// overall (0: the team's next open pick). Nothing happens (Failed, no
+// message) without a team (below 1) or with a cancelled price; a team with no
+// free slot clears the drafting selection and shows Team_Full_Text. Otherwise
+// as Draft_Player.
+Outcome Draft_Selected_Player(int64_t player, int64_t team, const QString &position, float salary,
+                              int64_t overall);
 
 // Owner of the first pick holding the player; 0 when none.
 int64_t Find_Player_In_Rosters(int64_t player);

@@ -1,5 +1,6 @@
 #include "engine/editor_stores.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
@@ -122,55 +123,51 @@ Outcome Store_Position(int64_t player, const QString &column, const QString &cod
     return Store_Player_Field(player, column, stored);
 }
 
-bool LP_List_Add(int64_t player)
+Outcome LP_List_Add(int64_t player)
 {
     const QString where = QStringLiteral("Main_Form.LP_List_Add");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         const QVariantList key{qint64(player)};
         return Db::Run_In_Transaction(db, where, [&] {
             return db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), key) &&
                    db.Insert(QStringLiteral("LP_List"), {{QStringLiteral("Player_Index"), qint64(player)}});
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
-bool LP_List_Remove(int64_t player)
+Outcome LP_List_Remove(int64_t player)
 {
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Engine_Support::DB();
         if (db.Execute(QStringLiteral("DELETE FROM LP_List WHERE Player_Index = ?"), {qint64(player)}))
             return true;
         Messages::Show(QStringLiteral("Database error, could not remove player from LP List."));
         return false;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Main_Form.LP_List_Remove"));
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(QStringLiteral("Main_Form.LP_List_Remove"), work, false));
 }
 
-bool Toggle_LP(int64_t player, const QString &where)
+Outcome Toggle_LP(int64_t player, const QString &where)
 {
     QVariant stored;
     const Outcome read = Read_Player_Field(player, QStringLiteral("LP"), stored);
     if (read == Outcome::Not_Found)
-        return false;
+        return Outcome::Not_Found;
     if (read == Outcome::Failed) {
         Messages::DB_Error(where);
-        return false;
+        return Outcome::Failed;
     }
     const int64_t next = std::llabs(stored.toLongLong() - 1);
-    if (next == 0 && !LP_List_Remove(player))
-        return false;
-    if (next == 1 && !LP_List_Add(player))
-        return false;
+    if (next == 0 && LP_List_Remove(player) != Outcome::Done)
+        return Outcome::Failed;
+    if (next == 1 && LP_List_Add(player) != Outcome::Done)
+        return Outcome::Failed;
     Db::Database &db = Engine_Support::DB();
-    return Db::Run_In_Transaction(db, where, [&] {
+    return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
         return Store_Player_Field(player, QStringLiteral("LP"), qint64(next)) == Outcome::Done;
-    });
+    }));
 }
 
 Outcome Store_Statistic(int64_t season, int64_t player, const QString &field, double value, double &oldRatio)

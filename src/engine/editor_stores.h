@@ -47,16 +47,17 @@ Outcome Store_Position(int64_t player, const QString &column, const QString &cod
 // One LP_List row for the player (any he had before are replaced), in one
 // transaction. Shows "DB Error in Main_Form.LP_List_Add" when the database
 // refuses it.
-bool LP_List_Add(int64_t player);
+Outcome LP_List_Add(int64_t player);
 // Removes every LP_List row of the player. Shows "Database error, could not
 // remove player from LP List." when the database refuses.
-bool LP_List_Remove(int64_t player);
+Outcome LP_List_Remove(int64_t player);
 // Switches the player's LP marker: the league's list first, then the
 // marker, each kept on its own, so that an interruption between the two
 // leaves the list right (the marker is rebuilt from it at every league load).
 // Shows its own messages; "DB Error in <where>" when the marker is refused.
-// False when nothing, or only the list, changed.
-bool Toggle_LP(int64_t player, const QString &where);
+// Not_Found when the player has no row; Failed when nothing, or only the
+// list, changed.
+Outcome Toggle_LP(int64_t player, const QString &where);
 
 // ----- A season's statistics.
 // Writes one statistic of the player's season row. oldRatio is set first to

@@ -1,5 +1,6 @@
 #include "engine/inflation.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -62,7 +63,7 @@ bool Inflation_Reads_Values()
 
 void Calculate_Inflation_Old(int64_t season)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflation_Old"), [&] {
         LeagueClass &league = Engine_Support::League();
         const QString table = Sql_Text::Season_Table(season);
         const QString salaryGroup = Get_Salary_Group();
@@ -109,14 +110,12 @@ void Calculate_Inflation_Old(int64_t season)
             factor = float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 1000.0));
         // The classic method never deflates.
         league.Inflation_Total = factor < 1.0f ? 1.0f : factor;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Inflation_Old"));
-    }
+    });
 }
 
 void Calculate_Inflation_Improved(int64_t season)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflation_Improved"), [&] {
         LeagueClass &league = Engine_Support::League();
         const QString table = Sql_Text::Season_Table(season);
         const int64_t teams = league.Number_Teams;
@@ -209,24 +208,20 @@ void Calculate_Inflation_Improved(int64_t season)
         league.Inflation_Total =
             remaining > 0.01f ? float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 10000.0))
                               : 1.0f;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Inflation_Improved"));
-    }
+    });
 }
 
 void Calculate_Inflation_Locked(int64_t /*season*/)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflation_Locked"), [&] {
         LeagueClass &league = Engine_Support::League();
         league.Inflation_Total = float(1.0 + double(league.Inflation_Lock_Rate) * 0.01);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Inflation_Locked"));
-    }
+    });
 }
 
 void Calculate_Inflated_Values(int64_t season)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflated_Values"), [&] {
         const float factor = Engine_Support::League().Inflation_Total;
         const QString table = Sql_Text::Season_Table(season);
         Db::Database &db = Engine_Support::DB();
@@ -258,9 +253,7 @@ void Calculate_Inflated_Values(int64_t season)
                                   QStringLiteral(" UNION ALL ") + rows + Stale_Rows + QStringLiteral(")"));
             }))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
-    }
+    });
 }
 
 } // namespace Value_Module

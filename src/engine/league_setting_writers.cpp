@@ -1,5 +1,6 @@
 #include "engine/league_setting_writers.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -64,16 +65,15 @@ const QStringList &Integer_Columns()
 bool Save(const QStringList &allowed, const QString &name, int64_t value)
 {
     const QString where = QStringLiteral("Global_Module.Save_League_Setting");
-    try {
+    const auto work = [&] {
         Db::Database &db = Engine_Support::DB();
         if (allowed.contains(name) && db.Execute(QStringLiteral("UPDATE Settings SET ") + name +
                                                  QStringLiteral(" = ") + Engine_Support::N(value)))
             return true;
         Messages::DB_Error(where);
-    } catch (...) {
-        Messages::Error(where);
-    }
-    return false;
+        return false;
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/league_totals.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
@@ -120,7 +121,7 @@ std::optional<Team_Rows> Stat_Value_Rows(const LeagueClass &league)
 // when it is null (a team without counted players).
 void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Load_Team_Stats"), [&] {
         const LeagueClass &league = Engine_Support::League();
         const ValueParamClass &bcat = Categories();
         table.At(team, 0) = 0.0f;
@@ -135,16 +136,14 @@ void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
             }
             table.At(team, c) = total;
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Load_Team_Stats"));
-    }
+    });
 }
 
 } // namespace
 
 void Get_League_Totals()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Get_League_Totals"), [&] {
         LeagueClass &league = Engine_Support::League();
         std::optional<Team_Rows> rows = Stat_Value_Rows(league);
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
@@ -172,26 +171,22 @@ void Get_League_Totals()
                     points = float(double(points) + total);
             }
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_League_Totals"));
-    }
+    });
 }
 
 std::optional<Db::RecordSet> Query_Stat_Value_Recordset(int64_t team)
 {
-    try {
+    const auto work = [&]() -> std::optional<Db::RecordSet> {
         const QString owner = Owner_Column();
         return Select(Stat_Value_Statement(Engine_Support::League(), owner) + QStringLiteral(" AND ") +
                       owner + QStringLiteral(" = ") + Sql_Text::Number(team));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"));
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Query_Stat_Value_Recordset"), work, std::nullopt);
 }
 
 std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &rs, const QString &column)
 {
-    try {
+    const auto work = [&]() -> std::optional<double> {
         if (!rs || rs->IsEmpty())
             return std::nullopt;
         Db::RecordSet row = *rs;
@@ -201,10 +196,8 @@ std::optional<double> Query_Recordset_Total(const std::optional<Db::RecordSet> &
         if (row.IsNull(QStringLiteral("MyOwner")))
             return std::nullopt;
         return row.Double(column);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Query_Recordset_Total"));
-        return 0.0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Query_Recordset_Total"), work, 0.0);
 }
 
 void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, SingleMatrix &table,
@@ -217,7 +210,7 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
 
 std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
 {
-    try {
+    const auto work = [&]() -> std::optional<Db::RecordSet> {
         const LeagueClass &league = Engine_Support::League();
         const int64_t year = Global_Module::Current_Year;
         const QString table = Sql_Text::Season_Table(year);
@@ -255,10 +248,8 @@ std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)
                       QStringLiteral(".StatIndex = Players.PlayerIndex) ") + join +
                       QStringLiteral(" JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE ") +
                       condition);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Query_Stat_Totals_Recordset"));
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Query_Stat_Totals_Recordset"), work, std::nullopt);
 }
 
 } // namespace Value_Module

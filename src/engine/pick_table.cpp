@@ -2,6 +2,7 @@
 #include "data/league_class.h"
 #include "engine/new_pick_class.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -65,7 +66,7 @@ namespace Global_Module {
 
 void Get_Next_Pick_Overall()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Global_Module.Get_Next_Pick_Overall"), [&] {
         Db::Database &db = DB();
         NewPickClass &next = Next_Pick();
         const Db::RecordSet rs =
@@ -82,14 +83,12 @@ void Get_Next_Pick_Overall()
         next.Original = rs.Int(QStringLiteral("Original"));
         next.Round = rs.Int(QStringLiteral("Round"));
         next.Owner = rs.Int(QStringLiteral("Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Get_Next_Pick_Overall"));
-    }
+    });
 }
 
 void Get_Snake_Row_Info()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Global_Module.Get_Snake_Row_Info"), [&] {
         NewPickClass &next = Next_Pick();
         const std::optional<Pick_Table::Last_Round> last = Pick_Table::Read_Last_Round(DB());
         if (!last)
@@ -97,33 +96,27 @@ void Get_Snake_Row_Info()
         next.Round = last->Round;
         next.Lower = last->Lower;
         next.Higher = last->Higher;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Get_Snake_Row_Info"));
-    }
+    });
 }
 
 bool Check_Picks_Last_Row_Player()
 {
-    try {
+    const auto work = [&]() -> bool {
         const NewPickClass &next = Next_Pick();
         return Pick_Table::Last_Round_Free(DB(), next.Lower, next.Higher).value_or(false);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Check_Picks_Last_Row_Player"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Player"), work, false);
 }
 
 bool Check_Picks_Last_Row_Trade()
 {
-    try {
+    const auto work = [&]() -> bool {
         const NewPickClass &next = Next_Pick();
         return Pick_Table::Last_Round_One_Per_Team(DB(), next.Lower, next.Higher,
                                                    Engine_Support::League().Number_Teams)
             .value_or(false);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Check_Picks_Last_Row_Trade"));
-        return false;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Check_Picks_Last_Row_Trade"), work, false);
 }
 
 Outcome Toggle_Skip_Pick(int64_t overall)

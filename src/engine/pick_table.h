@@ -3,6 +3,7 @@
 #include "app/outcome.h"
 
 #include <cstdint>
+#include <vector>
 
 // Small operations on the league's pick table Rosters that several screens
 // share: the pick on the clock, the last round, and the skip mark of a pick.
@@ -23,9 +24,12 @@ bool Check_Picks_Last_Row_Trade();
 // loaded league the failure passes to the caller, whose handler reports it.
 Outcome Toggle_Skip_Pick(int64_t overall);
 
-// Renumbers the teams to the new draft order in Variables_Module::e (element k:
-// the new number of the team numbered k now), in one transaction.
-void Reorder_Teams();
+// Renumbers the teams to a new draft order, in one transaction. Element k of
+// new_number is the new number of the team numbered k now (element 0 unused).
+// Shows "Error in Global_Module.Reorder_Teams" for an order that is no
+// permutation of the teams or for tables it cannot renumber, and
+// "DB Error in ..." for a refused statement; either way nothing is changed.
+Outcome Reorder_Teams(const std::vector<int64_t> &new_number);
 
 } // namespace Global_Module
 

@@ -1,5 +1,6 @@
 #include "engine/picks_swaps.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/draft_module.h"
 #include "engine/engine_support.h"
@@ -34,7 +35,7 @@ std::optional<Db::RecordSet> Pick_Row(Db::Database &db, const QString &columns, 
 // tells how far it came; the caller decides what to show.
 Outcome Read_Pick(int64_t which, int64_t overall, bool withPosition, const QString &where)
 {
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         PlayerTransferClass &record = Record(which);
         bool failed = false;
@@ -60,10 +61,8 @@ Outcome Read_Pick(int64_t which, int64_t overall, bool withPosition, const QStri
         }
         record.Position = player.Text(QStringLiteral("Position"));
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 // One side of a player exchange: where the record goes and as what.
@@ -97,19 +96,17 @@ Outcome Get_Rosters_Info_Overall(int64_t which, int64_t overall)
     const QString where = QStringLiteral("Main_Form.Get_Rosters_Info_Overall");
     if (overall != 0)
         return Read_Pick(which, overall, false, where);
-    try {
+    const auto work = [&]() -> Outcome {
         DB_Functions::Clear_Pick_Fields(Record(which));
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Picks_Swap_Owners()
 {
     const QString where = QStringLiteral("Main_Form.Picks_Swap_Owners");
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         bool failed = false;
         const std::optional<Db::RecordSet> first =
@@ -131,16 +128,14 @@ Outcome Picks_Swap_Owners()
             return db.Execute(update, {firstOwner, secondRow}) && db.Execute(update, {secondOwner, firstRow});
         });
         return kept ? Outcome::Done : Outcome::Failed;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Swap_Picks_And_Players(int64_t originPlayer, int64_t targetPlayer)
 {
     const QString where = QStringLiteral("Main_Form.Swap_Picks_And_Players");
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         const PlayerTransferClass origin = Record(1);
         const PlayerTransferClass target = Record(2);
@@ -193,16 +188,14 @@ Outcome Swap_Picks_And_Players(int64_t originPlayer, int64_t targetPlayer)
         }
         return Exchange_Players(db, {origin, originSlot, originKeeper, target.Overall},
                                 {target, targetSlot, targetKeeper, origin.Overall});
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
-bool Swap_Overall_Picks(int64_t overallA, int64_t overallB)
+Outcome Swap_Overall_Picks(int64_t overallA, int64_t overallB)
 {
     const QString where = QStringLiteral("Main_Form.Swap_Overall_Picks");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = DB();
         bool failed = false;
         const QString columns = QStringLiteral("MyRowID, Overall, Round");
@@ -219,10 +212,8 @@ bool Swap_Overall_Picks(int64_t overallA, int64_t overallB)
             return db.Execute(update, {qint64(overallB), qint64(first->Int(QStringLiteral("MyRowID")))}) &&
                    db.Execute(update, {qint64(overallA), qint64(second->Int(QStringLiteral("MyRowID")))});
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Picks_Swaps

@@ -33,11 +33,11 @@ Outcome Get_Rosters_Info_Overall(int64_t which, int64_t overall);
 // "DB Error in Main_Form.Swap_Picks_And_Players" and keeps nothing (Failed).
 Outcome Swap_Picks_And_Players(int64_t originPlayer, int64_t targetPlayer);
 
-// Exchanges the overall numbers of two picks of one round; false, with nothing
+// Exchanges the overall numbers of two picks of one round; Failed, with nothing
 // written, for picks of different rounds, a pick that is not there or a query
 // that fails (no message), and after "DB Error in Main_Form.Swap_Overall_Picks"
 // for a refused write.
-bool Swap_Overall_Picks(int64_t overallA, int64_t overallB);
+Outcome Swap_Overall_Picks(int64_t overallA, int64_t overallB);
 
 // Exchanges the owners of the picks of Player_Info(1) and (2). Silent when a
 // pick cannot be read (Failed) or is not there (Not_Found); a refused write

@@ -1,5 +1,6 @@
 #include "engine/player_flags.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -39,25 +40,19 @@ QString Changed(const QString &flags, const QString &letter, bool toggle)
 
 QString Add_Flag(const QString &flags, const QString &letter)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Add_Flag"), [&]() -> QString {
         return (flags.contains(letter) ? flags : flags + letter).trimmed();
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Add_Flag"));
-        return QString();
-    }
+    });
 }
 
 QString Remove_Flag(const QString &flags, const QString &letter)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Remove_Flag"), [&]() -> QString {
         QString result = flags;
         if (!letter.isEmpty())
             result.remove(letter);
         return result;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Remove_Flag"));
-        return QString();
-    }
+    });
 }
 
 QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
@@ -114,9 +109,9 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle)
     return result.Text(QStringLiteral("MyFlags"));
 }
 
-bool Player_Flags_Clear(int64_t player)
+Outcome Player_Flags_Clear(int64_t player)
 {
-    try {
+    const auto work = [&] {
         if (player <= 0)
             return true;
         Db::Database &db = DB();
@@ -131,10 +126,9 @@ bool Player_Flags_Clear(int64_t player)
         if (system && league)
             return true;
         Messages::Show(QStringLiteral("Error Clearing Player Flags."));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Player_Flags_Clear"));
-    }
-    return false;
+        return false;
+    };
+    return Outcome_Of(Core_Guard::Run(QStringLiteral("Global_Module.Player_Flags_Clear"), work, false));
 }
 
 } // namespace Global_Module

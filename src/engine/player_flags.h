@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -21,7 +23,8 @@ QString Player_Flags_Change(int64_t player, const QString &letter, bool toggle);
 // Removes all ten flags of the player: first those of the player database,
 // then those of the league file, each file in its own unit, so that running it
 // again completes an interrupted clear. Shows "Error Clearing Player Flags."
-// when either is refused; true when both were cleared.
-bool Player_Flags_Clear(int64_t player);
+// when either is refused, "Error in Global_Module.Player_Flags_Clear" for
+// any other failure; Done when both were cleared (or for no player, below 1).
+Outcome Player_Flags_Clear(int64_t player);
 
 } // namespace Global_Module

@@ -1,5 +1,6 @@
 #include "engine/position_eligibility.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
@@ -48,7 +49,7 @@ bool Write_Row(Db::Statement &update, int64_t player, const QString &position)
 QString Calc_New_Position_String(const QString &mpos, const QString &ipos, const QString &xpos1,
                                  const QString &xpos2, const QString &xpos3, const QString &xpos4)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_New_Position_String"), [&]() -> QString {
         const LeagueClass &l = League();
         QString list = mpos.isEmpty() ? QStringLiteral("SF") : mpos;
         if (l.Use_IPOS && !ipos.isEmpty())
@@ -63,23 +64,17 @@ QString Calc_New_Position_String(const QString &mpos, const QString &ipos, const
         }
         list = list.trimmed();
         return list.isEmpty() ? QStringLiteral("SF") : list;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Calc_New_Position_String"));
-        return QString();
-    }
+    });
 }
 
 QString Calc_ShortPos(const QString &position)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_ShortPos"), [&]() -> QString {
         QString digits;
         for (qsizetype at = 0; at < position.size(); at += 3)
             digits += QString::number(Position_Mark.Value(position.mid(at, 2), 3));
         return digits;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Calc_ShortPos"));
-        return QString();
-    }
+    });
 }
 
 bool Is_Known_Position(const QString &position)
@@ -99,47 +94,38 @@ bool Is_Known_Position(const QString &position)
 
 int64_t Calc_LeadPos(const QString &position)
 {
-    try {
-        return Position_Number(position);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Calc_LeadPos"));
-        return 0;
-    }
+    const auto work = [&]() -> int64_t { return Position_Number(position); };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_LeadPos"), work, 0);
 }
 
 int64_t Calc_ValuePos(const QString &position)
 {
-    try {
-        return Position_Number(position);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Calc_ValuePos"));
-        return 0;
-    }
+    const auto work = [&]() -> int64_t { return Position_Number(position); };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_ValuePos"), work, 0);
 }
 
-void Calc_Position_Eligibility()
+Outcome Calc_Position_Eligibility()
 {
     const QString where = QStringLiteral("Global_Module.Calc_Position_Eligibility");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         Db::RecordSet rs = db.Query(Select_Columns);
         if (db.Error())
-            return;
-        Db::Run_In_Transaction(db, where, [&] {
+            return Outcome::Failed;
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             Db::Statement update = db.Prepare(Update_Columns);
             bool ok = update.IsValid();
             for (rs.MoveFirst(); ok && !rs.AtEnd(); rs.MoveNext())
                 ok = Write_Row(update, rs.Int(QStringLiteral("PlayerIndex")), Build_From_Row(rs));
             return ok;
-        });
-    } catch (...) {
-        Messages::Error(where);
-    }
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 QString Calc_Single_Pos_Eligibility(int64_t player)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Calc_Single_Pos_Eligibility"), [&]() -> QString {
         Db::Database &db = DB();
         const Db::RecordSet rs =
             db.Query(Select_Columns + QStringLiteral(" WHERE PlayerIndex = ") + N(player));
@@ -153,10 +139,7 @@ QString Calc_Single_Pos_Eligibility(int64_t player)
         if (!update.IsValid() || !Write_Row(update, player, position))
             throw std::runtime_error("position columns not written");
         return position;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Calc_Single_Pos_Eligibility"));
-        return QString();
-    }
+    });
 }
 
 } // namespace Global_Module

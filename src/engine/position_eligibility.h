@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -8,8 +10,11 @@
 // switches Use_IPOS and Use_XPOS1..4.
 namespace Global_Module {
 
-// Recomputes the four columns of every player in one transaction.
-void Calc_Position_Eligibility();
+// Recomputes the four columns of every player in one transaction. Failed
+// after "DB Error in Global_Module.Calc_Position_Eligibility" for a refused
+// write or "Error in ..." for any other failure; a refused read of the
+// players is Failed without a message.
+Outcome Calc_Position_Eligibility();
 // Recomputes one player's columns and returns his new Position.
 QString Calc_Single_Pos_Eligibility(int64_t player);
 QString Calc_New_Position_String(const QString &mpos, const QString &ipos, const QString &xpos1,

@@ -68,7 +68,7 @@ Slot_Range Clear_Rows(int index)
     }
 }
 
-bool Clear(int index)
+Outcome Clear(int index)
 {
     switch (index) {
     case 4:
@@ -113,14 +113,14 @@ Slot_Range Status_Rows(int index)
     }
 }
 
-bool Update_Status(int64_t status, int64_t first, int64_t last)
+Outcome Update_Status(int64_t status, int64_t first, int64_t last)
 {
     if (!Engine_Support::DB().Execute(QStringLiteral("UPDATE Rosters SET Keeper = ? WHERE Slot >= ? AND Slot <= ?"),
                                       {qint64(status), qint64(first), qint64(last)})) {
         Messages::DB_Error(QStringLiteral("Options_Roster.Update_Status"));
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Done;
 }
 
 void Recalculate_Money()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -29,7 +31,7 @@ Clear_Button Clear_Of(int index);
 // The rows of the rosters grid the clear empties.
 Slot_Range Clear_Rows(int index);
 // Runs the clear; a refused statement is shown by the clearing service.
-bool Clear(int index);
+Outcome Clear(int index);
 
 // The status changes by button, 0 to 3: active > keeper (1), bench > bench
 // (5), bench > bench paid (6), reserve > reserve (7).
@@ -42,8 +44,8 @@ struct Status_Button {
 Status_Button Status_Of(int index);
 Slot_Range Status_Rows(int index);
 // Every Rosters row of a slot from first to last gets the status. A refused
-// write shows "DB Error in Options_Roster.Update_Status" and answers false.
-bool Update_Status(int64_t status, int64_t first, int64_t last);
+// write shows "DB Error in Options_Roster.Update_Status" and answers Failed.
+Outcome Update_Status(int64_t status, int64_t first, int64_t last);
 
 // Inflation, inflated values and the teams' budgets of the current season
 // computed again after a change.

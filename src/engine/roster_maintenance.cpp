@@ -1,6 +1,7 @@
 #include "engine/roster_maintenance.h"
 #include "data/league_class.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 #include "engine/engine_view.h"
@@ -38,50 +39,49 @@ namespace {
 
 // Runs one of the clearing statements; a refused one is shown as "DB Error in
 // <where>", any other failure as "Error in <where>".
-bool Clear_Entries(const QString &condition, const QString &where)
+Outcome Clear_Entries(const QString &condition, const QString &where)
 {
-    try {
+    const auto work = [&] {
         if (DB().Execute(Empty_Entries + condition))
             return true;
         Messages::DB_Error(where);
-    } catch (...) {
-        Messages::Error(where);
-    }
-    return false;
+        return false;
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace
 
-bool Clear_League_Rosters(int64_t first, int64_t last)
+Outcome Clear_League_Rosters(int64_t first, int64_t last)
 {
     return Clear_Entries(Slot_Range(first, last), QStringLiteral("Utility_Functions.Clear_League_Rosters"));
 }
 
-bool Clear_League_Except_Keepers(int64_t first, int64_t last)
+Outcome Clear_League_Except_Keepers(int64_t first, int64_t last)
 {
     return Clear_Entries(Slot_Range(first, last) + QStringLiteral(" AND Keeper <> 1"),
                          QStringLiteral("Utility_Functions.Clear_League_Except_Keepers"));
 }
 
-bool Clear_League_Unfreeze()
+Outcome Clear_League_Unfreeze()
 {
     return Clear_Entries(QStringLiteral("Keeper = 0"),
                          QStringLiteral("Utility_Functions.Clear_League_Unfreeze"));
 }
 
-void Fix_Roster_Duplication()
+Outcome Fix_Roster_Duplication()
 {
     const QString where = QStringLiteral("Utility_Functions.Fix_Roster_Duplication");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         const LeagueClass &l = League();
         const int64_t picks = l.Number_Teams * l.Roster_Size_Team;
         // Without a loaded roster shape every pick would look like a duplicate.
         if (picks <= 0) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
-        Db::Run_In_Transaction(db, where, [&] {
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             // A row beyond the pick count goes only when it repeats the overall
             // number of a row within it: picks added later keep their own numbers.
             return db.Execute(QStringLiteral("DELETE FROM Settings WHERE MyRowID = 2")) &&
@@ -89,15 +89,14 @@ void Fix_Roster_Duplication()
                        QStringLiteral("DELETE FROM Rosters WHERE MyRowID > ") + N(picks) +
                        QStringLiteral(" AND Overall IN (SELECT Overall FROM Rosters WHERE MyRowID <= ") +
                        N(picks) + QStringLiteral(")"));
-        });
-    } catch (...) {
-        Messages::Error(where);
-    }
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 void Check_Roster_Stacked()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Utility_Functions.Check_Roster_Stacked"), [&] {
         Db::Database &db = DB();
         const LeagueClass &l = League();
         std::vector<QStringList> stacked;
@@ -120,9 +119,7 @@ void Check_Roster_Stacked()
             }
         }
         Ports::Get<Engine_View::View>().Show_Stacked_Slots(stacked);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Utility_Functions.Check_Roster_Stacked"));
-    }
+    });
 }
 
 } // namespace Utility_Functions

@@ -1,5 +1,6 @@
 #include "engine/roster_money.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -20,7 +21,7 @@ using namespace Money_Support;
 
 QString Get_Salary_Group()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_Salary_Group"), [&]() -> QString {
         const LeagueClass &league = Engine_Support::League();
         QString group = QStringLiteral("(1,2");
         if (league.Roster_Position_Budget.at(11))
@@ -28,10 +29,7 @@ QString Get_Salary_Group()
         if (league.Roster_Position_Budget.at(12))
             group += QStringLiteral(",7");
         return group + QStringLiteral(",6,8)");
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_Salary_Group"));
-        return QString();
-    }
+    });
 }
 
 QString Get_Value_Group()
@@ -52,31 +50,27 @@ namespace {
 std::optional<Db::RecordSet> Slot_Count(const QString &routine, const QString &inWord, int64_t first,
                                         int64_t last)
 {
-    try {
+    const auto work = [&]() -> std::optional<Db::RecordSet> {
         return Select(
             QStringLiteral("SELECT Owner as MyOwner, Count(*) as Slot_Total FROM Players INNER JOIN "
                            "Rosters ON Players.PlayerIndex = Rosters.Player_Index WHERE Keeper ") +
             inWord + QStringLiteral(" (1,2,4,5,6,7,8) AND Slot >= ") + Sql_Text::Number(first) +
             QStringLiteral(" AND Slot <= ") + Sql_Text::Number(last) + QStringLiteral(" GROUP BY Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.") + routine);
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.") + routine, work, std::nullopt);
 }
 
 std::optional<Db::RecordSet> Season_Sum(const QString &routine, const QString &sum, const QString &stem,
                                         bool salaryGroup)
 {
-    try {
+    const auto work = [&]() -> std::optional<Db::RecordSet> {
         const QString table = Sql_Text::Season_Table(stem, Global_Module::Current_Year);
         const QString group = salaryGroup ? Get_Salary_Group() : Get_Value_Group();
         return Select(QStringLiteral("SELECT Owner as MyOwner, ") + sum + QStringLiteral(" FROM ") + table +
                       QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Keeper IN ") +
                       group + QStringLiteral(" GROUP BY Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.") + routine);
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.") + routine, work, std::nullopt);
 }
 
 } // namespace
@@ -105,15 +99,13 @@ std::optional<Db::RecordSet> Query_All_Value(const QString &stem)
 
 std::optional<Db::RecordSet> Query_Team_Salary()
 {
-    try {
+    const auto work = [&]() -> std::optional<Db::RecordSet> {
         return Select(
             QStringLiteral("SELECT Owner as MyOwner, Sum(Salary) as Salary_Total FROM Rosters WHERE "
                            "Keeper in ") +
             Get_Salary_Group() + QStringLiteral(" GROUP BY Owner"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Query_Team_Salary"));
-        return std::nullopt;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Query_Team_Salary"), work, std::nullopt);
 }
 
 namespace {

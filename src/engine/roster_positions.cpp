@@ -1,6 +1,7 @@
 #include "engine/roster_positions.h"
 #include "engine/new_pick_class.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/pick_order.h"
@@ -68,12 +69,13 @@ int64_t Slots_Through(const LeagueClass &l, int64_t upTo)
     return sum;
 }
 
-bool Write_Count(Db::Database &db, int64_t position, int64_t count)
+// Not_Found when the file holds no single row of the position.
+Outcome Write_Count(Db::Database &db, int64_t position, int64_t count)
 {
     if (!db.Execute(QStringLiteral("UPDATE Positions SET Count = ? WHERE MyIndex = ?"),
                     {qint64(count), qint64(position)}))
-        return false;
-    return db.Changes() == 1;
+        return Outcome::Failed;
+    return db.Changes() == 1 ? Outcome::Done : Outcome::Not_Found;
 }
 
 void Apply_Count(LeagueClass &l, int64_t position, int64_t delta)
@@ -87,15 +89,18 @@ void Apply_Count(LeagueClass &l, int64_t position, int64_t delta)
     l.Roster_Size_Team = l.Roster_Size_Active + l.Bench_Team + l.Reserves_Team;
 }
 
-// Changes one count in the file and in the league object; false (nothing
-// changed in the object) when the file could not be written.
-bool Change_Count(Db::Database &db, LeagueClass &l, int64_t position, int64_t delta)
+// Changes one count in the file and in the league object; nothing is changed
+// in the object unless Done. Failed when the statement was refused, Not_Found
+// when the count would fall below 0 or the file has no single row to change.
+Outcome Change_Count(Db::Database &db, LeagueClass &l, int64_t position, int64_t delta)
 {
     const int64_t count = l.Roster_Positions[size_t(position)] + delta;
-    if (count < 0 || !Write_Count(db, position, count))
-        return false;
-    Apply_Count(l, position, delta);
-    return true;
+    if (count < 0)
+        return Outcome::Not_Found;
+    const Outcome written = Write_Count(db, position, count);
+    if (written == Outcome::Done)
+        Apply_Count(l, position, delta);
+    return written;
 }
 
 // Draft types without a pick pattern add no round.
@@ -164,25 +169,24 @@ void Set_Roster_Position_Length()
     }
 }
 
-void Adjust_Roster_Positions(int64_t position, int64_t delta)
+Outcome Adjust_Roster_Positions(int64_t position, int64_t delta)
 {
     const QString where = QStringLiteral("Global_Module.Adjust_Roster_Positions");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &l = League();
         if (!Is_Position(position) || l.Roster_Positions[size_t(position)] + delta < 0) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
-        if (!Change_Count(db, l, position, delta)) {
-            if (db.Error())
-                Messages::DB_Error(where);
-            else
-                Messages::Error(where);
-        }
-    } catch (...) {
-        Messages::Error(where);
-    }
+        const Outcome changed = Change_Count(db, l, position, delta);
+        if (changed == Outcome::Failed)
+            Messages::DB_Error(where);
+        else if (changed == Outcome::Not_Found)
+            Messages::Error(where);
+        return Outcome_Of(changed == Outcome::Done);
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 namespace {
@@ -223,37 +227,37 @@ bool Last_Round_Clear(Db::Database &db, const LeagueClass &l, const Pick_Table::
 // with it one round of picks more or less. The slots behind the position's
 // last one are renumbered in the same transaction as the count and the round,
 // and a failure puts the league object's roster shape back as it was.
-void Resize_Position(int64_t position, int64_t delta, const QString &where)
+Outcome Resize_Position(int64_t position, int64_t delta, const QString &where)
 {
     const bool adding = delta > 0;
     std::optional<Roster_Shape> saved;
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &l = League();
         if (!Is_Position(position) || (!adding && l.Roster_Positions[size_t(position)] < 1)) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
         if (adding && 6 + Slots_Through(l, 12) + 1 > Last_Real_Slot) {
             Messages::Show(
                 QStringLiteral("No room for another roster slot: a team can hold at most 93 slots."));
-            return;
+            return Outcome::Failed;
         }
         // The position's last slot: the one an addition frees, or the one a removal takes.
         const int64_t slot = 6 + Slots_Through(l, position) + (adding ? 1 : 0);
         const std::optional<Pick_Table::Last_Round> last = Pick_Table::Read_Last_Round(db);
         if (!last) {
             Messages::DB_Error(where);
-            return;
+            return Outcome::Failed;
         }
         Set_Last_Round(*last);
         if (!adding && !Last_Round_Clear(db, l, *last, where))
-            return;
+            return Outcome::Failed;
 
         saved = Save_Shape(l);
         const bool ok = Db::Run_In_Transaction(db, where, [&] {
             if (adding)
-                return Change_Count(db, l, position, +1) &&
+                return Change_Count(db, l, position, +1) == Outcome::Done &&
                        db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot + 1 WHERE Slot >= ") +
                                   N(slot)) &&
                        Append_Round(db, l.Draft_Type, last->Round + 1, l.Number_Teams);
@@ -261,44 +265,43 @@ void Resize_Position(int64_t position, int64_t delta, const QString &where)
             // so no waiting player ever slides back into a real slot.
             return db.Execute(QStringLiteral("UPDATE Rosters SET Slot = ") + N(Waiting_Slot) +
                               QStringLiteral(" WHERE Slot = ") + N(slot)) &&
-                   Change_Count(db, l, position, -1) &&
+                   Change_Count(db, l, position, -1) == Outcome::Done &&
                    db.Execute(QStringLiteral("UPDATE Rosters SET Slot = Slot - 1 WHERE Slot > ") + N(slot) +
                               QStringLiteral(" AND Slot < ") + N(Waiting_Slot)) &&
                    db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Overall >= ") + N(last->Lower) +
                               QStringLiteral(" AND Overall <= ") + N(last->Higher)) &&
                    ReSlot_Waiting(db);
         });
-        if (!ok)
-            Restore_Shape(l, *saved);
-    } catch (...) {
-        if (saved && Global_Module::League_Info)
-            Restore_Shape(*Global_Module::League_Info, *saved);
-        Messages::Error(where);
-    }
+        return Outcome_Of(ok);
+    };
+    const Outcome outcome = Core_Guard::Run(where, work, Outcome::Failed);
+    // A change that did not go through leaves the league object as the file has it.
+    if (outcome != Outcome::Done && saved && Global_Module::League_Info)
+        Restore_Shape(*Global_Module::League_Info, *saved);
+    return outcome;
 }
 
 } // namespace
 
-void Position_Add(int64_t position)
+Outcome Position_Add(int64_t position)
 {
-    Resize_Position(position, +1, QStringLiteral("Global_Module.Position_Add"));
+    return Resize_Position(position, +1, QStringLiteral("Global_Module.Position_Add"));
 }
 
-void Position_Remove(int64_t position)
+Outcome Position_Remove(int64_t position)
 {
     // This routine's messages name it without its module.
-    Resize_Position(position, -1, QStringLiteral("Position_Remove"));
+    return Resize_Position(position, -1, QStringLiteral("Position_Remove"));
 }
 
-void ReSlot_Players()
+Outcome ReSlot_Players()
 {
     const QString where = QStringLiteral("Global_Module.ReSlot_Players");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
-        Db::Run_In_Transaction(db, where, [&] { return ReSlot_Waiting(db); });
-    } catch (...) {
-        Messages::Error(where);
-    }
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] { return ReSlot_Waiting(db); }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace Global_Module

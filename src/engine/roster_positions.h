@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include <cstdint>
 
 // The roster shape of the loaded league: slot numbers and slot groups, and the
@@ -10,15 +12,22 @@ namespace Global_Module {
 // slot counts League_Info.Roster_Positions(1..12).
 void Set_Roster_Position_Length();
 
+// The four changes below run in one transaction each and show one message
+// when they fail: "DB Error in <routine>" for a refused statement, "Error in
+// <routine>" for a position out of range or any other failure, or the
+// reason the change cannot be made; League_Info is then as before. Done when
+// the change was made.
+
 // Changes the slot count of one position (1..12) by delta in the Positions
 // table and in League_Info, and recomputes slot groups and roster sizes.
-void Adjust_Roster_Positions(int64_t position, int64_t delta);
+Outcome Adjust_Roster_Positions(int64_t position, int64_t delta);
 // One more slot of the position on every team and one more round of picks.
-void Position_Add(int64_t position);
+Outcome Position_Add(int64_t position);
 // One slot less of the position and the last round of picks gone; players of
-// the removed slot are given new slots where there are free ones.
-void Position_Remove(int64_t position);
+// the removed slot are given new slots where there are free ones. Its
+// messages name it "Position_Remove", without the module.
+Outcome Position_Remove(int64_t position);
 // Gives each player waiting above slot 99 a free slot of his team, if any.
-void ReSlot_Players();
+Outcome ReSlot_Players();
 
 } // namespace Global_Module

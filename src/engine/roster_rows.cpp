@@ -1,5 +1,6 @@
 #include "engine/roster_rows.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
 #include "engine/engine_support.h"
@@ -109,7 +110,7 @@ Outcome Empty_Player_Pick(Db::Database &database, int64_t playerIndex)
 Outcome Add_To_Roster_Table(Db::Database &database)
 {
     const QString where = QStringLiteral("DB_Functions.Add_To_Roster_Table");
-    try {
+    const auto work = [&]() -> Outcome {
         if (!database.IsOpen())
             throw Engine_Support::Missing_Object("no database connection");
         PlayerTransferClass &record = Record(0);
@@ -120,10 +121,8 @@ Outcome Add_To_Roster_Table(Db::Database &database)
         if (Refuse_Negative_Salary(record.Salary))
             return Outcome::Failed;
         return Reported(Write_Transfer_Record(database, record), where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Write_Player_Columns(Db::Database &database, const PlayerTransferClass &record, int64_t slot,
@@ -144,7 +143,7 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
                            float salary, float inflation, float actualValue, int64_t flag, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Change_Roster_File");
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         PlayerTransferClass record;
         record.Index = playerIndex;
@@ -161,21 +160,17 @@ Outcome Change_Roster_File(int64_t playerIndex, int64_t slot, int64_t keeper, in
         if (Refuse_Negative_Salary(salary))
             return Outcome::Failed;
         return Reported(Write_Player_Columns(db, record, slot, keeper, overall), where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Delete_Player_Roster_File(int64_t playerIndex)
 {
-    try {
+    const auto work = [&]() -> Outcome {
         return Reported(Empty_Player_Pick(DB(), playerIndex),
                         QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Delete_Player_Roster_File"));
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("DB_Functions.Delete_Player_Roster_File"), work, Outcome::Failed);
 }
 
 void Read_Pick_Row(const Db::RecordSet &rs, PlayerTransferClass &r)
@@ -214,7 +209,7 @@ void Clear_Pick_Fields(PlayerTransferClass &r)
 
 void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"), [&] {
         PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
         const Db::RecordSet rs = db.Query(QStringLiteral("SELECT * FROM Rosters WHERE Player_Index = ") +
@@ -228,15 +223,13 @@ void Get_Rosters_Info_Index(int64_t which, int64_t playerIndex)
         if (rs.IsEmpty())
             return;
         Read_Pick_Row(rs, r);
-    } catch (...) {
-        Messages::Error(QStringLiteral("DB_Functions.Get_Rosters_Info_Index"));
-    }
+    });
 }
 
 Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper, int64_t overall)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Player_Record");
-    try {
+    const auto work = [&]() -> Outcome {
         const PlayerTransferClass &r = Record(which);
         Db::Database &db = DB();
         if (!All_Finite({r.Salary, r.Inflation})) {
@@ -250,16 +243,14 @@ Outcome Roster_Update_Player_Record(int64_t which, int64_t slot, int64_t keeper,
                                    {qint64(r.Index), qint64(slot), qint64(keeper), qint64(r.Contract),
                                     qint64(r.Pick), double(r.Salary), double(r.Inflation), qint64(r.Flag)}),
                         where);
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QString &value)
 {
     const QString where = QStringLiteral("DB_Functions.Roster_Update_Table");
-    try {
+    const auto work = [&]() -> Outcome {
         Db::Database &db = DB();
         // The column name is spliced into the statement, so only the program's
         // own four names are accepted; any other behaves like a missing column.
@@ -282,10 +273,8 @@ Outcome Roster_Update_Table(int64_t playerIndex, const QString &column, const QS
             return Outcome::Failed;
         }
         return Outcome::Done;
-    } catch (...) {
-        Messages::Error(where);
-        return Outcome::Failed;
-    }
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace DB_Functions

@@ -1,5 +1,6 @@
 #include "engine/sql_filters.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -22,15 +23,13 @@ namespace Draft_Module {
 
 int64_t Calculate_Draft_Grid_Pool()
 {
-    try {
+    const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
         if (l.Selected_Pool == 37)
             return l.Draft_Show_FA ? 39 : 37;
         return l.Draft_Show_FA ? 41 : 35;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Pool"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Pool"), work, 0);
 }
 
 int64_t Get_League_Filter_Index()
@@ -46,7 +45,7 @@ int64_t Get_League_Filter_Index()
 
 QString Calculate_Draft_Grid_Status()
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Status"), [&]() -> QString {
         const LeagueClass &l = League();
         QString list = QStringLiteral("(");
         if (l.Draft_Show_Regular)
@@ -59,10 +58,7 @@ QString Calculate_Draft_Grid_Status()
             list += QStringLiteral("5,6,7,");
         // The closing 99 keeps the list well formed; no player has that status.
         return QStringLiteral(" AND Status IN ") + list + QStringLiteral("99)");
-    } catch (...) {
-        Messages::Error(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Status"));
-        return QString();
-    }
+    });
 }
 
 } // namespace Draft_Module
@@ -71,7 +67,7 @@ namespace Global_Module {
 
 QString Filter_NBA_Team(int64_t choice, int64_t year)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Filter_NBA_Team"), [&]() -> QString {
         const QString n = QStringLiteral("NBA") + Decimal(year);
         const QString pool = g_League_String;
         QString f;
@@ -135,15 +131,12 @@ QString Filter_NBA_Team(int64_t choice, int64_t year)
             }
         }
         return QStringLiteral("(") + f + QStringLiteral(")");
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Filter_NBA_Team"));
-        return QString();
-    }
+    });
 }
 
 QString Filter_Get_Position(int64_t choice)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Global_Module.Filter_Get_Position"), [&]() -> QString {
         switch (choice) {
         case 1:
             return QStringLiteral("position LIKE '%PG%'");
@@ -162,10 +155,7 @@ QString Filter_Get_Position(int64_t choice)
         default:
             return QStringLiteral("position LIKE '%'");
         }
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Filter_Get_Position"));
-        return QString();
-    }
+    });
 }
 
 QString Filter_Roster_Status(int64_t choice)

@@ -1,5 +1,6 @@
 #include "engine/standings.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
 #include "engine/engine_support.h"
@@ -38,7 +39,7 @@ void Reset_E(int64_t count)
 
 float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descending, SingleMatrix &table)
 {
-    try {
+    const auto work = [&] {
         // Fewer than two entries are in order already (and a league without
         // teams has no row to read).
         if (first >= last)
@@ -63,15 +64,14 @@ float Quick_Sort_Single(int64_t first, int64_t last, int64_t column, bool descen
             Quick_Sort_Single(first, j, column, descending, table);
         if (i < last)
             Quick_Sort_Single(i, last, column, descending, table);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Quick_Sort_Single"));
-    }
-    return 0.0f;
+        return 0.0f;
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Quick_Sort_Single"), work, 0.0f);
 }
 
 void Calc_Roto_Standings()
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calc_Roto_Standings"), [&] {
         const LeagueClass &league = Engine_Support::League();
         if (!BCAT)
             throw std::runtime_error("no category parameters");
@@ -113,9 +113,7 @@ void Calc_Roto_Standings()
             Points.At(t, Sort_Column) = Points.At(t, Total_Column);
         Reset_E(teams);
         Quick_Sort_Single(1, teams, Sort_Column, true, Points);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calc_Roto_Standings"));
-    }
+    });
 }
 
 } // namespace Value_Module

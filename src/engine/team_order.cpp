@@ -1,7 +1,6 @@
 #include "engine/pick_table.h"
 
 #include "app/message_service.h"
-#include "app/variables_module.h"
 #include "engine/engine_support.h"
 #include "data/league_class.h"
 
@@ -31,17 +30,17 @@ struct Team_Row {
 
 } // namespace
 
-void Reorder_Teams()
+Outcome Reorder_Teams(const std::vector<int64_t> &new_number)
 {
     const QString where = QStringLiteral("Global_Module.Reorder_Teams");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         LeagueClass &l = League();
-        const auto &e = Variables_Module::e;
+        const std::vector<int64_t> &e = new_number;
         const int64_t n = l.Number_Teams;
         if (n < 1 || n >= int64_t(e.size()) || n >= int64_t(l.Team_Short.size())) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
         // The new numbers must be a permutation of 1..n, or two teams would merge.
         std::vector<int64_t> old(size_t(n) + 1, 0);
@@ -49,7 +48,7 @@ void Reorder_Teams()
             const int64_t to = e[size_t(k)];
             if (to < 1 || to > n || old[size_t(to)] != 0) {
                 Messages::Error(where);
-                return;
+                return Outcome::Failed;
             }
             old[size_t(to)] = k;
         }
@@ -60,12 +59,12 @@ void Reorder_Teams()
         Db::RecordSet picks = db.Query(QStringLiteral("SELECT * FROM Rosters ORDER BY Overall ASC"));
         if (db.Error()) {
             Messages::DB_Error(where);
-            return;
+            return Outcome::Failed;
         }
         Db::RecordSet teams = db.Query(QStringLiteral("SELECT * FROM Rotis_Teams ORDER BY MyIndex ASC"));
         if (db.Error()) {
             Messages::DB_Error(where);
-            return;
+            return Outcome::Failed;
         }
 
         // Every draft position keeps its overall number in every round; the
@@ -79,14 +78,14 @@ void Reorder_Teams()
             if (r.Original < 0 || r.Original > n || r.Round < 0 || r.Round > rounds || r.Owner < 0 ||
                 r.Owner > n) {
                 Messages::Error(where);
-                return;
+                return Outcome::Failed;
             }
             overall[size_t(r.Original)][size_t(r.Round)] = picks.Int(QStringLiteral("Overall"));
             rows.push_back(r);
         }
         if (teams.RowCount() < n) {
             Messages::Error(where);
-            return;
+            return Outcome::Failed;
         }
         std::vector<Team_Row> before(size_t(n) + 1);
         for (int64_t i = 1; i <= n; ++i) {
@@ -119,7 +118,7 @@ void Reorder_Teams()
             return db.Execute(QStringLiteral("UPDATE Settings SET Target_Team = ?"), {qint64(target)});
         });
         if (!ok)
-            return;
+            return Outcome::Failed;
 
         for (int64_t i = 1; i <= n; ++i) {
             const Team_Row &from = before[size_t(old[size_t(i)])];
@@ -127,9 +126,9 @@ void Reorder_Teams()
             l.Team_Budget[size_t(i)] = from.Budget;
         }
         l.Target_Team = target;
-    } catch (...) {
-        Messages::Error(where);
-    }
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace Global_Module

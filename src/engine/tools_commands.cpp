@@ -6,14 +6,14 @@
 
 namespace Tools_Commands {
 
-bool Clear_User_Notes(Db::Database &db)
+Outcome Clear_User_Notes(Db::Database &db)
 {
-    return db.Execute(QStringLiteral("UPDATE Players SET Notes = ''"));
+    return Outcome_Of(db.Execute(QStringLiteral("UPDATE Players SET Notes = ''")));
 }
 
-bool Clear_Flags(Db::Database &db)
+Outcome Clear_Flags(Db::Database &db)
 {
-    return Db::Run_In_Transaction(db, QStringLiteral("Main_Form.btnClearFlags.Action"), [&] {
+    return Outcome_Of(Db::Run_In_Transaction(db, QStringLiteral("Main_Form.btnClearFlags.Action"), [&] {
         if (!db.Execute(QStringLiteral("UPDATE Players SET System_Flags = ''"))) {
             Messages::DB_Error(QStringLiteral("Clear System Flags"));
             throw Db::Failure_Shown{};
@@ -23,7 +23,7 @@ bool Clear_Flags(Db::Database &db)
             throw Db::Failure_Shown{};
         }
         return true;
-    });
+    }));
 }
 
 int64_t Round_Number(const QString &text)
@@ -38,17 +38,17 @@ bool Rounds_Valid(int64_t first, int64_t last, int64_t rosterSize)
     return first > 0 && first <= last && last <= rosterSize;
 }
 
-bool Reverse_Rounds(int64_t first, int64_t last)
+Outcome Reverse_Rounds(int64_t first, int64_t last)
 {
     Db::Database &db = Setup_Module::Shared_Connection();
     // Each round reports its own failure; the others are then undone with it,
     // so a draft never keeps half a reversal.
-    return Db::Run_In_Transaction(db, QStringLiteral("Main_Form.btnReverseRounds.Action"), [&] {
+    return Outcome_Of(Db::Run_In_Transaction(db, QStringLiteral("Main_Form.btnReverseRounds.Action"), [&] {
         for (int64_t round = first; round <= last; ++round)
             if (!Succeeded(Setup_Module::Reverse_Round(round)))
                 throw Db::Failure_Shown{};
         return true;
-    });
+    }));
 }
 
 } // namespace Tools_Commands

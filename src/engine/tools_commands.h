@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/outcome.h"
+
 #include "data/db/database.h"
 
 #include <QtCore/QString>
@@ -10,13 +12,14 @@
 // rounds turned around. Each reports its own database failure.
 namespace Tools_Commands {
 
-// Empties every player's notes. False (nothing changed) when the update failed.
-bool Clear_User_Notes(Db::Database &db);
+// Empties every player's notes. Failed (nothing changed, no message: the
+// caller names the step) when the update failed.
+Outcome Clear_User_Notes(Db::Database &db);
 
 // Empties every player's database-wide flags and deletes the loaded league's
 // flags, together or not at all: "DB Error in Clear System Flags" or "DB Error
 // in Clear League Flags", naming the statement that failed.
-bool Clear_Flags(Db::Database &db);
+Outcome Clear_Flags(Db::Database &db);
 
 // A round field's number: digits read as a whole number, anything else 0.
 int64_t Round_Number(const QString &text);
@@ -25,6 +28,6 @@ bool Rounds_Valid(int64_t first, int64_t last, int64_t rosterSize);
 
 // Reverses the overall order within each round first..last on the shared
 // connection, all rounds kept or none. Expects a valid range.
-bool Reverse_Rounds(int64_t first, int64_t last);
+Outcome Reverse_Rounds(int64_t first, int64_t last);
 
 } // namespace Tools_Commands

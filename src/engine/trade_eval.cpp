@@ -1,5 +1,6 @@
 #include "engine/trade_eval.h"
 
+#include "app/outcome.h"
 #include "app/message_service.h"
 #include "engine/engine_support.h"
 
@@ -31,45 +32,53 @@ Removal Remove_From_Trade(Db::Database &db, int64_t player)
 
 } // namespace
 
-void Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
+Outcome Trade_Add_Player(int64_t player, int64_t team, int64_t /*leadPosition*/)
 {
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         if (player < 1)
-            return;
+            return Outcome::Not_Found;
         const Db::RecordSet rs =
             db.Query(QStringLiteral("SELECT * FROM Trade_Eval WHERE PlayerIndex = ") + N(player));
         if (db.Error())
-            return;
+            return Outcome::Failed;
         // Already in the trade: his row keeps the team it has.
         if (!rs.IsEmpty() && !rs.IsNull(QStringLiteral("PlayerIndex")))
-            return;
-        if (!db.Insert(QStringLiteral("Trade_Eval"), {{QStringLiteral("PlayerIndex"), qint64(player)},
-                                                      {QStringLiteral("Position"), qint64(0)},
-                                                      {QStringLiteral("Team"), qint64(team)},
-                                                      {QStringLiteral("DestTeam"), qint64(0)}}))
-            Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Trade_Add_Player"));
-    }
+            return Outcome::Done;
+        if (db.Insert(QStringLiteral("Trade_Eval"), {{QStringLiteral("PlayerIndex"), qint64(player)},
+                                                     {QStringLiteral("Position"), qint64(0)},
+                                                     {QStringLiteral("Team"), qint64(team)},
+                                                     {QStringLiteral("DestTeam"), qint64(0)}}))
+            return Outcome::Done;
+        Messages::Show(QStringLiteral("ERROR IN TRADE EVAL"));
+        return Outcome::Failed;
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Trade_Add_Player"), work, Outcome::Failed);
 }
 
-void Trade_Remove_Player(int64_t player)
+Outcome Trade_Remove_Player(int64_t player)
 {
-    try {
+    const auto work = [&] {
         if (player < 1)
-            return;
-        if (Remove_From_Trade(DB(), player) == Removal::Delete_Failed)
-            Messages::DB_Error(QStringLiteral("Trade Eval"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Global_Module.Trade_Remove_Player"));
-    }
+            return Outcome::Not_Found;
+        switch (Remove_From_Trade(DB(), player)) {
+        case Removal::Done:
+            return Outcome::Done;
+        case Removal::Query_Failed:
+            return Outcome::Failed;
+        case Removal::Delete_Failed:
+            break;
+        }
+        Messages::DB_Error(QStringLiteral("Trade Eval"));
+        return Outcome::Failed;
+    };
+    return Core_Guard::Run(QStringLiteral("Global_Module.Trade_Remove_Player"), work, Outcome::Failed);
 }
 
-void Trade_Clean_Table()
+Outcome Trade_Clean_Table()
 {
     const QString where = QStringLiteral("Global_Module.Trade_Clean_Table");
-    try {
+    const auto work = [&] {
         Db::Database &db = DB();
         Db::RecordSet rs =
             db.Query(QStringLiteral("SELECT Trade_Eval.PlayerIndex As MyPlayerIndex, Rosters.Player_Index As "
@@ -77,7 +86,7 @@ void Trade_Clean_Table()
                                     "LEFT JOIN Rosters ON Trade_Eval.PlayerIndex = Rosters.Player_Index"));
         if (db.Error()) {
             Messages::DB_Error(where);
-            return;
+            return Outcome::Failed;
         }
         std::vector<int64_t> gone;
         for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
@@ -85,17 +94,16 @@ void Trade_Clean_Table()
                 gone.push_back(rs.Int(QStringLiteral("MyPlayerIndex")));
         }
         if (gone.empty())
-            return;
-        Db::Run_In_Transaction(db, where, [&] {
+            return Outcome::Done;
+        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
             for (int64_t player : gone) {
                 if (Remove_From_Trade(db, player) != Removal::Done)
                     return false;
             }
             return true;
-        });
-    } catch (...) {
-        Messages::Error(where);
-    }
+        }));
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace Global_Module

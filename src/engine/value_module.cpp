@@ -1,5 +1,6 @@
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/variables_module.h"
@@ -61,6 +62,24 @@ bool Pass_Ready(int64_t year, const QString &where)
     }
     Messages::Error(where);
     return false;
+}
+
+Outcome Run_Category_Pass(int64_t year, const QString &where,
+                          const std::function<bool(int64_t, int64_t)> &uses_denominator,
+                          const std::function<bool(const Pass_Frame &)> &measure)
+{
+    const auto work = [&] {
+        if (!Pass_Ready(year, where) || !Check_Categories(year, uses_denominator))
+            return Outcome::Failed;
+        const Pass_Frame frame{Setup_Module::Shared_Connection(), Season_Slot(year),
+                               Global_Module::Filter_NBA_Team(37, year), Get_Number_Players()};
+        Work_Figures_Guard figures;
+        if (!Db::Run_In_Transaction(frame.Db, where, [&] { return measure(frame); }))
+            return Outcome::Failed;
+        figures.Keep();
+        return Outcome::Done;
+    };
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 QString Value_Term(const QString &term)
@@ -151,17 +170,15 @@ bool Check_Category_Expression(const QString &expression, const QStringList &col
 
 int64_t Get_Number_Players()
 {
-    try {
+    const auto work = [&]() -> int64_t {
         if (!Global_Module::League_Info)
             throw std::runtime_error("no league");
         const LeagueClass &league = *Global_Module::League_Info;
         const int64_t bench = league.Roster_Position_Budget[11] ? league.Bench_Team : 0;
         const int64_t reserves = league.Roster_Position_Budget[12] ? league.Reserves_Team : 0;
         return league.Number_Teams * (league.Active_Team + bench + reserves);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_Number_Players"));
-        return 0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_Number_Players"), work, 0);
 }
 
 namespace {
@@ -179,7 +196,7 @@ void Convert_To_Dollars(int64_t year, bool by_position_group)
 void Fantasy_Points(int64_t year)
 {
     LeagueClass &league = *Global_Module::League_Info;
-    if (!Calc_Raw_FPTS(year))
+    if (!Succeeded(Calc_Raw_FPTS(year)))
         return;
     Calculate_VBD_Depths(year);
     for (int64_t p = 1; p <= 5; ++p) {
@@ -190,7 +207,7 @@ void Fantasy_Points(int64_t year)
     switch (league.Draft_Type) {
     case 0:
     case 4:
-        if (Points_to_Value(year))
+        if (Succeeded(Points_to_Value(year)))
             Convert_To_Dollars(year, false);
         break;
     case 1:
@@ -245,15 +262,15 @@ void Calculate_Player_Values(int64_t year)
         switch (league.Valuation_Method) {
         case 0:
         case 6:
-            if (Calc_Raw_PVM(year))
+            if (Succeeded(Calc_Raw_PVM(year)))
                 Convert_To_Dollars(year, false);
             break;
         case 1:
-            if (Calc_Raw_SGP(year))
+            if (Succeeded(Calc_Raw_SGP(year)))
                 Convert_To_Dollars(year, false);
             break;
         case 8:
-            if (Calc_Raw_Z_Score(year))
+            if (Succeeded(Calc_Raw_Z_Score(year)))
                 Convert_To_Dollars(year, league.Position_Scarcity_Flag);
             break;
         case 5:
@@ -275,10 +292,10 @@ void Calculate_Player_Values(int64_t year)
         Messages::DB_Error(where);
 }
 
-bool Update_Rankings(int64_t year)
+Outcome Update_Rankings(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Update_Rankings");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (Detail::Season_Slot(year) < 0) {
             Messages::Error(where);
@@ -305,10 +322,8 @@ bool Update_Rankings(int64_t year)
                               QStringLiteral(".StatIndex = Ranked.Ranked_Index AND ") + table +
                               QStringLiteral(".RANK IS NOT Ranked.Place"));
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outcome.h"
 #include "engine/value_param_class.h"
 
 #include <QtCore/QString>
@@ -14,8 +15,11 @@
 //
 // Every writing pass keeps its statements in one transaction: a failed statement
 // rolls the whole pass back and shows "DB Error in Value_Module.<routine>", so a
-// season is either revalued by a pass or left exactly as it was. The passes
-// return whether they wrote their result.
+// season is either revalued by a pass or left exactly as it was. A writing
+// pass answers Done when it wrote its result and Failed otherwise, after one
+// message: "DB Error in Value_Module.<pass>" for a pass rolled back, "Error in
+// Value_Module.<pass>" for a season or league not there or any other failure,
+// or (the raw passes of the category methods) the category formula missing.
 namespace Value_Module {
 
 // The open league's per-category valuation parameters; made at start-up.
@@ -33,21 +37,21 @@ extern std::array<std::array<double, 6>, 6> Total_Stat_Percent;
 // inflation factor, inflated values and ranks.
 void Calculate_Player_Values(int64_t year);
 // RANK 1, 2, ... over the league's pool by Value; 999 for everybody else.
-bool Update_Rankings(int64_t year);
+Outcome Update_Rankings(int64_t year);
 // Roster places league-wide that the valuation fills (the replacement depth).
 int64_t Get_Number_Players();
 
 // ---------------------------------------------------------------- dollars
-bool Fudge_Players(int64_t year);
-bool Calculate_Regular_Values(int64_t year);
+Outcome Fudge_Players(int64_t year);
+Outcome Calculate_Regular_Values(int64_t year);
 // Value of the n-th best qualifying pool player less 0.000001; 0 when none.
 double Base_Percent(const QString &filter, int64_t n, const QString &table, int64_t year);
 // The stars-and-scrubs exponent for a setting of -40 .. 40.
 double Get_SAS_STR_Factor(int64_t setting, float power);
 
 // ---------------------------------------------------------------- percent of statistic
-bool Calc_Raw_PVM(int64_t year);
-bool Calculate_Initial_Percents(float threshold, int64_t year);
+Outcome Calc_Raw_PVM(int64_t year);
+Outcome Calculate_Initial_Percents(float threshold, int64_t year);
 QString Initial_Percents_Statement(float threshold, int64_t year);
 
 // ---------------------------------------------------------------- category measures
@@ -71,13 +75,13 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
 QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories);
 
 // ---------------------------------------------------------------- standings gain points
-bool Calc_Raw_SGP(int64_t year);
+Outcome Calc_Raw_SGP(int64_t year);
 QString SGP_Statement(int64_t year, double threshold);
 
 // ---------------------------------------------------------------- z-score
 using Attempts_Bases = ValueParamClass::PerCategory<double>;
-bool Calc_Raw_Z_Score(int64_t year);
-bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts);
+Outcome Calc_Raw_Z_Score(int64_t year);
+Outcome Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts);
 QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempts_Bases &attempts);
 
 double Calc_Stat_Mean(const QString &expression, int64_t year, const QString &pool, const QString &prefix,
@@ -88,18 +92,18 @@ double Calc_Stat_Stdev_Qualitative(int64_t category, int64_t year, const QString
                                    int64_t n, double threshold, double reference);
 
 // ---------------------------------------------------------------- position scarcity
-bool Calculate_Scarcity_Values(int64_t year);
+Outcome Calculate_Scarcity_Values(int64_t year);
 QString Return_Position_String(const QString &filter, const QString &clause, int64_t limit, int64_t year);
 // The SQL condition on Players.Position of position group 1..4.
 QString Position_Group_Clause(int64_t group);
 
 // ---------------------------------------------------------------- fantasy points
-bool Calc_Raw_FPTS(int64_t year);
+Outcome Calc_Raw_FPTS(int64_t year);
 QString FPTS_Statement(int64_t year);
 void Calculate_VBD_Depths(int64_t year);
 double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position);
-bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year);
-bool Points_to_Value(int64_t year);
+Outcome Calc_Marginal_FPTS(int64_t position, float base, int64_t year);
+Outcome Points_to_Value(int64_t year);
 
 // ---------------------------------------------------------------- category formulas
 // A category formula may hold only column names of the season table (`columns`,

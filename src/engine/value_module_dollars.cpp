@@ -3,6 +3,7 @@
 // the league's budget above a floor half a bid step under the minimum bid.
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -22,10 +23,10 @@ using namespace Detail;
 
 // ============================================================ position factors
 
-bool Fudge_Players(int64_t year)
+Outcome Fudge_Players(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Fudge_Players");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -49,26 +50,22 @@ bool Fudge_Players(int64_t year)
             }
             return true;
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 // ============================================================ conversion helpers
 
 double Get_SAS_STR_Factor(int64_t setting, float power)
 {
-    try {
+    const auto work = [&]() -> double {
         if (setting >= -40 && setting <= -1)
             return 1.0 + double(setting) * 0.01;
         if (setting >= 1 && setting <= 40)
             return 1.0 + std::pow(double(setting), double(power)) / 1000.0;
         return 1.0;
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Get_SAS_STR_Factor"));
-        return 1.0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Get_SAS_STR_Factor"), work, 1.0);
 }
 
 namespace Detail {
@@ -141,14 +138,17 @@ bool Apply_Exponent(Db::Database &db, const QString &table, double exponent)
     return true;
 }
 
-// The pool total of positive values of statuses 0 to 3; error flag on failure.
-double Pool_Total(Db::Database &db, const QString &table, const QString &pool)
+// The pool total of positive values of statuses 0 to 3; nothing when the query
+// was refused.
+std::optional<double> Pool_Total(Db::Database &db, const QString &table, const QString &pool)
 {
     const QVariant total = db.Scalar(QStringLiteral("SELECT SUM(Value) AS Value_Total FROM ") + table +
                                      QStringLiteral(" INNER JOIN Players ON ") + table +
                                      QStringLiteral(".StatIndex = Players.PlayerIndex WHERE ") + pool +
                                      QStringLiteral(" AND Value > 0.0 AND Status IN (0,1,2,3)"));
-    return db.Error() ? 0.0 : total.toDouble();
+    if (db.Error())
+        return std::nullopt;
+    return total.toDouble();
 }
 
 // Shares the budget out in proportion to the pool total, above the floor.
@@ -174,19 +174,19 @@ bool Finish_Conversion(Db::Database &db, int64_t year, const QString &pool, int6
     const double exponent = Get_SAS_STR_Factor(Global_Module::League_Info->SAS_Factor, 2.05f);
     if (!Apply_Exponent(db, table, exponent))
         return false;
-    const double total = Pool_Total(db, table, pool);
-    if (db.Error())
+    const std::optional<double> total = Pool_Total(db, table, pool);
+    if (!total)
         return false;
-    Total_Stat_Percent[0][size_t(Season_Slot(year))] = total;
-    return Scale_To_Budget(db, table, total, n);
+    Total_Stat_Percent[0][size_t(Season_Slot(year))] = *total;
+    return Scale_To_Budget(db, table, *total, n);
 }
 
 } // namespace
 
-bool Calculate_Regular_Values(int64_t year)
+Outcome Calculate_Regular_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Regular_Values");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -205,10 +205,8 @@ bool Calculate_Regular_Values(int64_t year)
                               Fixed(double(Bottom_Stat_Percent[0][s])) + QStringLiteral(")")) &&
                    Finish_Conversion(db, year, pool, n);
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 // ============================================================ position scarcity
@@ -230,16 +228,13 @@ QString Position_Group_Clause(int64_t group)
 
 QString Return_Position_String(const QString &filter, const QString &clause, int64_t limit, int64_t year)
 {
-    try {
+    return Core_Guard::Run(QStringLiteral("Value_Module.Return_Position_String"), [&]() -> QString {
         return QStringLiteral("SELECT StatIndex, Value, MyFlag FROM ") + Sql_Text::Season_Table(year) +
                QStringLiteral(" INNER JOIN PLAYERS ON StatIndex = PlayerIndex WHERE (") + clause +
                QStringLiteral(") AND ") + filter +
                QStringLiteral(" AND Status IN (0,1,2,3) ORDER BY Value DESC, StatIndex LIMIT 0, ") +
                Sql_Text::Number(limit);
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Return_Position_String"));
-        return QString();
-    }
+    });
 }
 
 namespace Detail {
@@ -296,10 +291,10 @@ bool Group_Levels::Complete() const
 
 } // namespace Detail
 
-bool Calculate_Scarcity_Values(int64_t year)
+Outcome Calculate_Scarcity_Values(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Scarcity_Values");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!Global_Module::League_Info || Season_Slot(year) < 0)
             throw std::runtime_error("not ready");
@@ -357,10 +352,8 @@ bool Calculate_Scarcity_Values(int64_t year)
             }
             return Finish_Conversion(db, year, pool, n);
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

@@ -2,6 +2,7 @@
 
 // Helpers shared by the files of Value_Module; not for use outside the engine.
 
+#include "app/outcome.h"
 #include "data/db/database.h"
 #include "engine/value_param_class.h"
 
@@ -72,6 +73,26 @@ Group_Levels Replacement_Levels(const std::array<std::vector<double>, 5> &lists,
 // Everything a writing pass needs before it starts: the shared objects, a season
 // of the five and an open connection. Shows "Error in <where>" when missing.
 bool Pass_Ready(int64_t year, const QString &where);
+
+// What a category pass measures with: the shared connection, the season's slot
+// of the five, the draft pool's condition and the number of players drafted.
+struct Pass_Frame {
+    Db::Database &Db;
+    int Slot = 0;
+    QString Pool;
+    int64_t Players = 0;
+};
+
+// The frame the raw category passes run in: the pass must be ready
+// (Pass_Ready) and the active categories must have the formulas it divides by
+// (Check_Categories with uses_denominator); then measure runs as one unit and
+// the category work figures are put back unless the unit is kept. Shows one
+// message: the missing piece's, "DB Error in <where>" when the unit is not
+// kept, nothing more for a step that threw Db::Failure_Shown, "Error in
+// <where>" for any other failure.
+Outcome Run_Category_Pass(int64_t year, const QString &where,
+                          const std::function<bool(int64_t, int64_t)> &uses_denominator,
+                          const std::function<bool(const Pass_Frame &)> &measure);
 
 // One category's term of a value statement. A NULL statistic or a division by
 // zero (a zero denominator, spread or scale) makes the term 0 rather than

@@ -3,6 +3,7 @@
 // pool's total above that level).
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -50,23 +51,17 @@ QString Initial_Percents_Statement(float threshold, int64_t year)
     });
 }
 
-bool Calculate_Initial_Percents(float threshold, int64_t year)
+Outcome Calculate_Initial_Percents(float threshold, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Percents");
-    QString sql;
-    Db::Database *db = nullptr;
-    try {
-        sql = Initial_Percents_Statement(threshold, year);
-        db = &Setup_Module::Shared_Connection();
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
-    if (!db->Execute(sql)) {
+    const auto work = [&] {
+        const QString sql = Initial_Percents_Statement(threshold, year);
+        if (Setup_Module::Shared_Connection().Execute(sql))
+            return true;
         Messages::DB_Error(where);
         return false;
-    }
-    return true;
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 QString PVM_Constants_Statement(const QString &Pool_Filter, int64_t Season_Year, int64_t Number_Categories)
@@ -101,7 +96,7 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
                              int64_t Number_Categories)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_PVM_Constants");
-    try {
+    const auto work = [&]() -> bool {
         if (Number_Categories <= 0)
             return true;
         Db::Database &db = Setup_Module::Shared_Connection();
@@ -137,28 +132,18 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
             BCAT->Constant[s][k] = Finite_Or_Zero(constant);
         }
         return true;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Core_Guard::Run(where, work, false);
 }
 
-bool Calc_Raw_PVM(int64_t year)
+Outcome Calc_Raw_PVM(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, Ratio_Uses_Denominator))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const QString table = Sql_Text::Season_Table(year);
-        const QString prefix = Sql_Text::Season_Stem;
-        const int64_t n = Get_Number_Players();
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    return Run_Category_Pass(
+        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+            const auto &[db, s, pool, n] = frame;
+            const QString table = Sql_Text::Season_Table(year);
+            const QString prefix = Sql_Text::Season_Stem;
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 const int64_t type = BCAT->Type[i];
@@ -203,17 +188,10 @@ bool Calc_Raw_PVM(int64_t year)
             }
             if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
                 throw Db::Failure_Shown();
-            if (!Calculate_Initial_Percents(float(threshold), year))
+            if (!Succeeded(Calculate_Initial_Percents(float(threshold), year)))
                 throw Db::Failure_Shown();
             return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
         });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
 }
 
 } // namespace Value_Module

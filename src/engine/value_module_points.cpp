@@ -2,6 +2,7 @@
 // above the replacement player of his lead position (VBD).
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -30,10 +31,10 @@ QString FPTS_Statement(int64_t year)
         QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) + QStringLiteral(" SET Points = ("), terms);
 }
 
-bool Calc_Raw_FPTS(int64_t year)
+Outcome Calc_Raw_FPTS(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_FPTS");
-    try {
+    const auto work = [&]() -> bool {
         if (!Pass_Ready(year, where))
             return false;
         if (!Check_Categories(year, [](int64_t, int64_t) { return false; }))
@@ -45,15 +46,13 @@ bool Calc_Raw_FPTS(int64_t year)
                    db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
                               QStringLiteral(" SET RAW = VALUE"));
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 void Calculate_VBD_Depths(int64_t)
 {
-    try {
+    Core_Guard::Run(QStringLiteral("Value_Module.Calculate_VBD_Depths"), [&] {
         if (!Global_Module::League_Info)
             throw std::runtime_error("no league");
         LeagueClass &league = *Global_Module::League_Info;
@@ -83,14 +82,12 @@ void Calculate_VBD_Depths(int64_t)
         }
         if (rp[7] > 0)
             depth[5] = teams * rp[7];
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_VBD_Depths"));
-    }
+    });
 }
 
 double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
 {
-    try {
+    const auto work = [&]() -> double {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (depth <= 0)
             return 0.0;
@@ -105,16 +102,14 @@ double Calculate_VBD_Base(int64_t year, int64_t depth, int64_t position)
             return 0.0;
         rs.MoveLast();
         return rs.Double(QStringLiteral("POINTS"));
-    } catch (...) {
-        Messages::Error(QStringLiteral("Value_Module.Calculate_VBD_Base"));
-        return 0.0;
-    }
+    };
+    return Core_Guard::Run(QStringLiteral("Value_Module.Calculate_VBD_Base"), work, 0.0);
 }
 
-bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
+Outcome Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Marginal_FPTS");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         const QString table = Sql_Text::Season_Table(year);
         return Db::Run_In_Transaction(db, where, [&] {
@@ -127,16 +122,14 @@ bool Calc_Marginal_FPTS(int64_t position, float base, int64_t year)
                    db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET VBD = Points - ") +
                               Sql_Text::Number(base) + QStringLiteral(" WHERE MyFlag = 1"));
         });
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
-bool Points_to_Value(int64_t year)
+Outcome Points_to_Value(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Points_to_Value");
-    try {
+    const auto work = [&]() -> bool {
         Db::Database &db = Setup_Module::Shared_Connection();
         if (!db.Execute(QStringLiteral("UPDATE ") + Sql_Text::Season_Table(year) +
                         QStringLiteral(" Set Value = Points"))) {
@@ -144,10 +137,8 @@ bool Points_to_Value(int64_t year)
             return false;
         }
         return true;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 } // namespace Value_Module

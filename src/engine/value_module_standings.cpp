@@ -2,6 +2,7 @@
 // player in units of the category's spread between teams or between players.
 #include "engine/value_module.h"
 
+#include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "data/db/sql_text.h"
@@ -54,20 +55,13 @@ QString SGP_Statement(int64_t year, double threshold)
     });
 }
 
-bool Calc_Raw_SGP(int64_t year)
+Outcome Calc_Raw_SGP(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_SGP");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, [](int64_t type, int64_t) { return type == 2; }))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const int64_t n = Get_Number_Players();
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    const auto ratios = [](int64_t type, int64_t) { return type == 2; };
+    return Run_Category_Pass(
+        year, where, ratios, [&](const Pass_Frame &frame) {
+            const auto &[db, s, pool, n] = frame;
             double threshold = 0.0;
             for (int i = 1; i <= Active_Categories(); ++i) {
                 if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
@@ -92,13 +86,6 @@ bool Calc_Raw_SGP(int64_t year)
                 return false;
             return true;
         });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
 }
 
 // ============================================================ z-score
@@ -128,23 +115,17 @@ QString Initial_Z_Scores_Statement(double threshold, int64_t year, const Attempt
     });
 }
 
-bool Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
+Outcome Calculate_Initial_Z_Scores(double threshold, int64_t year, const Attempts_Bases &attempts)
 {
     const QString where = QStringLiteral("Value_Module.Calculate_Initial_Z_Scores");
-    QString sql;
-    Db::Database *db = nullptr;
-    try {
-        sql = Initial_Z_Scores_Statement(threshold, year, attempts);
-        db = &Setup_Module::Shared_Connection();
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
-    if (!db->Execute(sql)) {
+    const auto work = [&] {
+        const QString sql = Initial_Z_Scores_Statement(threshold, year, attempts);
+        if (Setup_Module::Shared_Connection().Execute(sql))
+            return true;
         Messages::DB_Error(where);
         return false;
-    }
-    return true;
+    };
+    return Outcome_Of(Core_Guard::Run(where, work, false));
 }
 
 namespace {
@@ -183,21 +164,13 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
 
 } // namespace
 
-bool Calc_Raw_Z_Score(int64_t year)
+Outcome Calc_Raw_Z_Score(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
-    try {
-        if (!Pass_Ready(year, where))
-            return false;
-        if (!Check_Categories(year, Ratio_Uses_Denominator))
-            return false;
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const int s = Season_Slot(year);
-        const QString pool = Global_Module::Filter_NBA_Team(37, year);
-        const int64_t n = Get_Number_Players();
-        const int64_t threshold_offset = int64_t(double(n) * 1.25);
-        Work_Figures_Guard figures;
-        const bool kept = Db::Run_In_Transaction(db, where, [&] {
+    return Run_Category_Pass(
+        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+            const auto &[db, s, pool, n] = frame;
+            const int64_t threshold_offset = int64_t(double(n) * 1.25);
             const std::optional<double> threshold =
                 Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
             if (!threshold)
@@ -238,17 +211,10 @@ bool Calc_Raw_Z_Score(int64_t year)
                     BCAT->Z_Stdev[i] = *spread;
                 }
             }
-            if (!Calculate_Initial_Z_Scores(*threshold, year, attempts))
+            if (!Succeeded(Calculate_Initial_Z_Scores(*threshold, year, attempts)))
                 throw Db::Failure_Shown();
             return true;
         });
-        if (kept)
-            figures.Keep();
-        return kept;
-    } catch (...) {
-        Messages::Error(where);
-        return false;
-    }
 }
 
 } // namespace Value_Module

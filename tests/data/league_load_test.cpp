@@ -416,10 +416,10 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
 
         // The next pick finds no league: nothing is written anywhere.
         const QByteArray good = File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good")));
-        Global_Module::League_Info->Selected_Team = 1;
-        Global_Module::League_Info->Selected_Salary = 5.0f;
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Draft_Module::Draft_Player(1, 7, 0));
+        EXPECT_EQ(
+            Draft_Module::Draft_Player({.Player = 1, .Team = 1, .Salary = 5.0f, .Slot = 7, .Overall = 0}),
+            Outcome::Failed);
         EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error in Draft_Module.Draft_Player")});
         EXPECT_EQ(File_Hash(path), before);
         EXPECT_EQ(File_Hash(Setup_Module::League_File_Path(QStringLiteral("Good"))), good);

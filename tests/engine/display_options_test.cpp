@@ -136,7 +136,7 @@ TEST_F(Display_Writes, ApplyStoresTheViewsRowAndItsSetOnly)
     const QVariantList gridded = Row(2);
     const float ninth = float(Row(1).at(8).toDouble());
     const Tier_Set tiers = {31.2f, 24.44f, 18.72f, 14.56f, 10.4f, 4.68f, 1.04f, -0.5f};
-    ASSERT_TRUE(Display_Options::Apply_Tiers(1, tiers));
+    ASSERT_TRUE(Succeeded(Display_Options::Apply_Tiers(1, tiers)));
     EXPECT_EQ(*Display_Options::Stored_Tiers(1), tiers);
     EXPECT_FLOAT_EQ(float(Row(1).at(8).toDouble()), ninth);
     EXPECT_EQ(Row(2), gridded);
@@ -153,7 +153,7 @@ TEST_F(Display_Writes, RefusedTierWriteIsShownAndChangesNothing)
     LeagueClass &league = *Global_Module::League_Info;
     const auto before = league.Tiers_Gridded;
     Refuse("Tiers");
-    EXPECT_FALSE(Display_Options::Apply_Tiers(9, {9, 8, 7, 6, 5, 4, 3, 2}));
+    EXPECT_FALSE(Succeeded(Display_Options::Apply_Tiers(9, {9, 8, 7, 6, 5, 4, 3, 2})));
     EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("DB Error in Set_Tiers.OKCancel.Action")));
     EXPECT_EQ(Row(2), stored);
     EXPECT_EQ(league.Tiers_Gridded, before);
@@ -161,12 +161,12 @@ TEST_F(Display_Writes, RefusedTierWriteIsShownAndChangesNothing)
 
 TEST_F(Display_Writes, SeparatorIntervalIsStoredBeforeTheLeagueTakesIt)
 {
-    ASSERT_TRUE(Display_Options::Save_Increment_Line(12));
+    ASSERT_TRUE(Succeeded(Display_Options::Save_Increment_Line(12)));
     EXPECT_EQ(Stored_Interval(), 12);
     EXPECT_EQ(Global_Module::League_Info->Draft_Increment_Line, 12);
 
     Refuse("Settings");
-    EXPECT_FALSE(Display_Options::Save_Increment_Line(30));
+    EXPECT_FALSE(Succeeded(Display_Options::Save_Increment_Line(30)));
     EXPECT_TRUE(Test_Support::Messages().Contains(
         QStringLiteral("DB Error in Options_Draft.txtIncrementLine.LostFocus")));
     EXPECT_EQ(Stored_Interval(), 12);

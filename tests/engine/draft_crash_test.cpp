@@ -72,9 +72,9 @@ int Draft_Until_Killed(const QStringList &arguments)
             continue;
         }
         Test_Support::Tell_Parent(QStringLiteral("try %1 %2").arg(player).arg(team));
-        league.Selected_Team = team;
-        league.Selected_Salary = float(1 + dice() % 40);
-        if (!Draft_Module::Draft_Player(player, slot, 0)) {
+        const float salary = float(1 + dice() % 40);
+        if (!Succeeded(Draft_Module::Draft_Player(
+                {.Player = player, .Team = team, .Salary = salary, .Slot = slot, .Overall = 0}))) {
             Test_Support::Tell_Parent(QStringLiteral("no %1 %2").arg(player).arg(team));
             ++misses;
             continue;

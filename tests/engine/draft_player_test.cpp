@@ -31,7 +31,8 @@ public:
     {
         Select(team, salary);
         const int64_t slot = Draft_Module::Find_Roster_Slot(Position_Of(player), team, player);
-        return Draft_Module::Draft_Player(player, slot, overall);
+        return Succeeded(Draft_Module::Draft_Player(
+            {.Player = player, .Team = team, .Salary = salary, .Slot = slot, .Overall = overall}));
     }
 
     QString Position_Of(int64_t player)
@@ -217,7 +218,10 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
         Select(2, c.Salary);
         const int64_t slot = c.Slot == -2 ? 0 : c.Slot;
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(Draft_Module::Draft_Player(c.Player, slot, c.Overall));
+        EXPECT_EQ(
+            Draft_Module::Draft_Player(
+                {.Player = c.Player, .Team = 2, .Salary = c.Salary, .Slot = slot, .Overall = c.Overall}),
+            Outcome::Failed);
         EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QString::fromLatin1(c.Message)));
         EXPECT_EQ(Dump(), before);
         EXPECT_EQ(League().Selected_Team, 2) << "a refused pick keeps the selection";
@@ -233,7 +237,8 @@ TEST_F(Draft_Player_Test, FailedWriteRollsTheMoveBack)
                        "NEW.Player_Index <> 0 BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     const QStringList before = Dump();
     Select(6, 10.0f);
-    EXPECT_FALSE(Draft_Module::Draft_Player(7, 7, 0));
+    EXPECT_EQ(Draft_Module::Draft_Player({.Player = 7, .Team = 6, .Salary = 10.0f, .Slot = 7, .Overall = 0}),
+              Outcome::Failed);
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList(QStringLiteral("DB Error in Draft_Module.Draft_Player")));
     EXPECT_EQ(Dump(), before) << "the old pick on team 3 is not emptied";

@@ -112,12 +112,12 @@ protected:
     void Order(std::initializer_list<int64_t> newNumbers)
     {
         int64_t k = 0;
-        Variables_Module::e.fill(0);
+        std::vector<int64_t> order(13, 0);
         for (int64_t n : newNumbers)
-            Variables_Module::e[size_t(++k)] = n;
+            order[size_t(++k)] = n;
         for (++k; k <= 12; ++k)
-            Variables_Module::e[size_t(k)] = k;
-        Global_Module::Reorder_Teams();
+            order[size_t(k)] = k;
+        Global_Module::Reorder_Teams(order);
     }
     QString Team_Name(int64_t row)
     {
@@ -217,10 +217,10 @@ TEST_F(Reorder_Test, BadOrdersAndBrokenTablesChangeNothing)
         const QStringList before = Dump();
         const LeagueClass kept = *Global_Module::League_Info;
         Test_Support::Messages().Clear();
-        Variables_Module::e.fill(0);
+        std::vector<int64_t> order(13, 0);
         for (int64_t k = 1; k <= 12; ++k)
-            Variables_Module::e[size_t(k)] = k <= int64_t(c.Order.size()) ? c.Order[size_t(k - 1)] : k;
-        Global_Module::Reorder_Teams();
+            order[size_t(k)] = k <= int64_t(c.Order.size()) ? c.Order[size_t(k - 1)] : k;
+        EXPECT_EQ(Global_Module::Reorder_Teams(order), Outcome::Failed);
         EXPECT_EQ(Test_Support::Messages().Texts, QStringList(c.Message));
         EXPECT_EQ(Dump(), before);
         EXPECT_EQ(Global_Module::League_Info->Target_Team, kept.Target_Team);

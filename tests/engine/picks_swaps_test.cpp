@@ -311,7 +311,7 @@ TEST_F(Picks_Swaps_Test, OrderSwapExchangesOverallNumbersWithinARoundOnly)
     Place(1, 1, 7);
     const Pick_Row first = Row_Of_Overall(1);
     const Pick_Row third = Row_Of_Overall(3);
-    EXPECT_TRUE(Picks_Swaps::Swap_Overall_Picks(1, 3));
+    EXPECT_TRUE(Succeeded(Picks_Swaps::Swap_Overall_Picks(1, 3)));
     Pick_Row moved = first;
     moved.Overall = 3;
     Pick_Row other = third;
@@ -320,13 +320,13 @@ TEST_F(Picks_Swaps_Test, OrderSwapExchangesOverallNumbersWithinARoundOnly)
     EXPECT_EQ(Row_Of_Overall(1), other);
 
     const QStringList before = Dump();
-    EXPECT_FALSE(Picks_Swaps::Swap_Overall_Picks(1, 13)) << "rounds 1 and 2";
-    EXPECT_FALSE(Picks_Swaps::Swap_Overall_Picks(1, 999)) << "no such pick";
+    EXPECT_FALSE(Succeeded(Picks_Swaps::Swap_Overall_Picks(1, 13))) << "rounds 1 and 2";
+    EXPECT_FALSE(Succeeded(Picks_Swaps::Swap_Overall_Picks(1, 999))) << "no such pick";
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 
     Refuse_Writes_To(5);
-    EXPECT_FALSE(Picks_Swaps::Swap_Overall_Picks(4, 5));
+    EXPECT_FALSE(Succeeded(Picks_Swaps::Swap_Overall_Picks(4, 5)));
     EXPECT_EQ(Dump(), before) << "a refused second write takes the first back";
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("DB Error in Main_Form.Swap_Overall_Picks")});

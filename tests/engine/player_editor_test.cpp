@@ -288,25 +288,25 @@ TEST_F(Editor_Stores_Test, LpToggleKeepsTheListAndTheMarkerInStep)
     const QString where = QStringLiteral("Main_Form.Player_Grid.CellAction");
     // A list out of step (two rows) is put right: a player toggled on has one.
     ASSERT_TRUE(Shared().Execute(QStringLiteral("INSERT INTO LP_List (Player_Index) VALUES (9), (9)")));
-    EXPECT_TRUE(Editor_Stores::Toggle_LP(9, where));
+    EXPECT_TRUE(Succeeded(Editor_Stores::Toggle_LP(9, where)));
     EXPECT_EQ(Field(9, "LP"), 1);
     EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM LP_List WHERE Player_Index = 9")), 1);
-    EXPECT_TRUE(Editor_Stores::Toggle_LP(9, where));
+    EXPECT_TRUE(Succeeded(Editor_Stores::Toggle_LP(9, where)));
     EXPECT_EQ(Field(9, "LP"), 0);
     EXPECT_EQ(Int(QStringLiteral("SELECT COUNT(*) FROM LP_List WHERE Player_Index = 9")), 0);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 
     Refuse(QStringLiteral("LeagueDB.LP_List"), "INSERT");
-    EXPECT_FALSE(Editor_Stores::Toggle_LP(9, where));
+    EXPECT_FALSE(Succeeded(Editor_Stores::Toggle_LP(9, where)));
     EXPECT_EQ(Field(9, "LP"), 0) << "the marker follows the list, never runs ahead of it";
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("DB Error in Main_Form.LP_List_Add")});
 
     Test_Support::Messages().Clear();
     ASSERT_TRUE(Shared().Execute(QStringLiteral("DROP TRIGGER refuse")));
-    ASSERT_TRUE(Editor_Stores::Toggle_LP(9, where));
+    ASSERT_TRUE(Succeeded(Editor_Stores::Toggle_LP(9, where)));
     Refuse(QStringLiteral("LeagueDB.LP_List"), "DELETE");
-    EXPECT_FALSE(Editor_Stores::Toggle_LP(9, where));
+    EXPECT_FALSE(Succeeded(Editor_Stores::Toggle_LP(9, where)));
     EXPECT_EQ(Field(9, "LP"), 1);
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("Database error, could not remove player from LP List.")});

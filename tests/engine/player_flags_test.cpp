@@ -111,7 +111,7 @@ TEST_F(Player_Flags, ClearingAllFlags)
     League(2, QStringLiteral("J"));
     ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral(
         "CREATE TRIGGER LeagueDB.Keep BEFORE DELETE ON League_Flags BEGIN SELECT RAISE(ABORT, 'no'); END")));
-    EXPECT_FALSE(Global_Module::Player_Flags_Clear(2));
+    EXPECT_FALSE(Succeeded(Global_Module::Player_Flags_Clear(2)));
     EXPECT_EQ(Test_Support::Messages().Texts, QStringList(QStringLiteral("Error Clearing Player Flags.")));
     // The two files commit apart: what one kept stays, both stay sound, and
     // clearing again finishes the work.
@@ -119,7 +119,7 @@ TEST_F(Player_Flags, ClearingAllFlags)
     EXPECT_EQ(Stored_League(2), QStringList{QStringLiteral("J")});
     ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral("DROP TRIGGER LeagueDB.Keep")));
     Test_Support::Messages().Clear();
-    EXPECT_TRUE(Global_Module::Player_Flags_Clear(2));
+    EXPECT_TRUE(Succeeded(Global_Module::Player_Flags_Clear(2)));
     EXPECT_EQ(Stored_System(2), QString());
     EXPECT_TRUE(Stored_League(2).isEmpty());
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());

@@ -180,7 +180,7 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
     struct Case {
         const char *Name;
         std::function<void(Roster_Positions_Test &)> Prepare;
-        std::function<void()> Run;
+        std::function<Outcome()> Run;
         QString Message;
     };
     const std::vector<Case> cases = {
@@ -188,17 +188,17 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
          [](Roster_Positions_Test &t) {
              t.Exec(QStringLiteral("UPDATE Rosters SET Player_Index = 5, Slot = 9 WHERE Overall = 160"));
          },
-         [] { Global_Module::Position_Remove(3); }, player_in_last_round},
+         [] { return Global_Module::Position_Remove(3); }, player_in_last_round},
         {"one team holds two picks of the last round",
          [](Roster_Positions_Test &t) {
              t.Exec(QStringLiteral("UPDATE Rosters SET Owner = 3 WHERE Overall = 161"));
          },
-         [] { Global_Module::Position_Remove(3); }, two_picks},
-        {"position 13", nullptr, [] { Global_Module::Position_Remove(13); },
+         [] { return Global_Module::Position_Remove(3); }, two_picks},
+        {"position 13", nullptr, [] { return Global_Module::Position_Remove(13); },
          QStringLiteral("Error in Position_Remove")},
-        {"position without slots", nullptr, [] { Global_Module::Position_Remove(8); },
+        {"position without slots", nullptr, [] { return Global_Module::Position_Remove(8); },
          QStringLiteral("Error in Position_Remove")},
-        {"adding to position 0", nullptr, [] { Global_Module::Position_Add(0); },
+        {"adding to position 0", nullptr, [] { return Global_Module::Position_Add(0); },
          QStringLiteral("Error in Global_Module.Position_Add")},
         {"a delete refused inside the removal",
          [](Roster_Positions_Test &t) {
@@ -206,14 +206,26 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
              t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE DELETE ON Rosters BEGIN SELECT "
                                    "RAISE(ABORT, 'no'); END"));
          },
-         [] { Global_Module::Position_Remove(3); }, QStringLiteral("DB Error in Position_Remove")},
+         [] { return Global_Module::Position_Remove(3); }, QStringLiteral("DB Error in Position_Remove")},
         {"an insert refused inside the addition",
          [](Roster_Positions_Test &t) {
              t.Place(1, 1, 12);
              t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE INSERT ON Rosters BEGIN SELECT "
                                    "RAISE(ABORT, 'no'); END"));
          },
-         [] { Global_Module::Position_Add(3); }, QStringLiteral("DB Error in Global_Module.Position_Add")},
+         [] { return Global_Module::Position_Add(3); },
+         QStringLiteral("DB Error in Global_Module.Position_Add")},
+        {"a count the file holds no row for",
+         [](Roster_Positions_Test &t) { t.Exec(QStringLiteral("DELETE FROM Positions WHERE MyIndex = 3")); },
+         [] { return Global_Module::Adjust_Roster_Positions(3, 1); },
+         QStringLiteral("Error in Global_Module.Adjust_Roster_Positions")},
+        {"a count write refused",
+         [](Roster_Positions_Test &t) {
+             t.Exec(QStringLiteral("CREATE TRIGGER LeagueDB.Keep BEFORE UPDATE ON Positions BEGIN SELECT "
+                                   "RAISE(ABORT, 'no'); END"));
+         },
+         [] { return Global_Module::Adjust_Roster_Positions(3, 1); },
+         QStringLiteral("DB Error in Global_Module.Adjust_Roster_Positions")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -223,7 +235,7 @@ TEST_F(Roster_Positions_Test, RefusalsAndFailuresChangeNothing)
         const QStringList before = Dump();
         const LeagueClass kept = League();
         Test_Support::Messages().Clear();
-        c.Run();
+        EXPECT_EQ(c.Run(), Outcome::Failed);
         EXPECT_EQ(Test_Support::Messages().Texts, QStringList(c.Message));
         EXPECT_EQ(Dump(), before);
         EXPECT_EQ(League().Roster_Positions, kept.Roster_Positions);

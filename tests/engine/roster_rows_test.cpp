@@ -422,7 +422,7 @@ TEST_F(Roster_Maintenance, ARefusedClearIsSaidAndChangesNothing)
     const LeagueClass &l = *Global_Module::League_Info;
     struct Case {
         const char *Routine;
-        std::function<bool()> Run;
+        std::function<Outcome()> Run;
     };
     const Case cases[] = {
         {"Clear_League_Rosters",
@@ -439,7 +439,7 @@ TEST_F(Roster_Maintenance, ARefusedClearIsSaidAndChangesNothing)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Routine);
         Test_Support::Messages().Clear();
-        EXPECT_FALSE(c.Run());
+        EXPECT_EQ(c.Run(), Outcome::Failed);
         EXPECT_EQ(
             Test_Support::Messages().Texts,
             QStringList{QStringLiteral("DB Error in Utility_Functions.") + QString::fromLatin1(c.Routine)});
@@ -448,7 +448,7 @@ TEST_F(Roster_Maintenance, ARefusedClearIsSaidAndChangesNothing)
     Exec(QStringLiteral("DROP TRIGGER temp.refuse"));
     Test_Support::Messages().Clear();
     for (const Case &c : cases)
-        EXPECT_TRUE(c.Run()) << c.Routine;
+        EXPECT_EQ(c.Run(), Outcome::Done) << c.Routine;
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 

@@ -76,9 +76,9 @@ TEST(RoundRange, ValidOnlyWithinTheRosterSize)
 TEST_F(ToolsCommandsTest, ReversingRoundsTurnsEachAroundInItsBlock)
 {
     ASSERT_EQ(Picks(4), (Order{{1, 2, 3, 4}, {8, 7, 6, 5}, {9, 10, 11, 12}, {16, 15, 14, 13}}));
-    EXPECT_TRUE(Tools_Commands::Reverse_Rounds(2, 3));
+    EXPECT_TRUE(Succeeded(Tools_Commands::Reverse_Rounds(2, 3)));
     EXPECT_EQ(Picks(4), (Order{{1, 2, 3, 4}, {5, 6, 7, 8}, {12, 11, 10, 9}, {16, 15, 14, 13}}));
-    EXPECT_TRUE(Tools_Commands::Reverse_Rounds(1, League().Roster_Size_Team)) << "the whole draft";
+    EXPECT_TRUE(Succeeded(Tools_Commands::Reverse_Rounds(1, League().Roster_Size_Team))) << "the whole draft";
     EXPECT_EQ(Picks(2), (Order{{4, 3, 2, 1}, {8, 7, 6, 5}}));
     EXPECT_TRUE(Texts().isEmpty());
 }
@@ -87,7 +87,7 @@ TEST_F(ToolsCommandsTest, AFailedRoundUndoesTheRoundsBeforeIt)
 {
     const Order before = Picks(4);
     Fail_On(QStringLiteral("UPDATE"), QStringLiteral("Rosters"), QStringLiteral("NEW.Round = 3"));
-    EXPECT_FALSE(Tools_Commands::Reverse_Rounds(2, 3));
+    EXPECT_FALSE(Succeeded(Tools_Commands::Reverse_Rounds(2, 3)));
     EXPECT_EQ(Picks(4), before);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in Setup_Module.Reverse_Round")});
     EXPECT_FALSE(Shared().InTransaction());
@@ -100,22 +100,22 @@ TEST_F(ToolsCommandsTest, ClearingNotesAndFlags)
 
     // Either statement failing keeps both tables as they were.
     const QString undo = Fail_On(QStringLiteral("DELETE"), QStringLiteral("League_Flags"));
-    EXPECT_FALSE(Tools_Commands::Clear_Flags(Shared()));
+    EXPECT_FALSE(Succeeded(Tools_Commands::Clear_Flags(Shared())));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in Clear League Flags")});
     EXPECT_EQ(Texts_Of(QStringLiteral("SELECT DISTINCT System_Flags FROM Players")), QStringLiteral("AB"));
     Run(undo);
 
     Test_Support::Messages().Clear();
     const QString undoPlayers = Fail_On(QStringLiteral("UPDATE"), QStringLiteral("Players"));
-    EXPECT_FALSE(Tools_Commands::Clear_Flags(Shared()));
-    EXPECT_FALSE(Tools_Commands::Clear_User_Notes(Shared()));
+    EXPECT_FALSE(Succeeded(Tools_Commands::Clear_Flags(Shared())));
+    EXPECT_FALSE(Succeeded(Tools_Commands::Clear_User_Notes(Shared())));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in Clear System Flags")});
     EXPECT_EQ(Texts_Of(QStringLiteral("SELECT League_Flags FROM League_Flags ORDER BY Player_Index")),
               QStringLiteral("C|D"));
     Run(undoPlayers);
 
-    EXPECT_TRUE(Tools_Commands::Clear_Flags(Shared()));
-    EXPECT_TRUE(Tools_Commands::Clear_User_Notes(Shared()));
+    EXPECT_TRUE(Succeeded(Tools_Commands::Clear_Flags(Shared())));
+    EXPECT_TRUE(Succeeded(Tools_Commands::Clear_User_Notes(Shared())));
     EXPECT_EQ(Texts_Of(QStringLiteral("SELECT DISTINCT System_Flags || '/' || Notes FROM Players")), QStringLiteral("/"));
     EXPECT_EQ(Texts_Of(QStringLiteral("SELECT COUNT(*) FROM League_Flags")), QStringLiteral("0"));
 }

@@ -44,12 +44,12 @@ TEST_F(DollarsTest, PositionFactorsScaleOnlyTheirLeadPosition)
     Set_Column(QStringLiteral("Value"), -4.0);
     Set_Column(QStringLiteral("MyFlag"), 9);
 
-    ASSERT_TRUE(Fudge_Players(2021));
+    ASSERT_TRUE(Succeeded(Fudge_Players(2021)));
     EXPECT_EQ(Column(g, QStringLiteral("MyFlag")), 9) << "all factors at 100 touch nothing";
     EXPECT_EQ(Value(g), -4.0);
 
     League().Fudge_Factor[2] = 110;
-    ASSERT_TRUE(Fudge_Players(2021));
+    ASSERT_TRUE(Succeeded(Fudge_Players(2021)));
     EXPECT_DOUBLE_EQ(Value(g), -4.4) << "negative raw values are scaled too";
     EXPECT_EQ(Value(c), -4.0);
     EXPECT_EQ(Value(o), -4.0) << "a lead position outside 1 to 5 keeps its value";
@@ -72,7 +72,7 @@ TEST_F(DollarsTest, BudgetIsSharedAboveTheFloor)
     const int64_t retired = With_Value(18.0, 1, 7); // status 7: neither base nor total
     const int64_t outside = With_Value(18.0, 12);   // outside the pool
 
-    ASSERT_TRUE(Calculate_Regular_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Regular_Values(2021)));
     EXPECT_TRUE(Texts().isEmpty());
     // The 26th player's 0 less a millionth is the base; every value is shifted
     // up by that millionth, so the 26 players above it total 9 + 24 x 3.375 +
@@ -102,7 +102,7 @@ TEST_F(DollarsTest, ExponentFloorAndShortPools)
     League().Budget = 100.0f;
     const int64_t a = With_Value(3.0), b = With_Value(2.0), c = With_Value(1.0);
     const int64_t no_attempts = With_Value(5.0, 1, 0, 0);
-    ASSERT_TRUE(Calculate_Regular_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Regular_Values(2021)));
     // The last of the three qualifying players sets the base, 1 less a
     // millionth, which as a single is 0.9999989867. Shifted values 2.0000010133,
     // 1.0000010133, 0.0000010133 and 4.0000010133, each raised to the exponent
@@ -120,7 +120,7 @@ TEST_F(DollarsTest, AnEmptyPoolLeavesEveryPlayerAtTheFloor)
 {
     Global_Module::g_League_String = QStringLiteral("99");
     const int64_t a = With_Value(3.0), b = With_Value(-2.0);
-    ASSERT_TRUE(Calculate_Regular_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Regular_Values(2021)));
     EXPECT_TRUE(Texts().isEmpty());
     EXPECT_EQ(Total_Stat_Percent[0][4], 0.0);
     EXPECT_FALSE(Is_Null(a, QStringLiteral("Value")));

@@ -107,7 +107,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE bstats2021 SET Value = ? WHERE StatIndex = ?"),
                                  {values[i], qint64(who[i])}));
-    ASSERT_TRUE(Update_Rankings(2021));
+    ASSERT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 1);
     EXPECT_EQ(Column(b, QStringLiteral("RANK")), 2) << "equal values in a fixed order";
     EXPECT_EQ(Column(c, QStringLiteral("RANK")), 3) << "every status is ranked";
@@ -115,7 +115,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     EXPECT_EQ(Column(out, QStringLiteral("RANK")), 999);
 
     Global_Module::g_League_String = QStringLiteral("99");
-    ASSERT_TRUE(Update_Rankings(2021));
+    ASSERT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_EQ(Column(lp, QStringLiteral("RANK")), 1) << "a pool without teams ranks the LP list only";
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 999);
 
@@ -123,7 +123,7 @@ TEST_F(DriverTest, RanksFollowValueOverThePoolOnly)
     // undone with the caller's work, never refused for the open transaction.
     Global_Module::g_League_String = QStringLiteral("1, 2");
     ASSERT_TRUE(Db().Begin());
-    EXPECT_TRUE(Update_Rankings(2021));
+    EXPECT_TRUE(Succeeded(Update_Rankings(2021)));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(Column(a, QStringLiteral("RANK")), 1);
     ASSERT_TRUE(Db().Rollback());
@@ -301,7 +301,7 @@ TEST_F(DriverTest, ARefusedStatementRollsThePassBack)
     ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO bstats2020 VALUES (50, 900, 100, 4.5)")));
     Category(1, 1, 1, QStringLiteral("PTS"));
     Cat().Base[3][1] = 33;
-    EXPECT_FALSE(Calc_Raw_PVM(2020));
+    EXPECT_FALSE(Succeeded(Calc_Raw_PVM(2020)));
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("DB Error in Value_Module.Calc_Raw_PVM")});
     EXPECT_EQ(Column(50, QStringLiteral("Value"), 2020), 4.5);
     EXPECT_EQ(Cat().Base[3][1], 33) << "the work figures go back with the rows";
@@ -427,19 +427,19 @@ TEST_F(DriverTest, TheDriverLeavesWhatThePassesStatementByStatementLeave)
         start();
         switch (c.Method) {
         case 0:
-            ASSERT_TRUE(Calc_Raw_PVM(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_PVM(2021)));
             convert(2021, false);
             break;
         case 1:
-            ASSERT_TRUE(Calc_Raw_SGP(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_SGP(2021)));
             convert(2021, false);
             break;
         case 8:
-            ASSERT_TRUE(Calc_Raw_Z_Score(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_Z_Score(2021)));
             convert(2021, c.Scarcity);
             break;
         default:
-            ASSERT_TRUE(Calc_Raw_FPTS(2021));
+            ASSERT_TRUE(Succeeded(Calc_Raw_FPTS(2021)));
             Calculate_VBD_Depths(2021);
             for (int64_t p = 1; p <= 5; ++p) {
                 const int64_t depth =

@@ -79,13 +79,13 @@ TEST_F(RefusedFormulaTest, APassMissingAFormulaItUsesWritesNothing)
 
     struct Pass {
         const char *name;
-        bool (*run)(int64_t);
+        Outcome (*run)(int64_t);
     };
     const Pass passes[] = {
         {"percent", Calc_Raw_PVM}, {"standings", Calc_Raw_SGP}, {"z-score", Calc_Raw_Z_Score}};
     for (const Pass &pass : passes) {
         Texts().clear();
-        EXPECT_FALSE(pass.run(2021)) << pass.name;
+        EXPECT_EQ(pass.run(2021), Outcome::Failed) << pass.name;
         ASSERT_EQ(Texts().size(), 1) << pass.name;
         EXPECT_TRUE(Texts()[0].contains(QStringLiteral("\"FG%\""))) << Texts()[0].toStdString();
         EXPECT_TRUE(Texts()[0].contains(QStringLiteral("the formula is empty"))) << Texts()[0].toStdString();
@@ -97,7 +97,7 @@ TEST_F(RefusedFormulaTest, APassMissingAFormulaItUsesWritesNothing)
 
     // Fantasy points read only the numerators; a ratio's denominator is not used.
     Texts().clear();
-    EXPECT_TRUE(Calc_Raw_FPTS(2021));
+    EXPECT_TRUE(Succeeded(Calc_Raw_FPTS(2021)));
     EXPECT_EQ(Column(p, QStringLiteral("Points")), 105);
 }
 

@@ -38,7 +38,7 @@ TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
                             {QStringLiteral("FGM"), 352},
                             {QStringLiteral("FGA"), 800},
                             {QStringLiteral("TRN"), 90}});
-    ASSERT_TRUE(Calculate_Initial_Percents(0.0f, 2021));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Percents(0.0f, 2021)));
     EXPECT_NEAR(Column(a, QStringLiteral("Value")), 0.022, 1e-15);
 
     Category(3, 1, -1, QStringLiteral("TRN"));
@@ -48,7 +48,7 @@ TEST_F(PercentTest, ValueStatementOfTheWorkedExample)
         Initial_Percents_Statement(800.0f, 2021)
             .contains(QStringLiteral(" + IFNULL(CASE WHEN FGA >= (800) THEN ((100.0000000000) - (TRN)) * "
                                      "(0.0001000000) ELSE 0.0 END, 0) + 0)")));
-    ASSERT_TRUE(Calculate_Initial_Percents(800.0f, 2021));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Percents(800.0f, 2021)));
     EXPECT_NEAR(Column(a, QStringLiteral("Value")), 0.017, 1e-15);
     // Points (1500 - 1000) x 0.00002 and the ratio (0.5 - 0.44) x 200 x 0.0002.
     EXPECT_NEAR(Column(few, QStringLiteral("Value")), 0.0124, 1e-15)
@@ -68,7 +68,7 @@ TEST_F(PercentTest, TermsWithoutAShapeAndNumbersThatCouldFormAComment)
               QStringLiteral("UPDATE bstats2021 SET Value = (IFNULL(((AST) - (-5.0000000000)) * (1) * (1) * "
                              "(-0.5000000000), 0) + 0)"));
     const int64_t p = Add({{QStringLiteral("AST"), 5}});
-    ASSERT_TRUE(Calculate_Initial_Percents(0.0f, 2021));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Percents(0.0f, 2021)));
     EXPECT_DOUBLE_EQ(Column(p, QStringLiteral("Value")), -5.0);
 }
 
@@ -86,7 +86,7 @@ TEST_F(PercentTest, ZeroAndExpressionDenominatorsScoreZeroNeverNull)
     const int64_t idle = Add({{QStringLiteral("PTS"), 12}});
     ASSERT_TRUE(
         Db().Execute(QStringLiteral("INSERT INTO bstats2021 (StatIndex, PTS, FGA) VALUES (77, NULL, 0)")));
-    ASSERT_TRUE(Calculate_Initial_Percents(0.0f, 2021));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Percents(0.0f, 2021)));
     EXPECT_FALSE(Is_Null(idle, QStringLiteral("Value")));
     EXPECT_DOUBLE_EQ(Column(idle, QStringLiteral("Value")), 2.0) << "both ratio terms 0, points 12 - 10";
     EXPECT_FALSE(Is_Null(77, QStringLiteral("Value")));
@@ -112,7 +112,7 @@ TEST_F(PercentTest, PassMeasuresThePoolAndValuesEveryRow)
                            {QStringLiteral("FGA"), l.fga},
                            {QStringLiteral("TRN"), l.trn}},
                           l.team));
-    ASSERT_TRUE(Calc_Raw_PVM(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_PVM(2021)));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
 
     // Bases: the 2nd best points, the 85 percent ratio (4th of 5), the 2nd fewest turnovers.

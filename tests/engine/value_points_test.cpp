@@ -66,16 +66,16 @@ TEST_F(PointsTest, ReplacementBaseAndPointsAboveIt)
     EXPECT_EQ(Calculate_VBD_Base(2021, 999, 1), 10) << "fewer players than the depth: the weakest";
     EXPECT_EQ(Calculate_VBD_Base(2021, 3, 5), 0) << "no pool player of the position";
 
-    ASSERT_TRUE(Calc_Marginal_FPTS(1, 20.0f, 2021));
-    ASSERT_TRUE(Calc_Marginal_FPTS(2, -12.5f, 2021));
-    ASSERT_TRUE(Calc_Marginal_FPTS(5, 0.0f, 2021));
+    ASSERT_TRUE(Succeeded(Calc_Marginal_FPTS(1, 20.0f, 2021)));
+    ASSERT_TRUE(Succeeded(Calc_Marginal_FPTS(2, -12.5f, 2021)));
+    ASSERT_TRUE(Succeeded(Calc_Marginal_FPTS(5, 0.0f, 2021)));
     EXPECT_EQ(Column(pg1, QStringLiteral("VBD")), 10);
     EXPECT_EQ(Column(pg2, QStringLiteral("VBD")), 0);
     EXPECT_EQ(Column(sg, QStringLiteral("VBD")), 27.5) << "a negative base is added, not a comment";
     EXPECT_EQ(Column(ct, QStringLiteral("VBD")), 7);
     EXPECT_EQ(Calculate_VBD_Base(2021, 0, 1), 0);
 
-    ASSERT_TRUE(Calc_Marginal_FPTS(1, float(20.123456789), 2021));
+    ASSERT_TRUE(Succeeded(Calc_Marginal_FPTS(1, float(20.123456789), 2021)));
     EXPECT_DOUBLE_EQ(Column(pg1, QStringLiteral("VBD")), 30 - 20.123457)
         << "the base carries single precision";
 }
@@ -87,9 +87,9 @@ TEST_F(PointsTest, RawKeepsThePreviousValue)
     Cat().Scoring[1] = 1.5;
     const int64_t p = Add({{QStringLiteral("PTS"), 100}, {QStringLiteral("TRN"), 10}});
     Set_Column(QStringLiteral("Value"), 3.25);
-    ASSERT_TRUE(Calc_Raw_FPTS(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_FPTS(2021)));
     EXPECT_EQ(Column(p, QStringLiteral("Points")), 140);
     EXPECT_EQ(Column(p, QStringLiteral("RAW")), 3.25);
-    ASSERT_TRUE(Points_to_Value(2021));
+    ASSERT_TRUE(Succeeded(Points_to_Value(2021)));
     EXPECT_EQ(Column(p, QStringLiteral("Value")), 140);
 }

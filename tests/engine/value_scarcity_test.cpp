@@ -50,7 +50,7 @@ TEST_F(ScarcityTest, EveryPlayerIsClaimedByTheLowestGroupHeFits)
     std::vector<int64_t> ids;
     for (const Case &c : cases)
         ids.push_back(At(c.position, 1.0, c.status, c.team, c.lp));
-    ASSERT_TRUE(Calculate_Scarcity_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Scarcity_Values(2021)));
     for (size_t i = 0; i < ids.size(); ++i)
         EXPECT_EQ(Group(ids[i]), cases[i].group)
             << cases[i].position << " status " << cases[i].status << " team " << cases[i].team;
@@ -63,7 +63,7 @@ TEST_F(ScarcityTest, GroupBasesWithTheExtraSpotGoingToTheBestOffer)
     const int64_t g3[] = {At("CT", 12), At("PF", 5), At("PF", 4)};
     const int64_t idle = At("SG", 20, 5); // status 5: group 4, measured against the whole pool's base
 
-    ASSERT_TRUE(Calculate_Scarcity_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Scarcity_Values(2021)));
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
     // Quotas 1, 2, 2: levels 8 (a quota of 1 takes the second best), 7 and 5;
     // the sixth spot goes to group 2, whose next player (6) is worth most.
@@ -97,7 +97,7 @@ TEST_F(ScarcityTest, EqualOffersGoToTheLowerGroupAndShortListsOfferNobody)
         At("PG", v);
     for (double v : {8, 7, 6, 1})
         At("SG", v);
-    ASSERT_TRUE(Calculate_Scarcity_Values(2021));
+    ASSERT_TRUE(Succeeded(Calculate_Scarcity_Values(2021)));
     // Levels start at the second players (9 and 7). Group 1's next (6) ties
     // group 2's next (6) and wins; group 1's list has then run out, so the
     // last two spots go to group 2 (6, then 1).

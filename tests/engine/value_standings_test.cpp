@@ -79,7 +79,7 @@ TEST_F(StandingsTest, PassMeasuresInverseCategoriesAndKeepsRawEqualToValue)
         Add({{QStringLiteral("PTS"), 600}, {QStringLiteral("FGA"), 699}, {QStringLiteral("TRN"), 10}});
     const int64_t outside =
         Add({{QStringLiteral("PTS"), 50}, {QStringLiteral("FGA"), 2000}, {QStringLiteral("TRN"), 400}}, 9);
-    ASSERT_TRUE(Calc_Raw_SGP(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_SGP(2021)));
     EXPECT_EQ(Cat().Base[4][2], 160) << "the pool's largest turnovers";
     EXPECT_EQ(Cat().Denom_Total[3], 1000);
     EXPECT_EQ(Cat().Numer_Total[3], 500);
@@ -127,7 +127,7 @@ TEST_F(ZScoreTest, StatementAndValueOfTheWorkedExample)
                            {QStringLiteral("FTM"), 300},
                            {QStringLiteral("FTA"), 380}});
     const int64_t idle = Add({{QStringLiteral("PTS"), 0}});
-    ASSERT_TRUE(Calculate_Initial_Z_Scores(0, 2021, attempts));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Z_Scores(0, 2021, attempts)));
     const double expected = (1500 - 1180.4) / 398.7 + (540.0 / 1100 - 0.452) * (1100.0 / 512) / 0.041 +
                             (300.0 / 380 - 0.781) * (380.0 / 138) / 0.072;
     EXPECT_NEAR(Column(p, QStringLiteral("Value")), expected, 1e-12);
@@ -138,7 +138,7 @@ TEST_F(ZScoreTest, StatementAndValueOfTheWorkedExample)
     // A zero spread or attempts base makes its term 0, never an empty value.
     Cat().Z_Stdev[1] = 0;
     attempts[3] = 0;
-    ASSERT_TRUE(Calculate_Initial_Z_Scores(0, 2021, attempts));
+    ASSERT_TRUE(Succeeded(Calculate_Initial_Z_Scores(0, 2021, attempts)));
     EXPECT_FALSE(Is_Null(p, QStringLiteral("Value")));
     EXPECT_NEAR(Column(p, QStringLiteral("Value")), (540.0 / 1100 - 0.452) * (1100.0 / 512) / 0.041, 1e-12);
 }
@@ -156,7 +156,7 @@ TEST_F(ZScoreTest, PassMeasuresMeanAndSpreadAndLeavesRawAlone)
     Category(2, 2, 1, QStringLiteral("FGM"), QStringLiteral("FGA"));
     Category(3, 5, 1, QStringLiteral("REB")); // no such type: no term
     Set_Column(QStringLiteral("RAW"), 42);
-    ASSERT_TRUE(Calc_Raw_Z_Score(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_Z_Score(2021)));
     EXPECT_TRUE(Texts().isEmpty());
     EXPECT_EQ(Cat().Base[4][1], 600);
     EXPECT_EQ(Cat().Z_Mean[4][1], 800);
@@ -179,7 +179,7 @@ TEST_F(ZScoreTest, LessIsBetterCategoriesAreMeasuredOverTheGatedPlayers)
     std::vector<int64_t> ids;
     for (int i = 0; i < 5; ++i)
         ids.push_back(Add({{QStringLiteral("FGA"), fga[i]}, {QStringLiteral("TRN"), trn[i]}}));
-    ASSERT_TRUE(Calc_Raw_Z_Score(2021));
+    ASSERT_TRUE(Succeeded(Calc_Raw_Z_Score(2021)));
     EXPECT_EQ(Cat().Base[4][1], 200);
     EXPECT_EQ(Cat().Z_Mean[4][1], 125);
     const double spread = std::sqrt((75.0 * 75 + 25 * 25 + 25 * 25 + 75 * 75) / 3);

@@ -122,9 +122,9 @@ protected:
             const int64_t slot = Draft_Module::Find_Roster_Slot(rows.Text(1), team, rows.Int(0));
             if (slot < 0)
                 continue;
-            league.Selected_Team = team;
-            league.Selected_Salary = float(1 + (made * 7) % 58);
-            if (Draft_Module::Draft_Player(rows.Int(0), slot, 0))
+            const float salary = float(1 + (made * 7) % 58);
+            if (Succeeded(Draft_Module::Draft_Player(
+                    {.Player = rows.Int(0), .Team = team, .Salary = salary, .Slot = slot, .Overall = 0})))
                 ++made;
         }
         ASSERT_EQ(made, count) << Test_Support::Messages().Texts.join(QStringLiteral(" | ")).toStdString();

@@ -144,7 +144,8 @@ bool Pick(int64_t season, int number)
     const int64_t slot = Draft_Module::Find_Roster_Slot(position, team, player);
     std::printf("pick %d: player %lld team %lld slot %lld salary %.9g\n", number, static_cast<long long>(player),
                 static_cast<long long>(team), static_cast<long long>(slot), double(salary));
-    return Draft_Module::Draft_Player(player, slot, 0);
+    return Succeeded(Draft_Module::Draft_Player(
+        {.Player = player, .Team = team, .Salary = salary, .Slot = slot, .Overall = 0}));
 }
 
 // False when the league could not be opened or a pick failed.

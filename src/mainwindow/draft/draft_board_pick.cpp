@@ -254,7 +254,11 @@ bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repai
         return false;
 
     // Overall pick 0: the engine takes the team's next pick.
-    if (!Draft_Module::Draft_Player(player, slot, 0))
+    if (!Succeeded(Draft_Module::Draft_Player({.Player = player,
+                                               .Team = league.Selected_Team,
+                                               .Salary = league.Selected_Salary,
+                                               .Slot = slot,
+                                               .Overall = 0})))
         return false;
     refresh();
     return true;
@@ -314,7 +318,9 @@ void Refresh_After_Pick(const Pick_Refresh &refresh)
 void Draft_Selected_Player_Roster(int64_t player)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Roster"), [&] {
-        if (!Draft_Module::Draft_Selected_Player(player, 0))
+        const LeagueClass &league = *Global_Module::League_Info;
+        if (!Succeeded(Draft_Module::Draft_Selected_Player(
+                player, league.Selected_Team, league.Selected_Position, league.Selected_Salary, 0)))
             return;
         // The rosters refilled after the inflation they show, with the status
         // bar and the open board.

@@ -283,7 +283,9 @@ bool Picks_Grid_KeyDown(ListBoxPicks &board, const QString &key)
 void Draft_Selected_Player_Picks(int64_t player, int64_t overall)
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Draft_Selected_Player_Picks"), [&] {
-        if (!Draft_Module::Draft_Selected_Player(player, overall))
+        const LeagueClass &league = *Global_Module::League_Info;
+        if (!Succeeded(Draft_Module::Draft_Selected_Player(
+                player, league.Selected_Team, league.Selected_Position, league.Selected_Salary, overall)))
             return;
         // Inflation and inflated values, status bar, the open board, and the
         // board of picks refilled with the figures that follow the pick.

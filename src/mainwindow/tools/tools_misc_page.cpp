@@ -48,7 +48,7 @@ void Clear_Notes()
     if (!Confirmed(QStringLiteral(" Clear User Notes"),
                    QStringLiteral("Are you sure you want to Clear all User Notes?"), false))
         return;
-    if (!Tools_Commands::Clear_User_Notes(Setup_Module::Shared_Connection()))
+    if (!Succeeded(Tools_Commands::Clear_User_Notes(Setup_Module::Shared_Connection())))
         Messages::Error(QStringLiteral("Main_Form.btnClearNotes.Action"));
 }
 
@@ -77,7 +77,7 @@ void Reverse_Rounds()
         Messages::Show(QStringLiteral("Check your Rounds to make sure they are valid for this league."));
         return;
     }
-    if (Tools_Commands::Reverse_Rounds(first, last))
+    if (Succeeded(Tools_Commands::Reverse_Rounds(first, last)))
         Messages::Show(
             QStringLiteral("Rounds reversed.  Go to the Picks screen and check the Overall Order"));
 }
