@@ -83,25 +83,28 @@ TEST_F(FactoryDatabaseTest, OneRowPerPlayerAndSeasonWithTheSeasonSums)
             t.TPA += l.TPA;
         }
     }
-    // The current season ships as a copy of the season before it.
+    QSet<QString> all;
+    for (const SourceLine &l : *source)
+        if (l.Season <= 2020)
+            all.insert(l.Player);
+    // The current season ships as a copy of the season before it. Every
+    // player has a row in every season, a blank one (no games) where he did
+    // not play, as the program keeps them.
     for (int season = 2017; season <= 2021; ++season) {
         const Totals &t = expected[season == 2021 ? 2020 : season];
         const QString table = QStringLiteral("bstats") + QString::number(season);
         Db::RecordSet rs =
-            db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(PTS) AS P, SUM(FGA) AS A, SUM(FTA) AS F, "
-                                    "SUM(TPA) AS T FROM ") +
+            db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(GP > 0) AS Played, SUM(PTS) AS P, SUM(FGA) AS A, "
+                                    "SUM(FTA) AS F, SUM(TPA) AS T FROM ") +
                      table);
         ASSERT_FALSE(db.Error()) << table.toStdString();
-        EXPECT_EQ(rs.Int(QStringLiteral("N")), t.Players.size()) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("N")), all.size()) << season;
+        EXPECT_EQ(rs.Int(QStringLiteral("Played")), t.Players.size()) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("P")), t.PTS) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("A")), t.FGA) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("F")), t.FTA) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("T")), t.TPA) << season;
     }
-    QSet<QString> all;
-    for (const SourceLine &l : *source)
-        if (l.Season <= 2020)
-            all.insert(l.Player);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Players")).toLongLong(), all.size());
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/global_module.h"
 #include "app/program_settings_class.h"
+#include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box_roster.h"
 #include "data/db/database.h"
+#include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/draft_module.h"
 #include "layout/layout_controls.h"
@@ -12,6 +14,8 @@
 #include "mainwindow/rosters/rosters_screen.h"
 #include "support/loaded_league.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <optional>
 
@@ -519,6 +523,40 @@ TEST_F(Rosters_Test, SplitterKeepsItsMinimumAndLocks)
     EXPECT_FALSE(bar.Events.HitTest(10, 10, false)) << "locked: the bar cannot be grabbed";
     s.DisplayLock = false;
     EXPECT_TRUE(bar.Events.HitTest(10, 10, false));
+}
+
+
+// The shipped player database in place of the numbered players: it holds
+// players who did not play the last season shipped.
+class Shipped_Players_Rosters_Test : public Rosters_Test {
+protected:
+    void SetUp() override
+    {
+        Rosters_Test::SetUp();
+        const QString path = Setup_Module::Player_Database_Path();
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(Succeeded(Setup_Module::Copy_Factory_File(Setup_Module::Player_Database_Name,
+                                                              QFileInfo(path).absolutePath())));
+    }
+};
+
+TEST_F(Shipped_Players_Rosters_Test, PlayerAddedWithoutLastSeasonShowsAndCountsInLeft)
+{
+    Open(0);
+    const int64_t player = Int(QStringLiteral("SELECT MIN(PlayerIndex) FROM Players WHERE NBA2020 = 31"));
+    ASSERT_GT(player, 0) << "the shipped players include one who missed the last season";
+    const double leftBefore = Sql_Text::Leading_Number(Grid().Cell(5, 2));
+    ASSERT_GT(leftBefore, 0.0);
+
+    ASSERT_TRUE(Succeeded(Draft_Module::Draft_Selected_Player(player, 1, QStringLiteral("SG"), 5.0f, 0)));
+    ASSERT_EQ(Int(QStringLiteral("SELECT Salary FROM Rosters WHERE Player_Index = %1").arg(player)), 5);
+    Refill();
+
+    int shown = 0;
+    for (int row = 7; row < Grid().ListCount(); ++row)
+        shown += Grid().CellTag(row, 2).toLongLong() == player ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "the rosters grid shows him once";
+    EXPECT_DOUBLE_EQ(Sql_Text::Leading_Number(Grid().Cell(5, 2)), leftBefore - 5.0);
 }
 
 } // namespace

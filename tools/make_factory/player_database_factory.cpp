@@ -62,6 +62,15 @@ bool Insert_Stats(Db::Database &db, int season, int64_t index, const Season_Line
                                                       {QStringLiteral("FPG"), Ratio(l.PF, l.G)}});
 }
 
+// The program keeps one row per player in every season table, a blank one
+// (every figure 0) where he did not play; the rosters and the money figures
+// join the current season's table and would miss a player without a row.
+bool Insert_Blank_Stats(Db::Database &db, int season, int64_t index)
+{
+    return db.Insert(Sql_Text::Season_Table(season),
+                     {{QStringLiteral("StatIndex"), qint64(index)}, {QStringLiteral("RANK"), 0}});
+}
+
 int64_t Team_Index(const QString &code)
 {
     return Global_Module::NBA_Index.Value(code, -1);
@@ -132,6 +141,8 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
                     return false;
                 }
                 ok = ok && Insert_Stats(db, season, index, it->second);
+            } else {
+                ok = ok && Insert_Blank_Stats(db, season, index);
             }
             row.push_back({QStringLiteral("NBA") + QString::number(season), qint64(team)});
             // The current season's statistics start as a copy of the last
@@ -149,8 +160,8 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
                     return false;
                 }
                 row.push_back({QStringLiteral("NBA") + QString::number(Current_Season), qint64(currentTeam)});
-                if (it != lines.end())
-                    ok = ok && Insert_Stats(db, Current_Season, index, it->second);
+                ok = ok && (it != lines.end() ? Insert_Stats(db, Current_Season, index, it->second)
+                                              : Insert_Blank_Stats(db, Current_Season, index));
             }
         }
         const QString mpos = Position_List(latest->Position);
