@@ -1,7 +1,6 @@
 #include "dialogs/custom_category.h"
 
 #include "app/global_module.h"
-#include "app/handler_guard.h"
 #include "app/message_service.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
@@ -9,7 +8,7 @@
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "engine/category_expression.h"
-#include "layout/layout_properties.h"
+#include "layout/layout_record.h"
 #include "dialogs/dialog_host.h"
 
 #include <QtCore/QPointer>
@@ -17,44 +16,15 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <functional>
 #include <optional>
 
 namespace {
 
 QPointer<Custom_Category> Current_Instance;
-
-struct Place {
-    const char *Text;
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
-
-// Members as the window lays them out, in window coordinates.
-const Place Label_Places[] = {
-    {"Title:", 15, 27, 36, 18},      {"Description:", 207, 26, 96, 18}, {"Type:", 15, 68, 39, 16},
-    {"Direction:", 167, 68, 65, 16}, {"Display:", 345, 68, 61, 16},     {"", 99, 238, 235, 18},
-};
-const Place Type_Places[] = {{"Counted", 63, 68, 76, 16}, {"Ratio", 63, 88, 76, 16}};
-const Place Direction_Places[] = {{"Normal", 244, 68, 70, 16}, {"Inverse", 244, 88, 70, 16}};
-const Place Display_Places[] = {{"0", 416, 68, 56, 16},
-                                {"0.0", 416, 88, 56, 16},
-                                {"0.00", 416, 108, 56, 16},
-                                {"0.000", 416, 128, 65, 16}};
-// The three transparent canvases that make each radio array a group of its own.
-const QRect Group_Places[] = {QRect(56, 58, 99, 56), QRect(238, 58, 92, 56), QRect(409, 58, 79, 96)};
-
-QFont System_Font(double size, bool bold)
-{
-    QFont font;
-    font.setFamily(Layout::Font_Family(QStringLiteral("System")));
-    font.setPointSizeF(Layout::Font_Points(size));
-    font.setBold(bold);
-    return font;
-}
 
 // A text field that takes, typed or pasted, only the characters its filter
 // accepts, besides Backspace, Delete and the Left and Right arrows; every
@@ -112,33 +82,58 @@ std::function<bool(QChar)> Accepting(const QString &extra)
     return [extra](QChar c) { return Letter_Or_Digit(c) || extra.contains(c); };
 }
 
-QPushButton *Make_Button(QWidget *parent, const QString &name, const QString &caption, int left)
+// The characters besides letters and digits each text field takes.
+QString Field_Extras(const QString &name)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(left, 234, 70, 26);
-    button->setAutoDefault(false);
-    button->setFont(System_Font(13, false));
-    return button;
+    if (name == QLatin1String("txtName"))
+        return QStringLiteral("*+-/");
+    if (name == QLatin1String("txtDescription"))
+        return QStringLiteral("*+-/ ");
+    if (name == QLatin1String("txtNumerator"))
+        return QStringLiteral("()*+-./^");
+    return QStringLiteral("()*+-/^");
 }
 
-QLineEdit *Make_Field(QWidget *parent, const QString &name, const QRect &place, const QString &extra,
-                      bool centred)
-{
-    auto *field = new Filtered_Field(parent, Accepting(extra));
-    field->setObjectName(name);
-    field->setGeometry(place);
-    if (centred)
-        field->setAlignment(Qt::AlignCenter);
-    return field;
-}
+using Layout::Kind;
+using Layout::No_Index;
 
-// The member's place, inside its group canvas when it has one.
-void Lay_Out(QWidget &member, const Place &place, QWidget *group)
-{
-    const QPoint origin = group ? group->pos() : QPoint();
-    member.setGeometry(place.Left - origin.x(), place.Top - origin.y(), place.Width, place.Height);
-}
+constexpr const char *Caption_Label = "FontSize=0; Bold=true; TextAlignment=3";
+constexpr const char *Choice = "FontSize=13; TabStop=false";
+constexpr const char *Tab_Choice = "FontSize=13; TabStop=true";
+
+// Created in this order, which is also the order Tab follows. The radio arrays
+// sit on transparent canvases of their own so that each is a group by itself;
+// of their members only "Inverse" and "0.00" take the focus by Tab.
+// clang-format off
+constexpr Layout::Record Records[] = {
+    {0, Kind::Own, "txtName", No_Index, "", 0, 56, 25, 80, 22, "LT", "", "", ""},
+    {0, Kind::Own, "txtDescription", No_Index, "", 0, 307, 25, 183, 22, "LT", "", "", ""},
+    {0, Kind::Own, "txtNumerator", No_Index, "", 0, 15, 164, 482, 22, "LT", "", "", ""},
+    {0, Kind::Own, "txtDenominator", No_Index, "", 0, 15, 196, 482, 22, "LT", "", "", ""},
+    // The fraction bar between the two formulas.
+    {0, Kind::Rectangle, "Line1", No_Index, "", 0, 12, 189, 488, 4, "LT", "", "FillColor=&c000000; BorderThickness=0", ""},
+    {0, Kind::Label, "MyLabel", 0, "", 0, 15, 27, 36, 18, "LT", "Title:", Caption_Label, ""},
+    {0, Kind::Label, "MyLabel", 1, "", 0, 207, 26, 96, 18, "LT", "Description:", Caption_Label, ""},
+    {0, Kind::PushButton, "btnTest", No_Index, "", 0, 24, 234, 70, 26, "LT", "Test", "FontSize=13; TabStop=true", "Action"},
+    {0, Kind::PushButton, "bntCancel", No_Index, "", 0, 345, 234, 70, 26, "LT", "Cancel", "FontSize=13; TabStop=true", "Action"},
+    {0, Kind::PushButton, "btnSave", No_Index, "", 0, 419, 234, 70, 26, "LT", "Save", "FontSize=13; TabStop=false; Enabled=false", "Action"},
+    {0, Kind::Label, "MyLabel", 5, "", 0, 99, 238, 235, 18, "LT", "", "FontSize=0; Bold=false", ""},
+    {0, Kind::Canvas, "cnvGroup1", No_Index, "", 0, 56, 58, 99, 56, "LT", "", "", ""},
+    {0, Kind::RadioButton, "btnType", 0, "cnvGroup1", 0, 63, 68, 76, 16, "LT", "Counted", "FontSize=13; TabStop=false; Value=true", ""},
+    {0, Kind::RadioButton, "btnType", 1, "cnvGroup1", 0, 63, 88, 76, 16, "LT", "Ratio", Choice, ""},
+    {0, Kind::Canvas, "cnvGroup2", No_Index, "", 0, 238, 58, 92, 56, "LT", "", "", ""},
+    {0, Kind::RadioButton, "btnDirection", 0, "cnvGroup2", 0, 244, 68, 70, 16, "LT", "Normal", "FontSize=13; TabStop=false; Value=true", ""},
+    {0, Kind::RadioButton, "btnDirection", 1, "cnvGroup2", 0, 244, 88, 70, 16, "LT", "Inverse", Tab_Choice, ""},
+    {0, Kind::Canvas, "cnvGroup3", No_Index, "", 0, 409, 58, 79, 96, "LT", "", "", ""},
+    {0, Kind::RadioButton, "btnDisplay", 0, "cnvGroup3", 0, 416, 68, 56, 16, "LT", "0", "FontSize=13; TabStop=false; Value=true", ""},
+    {0, Kind::RadioButton, "btnDisplay", 1, "cnvGroup3", 0, 416, 88, 56, 16, "LT", "0.0", Choice, ""},
+    {0, Kind::RadioButton, "btnDisplay", 2, "cnvGroup3", 0, 416, 108, 56, 16, "LT", "0.00", Tab_Choice, ""},
+    {0, Kind::RadioButton, "btnDisplay", 3, "cnvGroup3", 0, 416, 128, 65, 16, "LT", "0.000", Choice, ""},
+    {0, Kind::Label, "MyLabel", 2, "", 0, 15, 68, 39, 16, "LT", "Type:", Caption_Label, ""},
+    {0, Kind::Label, "MyLabel", 3, "", 0, 167, 68, 65, 16, "LT", "Direction:", Caption_Label, ""},
+    {0, Kind::Label, "MyLabel", 4, "", 0, 345, 68, 61, 16, "LT", "Display:", Caption_Label, ""},
+};
+// clang-format on
 
 Db::Database *Shared()
 {
@@ -153,87 +148,9 @@ int64_t Selected_Category_Row()
 
 } // namespace
 
-// ------------------------------------------------------------------- arrays
-
-Custom_Category::MyLabel::MyLabel(int index, QWidget *parent) : Member<QLabel>(index, parent) {}
-Custom_Category::MyLabel::MyLabel(Custom_Category &window) : MyLabel(0, &window)
+template <class T, size_t N> static T *Member_At(const std::array<T *, N> &members, int index)
 {
-    window.Add(this);
-}
-Custom_Category::btnType::btnType(int index, QWidget *parent) : Member<QRadioButton>(index, parent) {}
-Custom_Category::btnType::btnType(Custom_Category &window) : btnType(0, &window)
-{
-    window.Add(this);
-}
-Custom_Category::btnDirection::btnDirection(int index, QWidget *parent) : Member<QRadioButton>(index, parent)
-{
-}
-Custom_Category::btnDirection::btnDirection(Custom_Category &window) : btnDirection(0, &window)
-{
-    window.Add(this);
-}
-Custom_Category::btnDisplay::btnDisplay(int index, QWidget *parent) : Member<QRadioButton>(index, parent) {}
-Custom_Category::btnDisplay::btnDisplay(Custom_Category &window) : btnDisplay(0, &window)
-{
-    window.Add(this);
-}
-
-void Custom_Category::Add(MyLabel *label)
-{
-    const Place &place = Label_Places[label->Index];
-    label->setParent(this);
-    label->setText(QString::fromLatin1(place.Text));
-    Lay_Out(*label, place, nullptr);
-    const bool result = label->Index == 5;
-    label->setAlignment((result ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setBold(!result);
-    label->setFont(font);
-    label->setObjectName(QStringLiteral("MyLabel"));
-    labels_.push_back(label);
-}
-
-namespace {
-
-// A radio member on its group's canvas, in the interface font at 13 points
-// (its Open); member 0 starts selected.
-template <class Radio> void Place_Radio(Radio *radio, const Place &place, QWidget *group, const char *array)
-{
-    radio->setParent(group);
-    radio->setText(QString::fromLatin1(place.Text));
-    Lay_Out(*radio, place, group);
-    radio->setObjectName(QString::fromLatin1(array));
-    radio->setFont(System_Font(13, false));
-    radio->setChecked(radio->Index == 0);
-    radio->setFocusPolicy(Qt::ClickFocus);
-}
-
-} // namespace
-
-void Custom_Category::Add(btnType *button)
-{
-    Place_Radio(button, Type_Places[button->Index], groups_.at(0), "btnType");
-    types_.push_back(button);
-}
-
-void Custom_Category::Add(btnDirection *button)
-{
-    Place_Radio(button, Direction_Places[button->Index], groups_.at(1), "btnDirection");
-    directions_.push_back(button);
-}
-
-void Custom_Category::Add(btnDisplay *button)
-{
-    Place_Radio(button, Display_Places[button->Index], groups_.at(2), "btnDisplay");
-    displays_.push_back(button);
-}
-
-template <class T> static T *Member_At(const std::vector<T *> &members, int index)
-{
-    for (T *m : members)
-        if (m->Index == index)
-            return m;
-    return nullptr;
+    return index >= 0 && size_t(index) < N ? members[size_t(index)] : nullptr;
 }
 
 QLabel *Custom_Category::Label(int index) const
@@ -269,76 +186,54 @@ void Custom_Category::Show_Modal()
     delete &window;
 }
 
-Custom_Category::Custom_Category(QWidget *parent) : Modal_Dialog(parent)
+Custom_Category::Custom_Category(QWidget *parent)
+    : Layout_Dialog(QStringLiteral("Custom Category"), QSize(510, 278), parent)
 {
     setObjectName(QStringLiteral("Custom_Category"));
-    setWindowTitle(QStringLiteral("Custom Category"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(510, 278);
-    Create_Controls();
-    Event_Open();
+    Build(Records);
 }
 
-void Custom_Category::Create_Controls()
+Layout::Handler Custom_Category::Handler_For(const QString &method)
 {
-    name_ = Make_Field(this, QStringLiteral("txtName"), QRect(56, 25, 80, 22), QStringLiteral("*+-/"), false);
-    description_ = Make_Field(this, QStringLiteral("txtDescription"), QRect(307, 25, 183, 22),
-                              QStringLiteral("*+-/ "), false);
-    numerator_ = Make_Field(this, QStringLiteral("txtNumerator"), QRect(15, 164, 482, 22),
-                            QStringLiteral("()*+-./^"), true);
-    denominator_ = Make_Field(this, QStringLiteral("txtDenominator"), QRect(15, 196, 482, 22),
-                              QStringLiteral("()*+-/^"), true);
-    // The fraction bar between the two formulas, four points thick.
-    line_ = new QWidget(this);
-    line_->setObjectName(QStringLiteral("Line1"));
-    line_->setAutoFillBackground(true);
-    QPalette black = line_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    line_->setPalette(black);
-    line_->setGeometry(12, 189, 488, 4);
-    new MyLabel(*this);
-    Add(new MyLabel(1, this));
-    test_ = Make_Button(this, QStringLiteral("btnTest"), QStringLiteral("Test"), 24);
-    cancel_ = Make_Button(this, QStringLiteral("bntCancel"), QStringLiteral("Cancel"), 345);
-    save_ = Make_Button(this, QStringLiteral("btnSave"), QStringLiteral("Save"), 419);
-    save_->setEnabled(false);
-    save_->setFocusPolicy(Qt::ClickFocus);
-    Add(new MyLabel(5, this));
-    for (int g = 0; g < 3; ++g) {
-        auto *group = new QWidget(this);
-        group->setObjectName(QStringLiteral("cnvGroup%1").arg(g + 1));
-        group->setGeometry(Group_Places[g]);
-        group->setFocusPolicy(Qt::NoFocus);
-        groups_.push_back(group);
-        if (g == 0) {
-            new btnType(*this);
-            Add(new btnType(1, this));
-        } else if (g == 1) {
-            new btnDirection(*this);
-            Add(new btnDirection(1, this));
-        } else {
-            new btnDisplay(*this);
-            for (int i = 1; i <= 3; ++i)
-                Add(new btnDisplay(i, this));
-        }
-    }
-    for (int i = 2; i <= 4; ++i)
-        Add(new MyLabel(i, this));
-    // Of the radio buttons only "Inverse" and "0.00" take the focus by Tab.
-    Direction(1)->setFocusPolicy(Qt::StrongFocus);
-    Display(2)->setFocusPolicy(Qt::StrongFocus);
-    QWidget::setTabOrder(name_, description_);
-    QWidget::setTabOrder(description_, numerator_);
-    QWidget::setTabOrder(numerator_, denominator_);
-    QWidget::setTabOrder(denominator_, test_);
-    QWidget::setTabOrder(test_, cancel_);
+    if (method == QLatin1String("btnTest_Action"))
+        return Layout::Method(QStringLiteral("Custom_Category.btnTest.Action"),
+                              [this](Layout::Event &) { btnTest_Action(); });
+    if (method == QLatin1String("btnSave_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) { btnSave_Action(); });
+    if (method == QLatin1String("bntCancel_Action"))
+        return Layout::Method(QString(), [this](Layout::Event &) { bntCancel_Action(); });
+    return {};
+}
 
-    connect(test_, &QPushButton::clicked, this, [this] {
-        Handler_Guard::Run(QStringLiteral("Custom_Category.btnTest.Action"), [this] { btnTest_Action(); });
-    });
-    connect(save_, &QPushButton::clicked, this,
-            [this] { Handler_Guard::Run(QString(), [this] { btnSave_Action(); }); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { bntCancel_Action(); });
+QWidget *Custom_Category::Make_Own(const Layout::Record &record, QWidget *parent)
+{
+    if (record.Type != Kind::Own)
+        return nullptr;
+    const QString name = QLatin1String(record.Name);
+    auto *field = new Filtered_Field(parent, Accepting(Field_Extras(name)));
+    if (name == QLatin1String("txtNumerator") || name == QLatin1String("txtDenominator"))
+        field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+void Custom_Category::Take_Handles()
+{
+    name_ = &Need<QLineEdit>(QStringLiteral("txtName"));
+    description_ = &Need<QLineEdit>(QStringLiteral("txtDescription"));
+    numerator_ = &Need<QLineEdit>(QStringLiteral("txtNumerator"));
+    denominator_ = &Need<QLineEdit>(QStringLiteral("txtDenominator"));
+    test_ = &Need<QPushButton>(QStringLiteral("btnTest"));
+    cancel_ = &Need<QPushButton>(QStringLiteral("bntCancel"));
+    save_ = &Need<QPushButton>(QStringLiteral("btnSave"));
+    for (int i = 0; i < int(labels_.size()); ++i)
+        labels_[size_t(i)] = &Need<QLabel>(QStringLiteral("MyLabel"), i);
+    for (int i = 0; i < int(types_.size()); ++i)
+        types_[size_t(i)] = &Need<QRadioButton>(QStringLiteral("btnType"), i);
+    for (int i = 0; i < int(directions_.size()); ++i)
+        directions_[size_t(i)] = &Need<QRadioButton>(QStringLiteral("btnDirection"), i);
+    for (int i = 0; i < int(displays_.size()); ++i)
+        displays_[size_t(i)] = &Need<QRadioButton>(QStringLiteral("btnDisplay"), i);
     // A formula changed after its test must be tested again.
     for (QLineEdit *formula : {numerator_, denominator_})
         connect(formula, &QLineEdit::textChanged, save_, [this] { save_->setEnabled(false); });
@@ -348,8 +243,9 @@ void Custom_Category::Create_Controls()
 // one that opened the editor.
 void Custom_Category::Event_Open()
 {
-    // The bar runs between the two formula fields.
-    line_->setGeometry(12, 189, 488, 4);
+    // The captions sit in the middle of their height, level with the fields beside them.
+    for (QLabel *label : labels_)
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     ProgramSettingsClass *settings = Variables_Module::Program_Settings.get();
     Db::Database *db = Shared();
     if (!settings || settings->ActiveSetupPanel != 3 || !db)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "dialogs/modal_dialog.h"
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
-#include <cstdint>
-#include <vector>
+#include "dialogs/layout_dialog.h"
 
+#include <array>
+#include <cstdint>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
+class QRadioButton;
 
 // The category editor: one of the league's eight custom statistical categories
 // (its title, description, numerator and denominator formulas, type, direction
@@ -18,40 +18,10 @@ class QWidget;
 // columns, numbers, + - * /, parentheses) and sums to a value over the current
 // season's statistics. The window writes the row itself and returns nothing;
 // Cancel and the close box write nothing.
-class Custom_Category final : public Modal_Dialog {
+class Custom_Category final : public Layout_Dialog {
     Q_OBJECT
 
 public:
-    // A member of one of the window's control arrays, told apart by Index.
-    template <class Base> class Member : public Base {
-    public:
-        Member(int index, QWidget *parent) : Base(parent), Index(index) {}
-        const int Index;
-    };
-    // The arrays. The constructor with an index makes any member (the window's
-    // control creation); the one with the window alone makes member 0 from its
-    // layout and adds it to the window.
-    class MyLabel final : public Member<QLabel> {
-    public:
-        MyLabel(int index, QWidget *parent);
-        explicit MyLabel(Custom_Category &window);
-    };
-    class btnType final : public Member<QRadioButton> {
-    public:
-        btnType(int index, QWidget *parent);
-        explicit btnType(Custom_Category &window);
-    };
-    class btnDirection final : public Member<QRadioButton> {
-    public:
-        btnDirection(int index, QWidget *parent);
-        explicit btnDirection(Custom_Category &window);
-    };
-    class btnDisplay final : public Member<QRadioButton> {
-    public:
-        btnDisplay(int index, QWidget *parent);
-        explicit btnDisplay(Custom_Category &window);
-    };
-
     // The window's single instance: the one open, else a new one (which loads
     // the selected category as it opens).
     static Custom_Category &Instance();
@@ -75,14 +45,14 @@ public:
     void btnSave_Action();
     void bntCancel_Action();
 
+protected:
+    Layout::Handler Handler_For(const QString &method) override;
+    QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
+    void Take_Handles() override;
+    void Event_Open() override;
+
 private:
     explicit Custom_Category(QWidget *parent);
-    void Create_Controls();
-    void Event_Open();
-    void Add(MyLabel *label);
-    void Add(btnType *button);
-    void Add(btnDirection *button);
-    void Add(btnDisplay *button);
     // True when the formula passes the check and sums to a value.
     bool Formula_Works(const QString &text, const QString &total) const;
 
@@ -90,14 +60,12 @@ private:
     QLineEdit *description_ = nullptr;
     QLineEdit *numerator_ = nullptr;
     QLineEdit *denominator_ = nullptr;
-    QWidget *line_ = nullptr;
     QPushButton *test_ = nullptr;
     QPushButton *cancel_ = nullptr;
     QPushButton *save_ = nullptr;
-    std::vector<QWidget *> groups_;
-    std::vector<MyLabel *> labels_;
-    std::vector<btnType *> types_;
-    std::vector<btnDirection *> directions_;
-    std::vector<btnDisplay *> displays_;
+    std::array<QLabel *, 6> labels_{};
+    std::array<QRadioButton *, 2> types_{};
+    std::array<QRadioButton *, 2> directions_{};
+    std::array<QRadioButton *, 4> displays_{};
     int64_t category_ = 0; // CatIndex of the row edited; 0 when none
 };

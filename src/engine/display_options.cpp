@@ -37,7 +37,7 @@ bool Save_Screen_Setting(int64_t &field, const QString &key, int64_t value)
 
 bool Save_League_Switch(bool &field, const QString &column, bool on)
 {
-    if (!Global_Module::Save_League_Setting(column, on))
+    if (!Succeeded(Global_Module::Save_League_Setting(column, on)))
         return false;
     field = on;
     return true;

@@ -101,7 +101,7 @@ QString Value_View_Statement(int64_t sortKey)
     // The shooting, points and rebounds its last four columns show.
     return Select_Head() + QStringLiteral("TPP, PTS, PPG, REB, ") + Select_Tail() +
            Money_Expression(QStringLiteral("Value")) + From_Joins() + QStringLiteral("WHERE ") +
-           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(),
+           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(League().Selected_Pool),
                                           Global_Module::Current_Year) +
            Draft_Module::Calculate_Draft_Grid_Status() + Roster_Status_Filter() + Twelve_Man_Filter() +
            Flags_Filter() + QStringLiteral(" ORDER BY ") + Order_By(sortKey, Global_Module::Current_Year);
@@ -124,7 +124,7 @@ QString Stat_View_Statement()
            Select_Tail() + QStringLiteral("POINTS, VBD, RAW, RANK, ") +
            Money_Expression(QStringLiteral("Value")) + From_Joins() + QStringLiteral("WHERE (") +
            Global_Module::Filter_Get_Position(Global_Module::Position_Draft_Flag) + QStringLiteral(") AND ") +
-           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(),
+           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(League().Selected_Pool),
                                           Global_Module::Current_Year) +
            Draft_Module::Calculate_Draft_Grid_Status() + Roster_Status_Filter() + Twelve_Man_Filter() +
            Flags_Filter() + QStringLiteral(" ORDER BY ") +

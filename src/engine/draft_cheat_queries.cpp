@@ -55,7 +55,7 @@ QString Roster_Status_Filter()
 QString Conditions()
 {
     const LeagueClass &league = League();
-    return Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(),
+    return Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(league.Selected_Pool),
                                           Global_Module::Current_Year) +
            Draft_Module::Calculate_Draft_Grid_Status() + Roster_Status_Filter() +
            (league.Draft_Show_12_Man ? QStringLiteral(" AND R12 = 1") : QString()) +

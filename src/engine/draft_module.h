@@ -68,9 +68,10 @@ int64_t Get_Default_Contract(int64_t slot);
 // emptied; Not_Found when the player holds no pick.
 Outcome Reset_Draft_Pick(int64_t player);
 
-// The draft screen's choices for the shared SQL filters.
-int64_t Calculate_Draft_Grid_Pool();
-int64_t Get_League_Filter_Index();
+// The draft screen's choices for the shared SQL filters, for the pool chosen
+// on the draft screen (League_Info.Selected_Pool).
+int64_t Calculate_Draft_Grid_Pool(int64_t pool);
+int64_t Get_League_Filter_Index(int64_t pool);
 QString Calculate_Draft_Grid_Status();
 
 } // namespace Draft_Module

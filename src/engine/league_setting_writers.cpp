@@ -62,28 +62,28 @@ const QStringList &Integer_Columns()
     return names;
 }
 
-bool Save(const QStringList &allowed, const QString &name, int64_t value)
+Outcome Save(const QStringList &allowed, const QString &name, int64_t value)
 {
     const QString where = QStringLiteral("Global_Module.Save_League_Setting");
     const auto work = [&] {
         Db::Database &db = Engine_Support::DB();
         if (allowed.contains(name) && db.Execute(QStringLiteral("UPDATE Settings SET ") + name +
                                                  QStringLiteral(" = ") + Engine_Support::N(value)))
-            return true;
+            return Outcome::Done;
         Messages::DB_Error(where);
-        return false;
+        return Outcome::Failed;
     };
-    return Core_Guard::Run(where, work, false);
+    return Core_Guard::Run(where, work, Outcome::Failed);
 }
 
 } // namespace
 
-bool Save_League_Setting(const QString &name, bool on)
+Outcome Save_League_Setting(const QString &name, bool on)
 {
     return Save(Switch_Columns(), name, on ? 1 : 0);
 }
 
-bool Save_League_Setting(const QString &name, int64_t value)
+Outcome Save_League_Setting(const QString &name, int64_t value)
 {
     return Save(Integer_Columns(), name, value);
 }

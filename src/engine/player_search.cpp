@@ -101,7 +101,7 @@ QString Locate_Draft_Statement()
 {
     const LeagueClass &league = Engine_Support::League();
     return Name_Columns() + QStringLiteral(" FROM ") + Players_And_Rosters() + QStringLiteral(" WHERE ") +
-           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(),
+           Global_Module::Filter_NBA_Team(Draft_Module::Get_League_Filter_Index(league.Selected_Pool),
                                           Global_Module::Current_Year) +
            Draft_Module::Calculate_Draft_Grid_Status() + Draft_Board_Keeper_Condition() +
            (league.Draft_Show_12_Man ? QStringLiteral(" AND R12 = 1") : QString()) + Name_Condition() +

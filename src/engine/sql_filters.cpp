@@ -21,21 +21,20 @@ QString Decimal(int64_t value)
 
 namespace Draft_Module {
 
-int64_t Calculate_Draft_Grid_Pool()
+int64_t Calculate_Draft_Grid_Pool(int64_t pool)
 {
     const auto work = [&]() -> int64_t {
         const LeagueClass &l = League();
-        if (l.Selected_Pool == 37)
+        if (pool == 37)
             return l.Draft_Show_FA ? 39 : 37;
         return l.Draft_Show_FA ? 41 : 35;
     };
     return Core_Guard::Run(QStringLiteral("Draft_Module.Calculate_Draft_Grid_Pool"), work, 0);
 }
 
-int64_t Get_League_Filter_Index()
+int64_t Get_League_Filter_Index(int64_t pool)
 {
     const LeagueClass &l = League();
-    const int64_t pool = l.Selected_Pool;
     if (pool >= 1 && pool <= 30)
         return pool;
     if (pool == 33 || pool == 34 || pool == 37 || pool == 51)

@@ -96,7 +96,7 @@ Outcome Export_Excel_Cheat(int64_t year, bool xlsx, bool keepers, const QString 
             QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ON PlayerIndex = bstats") + y +
             QStringLiteral(
                 ".StatIndex) LEFT JOIN League_Flags ON PlayerIndex = League_Flags.Player_Index WHERE ") +
-            Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(),
+            Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(league.Selected_Pool),
                                            Global_Module::Current_Year) +
             Draft_Module::Calculate_Draft_Grid_Status() +
             Global_Module::Filter_Keeper_Status(keepers ? 6 : 4) +

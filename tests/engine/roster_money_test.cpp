@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -204,7 +206,12 @@ TEST_F(RosterMoneyTest, TeamFiguresFollowEveryChangeOfWhatTheyAreReadFrom)
     Db::Database &db = league.Db();
     auto figures = [](int64_t team) {
         Value_Module::Team_Figures found;
-        for (const Value_Module::Team_Figures &t : Value_Module::Query_Team_Figures().value())
+        const std::optional<std::vector<Value_Module::Team_Figures>> teams = Value_Module::Query_Team_Figures();
+        if (!teams) {
+            ADD_FAILURE() << "the team figures could not be read";
+            return found;
+        }
+        for (const Value_Module::Team_Figures &t : *teams)
             if (t.Team == team)
                 found = t;
         return found;

@@ -101,10 +101,9 @@ TEST_F(Sql_Filters, DraftBoardChoicesFromThePoolAndTheFreeAgentSwitch)
         {35, true, 37, 41},  {99, false, 37, 35},
     };
     for (const Case &c : cases) {
-        l.Selected_Pool = c.Pool;
         l.Draft_Show_FA = c.Free_Agents;
-        EXPECT_EQ(Draft_Module::Get_League_Filter_Index(), c.Filter_Index) << c.Pool << " " << c.Free_Agents;
-        EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(), c.Grid_Pool) << c.Pool << " " << c.Free_Agents;
+        EXPECT_EQ(Draft_Module::Get_League_Filter_Index(c.Pool), c.Filter_Index) << c.Pool << " " << c.Free_Agents;
+        EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(c.Pool), c.Grid_Pool) << c.Pool << " " << c.Free_Agents;
     }
 }
 
@@ -230,12 +229,12 @@ TEST_F(Sql_Filters, FlagConjunct)
 TEST_F(Sql_Filters, MissingLeagueObject)
 {
     Global_Module::League_Info.reset();
-    EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(), 0);
+    EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(37), 0);
     EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Status(), QString());
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList({QStringLiteral("Error in Draft_Module.Calculate_Draft_Grid_Pool"),
                            QStringLiteral("Error in Draft_Module.Calculate_Draft_Grid_Status")}));
-    EXPECT_ANY_THROW(Draft_Module::Get_League_Filter_Index()) << "its caller reports the failure";
+    EXPECT_ANY_THROW(Draft_Module::Get_League_Filter_Index(37)) << "its caller reports the failure";
     Global_Module::League_Info = std::make_unique<LeagueClass>();
 }
 

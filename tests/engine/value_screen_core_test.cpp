@@ -58,18 +58,18 @@ TEST_F(Value_Screen_Core, SettingsOfTheValueScreenAreSavedAndARefusedWriteAnswer
     for (const Case &c : {Case{"Valuation_Method", 5}, Case{"SAS_Factor", -12}, Case{"Inflation_Method", 3},
                           Case{"Inflation_Lock_Rate", 12}}) {
         const QString column = QString::fromLatin1(c.Column);
-        EXPECT_TRUE(Global_Module::Save_League_Setting(column, c.Value)) << c.Column;
+        EXPECT_EQ(Global_Module::Save_League_Setting(column, c.Value), Outcome::Done) << c.Column;
         EXPECT_EQ(Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings")).toLongLong(),
                   c.Value)
             << c.Column;
     }
-    EXPECT_TRUE(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), true));
+    EXPECT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), true), Outcome::Done);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Position_Scarcity_Flag FROM Settings")).toLongLong(), 1);
     EXPECT_TRUE(Messages().Texts.isEmpty());
 
     Refuse(QStringLiteral("Settings"), QStringLiteral("UPDATE"));
-    EXPECT_FALSE(Global_Module::Save_League_Setting(QStringLiteral("SAS_Factor"), 7));
-    EXPECT_FALSE(Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), true))
+    EXPECT_EQ(Global_Module::Save_League_Setting(QStringLiteral("SAS_Factor"), 7), Outcome::Failed);
+    EXPECT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), true), Outcome::Failed)
         << "a switch is not an integer setting";
     EXPECT_EQ(Messages().Texts,
               QStringList(2, QStringLiteral("DB Error in Global_Module.Save_League_Setting")));

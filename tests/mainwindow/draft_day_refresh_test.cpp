@@ -142,7 +142,7 @@ public:
     void Prepare()
     {
         Load();
-        ASSERT_TRUE(Global_Module::Save_League_Setting(QStringLiteral("Roster_Salary_Option"), 4));
+        ASSERT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Roster_Salary_Option"), 4), Outcome::Done);
         League().Roster_Salary_Option = 4;
         Command("ToolDraft");
         const std::vector<int64_t> best = Best_Free(9);

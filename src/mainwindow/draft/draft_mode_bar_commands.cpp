@@ -70,7 +70,7 @@ void Save(const Switches &columns)
 {
     Db::In_Transaction(Engine_Support::DB(), [&columns] {
         for (const auto &[column, on] : columns)
-            if (!Global_Module::Save_League_Setting(QString::fromLatin1(column), on))
+            if (!Succeeded(Global_Module::Save_League_Setting(QString::fromLatin1(column), on)))
                 return false;
         return true;
     });

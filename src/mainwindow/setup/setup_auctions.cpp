@@ -30,7 +30,7 @@ bool Store_Choice(const Control_Array<Layout::RadioButton> &group, const char *c
 {
     if (League().Initializing)
         return false;
-    if (Global_Module::Save_League_Setting(QString::fromLatin1(column), index))
+    if (Succeeded(Global_Module::Save_League_Setting(QString::fromLatin1(column), index)))
         return true;
     Reselect(group, stored);
     return false;
@@ -42,7 +42,7 @@ void chkBidRound_Action(QAbstractButton &box)
     if (league.Initializing)
         return;
     const bool on = box.isChecked();
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Bid_Increment_Round"), on)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Bid_Increment_Round"), on))) {
         Set_Quietly(box, league.Bid_Increment_Round);
         return;
     }

@@ -148,7 +148,7 @@ void optDraftType_Action(int index)
     // The stored type and the pick numbers change together or not at all.
     Db::Database &db = DB();
     const bool changed = Db::In_Transaction(db, [&] {
-        if (!Global_Module::Save_League_Setting(QStringLiteral("Draft_Type"), int64_t(index)) ||
+        if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Draft_Type"), int64_t(index))) ||
             !Succeeded(Setup_Module::Set_Overall_Picks(index, league.Roster_Size_Team, league.Number_Teams)))
             throw Db::Failure_Shown{};
         return true;

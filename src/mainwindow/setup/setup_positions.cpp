@@ -111,7 +111,7 @@ void chkPositionOptions_Action(int index)
         return;
     auto &box = Form().Ui().Setup.chkPositionOptions[index];
     const bool on = box.isChecked();
-    if (!Global_Module::Save_League_Setting(QString::fromLatin1(Option_Columns[index]), on)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QString::fromLatin1(Option_Columns[index]), on))) {
         Set_Quietly(box, league.*Option_Fields[index]);
         return;
     }

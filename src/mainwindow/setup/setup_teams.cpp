@@ -73,7 +73,7 @@ void Move_Me(int64_t team)
     const int64_t before = league.Target_Team;
     Show_Me(grid, team);
     league.Target_Team = team;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Target_Team"), team)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Target_Team"), team))) {
         league.Target_Team = before;
         Show_Me(grid, before);
         return;

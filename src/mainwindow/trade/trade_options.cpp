@@ -59,7 +59,7 @@ void Choose_Team(ListBox &bar, int column)
     // One team cannot be both sides of the trade.
     if (*chosen == (first ? league.Trade2 : league.Trade1))
         return;
-    if (!Global_Module::Save_League_Setting(first ? QStringLiteral("Trade1") : QStringLiteral("Trade2"), *chosen))
+    if (!Succeeded(Global_Module::Save_League_Setting(first ? QStringLiteral("Trade1") : QStringLiteral("Trade2"), *chosen)))
         return;
     (first ? league.Trade1 : league.Trade2) = *chosen;
     Refresh_Screen();

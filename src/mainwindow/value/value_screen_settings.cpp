@@ -45,7 +45,7 @@ void OptValueMethod_Action(int64_t code)
     LeagueClass &league = League();
     if (league.Initializing)
         return;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), code)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Valuation_Method"), code))) {
         Show_Option(Form().Ui().Value.OptValueMethod, league.Valuation_Method);
         return;
     }
@@ -64,7 +64,7 @@ void sldStrSas_ValueChanged(Layout::Event &e)
     if (league.Initializing || e.Index != 0)
         return;
     const int64_t factor = e.Number - 40;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("SAS_Factor"), factor)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("SAS_Factor"), factor))) {
         auto *slider = e.As<QAbstractSlider>();
         const QSignalBlocker quiet(slider);
         slider->setValue(int(league.SAS_Factor + 40));
@@ -81,7 +81,7 @@ void chkScarcity_Action(Layout::Event &e)
         return;
     auto *box = e.As<Layout::CheckBox>();
     const bool on = box->VisualState() != 0;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), on)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), on))) {
         const QSignalBlocker quiet(box);
         box->SetVisualState(league.Position_Scarcity_Flag ? 1 : 0);
         return;
@@ -101,7 +101,7 @@ void optInflationMethod_Action(int64_t code)
     LeagueClass &league = League();
     if (league.Initializing)
         return;
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Inflation_Method"), code)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Inflation_Method"), code))) {
         // Nothing changed, so there is nothing to compute again.
         Show_Option(Form().Ui().Value.optInflationMethod, league.Inflation_Method);
         return;
@@ -133,7 +133,7 @@ void txtInflationLock_LostFocus(Layout::TextField &field)
     if (!Global_Module::League_Info || !Global_Module::League_Info->Loaded)
         return;
     LeagueClass &league = League();
-    if (!Global_Module::Save_League_Setting(QStringLiteral("Inflation_Lock_Rate"), rate)) {
+    if (!Succeeded(Global_Module::Save_League_Setting(QStringLiteral("Inflation_Lock_Rate"), rate))) {
         field.setText(QString::number(league.Inflation_Lock_Rate));
         return;
     }
