@@ -79,6 +79,14 @@ double Number_Read(float value)
     return Read(Sql_Text::Number(value));
 }
 
+// numer * 1.0 / denom as a statement computes it from the two figures it
+// reads: NULL when either is, when the divisor is 0 or the result not a number.
+Num Ratio(Num numer, Num denom)
+{
+    const Num ratio = Div(Mul(numer, 1.0), denom);
+    return ratio && !std::isnan(*ratio) ? ratio : std::nullopt;
+}
+
 struct Row {
     int64_t Index = 0;
     bool Pool = false;    // the league's player pool (filter 37)
@@ -127,10 +135,6 @@ public:
             const QString D = Paren(BCAT->Denom[i].Sql());
             sql += QStringLiteral(", ") + (numer ? N : QStringLiteral("NULL"));
             sql += QStringLiteral(", ") + (denom ? D : QStringLiteral("NULL"));
-            sql += QStringLiteral(", ") +
-                   (numer && denom
-                        ? QStringLiteral("(") + N + QStringLiteral(" * 1.0 / ") + D + QStringLiteral(")")
-                        : QStringLiteral("NULL"));
         }
         sql += QStringLiteral(" FROM ") + table_ +
                QStringLiteral(" LEFT JOIN Players ON Players.PlayerIndex = ") + table_ +
@@ -160,10 +164,11 @@ public:
             r.Flag = r.Flag0 = st.Int(15);
             r.Rank = r.Rank0 = st.Int(16);
             for (int i = 1; i <= n; ++i) {
-                const int c = 17 + 3 * (i - 1);
-                r.Numer[size_t(i)] = num(c);
-                r.Denom[size_t(i)] = num(c + 1);
-                r.Ratio[size_t(i)] = num(c + 2);
+                const int c = 17 + 2 * (i - 1);
+                const Num numer = num(c), denom = num(c + 1);
+                r.Numer[size_t(i)] = numer;
+                r.Denom[size_t(i)] = denom;
+                r.Ratio[size_t(i)] = Ratio(numer, denom);
             }
         }
         return !db_.Error();
