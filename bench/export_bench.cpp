@@ -1,6 +1,7 @@
 // The players workbook of the factory player database and the sample league,
 // exported in both formats as the Export page does it (the editor's filters at
 // their start-up choices, keepers included). Goal: a median under 300 ms each.
+#include "bench_main.h"
 #include "sample_league.h"
 
 #include "io/spreadsheet_exports.h"
@@ -59,7 +60,7 @@ BENCHMARK(BM_Export_Players)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
+    ->Repetitions(int(Bench::Iterations(5)))
     ->ReportAggregatesOnly(true);
 
 } // namespace
@@ -69,11 +70,7 @@ int main(int argc, char **argv)
     qputenv("QUELLIX_NO_KEYRING", "1");
     QCoreApplication app(argc, argv);
     Ports::Registration<Messages::Service> installed(messages);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = Bench::Run_Specified(argc, argv);
     league.reset();
-    return 0;
+    return result;
 }

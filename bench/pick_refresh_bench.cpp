@@ -16,6 +16,7 @@
 // (one bare durable commit on the same disk, measured in the same run) and
 // the median pick beyond that floor. The checkpoint the program runs when
 // idle runs between the picks, untimed.
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "durable_disk.h"
 #include "sample_league.h"
@@ -180,11 +181,7 @@ private:
     std::uniform_real_distribution<double> markup_{0.9, 1.1};
 };
 
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
+using Bench::Percentile;
 
 // Arguments: the league's inflation method (0 classic, 1 improved classic),
 // its number of teams and how many times the factory players are repeated.

@@ -6,6 +6,7 @@
 // rosters page shown.
 // Counters: median and 90th percentile of one refill with its repaint, and
 // the mean of the refill alone (fill_ms).
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "counting_messages.h"
 #include "league_screen_load.h"
@@ -32,23 +33,10 @@ namespace {
 constexpr int64_t Season = 2021;
 constexpr int Refills = 200;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
-
-Db::Database &Db()
-{
-    return *Variables_Module::BasketballDB;
-}
+using Bench::Clock;
+using Bench::Milliseconds;
+using Bench::Percentile;
+using Bench::Db;
 
 // Every open pick takes the best player left, in a slot of its team's rows.
 QString Make_Every_Pick()

@@ -13,6 +13,7 @@
 // middle of an auction.
 // Counters: the median of each change (purchase_ms, undraft_ms, price_ms,
 // move_ms); the time of a run is the sum of the four.
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "counting_messages.h"
 
@@ -58,18 +59,10 @@ constexpr int Teams = 12;
 constexpr int Before = 60;
 constexpr int Runs = 100;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
+using Bench::Clock;
+using Bench::Milliseconds;
+using Bench::Percentile;
+using Bench::Db;
 
 // The user's answers: undraft yes, and the price asked for.
 class Quick_Pickers final : public Dialogs::Pickers {
@@ -78,11 +71,6 @@ public:
     bool Undraft(const QString &) override { return true; }
     float Price = 1.0f;
 };
-
-Db::Database &Db()
-{
-    return *Variables_Module::BasketballDB;
-}
 
 LeagueClass &League()
 {

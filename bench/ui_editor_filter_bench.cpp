@@ -4,6 +4,7 @@
 // from a private data folder holding fresh copies of the factory files; the
 // clicks cycle through items of every group. Counters: median, 90th
 // percentile and largest time of one click, and the rows of the last fill.
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "league_screen_load.h"
 #include "counting_messages.h"
@@ -49,11 +50,7 @@ const Click Clicks[] = {
     {"All", 0, "position"}, {"NBA", 55, "nba"},  {"Pool", 39, "nba"},   {"SF", 0, "position"},
 };
 
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
+using Bench::Percentile;
 
 void BM_EditorFilterClick(benchmark::State &state)
 {

@@ -12,6 +12,7 @@
 // Counters: median, 90th percentile and largest time of one purchase, and the
 // mean of the click's handling alone (entry_ms) and of the repaint after it
 // (paint_ms).
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "counting_messages.h"
 #include "league_screen_load.h"
@@ -55,12 +56,10 @@ namespace {
 constexpr int64_t Season = 2021;
 constexpr int Purchases = 12 * 13;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using Bench::Clock;
+using Bench::Milliseconds;
+using Bench::Percentile;
+using Bench::Db;
 
 // The user's answers: the team whose turn it is and the price he pays.
 class Quick_Pickers final : public Dialogs::Pickers {
@@ -70,17 +69,6 @@ public:
     int64_t Team = 0;
     float Price = 0.0f;
 };
-
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
-
-Db::Database &Db()
-{
-    return *Variables_Module::BasketballDB;
-}
 
 // Empty when the sample league is loaded as the user loads it, valued and on
 // the board.

@@ -11,6 +11,7 @@
 // out, and so on. Timed: from the press to the grids repainted.
 // Counters: median, 90th percentile and largest time of one click, and the
 // mean of the click's handling alone (click_ms) and of the repaint (paint_ms).
+#include "bench_timing.h"
 #include "bench_main.h"
 #include "sample_league.h"
 
@@ -39,23 +40,10 @@ constexpr int64_t Season = 2021;
 constexpr int Picks = 12 * 13;
 constexpr int Clicks = 64;
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Percentile(std::vector<double> times, double share)
-{
-    std::sort(times.begin(), times.end());
-    return times[std::min(times.size() - 1, size_t(share * double(times.size())))];
-}
-
-Db::Database &Db()
-{
-    return *Variables_Module::BasketballDB;
-}
+using Bench::Clock;
+using Bench::Milliseconds;
+using Bench::Percentile;
+using Bench::Db;
 
 // One display of 1440 by 900 pixels.
 class Desk_Display final : public System_Sources::Screens {

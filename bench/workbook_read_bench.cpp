@@ -58,14 +58,22 @@ bool Write_Large(const QString &path)
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
+// The large sheet written into dir; empty, with the run failed, when it cannot be.
+QString Large_Workbook(const QTemporaryDir &dir, benchmark::State &state)
+{
+    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
+    if (Write_Large(path))
+        return path;
+    state.SkipWithError("the large workbook could not be written");
+    return QString();
+}
+
 void BM_Read_Large_Sheet(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
-    if (!Write_Large(path)) {
-        state.SkipWithError("the large workbook could not be written");
+    const QTemporaryDir dir;
+    const QString path = Large_Workbook(dir, state);
+    if (path.isEmpty())
         return;
-    }
     size_t read = 0;
     std::string failure; // outlives the run: the library may keep the pointer
     for (auto _ : state) {
@@ -90,12 +98,10 @@ BENCHMARK(BM_Read_Large_Sheet)->Unit(benchmark::kMillisecond)->Iterations(Bench:
 // without turning them into import rows.
 void BM_Scan_Large_Sheet(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
-    if (!Write_Large(path)) {
-        state.SkipWithError("the large workbook could not be written");
+    const QTemporaryDir dir;
+    const QString path = Large_Workbook(dir, state);
+    if (path.isEmpty())
         return;
-    }
     int lastRow = 0;
     std::string failure;
     for (auto _ : state) {

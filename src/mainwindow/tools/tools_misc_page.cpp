@@ -69,7 +69,7 @@ void Reset_Shipping()
 void Reverse_Rounds()
 {
     if (!Confirmed(QStringLiteral("  Reverse Picks?"),
-                   QStringLiteral("Sure you want to Reverse the picks in the specified rounds?"), true))
+                   QStringLiteral("Sure you want to Reverse the picks in the rounds given?"), true))
         return;
     const int64_t first = Tools_Commands::Round_Number(Form().Ui().Tools.txtMinRound->text());
     const int64_t last = Tools_Commands::Round_Number(Form().Ui().Tools.txtMaxRound->text());
