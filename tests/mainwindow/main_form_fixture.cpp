@@ -142,39 +142,3 @@ int TBCanvasProbe::Selected(const TBCanvas &toolbar)
 {
     return toolbar.isSelected;
 }
-
-namespace {
-
-using Layout::Kind;
-using Layout::No_Index;
-
-// As the other layout records give them.
-const Layout::Record Missing_Records[] = {
-    {5, Kind::PagePanel, "DraftPagePanel", No_Index, "BackCanvasDraft", 4, 10, 262, 794, 289, "LTB", "",
-     "PanelCount=5; SelectedPanelIndex=0", ""},
-    {5, Kind::ListBoxDraftValue, "Draft_Value_Grid", No_Index, "DraftPagePanel", 2, 10, 262, 794, 289, "LTRB",
-     "", "ColumnCount=1; HasHeader=true", ""},
-    {5, Kind::ListBoxDraftCheat, "Draft_Cheat_Grid", No_Index, "DraftPagePanel", 1, 10, 262, 794, 289, "LTRB",
-     "", "ColumnCount=26; HasHeader=true; MyCol=3", ""},
-    {8, Kind::ListBoxPlus, "League_Team_Grid", No_Index, "Program_Panel", 5, 181, 108, 400, 200, "LT", "",
-     "ColumnCount=4", ""},
-    {9, Kind::ListBoxEditor, "Player_Grid", No_Index, "Program_Panel", 1, 10, 294, 766, 257, "LTB", "",
-     "ColumnCount=1; HasHeader=true", ""},
-    {9, Kind::ListBoxPicks, "Picks_Grid", No_Index, "BackCanvasPicks", 8, 10, 92, 794, 459, "LTB", "",
-     "ColumnCount=25", ""},
-    {11, Kind::ListBoxPlus, "Stat_Param_Grid", No_Index, "Program_Panel", 12, 181, 108, 400, 200, "LT", "",
-     "ColumnCount=4", ""},
-    {11, Kind::ListBoxPlus, "Fudge_Grid", No_Index, "Program_Panel", 12, 181, 320, 400, 100, "LT", "",
-     "ColumnCount=3", ""},
-    {12, Kind::Listbox, "Budget_Allocation_Grid", No_Index, "Program_Panel", 12, 600, 108, 300, 200, "LT", "",
-     "ColumnCount=3", ""},
-};
-
-} // namespace
-
-void Add_Missing_Controls(Main_Form &form)
-{
-    for (const Layout::Record &r : Missing_Records)
-        if (!form.Control(QString::fromLatin1(r.Name)))
-            form.Controls().Create_Control(r);
-}

@@ -144,9 +144,6 @@ protected:
     Test_Support::Fixed_Screens displays;
 };
 
-// Controls that the other layout records add, for the routines that need them,
-// made here only when the window does not hold them yet.
-void Add_Missing_Controls(Main_Form &form);
 
 class TBCanvas;
 // The toolbar's selection, through the friend the toolbar grants its tests.

@@ -25,7 +25,6 @@ protected:
     Main_Form &Opened()
     {
         Main_Form &form = Open();
-        Add_Missing_Controls(form);
         form.Set_ToolBar_Buttons(true);
         screens.Take();
         Test_Support::Messages().Clear();
