@@ -1,9 +1,87 @@
 #include "controls/list_box_graphics.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QStaticText>
+#include <optional>
+#include <vector>
+
+// Shaping a text is the dearest part of painting a grid, and the grids show
+// the same few thousand texts over and over: every font keeps its measures,
+// the widths of the texts measured in it and the texts laid out for drawing,
+// so that a repaint shapes only what it has not shown before.
+struct ListBoxGraphics::Font_Texts {
+    struct Text {
+        int width = -1;
+        std::optional<QStaticText> laidOut;
+    };
+
+    explicit Font_Texts(const QFont &f)
+        : font(f), ascent(QFontMetrics(f).ascent()), height(QFontMetrics(f).height()),
+          exactAscent(QFontMetricsF(f).ascent()),
+          decorated(f.underline() || f.overline() || f.strikeOut())
+    {
+    }
+
+    // The entry of a text; the kept texts are dropped when too many gather.
+    Text &Entry(const QString &text)
+    {
+        constexpr qsizetype Most_Texts = 16384;
+        if (texts.size() >= Most_Texts && !texts.contains(text))
+            texts.clear();
+        return texts[text];
+    }
+
+    const QFont font;
+    const int ascent;
+    const int height;
+    const qreal exactAscent;
+    // Lines through or under the text are drawn the usual way.
+    const bool decorated;
+    QHash<QString, Text> texts;
+};
+
+namespace {
+
+std::vector<std::shared_ptr<ListBoxGraphics::Font_Texts>> &Kept_Fonts()
+{
+    static std::vector<std::shared_ptr<ListBoxGraphics::Font_Texts>> fonts;
+    return fonts;
+}
+
+std::shared_ptr<ListBoxGraphics::Font_Texts> Texts_Of(const QFont &font)
+{
+    auto &fonts = Kept_Fonts();
+    for (const auto &kept : fonts)
+        if (kept->font == font)
+            return kept;
+    constexpr size_t Most_Fonts = 32;
+    if (fonts.size() >= Most_Fonts)
+        fonts.clear();
+    fonts.push_back(std::make_shared<ListBoxGraphics::Font_Texts>(font));
+    return fonts.back();
+}
+
+// Texts of a single left-to-right run without control characters: laid out
+// once, they draw exactly as the painter draws them from scratch. Anything
+// else (right-to-left or complex scripts, tabs, line breaks) is drawn the
+// usual way.
+bool Can_Keep_Laid_Out(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0xA0) || u == 0xAD || u >= 0x0590)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ListBoxGraphics::ListBoxGraphics(QPainter &painter, int width, int height, const QFont &font)
     : painter_(painter), width_(width), height_(height), base_(font)
@@ -28,8 +106,12 @@ QFont ListBoxGraphics::Make_Font(const QString &name, double size, bool bold, bo
     return font;
 }
 
-QFont ListBoxGraphics::Font() const
+ListBoxGraphics::Font_Texts &ListBoxGraphics::Current() const
 {
+    Resolved &r = resolved_;
+    if (r.texts && r.textSize == TextSize && r.bold == Bold && r.italic == Italic &&
+        r.underline == Underline && r.textFont == TextFont)
+        return *r.texts;
     QFont font = base_;
     if (TextFont != base_.family()) {
         if (TextFont.isEmpty() || TextFont.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0)
@@ -42,7 +124,18 @@ QFont ListBoxGraphics::Font() const
     font.setBold(Bold);
     font.setItalic(Italic);
     font.setUnderline(Underline);
-    return font;
+    r.texts = Texts_Of(font);
+    r.textFont = TextFont;
+    r.textSize = TextSize;
+    r.bold = Bold;
+    r.italic = Italic;
+    r.underline = Underline;
+    return *r.texts;
+}
+
+QFont ListBoxGraphics::Font() const
+{
+    return Current().font;
 }
 
 void ListBoxGraphics::Apply_Pen()
@@ -55,7 +148,7 @@ void ListBoxGraphics::Apply_Pen()
 
 void ListBoxGraphics::Apply_Font()
 {
-    const QFont font = Font();
+    const QFont &font = Current().font;
     if (painter_.font() != font)
         painter_.setFont(font);
 }
@@ -88,7 +181,26 @@ void ListBoxGraphics::DrawString(const QString &text, int x, int y)
         return;
     Apply_Pen();
     Apply_Font();
-    painter_.drawText(x, y, text);
+    Font_Texts &texts = Current();
+    if (texts.decorated || painter_.paintEngine()->type() != QPaintEngine::Raster ||
+        painter_.layoutDirection() == Qt::RightToLeft ||
+        painter_.worldTransform().type() > QTransform::TxTranslate || !Can_Keep_Laid_Out(text)) {
+        painter_.drawText(x, y, text);
+        return;
+    }
+    Font_Texts::Text &entry = texts.Entry(text);
+    if (!entry.laidOut) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        laidOut.setTextOption(option);
+        laidOut.prepare(QTransform(), texts.font);
+        entry.laidOut = std::move(laidOut);
+    }
+    // Laid-out text is placed by its top; its baseline sits one ascent below.
+    painter_.drawStaticText(QPointF(x, y - texts.exactAscent), *entry.laidOut);
 }
 
 void ListBoxGraphics::DrawPicture(const QImage &picture, int x, int y, int w, int h, int sx, int sy, int sw,
@@ -102,15 +214,19 @@ void ListBoxGraphics::DrawPicture(const QImage &picture, int x, int y, int w, in
 
 int ListBoxGraphics::StringWidth(const QString &text) const
 {
-    return QFontMetrics(Font()).horizontalAdvance(text);
+    Font_Texts &texts = Current();
+    Font_Texts::Text &entry = texts.Entry(text);
+    if (entry.width < 0)
+        entry.width = QFontMetrics(texts.font).horizontalAdvance(text);
+    return entry.width;
 }
 
 int ListBoxGraphics::TextAscent() const
 {
-    return QFontMetrics(Font()).ascent();
+    return Current().ascent;
 }
 
 int ListBoxGraphics::TextHeight() const
 {
-    return QFontMetrics(Font()).height();
+    return Current().height;
 }

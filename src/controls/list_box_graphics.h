@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtGui/QFont>
+#include <memory>
 
 class QImage;
 class QPainter;
@@ -54,12 +55,30 @@ public:
     static QFont Make_Font(const QString &name, double size, bool bold, bool italic = false,
                            bool underline = false);
 
+    // The measures and laid-out texts kept for one font (defined with the
+    // drawing calls).
+    struct Font_Texts;
+
 private:
     void Apply_Pen();
     void Apply_Font();
+    // The font the fields describe with its kept measures, worked out again
+    // only when a field changed since the last call.
+    Font_Texts &Current() const;
 
     QPainter &painter_;
     int width_;
     int height_;
     QFont base_;
+
+    // The fields Current() last resolved, and what they resolved to.
+    struct Resolved {
+        QString textFont;
+        double textSize = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        std::shared_ptr<Font_Texts> texts;
+    };
+    mutable Resolved resolved_;
 };
