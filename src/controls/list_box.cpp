@@ -995,7 +995,9 @@ void ListBox::Update_Fonts()
     cellFont_ = ListBoxGraphics::Make_Font(textFont_, textSize_, bold_, italic_, underline_);
     boldFont_ = cellFont_;
     boldFont_.setBold(true);
-    const int natural = QFontMetrics(cellFont_).height() + 4;
+    const int fontHeight = QFontMetrics(cellFont_).height();
+    headerRowHeight_ = fontHeight + 6;
+    const int natural = fontHeight + 4;
     rowHeight_ = defaultRowHeight_ > 0 ? defaultRowHeight_ : natural;
     Place_Editor();
     Update_Scroll_Bars();
@@ -1013,7 +1015,7 @@ void ListBox::SetHasHeader(bool on)
 
 int ListBox::HeaderHeight() const
 {
-    return hasHeader_ ? QFontMetrics(cellFont_).height() + 6 : 0;
+    return hasHeader_ ? headerRowHeight_ : 0;
 }
 
 void ListBox::SetDefaultRowHeight(int pixels)
@@ -1158,6 +1160,10 @@ void ListBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect clip = event->rect();
+    const QPalette &colours = palette();
+    paintColours_ = {colours.color(QPalette::Text), colours.color(QPalette::HighlightedText),
+                     colours.color(QPalette::Base),
+                     colours.color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight)};
     const int header = HeaderHeight();
     const int rh = std::max(1, RowHeight());
     const int scrollX = ScrollPositionX();
@@ -1202,7 +1208,7 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
     const CellData *cell = realCell ? Find_Cell(row, column) : nullptr;
     const bool cellBold = cell && cell->bold;
     ListBoxGraphics g(painter, rect.width(), rect.height(), cellBold ? boldFont_ : cellFont_);
-    g.ForeColor = Colour::FromQColor(palette().color(QPalette::Text));
+    g.ForeColor = Colour::FromQColor(paintColours_.text);
 
     const bool painted = Guard([&] { return CellBackgroundPaint(g, row, column); }, true);
     const bool highlighted = !painted && row < ListCount() && rows_[size_t(row)].selected;
@@ -1223,8 +1229,7 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
             style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
             textLeft = box.right() + 1;
         }
-        g.ForeColor =
-            Colour::FromQColor(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+        g.ForeColor = Colour::FromQColor(highlighted ? paintColours_.highlightedText : paintColours_.text);
         g.Bold = cellBold || bold_;
         int alignment = cell ? cell->alignment : int(AlignDefault);
         if (alignment == AlignDefault)
@@ -1261,10 +1266,8 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
 
 void ListBox::Paint_Default_Background(ListBoxGraphics &g, int row, int column)
 {
-    QColor colour = palette().color(QPalette::Base);
-    if (row < ListCount() && column < ColumnCount() && rows_[size_t(row)].selected)
-        colour = palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
-    g.Painter().fillRect(0, 0, g.Width(), g.Height(), colour);
+    const bool selected = row < ListCount() && column < ColumnCount() && rows_[size_t(row)].selected;
+    g.Painter().fillRect(0, 0, g.Width(), g.Height(), selected ? paintColours_.highlight : paintColours_.base);
 }
 
 void ListBox::Paint_Grid_Lines(QPainter &painter, int row, int column, const QRect &rect)
@@ -1275,13 +1278,17 @@ void ListBox::Paint_Grid_Lines(QPainter &painter, int row, int column, const QRe
             return;
         if (style == LineDefault && !gridLine)
             return;
-        QPen pen(gridLine && style == LineDefault ? Grid_Line_Colour : Border_Colour, 0);
-        if (style == LineThinDotted)
-            pen = QPen(Grid_Line_Colour, 0, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawLine(line);
+        if (style == LineThinDotted) {
+            painter.setPen(QPen(Grid_Line_Colour, 0, Qt::DotLine));
+            painter.drawLine(line);
+            return;
+        }
+        // A solid line of the thin pen covers the pixels of a one-pixel
+        // rectangle, which is far quicker filled than stroked.
+        const QColor colour = gridLine && style == LineDefault ? Grid_Line_Colour : Border_Colour;
+        painter.fillRect(QRect(line.p1(), line.p2()), colour);
         if (style == LineThickSolid)
-            painter.drawLine(thickLine);
+            painter.fillRect(QRect(thickLine.p1(), thickLine.p2()), colour);
     };
     const int right = rect.width() - 1;
     const int bottom = rect.height() - 1;

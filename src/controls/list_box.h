@@ -461,6 +461,16 @@ private:
     QFont cellFont_;
     QFont boldFont_;
     int rowHeight_ = 16;
+    // The heading row's height when shown, worked out with the font.
+    int headerRowHeight_ = 0;
+    // The palette's colours of the repaint under way, read once for all its cells.
+    struct Paint_Colours {
+        QColor text;
+        QColor highlightedText;
+        QColor base;
+        QColor highlight;
+    };
+    Paint_Colours paintColours_;
     int gridLinesHorizontal_ = LineDefault;
     int gridLinesVertical_ = LineDefault;
     bool hasBorder_ = false;

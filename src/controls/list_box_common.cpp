@@ -4,7 +4,9 @@
 #include "controls/list_box.h"
 #include "data/number_pattern.h"
 
+#include <QtCore/QHash>
 #include <cmath>
+#include <cstring>
 
 namespace List_Box_Common {
 
@@ -129,7 +131,22 @@ void Add_Rows(ListBox &list, int64_t count)
 
 QString Format_Number(double value, const QString &pattern)
 {
-    return Number_Pattern::Format_Number(value, pattern);
+    // The grids refill after every pick and write the same few hundred
+    // figures in the same few patterns each time: the texts written are kept
+    // by pattern and value, so that a pattern is worked through once a figure.
+    static QHash<QString, QHash<quint64, QString>> written;
+    constexpr qsizetype Most_Kept = 8192;
+    quint64 bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    if (written.size() >= 64 && !written.contains(pattern))
+        written.clear();
+    QHash<quint64, QString> &texts = written[pattern];
+    if (const auto kept = texts.constFind(bits); kept != texts.cend())
+        return *kept;
+    if (texts.size() >= Most_Kept)
+        texts.clear();
+    return *texts.insert(bits, Number_Pattern::Format_Number(value, pattern));
 }
 
 } // namespace List_Box_Common

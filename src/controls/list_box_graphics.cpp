@@ -8,6 +8,8 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QStaticText>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -171,6 +173,15 @@ void ListBoxGraphics::DrawRect(int x, int y, int w, int h)
 
 void ListBoxGraphics::DrawLine(int x1, int y1, int x2, int y2)
 {
+    // A level or upright line of the thin solid pen covers exactly the pixels
+    // of a one-pixel rectangle, which the painter fills far faster than it
+    // strokes a line.
+    if ((x1 == x2 || y1 == y2) && !painter_.testRenderHint(QPainter::Antialiasing) &&
+        painter_.worldTransform().type() <= QTransform::TxTranslate) {
+        painter_.fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1,
+                          ForeColor.ToQColor());
+        return;
+    }
     Apply_Pen();
     painter_.drawLine(x1, y1, x2, y2);
 }

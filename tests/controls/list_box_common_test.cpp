@@ -206,10 +206,16 @@ TEST(GridCommon, NumberPatterns)
         {7.5, "-990.00", "7.50"},
         {-3, "-90", "-3"},
     };
+    // Twice, the second time backwards: texts written before are kept by
+    // value and pattern, and the same value in another pattern is another text.
     for (const Case &c : cases)
         EXPECT_EQ(List_Box_Common::Format_Number(c.Value, QString::fromLatin1(c.Pattern)),
                   QString::fromLatin1(c.Text))
             << c.Value << " with " << c.Pattern;
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        EXPECT_EQ(List_Box_Common::Format_Number(c->Value, QString::fromLatin1(c->Pattern)),
+                  QString::fromLatin1(c->Text))
+            << c->Value << " with " << c->Pattern << " again";
 }
 
 } // namespace

@@ -108,3 +108,39 @@ TEST(ListBoxGraphics, MeasuresFollowEveryChangeOfTheFontFields)
 }
 
 } // namespace
+
+namespace {
+
+struct Line_Case {
+    const char *Name;
+    int X1, Y1, X2, Y2;
+};
+
+TEST(ListBoxGraphics, LinesCoverThePixelsOfTheThinSolidPen)
+{
+    const Line_Case cases[] = {
+        {"level", 2, 4, 60, 4},      {"upright", 9, 0, 9, 25},     {"level backwards", 60, 7, 2, 7},
+        {"upright upwards", 9, 25, 9, 3}, {"one point", 5, 5, 5, 5}, {"slanting", 0, 0, 40, 17},
+        {"past the cell", -3, 29, 230, 29},
+    };
+    for (const Line_Case &c : cases) {
+        QImage grid = Blank();
+        QImage own = Blank();
+        {
+            QPainter painter(&grid);
+            painter.translate(7, 5);
+            ListBoxGraphics g(painter, 200, 30, QFont());
+            g.ForeColor = Colour(0x1B84E5);
+            g.DrawLine(c.X1, c.Y1, c.X2, c.Y2);
+        }
+        {
+            QPainter painter(&own);
+            painter.translate(7, 5);
+            painter.setPen(QPen(QColor(0x1B, 0x84, 0xE5), 0));
+            painter.drawLine(c.X1, c.Y1, c.X2, c.Y2);
+        }
+        EXPECT_EQ(grid, own) << c.Name;
+    }
+}
+
+} // namespace
