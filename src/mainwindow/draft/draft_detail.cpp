@@ -14,7 +14,6 @@
 #include "controls/notespanel/cc_notes.h"
 #include "data/nba_team_class.h"
 #include "data/db/database.h"
-#include "data/db/sql_text.h"
 #include "engine/draft_board_queries.h"
 #include "engine/engine_support.h"
 #include "mainwindow/main_form.h"
@@ -124,8 +123,8 @@ void Show_Draft_Detail(int64_t player)
             const Db::RecordSet row =
                 db.Query(QStringLiteral("SELECT PlayerName, ") + Team_Column() +
                          QStringLiteral(", Position, LeadPOS, Age, Status, Notes, Expert, News FROM Players "
-                                        "WHERE PlayerIndex = ") +
-                         Sql_Text::Number(player));
+                                        "WHERE PlayerIndex = ?"),
+                         {QVariant::fromValue<qint64>(player)});
             if (db.Error())
                 throw std::runtime_error("player row");
             // An index that names no player shows the empty pane.

@@ -131,8 +131,8 @@ void Show_Stat_Projections(int64_t player)
             const Db::RecordSet rs =
                 db.Query(QStringLiteral("SELECT AGE, GP, MPG, PPG, RPG, SPG, APG, BPG, TPG, FPG, POINTS, ") +
                          money + QStringLiteral("FROM ") + Sql_Text::Season_Table(season) +
-                         QStringLiteral(" INNER JOIN Players ON StatIndex = PlayerIndex WHERE StatIndex = ") +
-                         Sql_Text::Number(player));
+                         QStringLiteral(" INNER JOIN Players ON StatIndex = PlayerIndex WHERE StatIndex = ?"),
+                         {QVariant::fromValue<qint64>(player)});
             // A season that cannot be read (its table missing) shows the placeholder line.
             if (!db.Error() && player != 0 && !rs.IsEmpty())
                 Show_Season(table, n, rs);
