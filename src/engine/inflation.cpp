@@ -8,9 +8,11 @@
 #include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
+#include "engine/roster_ledger.h"
 #include "data/league_class.h"
 
 #include <array>
+#include <set>
 #include <cmath>
 #include <stdexcept>
 
@@ -80,20 +82,52 @@ void Calculate_Inflation_Old(int64_t season)
                    QStringLiteral(" END) AS ") + QLatin1String(name);
         };
 
-        // The four sums read the same joined rows: one pass over them, not four.
-        // A sum over no rows is NULL and reads 0.
-        std::optional<Db::RecordSet> rs = Select(
-            QStringLiteral("SELECT ") + sum(QStringLiteral("Salary"), salaryRows, "SalaryTotal") +
-            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows, "ValueTotal") +
-            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows + target, "MyValue") +
-            QStringLiteral(", ") + sum(QStringLiteral("Salary"), salaryRows + target, "MySalary") + from);
-        if (!rs || rs->IsEmpty())
-            throw std::runtime_error("aggregate statement failed");
-        rs->MoveFirst();
-        const double salaryTotal = rs->Double(QStringLiteral("SalaryTotal"));
-        const double valueTotal = rs->Double(QStringLiteral("ValueTotal"));
-        const double myValue = rs->Double(QStringLiteral("MyValue"));
-        const double mySalary = rs->Double(QStringLiteral("MySalary"));
+        // The four sums read the same joined rows: one pass over them, not four,
+        // and none at all while the roster ledger holds the rows.
+        double salaryTotal = 0.0;
+        double valueTotal = 0.0;
+        double myValue = 0.0;
+        double mySalary = 0.0;
+        const std::shared_ptr<const Roster_Ledger::Rows> rows =
+            season == Global_Module::Current_Year ? Roster_Ledger::Current() : nullptr;
+        if (rows) {
+            const std::set<int64_t> salaried = Codes(salaryGroup);
+            const std::set<int64_t> valued = Codes(valueGroup);
+            Roster_Ledger::Sum salaries, values, mine, mySalaries;
+            for (const auto &[id, r] : *rows) {
+                if (!r.Player || !r.In_Season)
+                    continue;
+                const bool targeted = !r.Owner_Null && r.Owner == league.Target_Team;
+                if (salaried.contains(r.Keeper)) {
+                    salaries.Add(r.Salary);
+                    if (targeted)
+                        mySalaries.Add(r.Salary);
+                }
+                if (!r.Value.Null && r.Value.Number > 0.0 && valued.contains(r.Keeper)) {
+                    values.Add(r.Value);
+                    if (targeted)
+                        mine.Add(r.Value);
+                }
+            }
+            salaryTotal = salaries.Total;
+            valueTotal = values.Total;
+            myValue = mine.Total;
+            mySalary = mySalaries.Total;
+        } else {
+            // A sum over no rows is NULL and reads 0.
+            std::optional<Db::RecordSet> rs = Select(
+                QStringLiteral("SELECT ") + sum(QStringLiteral("Salary"), salaryRows, "SalaryTotal") +
+                QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows, "ValueTotal") +
+                QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows + target, "MyValue") +
+                QStringLiteral(", ") + sum(QStringLiteral("Salary"), salaryRows + target, "MySalary") + from);
+            if (!rs || rs->IsEmpty())
+                throw std::runtime_error("aggregate statement failed");
+            rs->MoveFirst();
+            salaryTotal = rs->Double(QStringLiteral("SalaryTotal"));
+            valueTotal = rs->Double(QStringLiteral("ValueTotal"));
+            myValue = rs->Double(QStringLiteral("MyValue"));
+            mySalary = rs->Double(QStringLiteral("MySalary"));
+        }
 
         league.Salary_Total = float(salaryTotal);
         const float spendable = league.Percent_Spend_Active * league.Budget;
@@ -166,27 +200,45 @@ void Calculate_Inflation_Improved(int64_t season)
         }
 
         const float threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
-        const std::optional<Db::RecordSet> owned =
-            Select(QStringLiteral("SELECT SUM(Value) as Value_Total FROM ") + table +
-                   QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > ") +
-                   Sql_Text::Number(Round_Half_Up(double(threshold), 1000.0)) +
-                   QStringLiteral(" AND Keeper IN (1,2,4,5,6,7,8)"));
-        league.Value_Owned =
-            owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
+        const double bound = Round_Half_Up(double(threshold), 1000.0);
+        const std::shared_ptr<const Roster_Ledger::Rows> rows =
+            season == Global_Module::Current_Year ? Roster_Ledger::Current() : nullptr;
+        if (rows) {
+            const std::set<int64_t> valued = Codes(Get_Value_Group());
+            const std::set<int64_t> owned{1, 2, 4, 5, 6, 7, 8};
+            Roster_Ledger::Sum values, mine;
+            for (const auto &[id, r] : *rows) {
+                if (!r.In_Season || r.Value.Null)
+                    continue;
+                if (r.Value.Number > bound && owned.contains(r.Keeper))
+                    values.Add(r.Value);
+                if (r.Value.Number > 0.0 && valued.contains(r.Keeper) && !r.Owner_Null &&
+                    r.Owner == league.Target_Team)
+                    mine.Add(r.Value);
+            }
+            league.Value_Owned = float(values.Total);
+            league.MyValue = float(mine.Total);
+        } else {
+            const std::optional<Db::RecordSet> owned =
+                Select(QStringLiteral("SELECT SUM(Value) as Value_Total FROM ") + table +
+                       QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > ") +
+                       Sql_Text::Number(bound) + QStringLiteral(" AND Keeper IN (1,2,4,5,6,7,8)"));
+            league.Value_Owned =
+                owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
+            const std::optional<Db::RecordSet> mine = Select(
+                QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
+                QStringLiteral(
+                    " INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
+                Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
+            if (mine && !mine->IsEmpty())
+                league.MyValue = float(mine->Double(QStringLiteral("MyValue")));
+        }
 
         for (int64_t k = 1; k <= teams; ++k) {
             const size_t t = Team_Index(k);
             league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Salary_Active.at(t);
             league.Salary_Total = league.Salary_Total + league.Team_Salary_Active.at(t);
         }
-
-        const std::optional<Db::RecordSet> mine = Select(
-            QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
-            QStringLiteral(
-                " INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
-            Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
-        if (mine && !mine->IsEmpty())
-            league.MyValue = float(mine->Double(QStringLiteral("MyValue")));
 
         // A full team's leftover money cannot reach the players that remain.
         float available = 0.0f;
