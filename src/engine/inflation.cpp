@@ -271,6 +271,47 @@ void Calculate_Inflation_Locked(int64_t /*season*/)
     });
 }
 
+namespace {
+
+// The season tables whose two partial indexes this connection has made or
+// found: made again only after a file was opened, attached or detached, or
+// the player database's tables changed.
+struct Indexed {
+    uint64_t Generation = 0;
+    int64_t Schema = -1;
+    QString Table;
+    bool operator==(const Indexed &) const = default;
+};
+std::optional<Indexed> indexed;
+
+std::optional<int64_t> Main_Schema_Version(Db::Database &db)
+{
+    Db::Statement st = db.Prepare(QStringLiteral("PRAGMA main.schema_version"));
+    if (!st.IsValid() || !st.Step())
+        return std::nullopt;
+    return st.Int(0);
+}
+
+bool Make_Inflated_Indexes(Db::Database &db, const QString &table)
+{
+    const std::optional<int64_t> schema = Main_Schema_Version(db);
+    if (schema && indexed && *indexed == Indexed{db.Generation(), *schema, table})
+        return true;
+    indexed.reset();
+    const bool made = db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                 QStringLiteral("_Inflating ON ") + table + QStringLiteral("(Value) WHERE ") +
+                                 Inflating_Rows) &&
+                      db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                 QStringLiteral("_Inflated_Stale ON ") + table +
+                                 QStringLiteral("(Value) WHERE ") + Stale_Rows);
+    if (made)
+        if (const std::optional<int64_t> after = Main_Schema_Version(db))
+            indexed = Indexed{db.Generation(), *after, table};
+    return made;
+}
+
+} // namespace
+
 void Calculate_Inflated_Values(int64_t season)
 {
     Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflated_Values"), [&] {
@@ -283,26 +324,21 @@ void Calculate_Inflated_Values(int64_t season)
         // positive values (the factor applies to them), and the rows whose
         // value is not positive but whose inflated value differs from it
         // (normally none). After a pick that left the factor as it was,
-        // nothing is written.
-        const QString inflated = QStringLiteral("(") +
-                                 Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
-                                 QStringLiteral(" * Value)");
+        // nothing is written. The factor is bound, so that one prepared
+        // statement serves every pick.
+        const double inflation = std::round(double(factor) * 1.0e7) / 1.0e7;
         const QString rows = QStringLiteral("SELECT StatIndex FROM ") + table + QStringLiteral(" WHERE ");
-        // The indexes are made once a season table; the update is one
-        // statement. It touches nothing the team figures are read from.
+        // The update is one statement. It touches nothing the rostered rows
+        // are read from.
         if (!Keep_Team_Figures_Across([&] {
-                return db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                  QStringLiteral("_Inflating ON ") + table +
-                                  QStringLiteral("(Value) WHERE ") + Inflating_Rows) &&
-                       db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                  QStringLiteral("_Inflated_Stale ON ") + table +
-                                  QStringLiteral("(Value) WHERE ") + Stale_Rows) &&
+                return Make_Inflated_Indexes(db, table) &&
                        db.Execute(QStringLiteral("UPDATE ") + table +
-                                  QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
-                                  QStringLiteral(" THEN ") + inflated +
-                                  QStringLiteral(" ELSE Value END WHERE StatIndex IN (") + rows +
-                                  Inflating_Rows + QStringLiteral(" AND Inflated IS NOT ") + inflated +
-                                  QStringLiteral(" UNION ALL ") + rows + Stale_Rows + QStringLiteral(")"));
+                                      QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
+                                      QStringLiteral(" THEN (?1 * Value) ELSE Value END WHERE StatIndex IN (") +
+                                      rows + Inflating_Rows +
+                                      QStringLiteral(" AND Inflated IS NOT (?1 * Value) UNION ALL ") + rows +
+                                      Stale_Rows + QStringLiteral(")"),
+                                  {inflation});
             }))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     });

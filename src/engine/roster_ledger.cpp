@@ -131,7 +131,7 @@ std::optional<QString> Select_Text(bool categories)
                 columns += QStringLiteral(", ") + BCAT->Denom.at(i).Sql();
         }
     }
-    return QStringLiteral("SELECT Rosters.MyRowID, Rosters.Owner, Rosters.") + Owner_Column() +
+    return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + Owner_Column() +
            QStringLiteral(", Rosters.Keeper, Rosters.Slot, Rosters.Salary, Players.PlayerIndex IS NOT NULL, ") +
            table + QStringLiteral(".StatIndex IS NOT NULL, ") + table + QStringLiteral(".Value, ") + table +
            QStringLiteral(".Points") + columns +
@@ -207,7 +207,7 @@ Read Read_Rows(Db::Database &db, Db::Statement &st, Rows &rows)
 bool Read_Followed(Db::Database &db, const QString &select, Rows &rows)
 {
     if (!watch.Roster_Rows.empty()) {
-        Db::Statement st = db.Prepare(select + QStringLiteral(" AND Rosters.MyRowID = ?"));
+        Db::Statement st = db.Prepare(select + QStringLiteral(" AND Rosters.rowid = ?"));
         for (const int64_t id : watch.Roster_Rows) {
             rows.erase(id);
             st.Reset();
