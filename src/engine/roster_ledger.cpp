@@ -264,12 +264,13 @@ std::shared_ptr<const Rows> Current()
         if (versions && *versions == kept->Versions) {
             if (watch.Roster_Rows.empty() && watch.Players.empty())
                 return kept->Rows_Now;
-            // Copied: a caller may still hold the rows of the last look.
-            auto rows = std::make_shared<Rows>(*kept->Rows_Now);
-            if (Read_Followed(db, kept->Select, *rows)) {
-                kept->Rows_Now = rows;
+            // Changed in place unless a caller still holds the rows of the
+            // last look; a failed read drops them below.
+            if (kept->Rows_Now.use_count() > 1)
+                kept->Rows_Now = std::make_shared<Rows>(*kept->Rows_Now);
+            if (Read_Followed(db, kept->Select, *kept->Rows_Now)) {
                 Start_Watching(db);
-                return rows;
+                return kept->Rows_Now;
             }
             db.ClearError();
         }
