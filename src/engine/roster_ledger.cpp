@@ -59,6 +59,9 @@ void Follow(std::set<int64_t> &ids, int64_t id)
 void Row_Written(void *, int, const char *, const char *table, sqlite3_int64 rowid)
 {
     ++watch.Reported;
+    // Past the rows followed one by one, only the count matters.
+    if (watch.Overflowed)
+        return;
     static const QByteArray rosters("Rosters");
     static const QByteArray players("Players");
     // Every schema alike: a name the statements resolve to another schema
