@@ -672,6 +672,20 @@ void ListBox::AddRow(const QString &firstCell)
     InsertRow(ListCount(), QStringList{firstCell});
 }
 
+void ListBox::AddRows(int count)
+{
+    if (count <= 0)
+        return;
+    if (editor_)
+        EndEdit(true);
+    rows_.resize(rows_.size() + size_t(count));
+    for (auto row = rows_.end() - count; row != rows_.end(); ++row)
+        row->cells.resize(size_t(ColumnCount()));
+    lastIndex_ = ListCount() - 1;
+    Update_Scroll_Bars();
+    viewport()->update();
+}
+
 void ListBox::InsertRow(int row, const QStringList &cells)
 {
     row = std::clamp(row, 0, ListCount());

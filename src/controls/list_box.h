@@ -157,6 +157,8 @@ public:
     int LastIndex() const { return lastIndex_; }
     void AddRow(const QStringList &cells = QStringList());
     void AddRow(const QString &firstCell);
+    // Appends count empty rows at once, as count calls of AddRow() would.
+    void AddRows(int count);
     void InsertRow(int row, const QStringList &cells = QStringList());
     void RemoveRow(int row);
     void DeleteAllRows();

@@ -5,7 +5,9 @@
 #include "data/number_pattern.h"
 
 #include <QtCore/QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 namespace List_Box_Common {
@@ -125,8 +127,7 @@ void Clear_Player_Header(ListBox &list, int column, const QString &caption, QStr
 
 void Add_Rows(ListBox &list, int64_t count)
 {
-    for (int64_t i = 1; i <= count; ++i)
-        list.AddRow(QStringList());
+    list.AddRows(int(std::clamp<int64_t>(count, 0, std::numeric_limits<int>::max())));
 }
 
 QString Format_Number(double value, const QString &pattern)

@@ -165,12 +165,29 @@ TEST(GridCommon, AddRowsAppendsEmptyRows)
     grid.SetColumnCount(2);
     grid.AddRow(QStringList{QStringLiteral("a"), QStringLiteral("b")});
     grid.AddRow(QStringList{QStringLiteral("c"), QStringLiteral("d")});
+    grid.SetListIndex(1);
     grid.Add_Rows(3);
     EXPECT_EQ(grid.ListCount(), 5);
     EXPECT_EQ(grid.Cell(4, 1), QString());
+    EXPECT_EQ(grid.Cell(1, 1), QStringLiteral("d"));
+    EXPECT_EQ(grid.LastIndex(), 4);
+    EXPECT_EQ(grid.ListIndex(), 1);
+    grid.Add_Rows(20);
     grid.Add_Rows(0);
     grid.Add_Rows(-2);
-    EXPECT_EQ(grid.ListCount(), 5);
+    EXPECT_EQ(grid.ListCount(), 25);
+}
+
+TEST(GridCommon, RowsAddedAtOnceCanBeScrolledToAtOnce)
+{
+    Window<ListBoxPlus> w(200, 100);
+    w->SetColumnCount(2);
+    w->Add_Rows(40);
+    const int visible = w->VisibleRowCount();
+    ASSERT_GT(visible, 0);
+    ASSERT_LT(visible, 40);
+    w->SetScrollPosition(1000);
+    EXPECT_EQ(w->ScrollPosition(), 40 - visible);
 }
 
 TEST(GridCommon, NumberPatterns)

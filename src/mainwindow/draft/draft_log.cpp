@@ -174,30 +174,44 @@ void Fill_Draft_Log_Grid(int64_t scrollPosition)
             Messages::DB_Error(where);
             return;
         }
-        for (int i = 0; !rs->AtEnd(); rs->MoveNext(), ++i) {
-            grid.AddRow();
-            grid.SetRowTag(i, qint64(rs->Int(QStringLiteral("Overall"))));
-            grid.SetCell(i, 0, QString::number(i + 1));
-            grid.SetCell(i, 1, QString::number(rs->Int(QStringLiteral("PlayerIndex"))));
-            grid.SetCell(i, 2,
-                         rs->Text(QStringLiteral("PlayerName")) + QStringLiteral("  ") +
-                             rs->Text(QStringLiteral("ShortPOS")));
-            grid.SetCell(i, 3, league.Team_Short.at(size_t(rs->Int(QStringLiteral("Owner")))));
-            if (price) {
-                grid.SetCell(
-                    i, 5,
-                    List_Box_Common::Format_Number(rs->Double(QStringLiteral("Salary")), league.Bid_Format));
-                grid.SetCell(i, 6,
-                             List_Box_Common::Format_Number(rs->Double(QStringLiteral("Inflation")),
-                                                            QStringLiteral("-#0.0")));
-            } else {
-                grid.SetCellTag(i, Marker_Column, false);
-                grid.SetCell(i, Marker_Column,
-                             Draft_Panel_Queries::Round_Pick_Text(rs->Int(QStringLiteral("Round")),
-                                                                  rs->Int(QStringLiteral("Overall")),
-                                                                  league.Number_Teams));
-                grid.SetCellCheck(i, Skip_Column, rs->Int(QStringLiteral("Skip")) == 1);
+        // The rows are made at once and the columns found once: the log is
+        // refilled after every pick.
+        const int count = rs->RowCount();
+        grid.AddRows(count);
+        const int overall = rs->ColumnIndex(QStringLiteral("Overall"));
+        const int player = rs->ColumnIndex(QStringLiteral("PlayerIndex"));
+        const int name = rs->ColumnIndex(QStringLiteral("PlayerName"));
+        const int position = rs->ColumnIndex(QStringLiteral("ShortPOS"));
+        const int owner = rs->ColumnIndex(QStringLiteral("Owner"));
+        const int salary = rs->ColumnIndex(QStringLiteral("Salary"));
+        const int inflation = rs->ColumnIndex(QStringLiteral("Inflation"));
+        const int round = rs->ColumnIndex(QStringLiteral("Round"));
+        const int skip = rs->ColumnIndex(QStringLiteral("Skip"));
+        int i = 0;
+        try {
+            for (; !rs->AtEnd(); rs->MoveNext(), ++i) {
+                grid.SetRowTag(i, qint64(rs->Int(overall)));
+                grid.SetCell(i, 0, QString::number(i + 1));
+                grid.SetCell(i, 1, QString::number(rs->Int(player)));
+                grid.SetCell(i, 2, rs->Text(name) + QStringLiteral("  ") + rs->Text(position));
+                grid.SetCell(i, 3, league.Team_Short.at(size_t(rs->Int(owner))));
+                if (price) {
+                    grid.SetCell(i, 5, List_Box_Common::Format_Number(rs->Double(salary), league.Bid_Format));
+                    grid.SetCell(i, 6,
+                                 List_Box_Common::Format_Number(rs->Double(inflation), QStringLiteral("-#0.0")));
+                } else {
+                    grid.SetCellTag(i, Marker_Column, false);
+                    grid.SetCell(i, Marker_Column,
+                                 Draft_Panel_Queries::Round_Pick_Text(rs->Int(round), rs->Int(overall),
+                                                                      league.Number_Teams));
+                    grid.SetCellCheck(i, Skip_Column, rs->Int(skip) == 1);
+                }
             }
+        } catch (...) {
+            // The log shows the rows up to the one that failed, as it stood.
+            while (grid.ListCount() > std::min(count, i + 1))
+                grid.RemoveRow(grid.ListCount() - 1);
+            throw;
         }
         Position_View(grid, scrollPosition, price);
         grid.Refresh();

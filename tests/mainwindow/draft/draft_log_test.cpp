@@ -149,10 +149,14 @@ TEST_F(Draft_Log, AFailedQueryIsReportedAndLeavesTheLogEmpty)
 TEST_F(Draft_Log, AnOwnerOutsideTheLeagueIsAnError)
 {
     Open(0);
-    Place(3, 1, 7);
-    Sql(QStringLiteral("UPDATE Rosters SET Owner = 99 WHERE Player_Index = 3"));
+    Place(3, 1, 7, 2, 1, 1);
+    Place(5, 2, 7, 2, 1, 2);
+    Place(8, 1, 8, 2, 1, 3);
+    Sql(QStringLiteral("UPDATE Rosters SET Owner = 99 WHERE Player_Index = 5"));
     Draft_Panels::Fill_Draft_Log_Grid(-1);
     EXPECT_EQ(Messages().Texts, QStringList{"Error in Main_Form.Fill_Draft_Log_Grid"});
+    // The purchases up to the one in error are listed, none after it.
+    EXPECT_EQ(Column(Grid(), 1), (QStringList{"3", "5"}));
 }
 
 TEST_F(Draft_Log, AContextualClickOnANameUndraftsAndTheLogCloses)
