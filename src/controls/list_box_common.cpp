@@ -136,11 +136,11 @@ QString Format_Number(double value, const QString &pattern)
     // figures in the same few patterns each time: the texts written are kept
     // by pattern and value, so that a pattern is worked through once a figure.
     static QHash<QString, QHash<quint64, QString>> written;
-    constexpr qsizetype Most_Kept = 8192;
+    constexpr qsizetype Most_Kept = 4096;
     quint64 bits = 0;
     static_assert(sizeof bits == sizeof value);
     std::memcpy(&bits, &value, sizeof bits);
-    if (written.size() >= 64 && !written.contains(pattern))
+    if (written.size() >= 32 && !written.contains(pattern))
         written.clear();
     QHash<quint64, QString> &texts = written[pattern];
     if (const auto kept = texts.constFind(bits); kept != texts.cend())

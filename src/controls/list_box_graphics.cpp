@@ -33,7 +33,7 @@ struct ListBoxGraphics::Font_Texts {
     // The entry of a text; the kept texts are dropped when too many gather.
     Text &Entry(const QString &text)
     {
-        constexpr qsizetype Most_Texts = 16384;
+        constexpr qsizetype Most_Texts = 8192;
         if (texts.size() >= Most_Texts && !texts.contains(text))
             texts.clear();
         return texts[text];
@@ -62,7 +62,7 @@ std::shared_ptr<ListBoxGraphics::Font_Texts> Texts_Of(const QFont &font)
     for (const auto &kept : fonts)
         if (kept->font == font)
             return kept;
-    constexpr size_t Most_Fonts = 32;
+    constexpr size_t Most_Fonts = 16;
     if (fonts.size() >= Most_Fonts)
         fonts.clear();
     fonts.push_back(std::make_shared<ListBoxGraphics::Font_Texts>(font));
