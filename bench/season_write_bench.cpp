@@ -1,15 +1,18 @@
 // A season written after a change that moves every value (the stars-and-scrubs
 // factor flipped each run, as on the value screen), and the five seasons of a
-// league load, on the sample league and on the factory players repeated ten
-// times (5,290 rows a season). Each figure is reported beside the same run's
-// floor: one bare durable commit on the same disk. Counters: the median time,
-// the floor and the flushes per run.
+// league load, on the sample league (864 rows a season) and on the factory
+// players repeated six and ten times (5,184 and 8,640 rows). The current
+// season carries the indexes a draft's first pick makes on it, so their upkeep
+// is part of the write. Each figure is reported beside the same run's floor:
+// one bare durable commit on the same disk. Counters: the median time, the
+// floor and the flushes per run.
 #include "bench_main.h"
 #include "durable_disk.h"
 #include "sample_league.h"
 
 #include "data/durability.h"
 #include "data/league_class.h"
+#include "engine/inflation.h"
 #include "engine/value_module.h"
 
 #include <QtCore/QCoreApplication>
@@ -82,6 +85,8 @@ void Value_Changed(benchmark::State &state, int64_t seasons)
     LeagueClass &info = *Global_Module::League_Info;
     info.Valuation_Method = state.range(0);
     Value_Module::Calculate_Player_Values(Season);
+    // As after a draft's first pick.
+    Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
     const int64_t kept = info.SAS_Factor;
     Measure(state, league, [&] {
         info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
@@ -92,7 +97,7 @@ void Value_Changed(benchmark::State &state, int64_t seasons)
 
 void Cases(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"method", "copies"})->Args({0, 1})->Args({8, 1})->Args({0, 10})->Args({8, 10});
+    b->ArgNames({"method", "copies"})->Args({0, 1})->Args({8, 1})->Args({0, 6})->Args({8, 6})->Args({0, 10})->Args({8, 10});
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
