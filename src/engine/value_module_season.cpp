@@ -249,7 +249,11 @@ public:
         Db::Statement st = db_.Prepare(query_.Sql());
         if (!st.IsValid())
             return false;
-        rows_.reserve(1024);
+        // Room for as many rows as the largest season read so far: a row is
+        // large, and moving the rows read whenever the vector grows cost more
+        // than reading them.
+        static size_t most = 1024;
+        rows_.reserve(most);
         orphan_ = false;
         Reading = this;
         while (st.Step()) {
@@ -257,6 +261,7 @@ public:
         Reading = nullptr;
         if (db_.Error() || orphan_)
             return false;
+        most = std::max(most, rows_.size());
         // The rows come in the order of their keys, the order the passes
         // break ties in; should SQLite ever hand them over otherwise, they
         // are put in it.
@@ -666,7 +671,7 @@ public:
         Db::Statement st = db_.Prepare(QStringLiteral("UPDATE ") + table_ + set);
         if (!st.IsValid())
             return false;
-        next_ = 0;
+        last_ = 0;
         Walking = this;
         const bool done = st.Execute();
         Walking = nullptr;
@@ -711,17 +716,20 @@ public:
         }
     }
 
-    // Row `index`, found from where the last one was: the walk goes through
-    // the table in the order of its keys, the order the rows were read in.
+    // Row `index`, found from the last one: the walk asks for each row's
+    // figures in turn and goes through the table in the order of its keys,
+    // the order the rows were read in.
     const Row *Find(int64_t index)
     {
-        if (next_ < rows_.size() && rows_[next_].Index == index)
-            return &rows_[next_++];
+        if (last_ < rows_.size() && rows_[last_].Index == index)
+            return &rows_[last_];
+        if (last_ + 1 < rows_.size() && rows_[last_ + 1].Index == index)
+            return &rows_[++last_];
         const auto at = std::lower_bound(rows_.begin(), rows_.end(), index,
                                          [](const Row &r, int64_t i) { return r.Index < i; });
         if (at == rows_.end() || at->Index != index)
             return nullptr;
-        next_ = size_t(at - rows_.begin()) + 1;
+        last_ = size_t(at - rows_.begin());
         return &*at;
     }
 
@@ -1103,7 +1111,7 @@ private:
     size_t categories_ = 0;
     bool orphan_ = false; // a row of no player was read
     std::vector<Row> rows_;
-    size_t next_ = 0; // where Find looks first
+    size_t last_ = 0; // the row Find found last
 };
 
 // quellix_season_row(cells...): a row for the season being read.
