@@ -121,19 +121,6 @@ struct Source {
     Num Read(sqlite3_value **cells) const { return Column >= 0 ? Number(cells[Column]) : Constant; }
 };
 
-// The position groups 1 to 3 as the passes write them, and the same
-// conditions read from the cell.
-const std::array<Season_Cells::Position_Test, 4> &Position_Tests()
-{
-    static const std::array<Season_Cells::Position_Test, 4> tests{{
-        {},
-        {"Position LIKE '%PG%'", {"PG"}, std::nullopt},
-        {"(Position LIKE '%2%' OR Position LIKE '%S%') AND (Position NOT LIKE '%C%')", {"2", "S"}, "C"},
-        {"(Position LIKE '%PF%' OR Position LIKE '%CT%')", {"PF", "CT"}, std::nullopt},
-    }};
-    return tests;
-}
-
 using Test = std::function<bool(sqlite3_value **)>;
 
 // The season's query: one call of quellix_season_row a row, handed plain
@@ -780,7 +767,7 @@ private:
         }
         for (size_t g = 1; g <= 3; ++g) {
             const QString clause = Position_Group_Clause(int64_t(g));
-            const Position_Test &test = Position_Tests()[g];
+            const Position_Test &test = Position_Groups()[g];
             if (!in_sql && clause == QLatin1String(test.Clause)) {
                 const int position = q.Add(QStringLiteral("Position"));
                 q.Group[g] = [position, &test](sqlite3_value **cells) { return test.Holds(cells[position]); };

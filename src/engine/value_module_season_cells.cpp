@@ -66,8 +66,19 @@ bool Is_Between(sqlite3_value *cell, int64_t low, int64_t high)
 
 std::optional<bool> Contains(sqlite3_value *cell, std::string_view part)
 {
-    if (sqlite3_value_type(cell) == SQLITE_NULL)
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL:
         return std::nullopt;
+    case SQLITE_BLOB: {
+        // Some builds of SQLite never let a blob match a pattern.
+        static const bool blobs_never_match = sqlite3_compileoption_used("LIKE_DOESNT_MATCH_BLOBS") != 0;
+        if (blobs_never_match)
+            return false;
+        break;
+    }
+    default:
+        break;
+    }
     // LIKE reads the cell as text up to its first NUL; a UTF-8 sequence never
     // holds an ASCII byte, so matching bytes matches characters.
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
@@ -92,6 +103,17 @@ bool Position_Test::Holds(sqlite3_value *cell) const
         return true;
     const std::optional<bool> has = Contains(cell, *None);
     return has && !*has;
+}
+
+const std::array<Position_Test, 4> &Position_Groups()
+{
+    static const std::array<Position_Test, 4> groups{{
+        {},
+        {"Position LIKE '%PG%'", {"PG"}, std::nullopt},
+        {"(Position LIKE '%2%' OR Position LIKE '%S%') AND (Position NOT LIKE '%C%')", {"2", "S"}, "C"},
+        {"(Position LIKE '%PF%' OR Position LIKE '%CT%')", {"PF", "CT"}, std::nullopt},
+    }};
+    return groups;
 }
 
 std::optional<std::vector<int64_t>> Whole_Numbers(const QString &list)

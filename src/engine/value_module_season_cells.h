@@ -6,6 +6,7 @@
 // row. Not for use outside the engine.
 
 #include <QtCore/QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,7 +31,7 @@ bool Is_Between(sqlite3_value *cell, int64_t low, int64_t high);
 // `cell LIKE '%part%'` for a `part` of ASCII letters and digits: the cell's
 // text (a number as SQLite writes it) holds `part`, letters matched ASCII
 // case-blind as LIKE matches them. Nothing for NULL, where LIKE and NOT LIKE
-// are both NULL.
+// are both NULL; a blob is read as text unless this SQLite never matches one.
 std::optional<bool> Contains(sqlite3_value *cell, std::string_view part);
 
 // `cell LIKE '%a%' OR ...` for each of `any`, and NOT LIKE '%none%' when
@@ -41,6 +42,9 @@ struct Position_Test {
     std::optional<std::string_view> None; // and not this
     bool Holds(sqlite3_value *cell) const;
 };
+
+// The position groups 1 to 3 as the passes write them (index 0 is none).
+const std::array<Position_Test, 4> &Position_Groups();
 
 // The whole numbers of a list written "1, 2, 3"; nothing when the text is
 // anything else. An empty text is the empty list.
