@@ -54,7 +54,18 @@ bool Compares_As_Number(const char *declared)
 
 bool Is_One_Of(sqlite3_value *cell, std::span<const int64_t> values)
 {
-    return std::any_of(values.begin(), values.end(), [&](int64_t v) { return Order(cell, v) == 0; });
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER: {
+        const int64_t v = sqlite3_value_int64(cell);
+        return std::find(values.begin(), values.end(), v) != values.end();
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_value_double(cell);
+        return std::any_of(values.begin(), values.end(), [v](int64_t literal) { return v == double(literal); });
+    }
+    default:
+        return false;
+    }
 }
 
 bool Is_Between(sqlite3_value *cell, int64_t low, int64_t high)
