@@ -47,6 +47,8 @@ public:
     }
     // Flushes since the program started.
     static int64_t Count() { return count_.load(); }
+    // Milliseconds spent waiting for those flushes.
+    static double Waited_Ms() { return double(waited_.load()) / 1.0e6; }
 
 private:
     struct File {
@@ -77,7 +79,11 @@ private:
     static int Sync(sqlite3_file *f, int flags)
     {
         ++count_;
-        return Real(f)->pMethods->xSync(Real(f), flags);
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = Real(f)->pMethods->xSync(Real(f), flags);
+        waited_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                       .count();
+        return rc;
     }
     static int FileSize(sqlite3_file *f, sqlite3_int64 *s) { return Real(f)->pMethods->xFileSize(Real(f), s); }
     static int Lock(sqlite3_file *f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
@@ -117,6 +123,7 @@ private:
     static inline sqlite3_vfs *real_ = nullptr;
     static inline sqlite3_vfs vfs_{};
     static inline std::atomic<int64_t> count_{0};
+    static inline std::atomic<int64_t> waited_{0};
     static inline const sqlite3_io_methods methods_{
         3,        &Close,     &Read,        &Write,      &Truncate, &Sync,  &FileSize,
         &Lock,    &Unlock,    &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics,

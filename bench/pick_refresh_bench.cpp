@@ -14,7 +14,9 @@
 // Counters: the median, 90th and 99th percentile and largest time of one
 // pick, the mean time of each step per pick, the flushes per pick, the floor
 // (one bare durable commit on the same disk, measured in the same run) and
-// the median pick beyond that floor. The checkpoint the program runs when
+// the median pick beyond that floor, and the median and 99th percentile of a
+// pick beyond the time it waited for its own flushes (beyond_flush_ms,
+// beyond_flush_p99_ms: what the program spends, whatever the disk). The checkpoint the program runs when
 // idle runs between the picks, untimed.
 #include "bench_timing.h"
 #include "bench_main.h"
@@ -201,6 +203,7 @@ void BM_PickRefresh(benchmark::State &state)
         }
         const double floor = Bench::Bare_Commit_Ms(Setup_Module::Leagues_Folder());
         std::vector<double> times;
+        std::vector<double> beyondFlush;
         std::array<double, Step_Count> steps{};
         int64_t flushes = 0;
         for (auto _ : state) {
@@ -211,8 +214,10 @@ void BM_PickRefresh(benchmark::State &state)
             }
             const double before = std::accumulate(steps.begin(), steps.end(), 0.0);
             const int64_t flushed = Bench::Flush_Counter::Count();
+            const double waited = Bench::Flush_Counter::Waited_Ms();
             const bool bought = league.Buy(next, steps);
             flushes += Bench::Flush_Counter::Count() - flushed;
+            const double waitedNow = Bench::Flush_Counter::Waited_Ms() - waited;
             // The bidding on the next player leaves the program idle: its
             // checkpoint runs then, between the picks.
             Durability::Checkpoint(*Variables_Module::BasketballDB);
@@ -224,6 +229,7 @@ void BM_PickRefresh(benchmark::State &state)
             }
             const double spent = std::accumulate(steps.begin(), steps.end(), 0.0) - before;
             times.push_back(spent);
+            beyondFlush.push_back(spent - waitedNow);
             state.SetIterationTime(spent / 1000.0);
             if (messages.Count > 0) {
                 error = "pick " + std::to_string(times.size()) +
@@ -244,6 +250,8 @@ void BM_PickRefresh(benchmark::State &state)
             state.counters["max_ms"] = Percentile(times, 1.0);
             state.counters["floor_ms"] = floor;
             state.counters["beyond_floor_ms"] = median - floor;
+            state.counters["beyond_flush_ms"] = Percentile(beyondFlush, 0.5);
+            state.counters["beyond_flush_p99_ms"] = Percentile(beyondFlush, 0.99);
             state.counters["flushes"] = double(flushes) / double(times.size());
         }
     }

@@ -8,9 +8,11 @@
 #include "engine/engine_support.h"
 #include "engine/money_support.h"
 #include "engine/roster_money.h"
+#include "engine/roster_ledger.h"
 #include "data/league_class.h"
 
 #include <array>
+#include <set>
 #include <cmath>
 #include <stdexcept>
 
@@ -80,20 +82,52 @@ void Calculate_Inflation_Old(int64_t season)
                    QStringLiteral(" END) AS ") + QLatin1String(name);
         };
 
-        // The four sums read the same joined rows: one pass over them, not four.
-        // A sum over no rows is NULL and reads 0.
-        std::optional<Db::RecordSet> rs = Select(
-            QStringLiteral("SELECT ") + sum(QStringLiteral("Salary"), salaryRows, "SalaryTotal") +
-            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows, "ValueTotal") +
-            QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows + target, "MyValue") +
-            QStringLiteral(", ") + sum(QStringLiteral("Salary"), salaryRows + target, "MySalary") + from);
-        if (!rs || rs->IsEmpty())
-            throw std::runtime_error("aggregate statement failed");
-        rs->MoveFirst();
-        const double salaryTotal = rs->Double(QStringLiteral("SalaryTotal"));
-        const double valueTotal = rs->Double(QStringLiteral("ValueTotal"));
-        const double myValue = rs->Double(QStringLiteral("MyValue"));
-        const double mySalary = rs->Double(QStringLiteral("MySalary"));
+        // The four sums read the same joined rows: one pass over them, not four,
+        // and none at all while the roster ledger holds the rows.
+        double salaryTotal = 0.0;
+        double valueTotal = 0.0;
+        double myValue = 0.0;
+        double mySalary = 0.0;
+        const std::shared_ptr<const Roster_Ledger::Rows> rows =
+            season == Global_Module::Current_Year ? Roster_Ledger::Current() : nullptr;
+        if (rows) {
+            const std::set<int64_t> salaried = Codes(salaryGroup);
+            const std::set<int64_t> valued = Codes(valueGroup);
+            Roster_Ledger::Sum salaries, values, mine, mySalaries;
+            for (const auto &[id, r] : *rows) {
+                if (!r.Player || !r.In_Season)
+                    continue;
+                const bool targeted = !r.Owner_Null && r.Owner == league.Target_Team;
+                if (salaried.contains(r.Keeper)) {
+                    salaries.Add(r.Salary);
+                    if (targeted)
+                        mySalaries.Add(r.Salary);
+                }
+                if (!r.Value.Null && r.Value.Number > 0.0 && valued.contains(r.Keeper)) {
+                    values.Add(r.Value);
+                    if (targeted)
+                        mine.Add(r.Value);
+                }
+            }
+            salaryTotal = salaries.Total;
+            valueTotal = values.Total;
+            myValue = mine.Total;
+            mySalary = mySalaries.Total;
+        } else {
+            // A sum over no rows is NULL and reads 0.
+            std::optional<Db::RecordSet> rs = Select(
+                QStringLiteral("SELECT ") + sum(QStringLiteral("Salary"), salaryRows, "SalaryTotal") +
+                QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows, "ValueTotal") +
+                QStringLiteral(", ") + sum(QStringLiteral("Value"), valueRows + target, "MyValue") +
+                QStringLiteral(", ") + sum(QStringLiteral("Salary"), salaryRows + target, "MySalary") + from);
+            if (!rs || rs->IsEmpty())
+                throw std::runtime_error("aggregate statement failed");
+            rs->MoveFirst();
+            salaryTotal = rs->Double(QStringLiteral("SalaryTotal"));
+            valueTotal = rs->Double(QStringLiteral("ValueTotal"));
+            myValue = rs->Double(QStringLiteral("MyValue"));
+            mySalary = rs->Double(QStringLiteral("MySalary"));
+        }
 
         league.Salary_Total = float(salaryTotal);
         const float spendable = league.Percent_Spend_Active * league.Budget;
@@ -166,27 +200,45 @@ void Calculate_Inflation_Improved(int64_t season)
         }
 
         const float threshold = float(double(league.Bid_Minimum) - double(league.Bid_Increment) * 0.5);
-        const std::optional<Db::RecordSet> owned =
-            Select(QStringLiteral("SELECT SUM(Value) as Value_Total FROM ") + table +
-                   QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > ") +
-                   Sql_Text::Number(Round_Half_Up(double(threshold), 1000.0)) +
-                   QStringLiteral(" AND Keeper IN (1,2,4,5,6,7,8)"));
-        league.Value_Owned =
-            owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
+        const double bound = Round_Half_Up(double(threshold), 1000.0);
+        const std::shared_ptr<const Roster_Ledger::Rows> rows =
+            season == Global_Module::Current_Year ? Roster_Ledger::Current() : nullptr;
+        if (rows) {
+            const std::set<int64_t> valued = Codes(Get_Value_Group());
+            const std::set<int64_t> owned{1, 2, 4, 5, 6, 7, 8};
+            Roster_Ledger::Sum values, mine;
+            for (const auto &[id, r] : *rows) {
+                if (!r.In_Season || r.Value.Null)
+                    continue;
+                if (r.Value.Number > bound && owned.contains(r.Keeper))
+                    values.Add(r.Value);
+                if (r.Value.Number > 0.0 && valued.contains(r.Keeper) && !r.Owner_Null &&
+                    r.Owner == league.Target_Team)
+                    mine.Add(r.Value);
+            }
+            league.Value_Owned = float(values.Total);
+            league.MyValue = float(mine.Total);
+        } else {
+            const std::optional<Db::RecordSet> owned =
+                Select(QStringLiteral("SELECT SUM(Value) as Value_Total FROM ") + table +
+                       QStringLiteral(" INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > ") +
+                       Sql_Text::Number(bound) + QStringLiteral(" AND Keeper IN (1,2,4,5,6,7,8)"));
+            league.Value_Owned =
+                owned && !owned->IsEmpty() ? float(owned->Double(QStringLiteral("Value_Total"))) : 0.0f;
+            const std::optional<Db::RecordSet> mine = Select(
+                QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
+                QStringLiteral(
+                    " INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
+                Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
+            if (mine && !mine->IsEmpty())
+                league.MyValue = float(mine->Double(QStringLiteral("MyValue")));
+        }
 
         for (int64_t k = 1; k <= teams; ++k) {
             const size_t t = Team_Index(k);
             league.Team_Avail.at(t) = league.Team_Budget.at(t) - league.Team_Salary_Active.at(t);
             league.Salary_Total = league.Salary_Total + league.Team_Salary_Active.at(t);
         }
-
-        const std::optional<Db::RecordSet> mine = Select(
-            QStringLiteral("SELECT SUM(Value) AS MyValue FROM ") + table +
-            QStringLiteral(
-                " INNER JOIN Rosters ON StatIndex = Player_Index WHERE Value > 0.0 AND Keeper IN ") +
-            Get_Value_Group() + QStringLiteral(" AND Owner = ") + Sql_Text::Number(league.Target_Team));
-        if (mine && !mine->IsEmpty())
-            league.MyValue = float(mine->Double(QStringLiteral("MyValue")));
 
         // A full team's leftover money cannot reach the players that remain.
         float available = 0.0f;
@@ -219,6 +271,47 @@ void Calculate_Inflation_Locked(int64_t /*season*/)
     });
 }
 
+namespace {
+
+// The season tables whose two partial indexes this connection has made or
+// found: made again only after a file was opened, attached or detached, or
+// the player database's tables changed.
+struct Indexed {
+    uint64_t Generation = 0;
+    int64_t Schema = -1;
+    QString Table;
+    bool operator==(const Indexed &) const = default;
+};
+std::optional<Indexed> indexed;
+
+std::optional<int64_t> Main_Schema_Version(Db::Database &db)
+{
+    Db::Statement st = db.Prepare(QStringLiteral("PRAGMA main.schema_version"));
+    if (!st.IsValid() || !st.Step())
+        return std::nullopt;
+    return st.Int(0);
+}
+
+bool Make_Inflated_Indexes(Db::Database &db, const QString &table)
+{
+    const std::optional<int64_t> schema = Main_Schema_Version(db);
+    if (schema && indexed && *indexed == Indexed{db.Generation(), *schema, table})
+        return true;
+    indexed.reset();
+    const bool made = db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                 QStringLiteral("_Inflating ON ") + table + QStringLiteral("(Value) WHERE ") +
+                                 Inflating_Rows) &&
+                      db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                                 QStringLiteral("_Inflated_Stale ON ") + table +
+                                 QStringLiteral("(Value) WHERE ") + Stale_Rows);
+    if (made)
+        if (const std::optional<int64_t> after = Main_Schema_Version(db))
+            indexed = Indexed{db.Generation(), *after, table};
+    return made;
+}
+
+} // namespace
+
 void Calculate_Inflated_Values(int64_t season)
 {
     Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflated_Values"), [&] {
@@ -231,26 +324,21 @@ void Calculate_Inflated_Values(int64_t season)
         // positive values (the factor applies to them), and the rows whose
         // value is not positive but whose inflated value differs from it
         // (normally none). After a pick that left the factor as it was,
-        // nothing is written.
-        const QString inflated = QStringLiteral("(") +
-                                 Sql_Text::Number(std::round(double(factor) * 1.0e7) / 1.0e7) +
-                                 QStringLiteral(" * Value)");
+        // nothing is written. The factor is bound, so that one prepared
+        // statement serves every pick.
+        const double inflation = std::round(double(factor) * 1.0e7) / 1.0e7;
         const QString rows = QStringLiteral("SELECT StatIndex FROM ") + table + QStringLiteral(" WHERE ");
-        // The indexes are made once a season table; the update is one
-        // statement. It touches nothing the team figures are read from.
+        // The update is one statement. It touches nothing the rostered rows
+        // are read from.
         if (!Keep_Team_Figures_Across([&] {
-                return db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                  QStringLiteral("_Inflating ON ") + table +
-                                  QStringLiteral("(Value) WHERE ") + Inflating_Rows) &&
-                       db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                  QStringLiteral("_Inflated_Stale ON ") + table +
-                                  QStringLiteral("(Value) WHERE ") + Stale_Rows) &&
+                return Make_Inflated_Indexes(db, table) &&
                        db.Execute(QStringLiteral("UPDATE ") + table +
-                                  QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
-                                  QStringLiteral(" THEN ") + inflated +
-                                  QStringLiteral(" ELSE Value END WHERE StatIndex IN (") + rows +
-                                  Inflating_Rows + QStringLiteral(" AND Inflated IS NOT ") + inflated +
-                                  QStringLiteral(" UNION ALL ") + rows + Stale_Rows + QStringLiteral(")"));
+                                      QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
+                                      QStringLiteral(" THEN (?1 * Value) ELSE Value END WHERE StatIndex IN (") +
+                                      rows + Inflating_Rows +
+                                      QStringLiteral(" AND Inflated IS NOT (?1 * Value) UNION ALL ") + rows +
+                                      Stale_Rows + QStringLiteral(")"),
+                                  {inflation});
             }))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     });

@@ -9,11 +9,14 @@
 #include "engine/money_support.h"
 #include "engine/sql_filters.h"
 #include "engine/roster_money.h"
+#include "engine/roster_ledger.h"
 #include "engine/value_module.h"
 #include "data/league_class.h"
 #include "app/program_settings_class.h"
 
 #include <map>
+#include <set>
+#include <vector>
 #include <stdexcept>
 
 namespace Value_Module {
@@ -117,23 +120,101 @@ std::optional<Team_Rows> Stat_Value_Rows(const LeagueClass &league)
     return rows;
 }
 
-// The team's row of the table from the sums at the cursor of `row`; zeros
-// when it is null (a team without counted players).
-void Store_Team_Row(int64_t team, const Db::RecordSet *row, SingleMatrix &table)
+// A team's sums: Sum(Value), Sum(Points) and the categories' sums in the
+// order of the select list (a ratio's numerator, then its denominator). A
+// NULL sum reads 0.
+struct Team_Sums {
+    double Value_Total = 0.0;
+    double Points_Total = 0.0;
+    std::vector<double> Cells;
+};
+
+// The number of category sums in the select list.
+size_t Category_Cells(const LeagueClass &league)
+{
+    const ValueParamClass &bcat = Categories();
+    size_t cells = 0;
+    for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c)
+        cells += bcat.Type.at(size_t(c)) == 2 ? 2 : 1;
+    return cells;
+}
+
+// The sums of the record set's row at its cursor.
+Team_Sums Sums_Of(const LeagueClass &league, const Db::RecordSet &row)
+{
+    const ValueParamClass &bcat = Categories();
+    Team_Sums sums;
+    sums.Value_Total = row.Double(QStringLiteral("Value_Total"));
+    sums.Points_Total = row.Double(QStringLiteral("Points_Total"));
+    for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
+        sums.Cells.push_back(row.Double(Numer_Column(c)));
+        if (bcat.Type.at(size_t(c)) == 2)
+            sums.Cells.push_back(row.Double(Denom_Column(c)));
+    }
+    return sums;
+}
+
+// Every team's sums from the roster ledger, as the grouped statement adds
+// them: the rows of counted players (in Players and in the season) with a
+// counted status, by the totals' owner, in the order of the roster table.
+// Nothing when the ledger cannot serve them.
+std::optional<std::map<int64_t, Team_Sums>> Ledger_Sums(const LeagueClass &league)
+{
+    if (!BCAT)
+        return std::nullopt;
+    const std::shared_ptr<const Roster_Ledger::Rows> rows = Roster_Ledger::Current();
+    if (!rows)
+        return std::nullopt;
+    const size_t cells = Category_Cells(league);
+    const std::set<int64_t> valued = Codes(Get_Value_Group());
+    struct Adding {
+        Roster_Ledger::Sum Value, Points;
+        std::vector<Roster_Ledger::Sum> Cells;
+    };
+    std::map<int64_t, Adding> teams;
+    for (const auto &[id, r] : *rows) {
+        if (r.Categories.size() != cells)
+            return std::nullopt;
+        if (!r.Player || !r.In_Season || !valued.contains(r.Keeper) || r.Totals_Owner_Null)
+            continue;
+        Adding &team = teams[r.Totals_Owner];
+        team.Cells.resize(cells);
+        team.Value.Add(r.Value);
+        team.Points.Add(r.Points);
+        for (size_t i = 0; i < cells; ++i)
+            team.Cells[i].Add(r.Categories[i]);
+    }
+    std::map<int64_t, Team_Sums> sums;
+    for (const auto &[owner, team] : teams) {
+        Team_Sums &s = sums[owner];
+        s.Value_Total = team.Value.Total;
+        s.Points_Total = team.Points.Total;
+        for (const Roster_Ledger::Sum &cell : team.Cells)
+            s.Cells.push_back(cell.Total);
+    }
+    return sums;
+}
+
+// The team's row of the table from its sums; zeros when there are none (a
+// team without counted players).
+void Store_Team_Row(int64_t team, const Team_Sums *row, SingleMatrix &table)
 {
     Core_Guard::Run(QStringLiteral("Value_Module.Load_Team_Stats"), [&] {
         const LeagueClass &league = Engine_Support::League();
         const ValueParamClass &bcat = Categories();
         table.At(team, 0) = 0.0f;
+        size_t cell = 0;
         for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
             float total = 0.0f;
-            if (row && bcat.Type.at(size_t(c)) == 1) {
-                total = float(row->Double(Numer_Column(c)));
-            } else if (row && bcat.Type.at(size_t(c)) == 2) {
-                const double numerator = row->Double(Numer_Column(c));
-                const double denominator = row->Double(Denom_Column(c));
+            const int64_t type = bcat.Type.at(size_t(c));
+            if (row && type == 1) {
+                total = float(row->Cells.at(cell));
+            } else if (row && type == 2) {
+                const double numerator = row->Cells.at(cell);
+                const double denominator = row->Cells.at(cell + 1);
                 total = denominator > Smallest_Denominator ? float(numerator / denominator) : 0.0f;
             }
+            cell += type == 2 ? 2 : 1;
             table.At(team, c) = total;
         }
     });
@@ -145,28 +226,33 @@ void Get_League_Totals()
 {
     Core_Guard::Run(QStringLiteral("Value_Module.Get_League_Totals"), [&] {
         LeagueClass &league = Engine_Support::League();
-        std::optional<Team_Rows> rows = Stat_Value_Rows(league);
+        // The sums of every team: from the roster ledger, else from one
+        // grouped statement, else from each team's own.
+        std::optional<std::map<int64_t, Team_Sums>> ledger = Ledger_Sums(league);
+        std::optional<Team_Rows> rows = ledger ? std::nullopt : Stat_Value_Rows(league);
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
             // The team's sums, or nothing for a team without counted players:
             // that is told by its empty sums, not by the size of any figure,
             // so a large negative value total still loads.
-            std::optional<Db::RecordSet> own;
-            const Db::RecordSet *sums = nullptr;
-            if (!rows) {
-                own = Query_Stat_Value_Recordset(t);
+            std::optional<Team_Sums> sums;
+            if (ledger) {
+                if (const auto found = ledger->find(t); found != ledger->end())
+                    sums = found->second;
+            } else if (!rows) {
+                std::optional<Db::RecordSet> own = Query_Stat_Value_Recordset(t);
                 if (Query_Recordset_Total(own, QStringLiteral("Value_Total"))) {
                     own->MoveFirst();
-                    sums = &*own;
+                    sums = Sums_Of(league, *own);
                 }
             } else if (const auto row = rows->row.find(t); row != rows->row.end()) {
                 rows->sums.MoveTo(row->second);
-                sums = &rows->sums;
+                sums = Sums_Of(league, rows->sums);
             }
-            Store_Team_Row(t, sums, Team_Stats);
+            Store_Team_Row(t, sums ? &*sums : nullptr, Team_Stats);
             float &points = league.Team_FPTS.at(Team_Index(t));
             points = 0.0f;
             if (league.Valuation_Method == 5 && sums) {
-                const double total = sums->Double(QStringLiteral("Points_Total"));
+                const double total = sums->Points_Total;
                 if (total > 0.0)
                     points = float(double(points) + total);
             }
@@ -205,7 +291,16 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
 {
     Db::RecordSet row = rs ? *rs : Db::RecordSet();
     row.MoveFirst();
-    Store_Team_Row(team, hasPlayers && !row.AtEnd() ? &row : nullptr, table);
+    if (!hasPlayers || row.AtEnd()) {
+        Store_Team_Row(team, nullptr, table);
+        return;
+    }
+    const std::optional<Team_Sums> sums =
+        Core_Guard::Run(QStringLiteral("Value_Module.Load_Team_Stats"),
+                        [&]() -> std::optional<Team_Sums> { return Sums_Of(Engine_Support::League(), row); },
+                        std::optional<Team_Sums>());
+    if (sums)
+        Store_Team_Row(team, &*sums, table);
 }
 
 std::optional<Db::RecordSet> Query_Stat_Totals_Recordset(int64_t playerSet)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 // Roster money queries shared by the inflation, budget, needs and totals
@@ -21,6 +22,9 @@ QString Get_Salary_Group();
 // always, 5 and 6 with the bench totals flag, 7 with the reserve totals flag.
 // Has no handler of its own: a failure passes to the caller.
 QString Get_Value_Group();
+
+// The codes of a parenthesised status list such as "(1,2,6,8)".
+std::set<int64_t> Codes(const QString &group);
 
 // Filled roster slots per team within [first, last] (MyOwner, Slot_Total).
 std::optional<Db::RecordSet> Query_Active_Slots(int64_t first, int64_t last);

@@ -38,6 +38,8 @@ public:
     ~Statement();
 
     bool IsValid() const { return stmt_ != nullptr; }
+    // SQLite's own statement, for a reader that takes many cells a row.
+    sqlite3_stmt *Handle() const { return stmt_; }
 
     // Parameters are numbered from 1, as SQLite numbers them.
     Statement &Bind(int index, const QVariant &value);
