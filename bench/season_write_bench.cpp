@@ -87,6 +87,13 @@ void Value_Changed(benchmark::State &state, int64_t seasons)
     Value_Module::Calculate_Player_Values(Season);
     // As after a draft's first pick.
     Value_Module::Calculate_Inflated_Values(Global_Module::Current_Year);
+    const QString indexes = QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE type = 'index' AND "
+                                           "name IN ('bstats%1_Inflating', 'bstats%1_Inflated_Stale')")
+                                .arg(Global_Module::Current_Year);
+    if (Variables_Module::BasketballDB->Scalar(indexes).toInt() != 2) {
+        state.SkipWithError("the draft's indexes on the season were not made");
+        return;
+    }
     const int64_t kept = info.SAS_Factor;
     Measure(state, league, [&] {
         info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
