@@ -4,7 +4,8 @@
 // players repeated six and ten times (5,184 and 8,640 rows). The current
 // season carries the indexes a draft's first pick makes on it, so their upkeep
 // is part of the write. Each figure is reported beside the same run's floor:
-// one bare durable commit on the same disk. Counters: the median time, the
+// one bare durable commit on the same disk. The five seasons are also timed
+// as a load finds them when their stored values are current. Counters: the median time, the
 // floor and the flushes per run.
 #include "bench_main.h"
 #include "durable_disk.h"
@@ -73,9 +74,11 @@ template <typename Work> void Measure(benchmark::State &state, Opened_League &le
     state.counters["flushes"] = times.empty() ? 0.0 : double(flushes) / double(times.size());
 }
 
-// The newest `seasons` valued again after each change of the factor.
-// Arguments: valuation method, copies of the players.
-void Value_Changed(benchmark::State &state, int64_t seasons)
+// The newest `seasons` valued again, after each change of the factor when
+// `change` (every value moves), else as they stand (a league load whose stored
+// values are current: nothing needs writing). Arguments: valuation method,
+// copies of the players.
+void Value_Changed(benchmark::State &state, int64_t seasons, bool change = true)
 {
     Opened_League league(int(state.range(1)));
     if (!league.error.empty()) {
@@ -96,7 +99,8 @@ void Value_Changed(benchmark::State &state, int64_t seasons)
     }
     const int64_t kept = info.SAS_Factor;
     Measure(state, league, [&] {
-        info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
+        if (change)
+            info.SAS_Factor = info.SAS_Factor == kept ? (kept < 40 ? kept + 1 : kept - 1) : kept;
         for (int64_t year = Season; year > Season - seasons; --year)
             Value_Module::Calculate_Player_Values(year);
     });
@@ -121,6 +125,13 @@ void BM_Five_Seasons(benchmark::State &state)
     Value_Changed(state, 5);
 }
 BENCHMARK(BM_Five_Seasons)->Apply(Cases)->Iterations(10);
+
+// The five seasons of a league load whose stored values are already current.
+void BM_Five_Seasons_Current(benchmark::State &state)
+{
+    Value_Changed(state, 5, false);
+}
+BENCHMARK(BM_Five_Seasons_Current)->Apply(Cases)->Iterations(10);
 
 } // namespace
 
