@@ -16,6 +16,7 @@
 #include "engine/sql_filters.h"
 #include "engine/value_module.h"
 #include "engine/value_module_internal.h"
+#include "engine/value_module_season_cells.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <sqlite3.h>
 #include <unordered_set>
 #include <vector>
 
@@ -101,7 +103,110 @@ struct Row {
     // As read, so that only what changed is written.
     double Value0 = 0, Raw0 = 0, Points0 = 0, VBD0 = 0, Inflated0 = 0;
     int64_t Flag0 = 0, Rank0 = 0;
+    bool Changed = false; // some figure differs from what is stored
 };
+
+// A cell read as a statement reads a figure: NULL stays absent.
+Num Number(sqlite3_value *cell)
+{
+    return sqlite3_value_type(cell) == SQLITE_NULL ? Num() : Num(sqlite3_value_double(cell));
+}
+
+// A category's numerator or denominator: a column of the season's query, or
+// the figure its formula is when it is a whole number on its own (absent when
+// the category has none).
+struct Source {
+    int Column = -1;
+    Num Constant;
+    Num Read(sqlite3_value **cells) const { return Column >= 0 ? Number(cells[Column]) : Constant; }
+};
+
+using Test = std::function<bool(sqlite3_value **)>;
+
+// The season's query: one call of quellix_season_row a row, handed plain
+// columns, each expression once; a call takes all of a row's cells at once,
+// where reading them from the statement would cost a call or two a cell. A
+// condition the rows are sorted by is worked out from its cells where its
+// text is the one known here; any other text SQLite tests, in a cell of its
+// own.
+struct Query {
+    QStringList Columns;
+    QString From;
+    int Index = 0, Player = 0, Figures = 0, FGA = 0, Lead = 0;
+    Test Pool, Marked, Counted;
+    std::array<Test, 4> Group;
+    std::array<Source, ValueParamClass::Max_Categories + 1> Numer, Denom;
+    std::vector<int> Numbers; // the columns compared with number literals here
+
+    int Add(const QString &expression)
+    {
+        const qsizetype at = Columns.indexOf(expression);
+        if (at >= 0)
+            return int(at);
+        Columns.append(expression);
+        return int(Columns.size() - 1);
+    }
+    int Number_Column(const QString &name)
+    {
+        const int column = Add(name);
+        Numbers.push_back(column);
+        return column;
+    }
+    Test In_Sql(const QString &condition)
+    {
+        const int column =
+            Add(QStringLiteral("CASE WHEN ") + condition + QStringLiteral(" THEN 1 ELSE 0 END"));
+        return [column](sqlite3_value **cells) { return sqlite3_value_int64(cells[column]) != 0; };
+    }
+    Source Term(const Category_Expression &formula)
+    {
+        if (formula.Is_Empty())
+            return {};
+        const QString text = formula.Sql();
+        if (const auto whole = Season_Cells::Whole_Numbers(text); whole && whole->size() == 1)
+            return {-1, Num(double(whole->front()))};
+        return {Add(Paren(text)), std::nullopt};
+    }
+    QString Sql() const
+    {
+        return QStringLiteral("SELECT quellix_season_row(") + Columns.join(QStringLiteral(", ")) +
+               QStringLiteral(")") + From + QStringLiteral(" ORDER BY StatIndex");
+    }
+    // The columns compared here as they are declared: a column declared as
+    // text compares as text, which turns the literals into text, so the
+    // conditions on it are left to SQLite.
+    QString Declared_Sql() const
+    {
+        QStringList names;
+        for (int column : Numbers)
+            names << Columns[column];
+        return QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + From;
+    }
+    // Nothing when the columns cannot be found.
+    std::optional<bool> Compares_As_Numbers(sqlite3 *handle) const
+    {
+        const QByteArray sql = Declared_Sql().toUtf8();
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            return std::nullopt;
+        }
+        bool numbers = true;
+        for (int k = 0; k < int(Numbers.size()); ++k)
+            numbers = numbers && Season_Cells::Compares_As_Number(sqlite3_column_decltype(st, k));
+        sqlite3_finalize(st);
+        return numbers;
+    }
+};
+
+class Season;
+// The season being read by Load, and the one whose changed rows are being
+// written by Walk_Write.
+Season *Reading = nullptr;
+Season *Walking = nullptr;
+// Gives the connection quellix_season_row and quellix_season_figure, once;
+// false when it cannot.
+bool Give_Season_Functions(sqlite3 *handle);
 
 class Season {
 public:
@@ -117,61 +222,77 @@ public:
     // says what is wrong as it always has.
     bool Load()
     {
-        const QString pool = Global_Module::Filter_NBA_Team(37, year_);
-        const QString marked = Global_Module::Filter_NBA_Team(55, year_);
-        QString sql = QStringLiteral("SELECT StatIndex, Players.PlayerIndex IS NOT NULL, CASE WHEN ") + pool +
-                      QStringLiteral(" THEN 1 ELSE 0 END, CASE WHEN ") + marked +
-                      QStringLiteral(" THEN 1 ELSE 0 END, CASE WHEN Status IN (0,1,2,3) THEN 1 ELSE 0 END, "
-                                     "FGA, LeadPOS");
-        for (int64_t g = 1; g <= 3; ++g)
-            sql += QStringLiteral(", CASE WHEN ") + Position_Group_Clause(g) +
-                   QStringLiteral(" THEN 1 ELSE 0 END");
-        sql += QStringLiteral(", Value, RAW, POINTS, VBD, Inflated, MyFlag, RANK");
-        const int n = Active_Categories();
-        for (int i = 1; i <= n; ++i) {
-            const bool numer = !BCAT->Numer[i].Is_Empty();
-            const bool denom = !BCAT->Denom[i].Is_Empty();
-            const QString N = Paren(BCAT->Numer[i].Sql());
-            const QString D = Paren(BCAT->Denom[i].Sql());
-            sql += QStringLiteral(", ") + (numer ? N : QStringLiteral("NULL"));
-            sql += QStringLiteral(", ") + (denom ? D : QStringLiteral("NULL"));
+        if (!Give_Season_Functions(db_.Handle()))
+            return false;
+        query_ = Plan(false);
+        if (!query_.Numbers.empty()) {
+            const std::optional<bool> numbers = query_.Compares_As_Numbers(db_.Handle());
+            if (!numbers)
+                return false;
+            if (!*numbers)
+                query_ = Plan(true);
         }
-        sql += QStringLiteral(" FROM ") + table_ +
-               QStringLiteral(" LEFT JOIN Players ON Players.PlayerIndex = ") + table_ +
-               QStringLiteral(".StatIndex ORDER BY StatIndex");
-        Db::Statement st = db_.Prepare(sql);
+        categories_ = size_t(std::max(Active_Categories(), 0));
+        Db::Statement st = db_.Prepare(query_.Sql());
         if (!st.IsValid())
             return false;
-        auto num = [&st](int c) { return st.IsNull(c) ? Num() : Num(st.Double(c)); };
-        rows_.reserve(1024);
+        // Room for as many rows as the largest season read so far: a row is
+        // large, and moving the rows read whenever the vector grows cost more
+        // than reading them.
+        static size_t most = 1024;
+        rows_.reserve(most);
+        orphan_ = false;
+        Reading = this;
         while (st.Step()) {
-            if (st.Int(1) == 0)
-                return false;
-            Row &r = rows_.emplace_back();
-            r.Index = st.Int(0);
-            r.Pool = st.Int(2) != 0;
-            r.Marked = st.Int(3) != 0;
-            r.Counted = st.Int(4) != 0;
-            r.FGA = num(5);
-            r.Lead = st.IsNull(6) ? -1 : st.Int(6);
-            for (int g = 1; g <= 3; ++g)
-                r.Group[size_t(g)] = st.Int(6 + g) != 0;
-            r.Value = r.Value0 = st.Double(10);
-            r.Raw = r.Raw0 = st.Double(11);
-            r.Points = r.Points0 = st.Double(12);
-            r.VBD = r.VBD0 = st.Double(13);
-            r.Inflated = r.Inflated0 = st.Double(14);
-            r.Flag = r.Flag0 = st.Int(15);
-            r.Rank = r.Rank0 = st.Int(16);
-            for (int i = 1; i <= n; ++i) {
-                const int c = 17 + 2 * (i - 1);
-                const Num numer = num(c), denom = num(c + 1);
-                r.Numer[size_t(i)] = numer;
-                r.Denom[size_t(i)] = denom;
-                r.Ratio[size_t(i)] = Ratio(numer, denom);
-            }
         }
-        return !db_.Error();
+        Reading = nullptr;
+        if (db_.Error() || orphan_)
+            return false;
+        most = std::max(most, rows_.size());
+        // The rows come in the order of their keys, the order the passes
+        // break ties in; should SQLite ever hand them over otherwise, they
+        // are put in it.
+        const auto by_index = [](const Row &a, const Row &b) { return a.Index < b.Index; };
+        if (!std::is_sorted(rows_.begin(), rows_.end(), by_index))
+            std::sort(rows_.begin(), rows_.end(), by_index);
+        return true;
+    }
+
+    // quellix_season_row: one row of the season's query, its cells in the
+    // query's columns. A row of no player stops the reading: the season then
+    // goes the statements' way.
+    void Take(sqlite3_value **cells)
+    {
+        if (orphan_)
+            return;
+        const Query &q = query_;
+        if (sqlite3_value_type(cells[q.Player]) == SQLITE_NULL) {
+            orphan_ = true;
+            return;
+        }
+        Row &r = rows_.emplace_back();
+        r.Index = sqlite3_value_int64(cells[q.Index]);
+        r.Pool = q.Pool(cells);
+        r.Marked = q.Marked(cells);
+        r.Counted = q.Counted(cells);
+        r.FGA = Number(cells[q.FGA]);
+        r.Lead = sqlite3_value_type(cells[q.Lead]) == SQLITE_NULL ? -1 : sqlite3_value_int64(cells[q.Lead]);
+        for (size_t g = 1; g <= 3; ++g)
+            r.Group[g] = q.Group[g](cells);
+        sqlite3_value **figures = cells + q.Figures;
+        r.Value = r.Value0 = sqlite3_value_double(figures[0]);
+        r.Raw = r.Raw0 = sqlite3_value_double(figures[1]);
+        r.Points = r.Points0 = sqlite3_value_double(figures[2]);
+        r.VBD = r.VBD0 = sqlite3_value_double(figures[3]);
+        r.Inflated = r.Inflated0 = sqlite3_value_double(figures[4]);
+        r.Flag = r.Flag0 = sqlite3_value_int64(figures[5]);
+        r.Rank = r.Rank0 = sqlite3_value_int64(figures[6]);
+        for (size_t i = 1; i <= categories_; ++i) {
+            const Num numer = q.Numer[i].Read(cells), denom = q.Denom[i].Read(cells);
+            r.Numer[i] = numer;
+            r.Denom[i] = denom;
+            r.Ratio[i] = Ratio(numer, denom);
+        }
     }
 
     // ---------------------------------------------------------- raw passes
@@ -497,13 +618,21 @@ public:
         });
         for (size_t k = 0; k < pool.size(); ++k)
             pool[k]->Rank = int64_t(k + 1);
+        size_t changed = 0;
+        for (Row &r : rows_) {
+            r.Changed = r.Value != r.Value0 || r.Raw != r.Raw0 || r.Points != r.Points0 || r.VBD != r.VBD0 ||
+                        r.Flag != r.Flag0 || r.Inflated != r.Inflated0 || r.Rank != r.Rank0;
+            changed += r.Changed ? 1 : 0;
+        }
+        // A few rows are looked up one by one; more in one walk through the
+        // table, which spares each row its look-up and its eight parameters.
+        if (changed * 16 >= rows_.size())
+            if (const std::optional<bool> walked = Walk_Write())
+                return *walked;
         return Write(
             QStringLiteral(" SET Value = ?, RAW = ?, POINTS = ?, VBD = ?, MyFlag = ?, Inflated = ?, RANK = ? "
                            "WHERE StatIndex = ?"),
-            [](Row &r) {
-                return r.Value != r.Value0 || r.Raw != r.Raw0 || r.Points != r.Points0 || r.VBD != r.VBD0 ||
-                       r.Flag != r.Flag0 || r.Inflated != r.Inflated0 || r.Rank != r.Rank0;
-            },
+            [](Row &r) { return r.Changed; },
             [](Db::Statement &st, const Row &r) {
                 st.Bind(1, r.Value).Bind(2, r.Raw).Bind(3, r.Points).Bind(4, r.VBD).Bind(5, qint64(r.Flag));
                 st.Bind(6, r.Inflated).Bind(7, qint64(r.Rank));
@@ -511,7 +640,150 @@ public:
             });
     }
 
+    // The changed rows in one UPDATE that walks the season table, each row's
+    // figures handed to it by Season_Figure. Nothing when the function cannot
+    // be given to the connection; false when the update failed.
+    std::optional<bool> Walk_Write()
+    {
+        if (!Give_Season_Functions(db_.Handle()))
+            return std::nullopt;
+        static const QString set = []() -> QString {
+            const char *columns[] = {"Value", "RAW", "POINTS", "VBD", "MyFlag", "Inflated", "RANK"};
+            QString text = QStringLiteral(" SET ");
+            for (int k = 0; k < 7; ++k)
+                text += QLatin1String(k ? ", " : "") + QLatin1String(columns[k]) +
+                        QStringLiteral(" = quellix_season_figure(StatIndex, %1)").arg(k + 1);
+            return text + QStringLiteral(" WHERE quellix_season_figure(StatIndex, 0)");
+        }();
+        Db::Statement st = db_.Prepare(QStringLiteral("UPDATE ") + table_ + set);
+        if (!st.IsValid())
+            return false;
+        last_ = 0;
+        Walking = this;
+        const bool done = st.Execute();
+        Walking = nullptr;
+        return done;
+    }
+
+    // The figure `k` of row `index` for the walk: 0 whether it changed, then
+    // the figures in the order of the UPDATE's columns. False for a row not
+    // read or a figure of no such number.
+    bool Figure(sqlite3_context *context, int64_t index, int k)
+    {
+        const Row *r = Find(index);
+        if (!r)
+            return false;
+        switch (k) {
+        case 0:
+            sqlite3_result_int(context, r->Changed ? 1 : 0);
+            return true;
+        case 1:
+            sqlite3_result_double(context, r->Value);
+            return true;
+        case 2:
+            sqlite3_result_double(context, r->Raw);
+            return true;
+        case 3:
+            sqlite3_result_double(context, r->Points);
+            return true;
+        case 4:
+            sqlite3_result_double(context, r->VBD);
+            return true;
+        case 5:
+            sqlite3_result_int64(context, r->Flag);
+            return true;
+        case 6:
+            sqlite3_result_double(context, r->Inflated);
+            return true;
+        case 7:
+            sqlite3_result_int64(context, r->Rank);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Row `index`, found from the last one: the walk asks for each row's
+    // figures in turn and goes through the table in the order of its keys,
+    // the order the rows were read in.
+    const Row *Find(int64_t index)
+    {
+        if (last_ < rows_.size() && rows_[last_].Index == index)
+            return &rows_[last_];
+        if (last_ + 1 < rows_.size() && rows_[last_ + 1].Index == index)
+            return &rows_[++last_];
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), index,
+                                         [](const Row &r, int64_t i) { return r.Index < i; });
+        if (at == rows_.end() || at->Index != index)
+            return nullptr;
+        last_ = size_t(at - rows_.begin());
+        return &*at;
+    }
+
 private:
+    // The season's query; every condition in SQL when `in_sql`.
+    Query Plan(bool in_sql) const
+    {
+        using namespace Season_Cells;
+        Query q;
+        q.Index = q.Add(QStringLiteral("StatIndex"));
+        q.Player = q.Add(QStringLiteral("Players.PlayerIndex"));
+        q.Figures = int(q.Columns.size());
+        q.Columns << QStringLiteral("Value") << QStringLiteral("RAW") << QStringLiteral("POINTS")
+                  << QStringLiteral("VBD") << QStringLiteral("Inflated") << QStringLiteral("MyFlag")
+                  << QStringLiteral("RANK");
+        q.FGA = q.Add(QStringLiteral("FGA"));
+        q.Lead = q.Add(QStringLiteral("LeadPOS"));
+
+        const QString team = QStringLiteral("NBA") + QString::number(year_);
+        const QString &list = Global_Module::g_League_String;
+        const QString pool = Global_Module::Filter_NBA_Team(37, year_);
+        const std::optional<std::vector<int64_t>> teams = Whole_Numbers(list);
+        if (!in_sql && teams &&
+            pool == QStringLiteral("(") + team + QStringLiteral(" IN (") + list + QStringLiteral(") OR (LP = 1))")) {
+            const int t = q.Number_Column(team), lp = q.Number_Column(QStringLiteral("LP"));
+            q.Pool = [t, lp, teams = *teams](sqlite3_value **cells) {
+                static constexpr std::array<int64_t, 1> one{1};
+                return Is_One_Of(cells[t], teams) || Is_One_Of(cells[lp], one);
+            };
+        } else {
+            q.Pool = q.In_Sql(pool);
+        }
+        const QString marked = Global_Module::Filter_NBA_Team(55, year_);
+        if (!in_sql && marked == QStringLiteral("(") + team + QStringLiteral(" BETWEEN 1 and 31)")) {
+            const int t = q.Number_Column(team);
+            q.Marked = [t](sqlite3_value **cells) { return Is_Between(cells[t], 1, 31); };
+        } else {
+            q.Marked = q.In_Sql(marked);
+        }
+        if (!in_sql) {
+            const int status = q.Number_Column(QStringLiteral("Status"));
+            q.Counted = [status](sqlite3_value **cells) {
+                static constexpr std::array<int64_t, 4> counted{0, 1, 2, 3};
+                return Is_One_Of(cells[status], counted);
+            };
+        } else {
+            q.Counted = q.In_Sql(QStringLiteral("Status IN (0,1,2,3)"));
+        }
+        for (size_t g = 1; g <= 3; ++g) {
+            const QString clause = Position_Group_Clause(int64_t(g));
+            const Position_Test &test = Position_Groups()[g];
+            if (!in_sql && clause == QLatin1String(test.Clause)) {
+                const int position = q.Add(QStringLiteral("Position"));
+                q.Group[g] = [position, &test](sqlite3_value **cells) { return test.Holds(cells[position]); };
+            } else {
+                q.Group[g] = q.In_Sql(clause);
+            }
+        }
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            q.Numer[size_t(i)] = q.Term(BCAT->Numer[i]);
+            q.Denom[size_t(i)] = q.Term(BCAT->Denom[i]);
+        }
+        q.From = QStringLiteral(" FROM ") + table_ + QStringLiteral(" LEFT JOIN Players ON Players.PlayerIndex = ") +
+                 table_ + QStringLiteral(".StatIndex");
+        return q;
+    }
+
     using Stat = std::function<Num(const Row &)>;
     using Term = Stat; // a category's term of a value statement
 
@@ -822,8 +1094,61 @@ private:
     int s_;
     int64_t n_;
     QString table_;
+    Query query_;
+    size_t categories_ = 0;
+    bool orphan_ = false; // a row of no player was read
     std::vector<Row> rows_;
+    size_t last_ = 0; // the row Find found last
 };
+
+// quellix_season_row(cells...): a row for the season being read.
+void Season_Row(sqlite3_context *context, int, sqlite3_value **cells)
+{
+    if (!Reading) {
+        sqlite3_result_error(context, "no season is being read", -1);
+        return;
+    }
+    Reading->Take(cells);
+    sqlite3_result_null(context);
+}
+
+// quellix_season_figure(StatIndex, k): a figure of the row the walk is on.
+// Outside a walk, or for a row the walk did not read, it is an error, so no
+// other statement can write through it.
+void Season_Figure(sqlite3_context *context, int, sqlite3_value **args)
+{
+    if (!Walking || sqlite3_value_type(args[0]) != SQLITE_INTEGER ||
+        !Walking->Figure(context, sqlite3_value_int64(args[0]), sqlite3_value_int(args[1])))
+        sqlite3_result_error(context, "no season figure for this row", -1);
+}
+
+// The connections that have the functions; SQLite says when one closes.
+std::unordered_set<sqlite3 *> &Given()
+{
+    static std::unordered_set<sqlite3 *> handles;
+    return handles;
+}
+void Forget_Connection(void *handle)
+{
+    Given().erase(static_cast<sqlite3 *>(handle));
+}
+
+bool Give_Season_Functions(sqlite3 *handle)
+{
+    if (!handle)
+        return false;
+    if (Given().contains(handle))
+        return true;
+    // Direct only: no view, trigger or schema of a file can call them.
+    const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    if (sqlite3_create_function_v2(handle, "quellix_season_row", -1, flags, nullptr, &Season_Row, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(handle, "quellix_season_figure", 2, flags, handle, &Season_Figure, nullptr,
+                                   nullptr, &Forget_Connection) != SQLITE_OK)
+        return false;
+    Given().insert(handle);
+    return true;
+}
 
 void Convert_To_Dollars(Season &season, bool by_position_group)
 {
