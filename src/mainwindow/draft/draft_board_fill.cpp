@@ -134,7 +134,11 @@ View All_View()
     View v{Shared_Columns(), Shared_Texts(), {}, 8};
     // Here a player's own status letter always shows.
     const QString mask = Mask_AF();
-    v.Mask_AF = [mask](int64_t status) { return mask + Draft_Board_Queries::Status_Letter(status); };
+    // A QString, not a string builder: the builder would keep a reference to
+    // the letter, a temporary gone once the lambda returns.
+    v.Mask_AF = [mask](int64_t status) -> QString {
+        return mask + Draft_Board_Queries::Status_Letter(status);
+    };
     return v;
 }
 
