@@ -37,42 +37,22 @@ const ValueParamClass &Categories()
 // Below this a ratio category's denominator counts as nothing.
 constexpr double Smallest_Denominator = 0.00001;
 
-QString Numer_Column(int64_t c)
-{
-    return QStringLiteral("BCAT_Numer_") + QString::number(c);
-}
-QString Denom_Column(int64_t c)
-{
-    return QStringLiteral("BCAT_Denom_") + QString::number(c);
-}
-
-// The select list of the categories in use: each category's numerator sum and,
-// for a ratio category, its denominator sum, wrapped by `wrap`.
+// The select list of the categories in use: each cell's sum, wrapped by
+// `wrap`, under its alias.
 template <typename Wrap> QString Category_Columns(const LeagueClass &league, Wrap wrap)
 {
-    const ValueParamClass &bcat = Categories();
-    const int64_t count = league.Number_Active_Stat_Categories;
-    QString list;
-    for (int64_t c = 1; c <= count; ++c) {
-        const size_t i = size_t(c);
-        list += wrap(bcat.Numer.at(i).Sql()) + QStringLiteral(" As ") + Numer_Column(c);
-        if (bcat.Type.at(i) == 2)
-            list += QStringLiteral(", ") + wrap(bcat.Denom.at(i).Sql()) + QStringLiteral(" As ") +
-                    Denom_Column(c);
-        list += c < count ? QStringLiteral(", ") : QStringLiteral(" ");
-    }
-    return list;
+    QStringList list;
+    for (const Category_Cell &cell : Category_Cells(league))
+        list << wrap(cell.Expression) + QStringLiteral(" As ") + cell.Alias;
+    return list.join(QStringLiteral(", ")) + QStringLiteral(" ");
 }
 
-// On the trade screen with its standings option on, players count for the team
-// the proposed trade sends them to.
 QString Owner_Column()
 {
-    const ProgramSettingsClass *settings = Variables_Module::Program_Settings.get();
-    if (!settings)
+    const std::optional<QString> owner = Totals_Owner_Column();
+    if (!owner)
         throw std::runtime_error("no program settings");
-    return settings->Trade_Screen && settings->Trade_Standings ? QStringLiteral("Owner_Trade")
-                                                               : QStringLiteral("Owner");
+    return *owner;
 }
 
 // The sums of the counted players, from the select list to the roster
@@ -129,28 +109,14 @@ struct Team_Sums {
     std::vector<double> Cells;
 };
 
-// The number of category sums in the select list.
-size_t Category_Cells(const LeagueClass &league)
-{
-    const ValueParamClass &bcat = Categories();
-    size_t cells = 0;
-    for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c)
-        cells += bcat.Type.at(size_t(c)) == 2 ? 2 : 1;
-    return cells;
-}
-
 // The sums of the record set's row at its cursor.
 Team_Sums Sums_Of(const LeagueClass &league, const Db::RecordSet &row)
 {
-    const ValueParamClass &bcat = Categories();
     Team_Sums sums;
     sums.Value_Total = row.Double(QStringLiteral("Value_Total"));
     sums.Points_Total = row.Double(QStringLiteral("Points_Total"));
-    for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
-        sums.Cells.push_back(row.Double(Numer_Column(c)));
-        if (bcat.Type.at(size_t(c)) == 2)
-            sums.Cells.push_back(row.Double(Denom_Column(c)));
-    }
+    for (const Category_Cell &cell : Category_Cells(league))
+        sums.Cells.push_back(row.Double(cell.Alias));
     return sums;
 }
 
@@ -165,7 +131,7 @@ std::optional<std::map<int64_t, Team_Sums>> Ledger_Sums(const LeagueClass &leagu
     const std::shared_ptr<const Roster_Ledger::Rows> rows = Roster_Ledger::Current();
     if (!rows)
         return std::nullopt;
-    const size_t cells = Category_Cells(league);
+    const size_t cells = Category_Cells(league).size();
     const std::set<int64_t> valued = Codes(Get_Value_Group());
     struct Adding {
         Roster_Ledger::Sum Value, Points;
@@ -221,6 +187,28 @@ void Store_Team_Row(int64_t team, const Team_Sums *row, SingleMatrix &table)
 }
 
 } // namespace
+
+std::vector<Category_Cell> Category_Cells(const LeagueClass &league)
+{
+    const ValueParamClass &bcat = Categories();
+    std::vector<Category_Cell> cells;
+    for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
+        const size_t i = size_t(c);
+        cells.push_back({bcat.Numer.at(i).Sql(), QStringLiteral("BCAT_Numer_") + QString::number(c)});
+        if (bcat.Type.at(i) == 2)
+            cells.push_back({bcat.Denom.at(i).Sql(), QStringLiteral("BCAT_Denom_") + QString::number(c)});
+    }
+    return cells;
+}
+
+std::optional<QString> Totals_Owner_Column()
+{
+    const ProgramSettingsClass *settings = Variables_Module::Program_Settings.get();
+    if (!settings)
+        return std::nullopt;
+    return settings->Trade_Screen && settings->Trade_Standings ? QStringLiteral("Owner_Trade")
+                                                               : QStringLiteral("Owner");
+}
 
 void Get_League_Totals()
 {

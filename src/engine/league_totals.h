@@ -6,16 +6,35 @@
 #include <QtCore/QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+class LeagueClass;
 
 // Projected category totals of every fantasy team of the open league, and the
-// category sums behind the draft target panel. Nothing is kept current between
-// calls: every call reads the rosters and the season's statistics afresh.
+// category sums behind the draft target panel. The teams' totals add up the
+// rostered rows the roster ledger keeps current (engine/roster_ledger.h); the
+// target panel's sums are read from SQL on every call.
 namespace Value_Module {
 
 // Projected totals, (team 1..Number_Teams, category 1..Number_Active_Stat_Categories).
 // Created with upper bounds (1, 7); callers resize it to (Number_Teams, 17)
 // before Get_League_Totals.
 extern SingleMatrix Team_Stats;
+
+// One summed cell of the league totals: a category's numerator or, for a ratio
+// category, its denominator. The cells come in the order of the totals'
+// select list (categories 1 on, a ratio's numerator before its denominator);
+// Alias is the column the sum is read back by.
+struct Category_Cell {
+    QString Expression;
+    QString Alias;
+};
+// The cells of the active categories; throws without the category parameters.
+std::vector<Category_Cell> Category_Cells(const LeagueClass &league);
+// The roster column the totals count a player for: Owner_Trade on the trade
+// screen with its standings option on (the team the proposed trade sends him
+// to), else Owner; nothing without program settings.
+std::optional<QString> Totals_Owner_Column();
 
 // Fills rows 1 to Number_Teams of Team_Stats and Team_FPTS of League_Info. A
 // team without counted players gets zeros.

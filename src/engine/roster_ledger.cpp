@@ -1,11 +1,10 @@
 #include "engine/roster_ledger.h"
 
 #include "app/global_module.h"
-#include "app/program_settings_class.h"
-#include "app/variables_module.h"
 #include "data/db/sql_text.h"
 #include "data/league_class.h"
 #include "engine/engine_support.h"
+#include "engine/league_totals.h"
 #include "engine/value_module.h"
 
 #include <sqlite3.h>
@@ -110,13 +109,6 @@ std::optional<std::vector<int64_t>> Versions(Db::Database &db)
     return versions;
 }
 
-QString Owner_Column()
-{
-    const ProgramSettingsClass *settings = Variables_Module::Program_Settings.get();
-    return settings && settings->Trade_Screen && settings->Trade_Standings ? QStringLiteral("Owner_Trade")
-                                                                           : QStringLiteral("Owner");
-}
-
 // The statement without its condition. The category expressions are written
 // against the tables' own names, as the league totals write them.
 std::optional<QString> Select_Text(bool categories)
@@ -126,15 +118,10 @@ std::optional<QString> Select_Text(bool categories)
     if (categories) {
         if (!BCAT)
             return std::nullopt;
-        const LeagueClass &league = Engine_Support::League();
-        for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
-            const size_t i = size_t(c);
-            columns += QStringLiteral(", ") + BCAT->Numer.at(i).Sql();
-            if (BCAT->Type.at(i) == 2)
-                columns += QStringLiteral(", ") + BCAT->Denom.at(i).Sql();
-        }
+        for (const Category_Cell &cell : Category_Cells(Engine_Support::League()))
+            columns += QStringLiteral(", ") + cell.Expression;
     }
-    return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + Owner_Column() +
+    return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + Totals_Owner_Column().value_or(QStringLiteral("Owner")) +
            QStringLiteral(", Rosters.Keeper, Rosters.Slot, Rosters.Salary, Players.PlayerIndex IS NOT NULL, ") +
            table + QStringLiteral(".StatIndex IS NOT NULL, ") + table + QStringLiteral(".Value, ") + table +
            QStringLiteral(".Points") + columns +
