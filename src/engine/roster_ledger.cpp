@@ -77,7 +77,6 @@ void Row_Written(void *, int, const char *, const char *table, sqlite3_int64 row
 struct Kept {
     std::optional<QString> Wanted; // the statement with the categories, when there was one
     QString Select;                // the one read: without a condition for a row
-    bool Categories = false;
     uint64_t Generation = 0;
     std::vector<int64_t> Versions;
     std::shared_ptr<Rows> Rows_Now;
@@ -121,7 +120,8 @@ std::optional<QString> Select_Text(bool categories)
         for (const Category_Cell &cell : Category_Cells(Engine_Support::League()))
             columns += QStringLiteral(", ") + cell.Expression;
     }
-    return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + Totals_Owner_Column().value_or(QStringLiteral("Owner")) +
+    const QString owner = Totals_Owner_Column().value_or(QStringLiteral("Owner"));
+    return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + owner +
            QStringLiteral(", Rosters.Keeper, Rosters.Slot, Rosters.Salary, Players.PlayerIndex IS NOT NULL, ") +
            table + QStringLiteral(".StatIndex IS NOT NULL, ") + table + QStringLiteral(".Value, ") + table +
            QStringLiteral(".Points") + columns +
@@ -275,11 +275,9 @@ std::shared_ptr<const Rows> Current()
         versions = Versions(db);
     }
     const std::optional<QString> wanted = select;
-    bool categories = select.has_value();
-    Db::Statement st = categories ? db.Prepare(*select) : Db::Statement();
+    Db::Statement st = select ? db.Prepare(*select) : Db::Statement();
     if (!st.IsValid()) {
         db.ClearError();
-        categories = false;
         select = Select_Text(false);
         st = db.Prepare(*select);
     }
@@ -287,23 +285,19 @@ std::shared_ptr<const Rows> Current()
     if (Read_Rows(db, st, *rows) != Read::Done)
         return nullptr;
     if (!transaction && versions)
-        kept = Kept{wanted, *select, categories, db.Generation(), std::move(*versions), rows};
+        kept = Kept{wanted, *select, db.Generation(), std::move(*versions), rows};
     return rows;
 }
 
 bool Quiet_Write(const QString &table, const std::function<bool()> &write)
 {
-    const QByteArray before = watch.Quiet_Table;
+    // Put back whatever was quiet before, however `write` ends.
+    struct Restore {
+        QByteArray Before;
+        ~Restore() { watch.Quiet_Table = Before; }
+    } restore{watch.Quiet_Table};
     watch.Quiet_Table = table.toUtf8();
-    bool written = false;
-    try {
-        written = write();
-    } catch (...) {
-        watch.Quiet_Table = before;
-        throw;
-    }
-    watch.Quiet_Table = before;
-    return written;
+    return write();
 }
 
 } // namespace Value_Module::Roster_Ledger
