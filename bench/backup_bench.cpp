@@ -61,7 +61,9 @@ static void BM_BackupFactoryDataAndTenLeagues(benchmark::State &state)
         state.SkipWithError("the backup showed a message");
     state.counters["kb"] = double(size / 1024);
 }
-BENCHMARK(BM_BackupFactoryDataAndTenLeagues)->Unit(benchmark::kMillisecond)->Repetitions(int(Bench::Iterations(5)));
+BENCHMARK(BM_BackupFactoryDataAndTenLeagues)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(int(Bench::Iterations(5)));
 
 int main(int argc, char **argv)
 {

@@ -81,11 +81,15 @@ private:
         ++count_;
         const auto start = std::chrono::steady_clock::now();
         const int rc = Real(f)->pMethods->xSync(Real(f), flags);
-        waited_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
-                       .count();
+        waited_ +=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         return rc;
     }
-    static int FileSize(sqlite3_file *f, sqlite3_int64 *s) { return Real(f)->pMethods->xFileSize(Real(f), s); }
+    static int FileSize(sqlite3_file *f, sqlite3_int64 *s)
+    {
+        return Real(f)->pMethods->xFileSize(Real(f), s);
+    }
     static int Lock(sqlite3_file *f, int l) { return Real(f)->pMethods->xLock(Real(f), l); }
     static int Unlock(sqlite3_file *f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); }
     static int CheckReservedLock(sqlite3_file *f, int *r)
@@ -124,10 +128,25 @@ private:
     static inline sqlite3_vfs vfs_{};
     static inline std::atomic<int64_t> count_{0};
     static inline std::atomic<int64_t> waited_{0};
-    static inline const sqlite3_io_methods methods_{
-        3,        &Close,     &Read,        &Write,      &Truncate, &Sync,  &FileSize,
-        &Lock,    &Unlock,    &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics,
-        &ShmMap,  &ShmLock,   &ShmBarrier,  &ShmUnmap,   &Fetch,    &Unfetch};
+    static inline const sqlite3_io_methods methods_{3,
+                                                    &Close,
+                                                    &Read,
+                                                    &Write,
+                                                    &Truncate,
+                                                    &Sync,
+                                                    &FileSize,
+                                                    &Lock,
+                                                    &Unlock,
+                                                    &CheckReservedLock,
+                                                    &FileControl,
+                                                    &SectorSize,
+                                                    &DeviceCharacteristics,
+                                                    &ShmMap,
+                                                    &ShmLock,
+                                                    &ShmBarrier,
+                                                    &ShmUnmap,
+                                                    &Fetch,
+                                                    &Unfetch};
 };
 
 inline double Median(std::vector<double> times)
@@ -152,7 +171,8 @@ inline double Bare_Commit_Ms(const QString &folder, int commits = 40)
                      nullptr, nullptr, nullptr) == SQLITE_OK) {
         std::vector<double> times;
         sqlite3_stmt *insert = nullptr;
-        if (sqlite3_prepare_v2(db, "INSERT INTO Floor (Figure) VALUES (?)", -1, &insert, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "INSERT INTO Floor (Figure) VALUES (?)", -1, &insert, nullptr) ==
+            SQLITE_OK) {
             for (int k = 0; k < commits; ++k) {
                 const auto start = std::chrono::steady_clock::now();
                 sqlite3_bind_double(insert, 1, double(k));
@@ -161,7 +181,8 @@ inline double Bare_Commit_Ms(const QString &folder, int commits = 40)
                 if (rc != SQLITE_DONE)
                     break;
                 times.push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
             }
             if (int(times.size()) == commits)
                 result = Median(times);
@@ -213,8 +234,8 @@ inline bool Repeat_Players(int copies)
             if (!db.Execute(QStringLiteral("CREATE TEMP TABLE Copies AS SELECT * FROM main.") + table))
                 return false;
             for (int k = 1; k < copies; ++k) {
-                if (!db.Execute(QStringLiteral("UPDATE temp.Copies SET ") + key + QStringLiteral(" = ") + key +
-                                QStringLiteral(" + ") + QString::number(step)) ||
+                if (!db.Execute(QStringLiteral("UPDATE temp.Copies SET ") + key + QStringLiteral(" = ") +
+                                key + QStringLiteral(" + ") + QString::number(step)) ||
                     !db.Execute(QStringLiteral("INSERT INTO main.") + table +
                                 QStringLiteral(" SELECT * FROM temp.Copies")))
                     return false;

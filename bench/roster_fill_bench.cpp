@@ -34,9 +34,9 @@ constexpr int64_t Season = 2021;
 constexpr int Refills = 200;
 
 using Bench::Clock;
+using Bench::Db;
 using Bench::Milliseconds;
 using Bench::Percentile;
-using Bench::Db;
 
 // Every open pick takes the best player left, in a slot of its team's rows.
 QString Make_Every_Pick()
@@ -109,7 +109,10 @@ void BM_RosterFill(benchmark::State &state)
     }
     Main_Form::Destroy();
 }
-BENCHMARK(BM_RosterFill)->Iterations(Bench::Iterations(Refills))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RosterFill)
+    ->Iterations(Bench::Iterations(Refills))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

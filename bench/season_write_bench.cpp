@@ -108,7 +108,13 @@ void Value_Changed(benchmark::State &state, int64_t seasons, bool change = true)
 
 void Cases(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({"method", "copies"})->Args({0, 1})->Args({8, 1})->Args({0, 6})->Args({8, 6})->Args({0, 10})->Args({8, 10});
+    b->ArgNames({"method", "copies"})
+        ->Args({0, 1})
+        ->Args({8, 1})
+        ->Args({0, 6})
+        ->Args({8, 6})
+        ->Args({0, 10})
+        ->Args({8, 10});
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 

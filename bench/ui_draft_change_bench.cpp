@@ -60,9 +60,9 @@ constexpr int Before = 60;
 constexpr int Runs = 100;
 
 using Bench::Clock;
+using Bench::Db;
 using Bench::Milliseconds;
 using Bench::Percentile;
-using Bench::Db;
 
 // The user's answers: undraft yes, and the price asked for.
 class Quick_Pickers final : public Dialogs::Pickers {
@@ -91,10 +91,11 @@ void Show_Page(int page)
 int64_t Best_Free()
 {
     return Db()
-        .Scalar(QStringLiteral("SELECT StatIndex FROM bstats2021 INNER JOIN Players ON PlayerIndex = StatIndex "
-                               "WHERE StatIndex NOT IN (SELECT Player_Index FROM Rosters) AND (") +
-                Global_Module::Filter_NBA_Team(League().Selected_Pool, Season) +
-                QStringLiteral(") ORDER BY Value DESC, StatIndex LIMIT 1"))
+        .Scalar(
+            QStringLiteral("SELECT StatIndex FROM bstats2021 INNER JOIN Players ON PlayerIndex = StatIndex "
+                           "WHERE StatIndex NOT IN (SELECT Player_Index FROM Rosters) AND (") +
+            Global_Module::Filter_NBA_Team(League().Selected_Pool, Season) +
+            QStringLiteral(") ORDER BY Value DESC, StatIndex LIMIT 1"))
         .toLongLong();
 }
 
@@ -152,7 +153,8 @@ QString Open_Sample_League()
             return QStringLiteral("no player left for purchase %1").arg(i + 1);
         Buy(player, Next_Team(), float(1 + (i * 7) % 30));
     }
-    const QVariant drafted = Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"));
+    const QVariant drafted =
+        Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"));
     if (drafted.toLongLong() != Before)
         return QStringLiteral("%1 purchases were stored, not %2").arg(drafted.toLongLong()).arg(Before);
     return QString();
@@ -312,7 +314,10 @@ void BM_DraftChanges(benchmark::State &state)
     Global_Module::Norvesk_Home_Folder.clear();
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_DraftChanges)->Iterations(Bench::Iterations(Runs))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftChanges)
+    ->Iterations(Bench::Iterations(Runs))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -112,7 +112,10 @@ void BM_EditorFilterClick(benchmark::State &state)
     }
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_EditorFilterClick)->Iterations(Bench::Iterations(100))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFilterClick)
+    ->Iterations(Bench::Iterations(100))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -65,7 +65,10 @@ void BM_Load_Sample_League(benchmark::State &state)
     // The next repetition starts as a fresh run of the program.
     Shared_State::Reset_All();
 }
-BENCHMARK(BM_Load_Sample_League)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(int(Bench::Iterations(15)));
+BENCHMARK(BM_Load_Sample_League)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(int(Bench::Iterations(15)));
 
 } // namespace
 

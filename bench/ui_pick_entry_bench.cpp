@@ -57,9 +57,9 @@ constexpr int64_t Season = 2021;
 constexpr int Purchases = 12 * 13;
 
 using Bench::Clock;
+using Bench::Db;
 using Bench::Milliseconds;
 using Bench::Percentile;
-using Bench::Db;
 
 // The user's answers: the team whose turn it is and the price he pays.
 class Quick_Pickers final : public Dialogs::Pickers {
@@ -203,7 +203,10 @@ void BM_BoardPurchase(benchmark::State &state)
     Global_Module::Norvesk_Home_Folder.clear();
     qputenv("QUELLIX_DATA_DIR", previous);
 }
-BENCHMARK(BM_BoardPurchase)->Iterations(Bench::Iterations(Purchases))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardPurchase)
+    ->Iterations(Bench::Iterations(Purchases))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -77,7 +77,8 @@ void BM_Players_Report_Pdf(benchmark::State &state)
     QTemporaryDir dir;
     for (auto _ : state) {
         const BKS_Shorts::Document document = Build(state);
-        if (document.PageCount() == 0 || !Reports::Save_Pdf(document, dir.filePath(QStringLiteral("players.pdf")))) {
+        if (document.PageCount() == 0 ||
+            !Reports::Save_Pdf(document, dir.filePath(QStringLiteral("players.pdf")))) {
             state.SkipWithError("the PDF was not written");
             break;
         }

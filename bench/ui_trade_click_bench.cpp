@@ -41,9 +41,9 @@ constexpr int Picks = 12 * 13;
 constexpr int Clicks = 64;
 
 using Bench::Clock;
+using Bench::Db;
 using Bench::Milliseconds;
 using Bench::Percentile;
-using Bench::Db;
 
 // One display of 1440 by 900 pixels.
 class Desk_Display final : public System_Sources::Screens {

@@ -46,8 +46,9 @@ bool Write_Large(const QString &path)
                                        nullptr);
             continue;
         }
-        worksheet_write_string(sheet, r, 0, QByteArray("Player ").append(QByteArray::number(r)).append(", Some").constData(),
-                               nullptr);
+        worksheet_write_string(
+            sheet, r, 0, QByteArray("Player ").append(QByteArray::number(r)).append(", Some").constData(),
+            nullptr);
         worksheet_write_string(sheet, r, 1, "BOS", nullptr);
         worksheet_write_number(sheet, r, 2, double(r % 11), nullptr);
         worksheet_write_number(sheet, r, 3, 1600000 + r, nullptr);
@@ -132,7 +133,8 @@ QString Xls_Script(const Workbook::Sheet &sheet)
                               .arg(r)
                               .arg(c)
                               .arg(QStringLiteral("u'") +
-                                   QString(sheet.Text(r, c)).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                                   QString(sheet.Text(r, c))
+                                       .replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
                                        .replace(QLatin1Char('\''), QStringLiteral("\\'")) +
                                    QLatin1Char('\''));
         }
@@ -169,8 +171,8 @@ void BM_Read_Shipped_Size_Xls(benchmark::State &state)
         state.SkipWithError("the script could not be written");
         return;
     }
-    script.write((QStringLiteral("import sys, xlwt\nwb = xlwt.Workbook()\n") + Xls_Script(shipped.Sheets()[0]) +
-                  QStringLiteral("wb.save(sys.argv[1])\n"))
+    script.write((QStringLiteral("import sys, xlwt\nwb = xlwt.Workbook()\n") +
+                  Xls_Script(shipped.Sheets()[0]) + QStringLiteral("wb.save(sys.argv[1])\n"))
                      .toUtf8());
     script.close();
     QProcess python;

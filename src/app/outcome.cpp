@@ -4,6 +4,9 @@
 
 namespace Core_Guard {
 
-void Report(const QString &where) { Messages::Error(where); }
+void Report(const QString &where)
+{
+    Messages::Error(where);
+}
 
 } // namespace Core_Guard

@@ -17,8 +17,14 @@ enum class Outcome {
     Declined,  // nothing was done: the user chose not to go on
 };
 
-inline bool Succeeded(Outcome outcome) { return outcome == Outcome::Done; }
-inline Outcome Outcome_Of(bool done) { return done ? Outcome::Done : Outcome::Failed; }
+inline bool Succeeded(Outcome outcome)
+{
+    return outcome == Outcome::Done;
+}
+inline Outcome Outcome_Of(bool done)
+{
+    return done ? Outcome::Done : Outcome::Failed;
+}
 
 namespace Db {
 // Thrown by a step that has failed and has shown its own message: whatever

@@ -91,38 +91,41 @@ Outcome Copy_Factory_File(const QString &fileName, const QString &targetFolder)
 
 Outcome Check_Folder_Structure()
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Check_Folder_Structure"), [&] {
-        const QString year = QString::number(Global_Module::Current_Year);
-        QDir base(Application_Data_Folder());
-        auto ensure = [](const QString &path) {
-            if (!QFileInfo::exists(path))
-                QDir().mkpath(path); // one level at a time: the parent exists by now
-        };
-        const QString maker = base.filePath(QStringLiteral("Norvesk"));
-        ensure(maker);
-        const QString product = QDir(maker).filePath(QStringLiteral("Zezururoro"));
-        ensure(product);
-        const QString home = QDir(product).filePath(year);
-        ensure(home);
-        const QString database = QDir(home).filePath(QStringLiteral("Database"));
-        ensure(database);
-        Global_Module::Norvesk_Home_Folder = home;
-        for (const QString &name : {Player_Database_Name, Settings_Database_Name}) {
-            if (!QFileInfo::exists(QDir(database).filePath(name)))
-                Copy_Factory_File(name, database);
-        }
-        const QString leagues = QDir(home).filePath(QStringLiteral("Leagues"));
-        ensure(leagues);
-        // A user's "SAMPLE.rsd" is the sample league too: no second one beside it.
-        if (!League_File_Exists(League_Name_Of_File(Sample_League_Name)))
-            Copy_Factory_File(Sample_League_Name, leagues);
-        for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
-            ensure(QDir(home).filePath(QString::fromLatin1(name)));
-        const QString projections = QDir(home).filePath(QStringLiteral("Projections"));
-        if (!QFileInfo::exists(QDir(projections).filePath(Projections_Archive_Name)))
-            Copy_Factory_File(Projections_Archive_Name, projections);
-        return Outcome::Done;
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Check_Folder_Structure"),
+        [&] {
+            const QString year = QString::number(Global_Module::Current_Year);
+            QDir base(Application_Data_Folder());
+            auto ensure = [](const QString &path) {
+                if (!QFileInfo::exists(path))
+                    QDir().mkpath(path); // one level at a time: the parent exists by now
+            };
+            const QString maker = base.filePath(QStringLiteral("Norvesk"));
+            ensure(maker);
+            const QString product = QDir(maker).filePath(QStringLiteral("Zezururoro"));
+            ensure(product);
+            const QString home = QDir(product).filePath(year);
+            ensure(home);
+            const QString database = QDir(home).filePath(QStringLiteral("Database"));
+            ensure(database);
+            Global_Module::Norvesk_Home_Folder = home;
+            for (const QString &name : {Player_Database_Name, Settings_Database_Name}) {
+                if (!QFileInfo::exists(QDir(database).filePath(name)))
+                    Copy_Factory_File(name, database);
+            }
+            const QString leagues = QDir(home).filePath(QStringLiteral("Leagues"));
+            ensure(leagues);
+            // A user's "SAMPLE.rsd" is the sample league too: no second one beside it.
+            if (!League_File_Exists(League_Name_Of_File(Sample_League_Name)))
+                Copy_Factory_File(Sample_League_Name, leagues);
+            for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
+                ensure(QDir(home).filePath(QString::fromLatin1(name)));
+            const QString projections = QDir(home).filePath(QStringLiteral("Projections"));
+            if (!QFileInfo::exists(QDir(projections).filePath(Projections_Archive_Name)))
+                Copy_Factory_File(Projections_Archive_Name, projections);
+            return Outcome::Done;
+        },
+        Outcome::Failed);
 }
 
 // ============================================================ shared objects
@@ -413,52 +416,55 @@ QString Colour_To_Setting(Colour colour)
 Outcome Read_Settings_File()
 {
     using Global_Module::SettingsDB;
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Read_Settings_File"), [&] {
-        SettingsDB = std::make_unique<Db::Database>();
-        const QString path = Settings_Database_Path();
-        if (!QFileInfo::exists(path)) {
-            Messages::Show(Settings_Message, Settings_Title, Messages::Icon::Caution);
-            return Outcome::Failed;
-        }
-        Db::RecordSet rows;
-        if (const std::optional<Read_Failure> failure = OpenAndQuery(*SettingsDB, path, rows)) {
-            SettingsDB->Close();
-            QString text = Settings_Message;
-            if (IsDamagedFile(failure->Code, failure->Message)) {
-                const QString aside = SetAsideDamagedFile(path);
-                if (!aside.isEmpty()) {
-                    text += QStringLiteral("\n\nThe settings file could not be read. It was kept as \"") +
-                            QFileInfo(aside).fileName() + QStringLiteral("\"");
-                    if (QFileInfo::exists(path) && !OpenAndQuery(*SettingsDB, path, rows))
-                        text += QStringLiteral(" and the factory settings were put in its place.");
-                    else {
-                        SettingsDB->Close();
-                        text += QLatin1Char('.');
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Read_Settings_File"),
+        [&] {
+            SettingsDB = std::make_unique<Db::Database>();
+            const QString path = Settings_Database_Path();
+            if (!QFileInfo::exists(path)) {
+                Messages::Show(Settings_Message, Settings_Title, Messages::Icon::Caution);
+                return Outcome::Failed;
+            }
+            Db::RecordSet rows;
+            if (const std::optional<Read_Failure> failure = OpenAndQuery(*SettingsDB, path, rows)) {
+                SettingsDB->Close();
+                QString text = Settings_Message;
+                if (IsDamagedFile(failure->Code, failure->Message)) {
+                    const QString aside = SetAsideDamagedFile(path);
+                    if (!aside.isEmpty()) {
+                        text += QStringLiteral("\n\nThe settings file could not be read. It was kept as \"") +
+                                QFileInfo(aside).fileName() + QStringLiteral("\"");
+                        if (QFileInfo::exists(path) && !OpenAndQuery(*SettingsDB, path, rows))
+                            text += QStringLiteral(" and the factory settings were put in its place.");
+                        else {
+                            SettingsDB->Close();
+                            text += QLatin1Char('.');
+                        }
+                    }
+                }
+                if (!SettingsDB->IsOpen()) {
+                    Messages::Show(text, Settings_Title, Messages::Icon::Caution);
+                    return Outcome::Failed;
+                }
+                Messages::Show(text, Settings_Title, Messages::Icon::Caution);
+            }
+            if (!rows.HasColumn(QStringLiteral("Object")) || !rows.HasColumn(QStringLiteral("Setting")))
+                throw std::runtime_error("AllSettings lacks its columns");
+            Settings &settings = *Variables_Module::Program_Settings;
+            const std::vector<KeyBinding> &bindings = Bindings();
+            for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+                const QString key = rows.Text(QStringLiteral("Object"));
+                for (const KeyBinding &b : bindings) {
+                    if (key.compare(QLatin1String(b.Key.Key), Qt::CaseInsensitive) == 0) {
+                        b.Apply(settings, rows.Value(QStringLiteral("Setting")));
+                        break;
                     }
                 }
             }
-            if (!SettingsDB->IsOpen()) {
-                Messages::Show(text, Settings_Title, Messages::Icon::Caution);
-                return Outcome::Failed;
-            }
-            Messages::Show(text, Settings_Title, Messages::Icon::Caution);
-        }
-        if (!rows.HasColumn(QStringLiteral("Object")) || !rows.HasColumn(QStringLiteral("Setting")))
-            throw std::runtime_error("AllSettings lacks its columns");
-        Settings &settings = *Variables_Module::Program_Settings;
-        const std::vector<KeyBinding> &bindings = Bindings();
-        for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
-            const QString key = rows.Text(QStringLiteral("Object"));
-            for (const KeyBinding &b : bindings) {
-                if (key.compare(QLatin1String(b.Key.Key), Qt::CaseInsensitive) == 0) {
-                    b.Apply(settings, rows.Value(QStringLiteral("Setting")));
-                    break;
-                }
-            }
-        }
-        ApplySecretPin(settings, *SettingsDB, path);
-        return Outcome::Done;
-    }, Outcome::Failed);
+            ApplySecretPin(settings, *SettingsDB, path);
+            return Outcome::Done;
+        },
+        Outcome::Failed);
 }
 
 namespace {
@@ -472,43 +478,46 @@ Outcome Store_Setting(const QString &key, const SettingValue &value)
     const QString where = QStringLiteral("Setup_Module.Save_Single_Setting_Value");
     if (value.kind() == Kind::Real || value.kind() == Kind::Boolean)
         return Outcome::Done;
-    return Core_Guard::Run(where, [&]() -> Outcome {
-        Db::Database *db = Global_Module::SettingsDB.get();
-        if (!db)
-            throw std::runtime_error("no settings connection");
-        const QVariant rowId =
-            db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
-        if (db->Error()) {
-            if (value.kind() == Kind::Other)
-                throw std::runtime_error("settings query failed");
-            Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
-            return Outcome::Failed;
-        }
-        if (!rowId.isValid())
-            return Outcome::Not_Found;
-        QVariant stored;
-        switch (value.kind()) {
-        case Kind::Integer:
-            stored = QString::number(value.value().toLongLong());
-            break;
-        case Kind::Text:
-            stored = value.value().toString().trimmed();
-            break;
-        case Kind::Colour:
-            stored = Colour_To_Setting(Colour(uint32_t(value.value().toLongLong())));
-            break;
-        default:
-            stored = value.value();
-            break;
-        }
-        // A settings file that cannot be written (read-only, full disk) is said so.
-        if (!db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"),
-                         {stored, rowId})) {
-            Messages::DB_Error(where);
-            return Outcome::Failed;
-        }
-        return Outcome::Done;
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        where,
+        [&]() -> Outcome {
+            Db::Database *db = Global_Module::SettingsDB.get();
+            if (!db)
+                throw std::runtime_error("no settings connection");
+            const QVariant rowId =
+                db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
+            if (db->Error()) {
+                if (value.kind() == Kind::Other)
+                    throw std::runtime_error("settings query failed");
+                Messages::Show(QStringLiteral("Error: ") + QString::number(db->ErrorCode()));
+                return Outcome::Failed;
+            }
+            if (!rowId.isValid())
+                return Outcome::Not_Found;
+            QVariant stored;
+            switch (value.kind()) {
+            case Kind::Integer:
+                stored = QString::number(value.value().toLongLong());
+                break;
+            case Kind::Text:
+                stored = value.value().toString().trimmed();
+                break;
+            case Kind::Colour:
+                stored = Colour_To_Setting(Colour(uint32_t(value.value().toLongLong())));
+                break;
+            default:
+                stored = value.value();
+                break;
+            }
+            // A settings file that cannot be written (read-only, full disk) is said so.
+            if (!db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE MyRowID = ?"),
+                             {stored, rowId})) {
+                Messages::DB_Error(where);
+                return Outcome::Failed;
+            }
+            return Outcome::Done;
+        },
+        Outcome::Failed);
 }
 
 } // namespace
@@ -564,39 +573,44 @@ const SplitterKey Splitter_Keys[] = {
 
 Outcome Save_All_Settings()
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
-        Db::Database *db = Global_Module::SettingsDB.get();
-        ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
-        if (!db)
-            throw std::runtime_error("no settings connection");
-        for (const SplitterKey &k : Splitter_Keys) {
-            if (k.Minimum > 0 && settings.*k.Field < k.Minimum)
-                settings.*k.Field = k.Minimum;
-        }
-        if (!db->IsOpen())
-            return Outcome::Failed;
-        return Outcome_Of(Db::Run_In_Transaction(*db, QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
-            bool failed = false;
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Save_All_Settings"),
+        [&] {
+            Db::Database *db = Global_Module::SettingsDB.get();
+            ProgramSettingsClass &settings = *Variables_Module::Program_Settings;
+            if (!db)
+                throw std::runtime_error("no settings connection");
             for (const SplitterKey &k : Splitter_Keys) {
-                const QString key = QString::fromLatin1(k.Key);
-                const QVariant rowId =
-                    db->Scalar(QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
-                if (db->Error()) {
-                    failed = true;
-                    continue;
-                }
-                const bool written =
-                    rowId.isValid() && !rowId.isNull()
-                        ? db->Execute(QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
-                                      {qint64(settings.*k.Field), key})
-                        : db->Execute(
-                              QStringLiteral("INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
-                              {key, qint64(k.Default)});
-                failed = failed || !written;
+                if (k.Minimum > 0 && settings.*k.Field < k.Minimum)
+                    settings.*k.Field = k.Minimum;
             }
-            return !failed;
-        }));
-    }, Outcome::Failed);
+            if (!db->IsOpen())
+                return Outcome::Failed;
+            return Outcome_Of(
+                Db::Run_In_Transaction(*db, QStringLiteral("Setup_Module.Save_All_Settings"), [&] {
+                    bool failed = false;
+                    for (const SplitterKey &k : Splitter_Keys) {
+                        const QString key = QString::fromLatin1(k.Key);
+                        const QVariant rowId = db->Scalar(
+                            QStringLiteral("SELECT MyRowID FROM AllSettings WHERE Object = ?"), {key});
+                        if (db->Error()) {
+                            failed = true;
+                            continue;
+                        }
+                        const bool written =
+                            rowId.isValid() && !rowId.isNull()
+                                ? db->Execute(
+                                      QStringLiteral("UPDATE AllSettings SET Setting = ? WHERE Object = ?"),
+                                      {qint64(settings.*k.Field), key})
+                                : db->Execute(QStringLiteral(
+                                                  "INSERT INTO AllSettings (Object, Setting) VALUES (?, ?)"),
+                                              {key, qint64(k.Default)});
+                        failed = failed || !written;
+                    }
+                    return !failed;
+                }));
+        },
+        Outcome::Failed);
 }
 
 // ============================================================ range check and defaults

@@ -63,9 +63,9 @@ QString Resources_Path()
 
 double MyScalingFactor()
 {
-    return Core_Guard::Run(QStringLiteral("Utility_Functions.MyScalingFactor"), [&]() -> double {
-        return double(float(Ports::Get<System_Sources::Screens>().Scale_Factor()));
-    }, 1.0);
+    return Core_Guard::Run(
+        QStringLiteral("Utility_Functions.MyScalingFactor"),
+        [&]() -> double { return double(float(Ports::Get<System_Sources::Screens>().Scale_Factor())); }, 1.0);
 }
 
 QVector<QRect> Screen_Rects()
@@ -115,21 +115,24 @@ int64_t QuickMessageDialog(const QString &title, const QString &message, const Q
 {
     // With a cancel button offered, a failed dialog must not lead to the action.
     const int64_t failed = cancelCaption.isEmpty() ? Messages::AnswerAction : Messages::AnswerCancel;
-    return Core_Guard::Run(QStringLiteral("Utility_Functions.QuickMessageDialog"), [&]() -> int64_t {
-        Messages::Question q;
-        q.Title = title;
-        q.Message = message;
-        q.Explanation = explanation;
-        q.ActionCaption = actionCaption;
-        q.CancelCaption = cancelCaption;
-        q.AlternateCaption = alternateCaption;
-        q.DefaultButton = defaultButton;
-        q.IconCode = icon;
-        const int64_t answer = Messages::Current().Ask(q);
-        if (answer == Messages::AnswerAlternate || answer == Messages::AnswerCancel)
-            return answer;
-        return Messages::AnswerAction;
-    }, failed);
+    return Core_Guard::Run(
+        QStringLiteral("Utility_Functions.QuickMessageDialog"),
+        [&]() -> int64_t {
+            Messages::Question q;
+            q.Title = title;
+            q.Message = message;
+            q.Explanation = explanation;
+            q.ActionCaption = actionCaption;
+            q.CancelCaption = cancelCaption;
+            q.AlternateCaption = alternateCaption;
+            q.DefaultButton = defaultButton;
+            q.IconCode = icon;
+            const int64_t answer = Messages::Current().Ask(q);
+            if (answer == Messages::AnswerAlternate || answer == Messages::AnswerCancel)
+                return answer;
+            return Messages::AnswerAction;
+        },
+        failed);
 }
 
 } // namespace Utility_Functions

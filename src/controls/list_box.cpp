@@ -1281,7 +1281,8 @@ void ListBox::Paint_Cell(QPainter &painter, int row, int column, const QRect &re
 void ListBox::Paint_Default_Background(ListBoxGraphics &g, int row, int column)
 {
     const bool selected = row < ListCount() && column < ColumnCount() && rows_[size_t(row)].selected;
-    g.Painter().fillRect(0, 0, g.Width(), g.Height(), selected ? paintColours_.highlight : paintColours_.base);
+    g.Painter().fillRect(0, 0, g.Width(), g.Height(),
+                         selected ? paintColours_.highlight : paintColours_.base);
 }
 
 void ListBox::Paint_Grid_Lines(QPainter &painter, int row, int column, const QRect &rect)

@@ -25,8 +25,7 @@ struct ListBoxGraphics::Font_Texts {
 
     explicit Font_Texts(const QFont &f)
         : font(f), ascent(QFontMetrics(f).ascent()), height(QFontMetrics(f).height()),
-          exactAscent(QFontMetricsF(f).ascent()),
-          decorated(f.underline() || f.overline() || f.strikeOut())
+          exactAscent(QFontMetricsF(f).ascent()), decorated(f.underline() || f.overline() || f.strikeOut())
     {
     }
 

@@ -148,65 +148,74 @@ void Set_Draft_Col_Widths()
 float Get_League_Budget(int64_t teams)
 {
     Q_UNUSED(teams);
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Get_League_Budget"), [&]() -> float {
-        Db::Database &db = Shared_Connection();
-        const QVariant total =
-            db.Scalar(QStringLiteral("SELECT SUM(Budget) AS Budget_Total FROM Rotis_Teams"));
-        if (db.Error())
-            return 0.0f;
-        return float(total.toDouble());
-    }, 0.0f);
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Get_League_Budget"),
+        [&]() -> float {
+            Db::Database &db = Shared_Connection();
+            const QVariant total =
+                db.Scalar(QStringLiteral("SELECT SUM(Budget) AS Budget_Total FROM Rotis_Teams"));
+            if (db.Error())
+                return 0.0f;
+            return float(total.toDouble());
+        },
+        0.0f);
 }
 
 QString Build_NBA_String()
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Build_NBA_String"), [&]() -> QString {
-        Db::Database &db = Shared_Connection();
-        Db::RecordSet rows = db.Query(QStringLiteral("SELECT * FROM NBA_Teams ORDER BY NBA_Index ASC"));
-        if (db.Error()) {
-            Messages::Show(QStringLiteral("Error Reading NBA_Teams Table."));
-            return QStringLiteral("99");
-        }
-        LeagueClass &league = *Global_Module::League_Info;
-        league.NBA_Pool_Size = 0;
-        QStringList teams;
-        // The row's own index names the team, so a missing row cannot shift the others.
-        for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
-            const int64_t index = rows.Int(QStringLiteral("NBA_Index"));
-            if (index < 1 || index > 30 || rows.Int(QStringLiteral("NBA_Use")) != 1)
-                continue;
-            teams << QString::number(index);
-            ++league.NBA_Pool_Size;
-        }
-        if (teams.isEmpty()) {
-            Messages::Show(QStringLiteral("No NBA Teams Selected for League Pool!!"));
-            return QStringLiteral("99");
-        }
-        return teams.join(QStringLiteral(", "));
-    }, QString());
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Build_NBA_String"),
+        [&]() -> QString {
+            Db::Database &db = Shared_Connection();
+            Db::RecordSet rows = db.Query(QStringLiteral("SELECT * FROM NBA_Teams ORDER BY NBA_Index ASC"));
+            if (db.Error()) {
+                Messages::Show(QStringLiteral("Error Reading NBA_Teams Table."));
+                return QStringLiteral("99");
+            }
+            LeagueClass &league = *Global_Module::League_Info;
+            league.NBA_Pool_Size = 0;
+            QStringList teams;
+            // The row's own index names the team, so a missing row cannot shift the others.
+            for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+                const int64_t index = rows.Int(QStringLiteral("NBA_Index"));
+                if (index < 1 || index > 30 || rows.Int(QStringLiteral("NBA_Use")) != 1)
+                    continue;
+                teams << QString::number(index);
+                ++league.NBA_Pool_Size;
+            }
+            if (teams.isEmpty()) {
+                Messages::Show(QStringLiteral("No NBA Teams Selected for League Pool!!"));
+                return QStringLiteral("99");
+            }
+            return teams.join(QStringLiteral(", "));
+        },
+        QString());
 }
 
 QString Calc_Editor_Col_Widths(int64_t row, int64_t last)
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Calc_Editor_Col_Widths"), [&]() -> QString {
-        Db::Database &db = Shared_Connection();
-        Db::RecordSet rows =
-            db.Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = ") + Sql_Text::Number(row));
-        if (db.Error() || rows.IsEmpty())
-            return QString();
-        rows.MoveFirst();
-        const auto width = [&](int64_t column) {
-            return rows.Int(QStringLiteral("Col") + QString::number(column));
-        };
-        QString text;
-        for (int64_t i = 0; i < last; ++i) {
-            const int64_t value = width(i);
-            text += QString::number(value);
-            // Statistics columns from 6 on share the room left by the fixed ones.
-            text += (i >= 6 && value != 0 && row != 3) ? QStringLiteral("*,") : QStringLiteral(",");
-        }
-        return text + QString::number(width(last));
-    }, QString());
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Calc_Editor_Col_Widths"),
+        [&]() -> QString {
+            Db::Database &db = Shared_Connection();
+            Db::RecordSet rows = db.Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = ") +
+                                          Sql_Text::Number(row));
+            if (db.Error() || rows.IsEmpty())
+                return QString();
+            rows.MoveFirst();
+            const auto width = [&](int64_t column) {
+                return rows.Int(QStringLiteral("Col") + QString::number(column));
+            };
+            QString text;
+            for (int64_t i = 0; i < last; ++i) {
+                const int64_t value = width(i);
+                text += QString::number(value);
+                // Statistics columns from 6 on share the room left by the fixed ones.
+                text += (i >= 6 && value != 0 && row != 3) ? QStringLiteral("*,") : QStringLiteral(",");
+            }
+            return text + QString::number(width(last));
+        },
+        QString());
 }
 
 void Copy_Tiers(int64_t kind)

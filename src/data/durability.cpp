@@ -77,8 +77,8 @@ bool Checkpoint(Db::Database &db)
     for (const QByteArray &schema : schemas) {
         int logged = 0;
         int copied = 0;
-        if (sqlite3_wal_checkpoint_v2(handle, schema.constData(), SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) !=
-            SQLITE_OK) {
+        if (sqlite3_wal_checkpoint_v2(handle, schema.constData(), SQLITE_CHECKPOINT_PASSIVE, &logged,
+                                      &copied) != SQLITE_OK) {
             done = false;
             continue;
         }

@@ -254,39 +254,42 @@ bool Check_League_File(const QString &name, const QString &path)
 
 Outcome Setup_Databases(const QString &name)
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Setup_Databases"), [&] {
-        auto &connection = Variables_Module::BasketballDB;
-        connection.reset(); // closes the previous connection and its attachment
-        connection = std::make_unique<Db::Database>();
-        if (Global_Module::Norvesk_Home_Folder.isEmpty()) {
-            Messages::Show(QStringLiteral("Player Database file = nil, contact Tech Support"));
-            return Outcome::Failed;
-        }
-        const QString playerPath = Player_Database_Path();
-        if (!QFileInfo(playerPath).isFile()) {
-            Messages::Show(QStringLiteral("Player Database could not be found, contact Tech Support"));
-            return Outcome::Failed;
-        }
-        if (!connection->Open(playerPath)) {
-            Messages::Show(QStringLiteral("Database connection not established, contact Tech Support"));
-            QCoreApplication::quit();
-            return Outcome::Failed;
-        }
-        // Every commit reaches the disk before it counts as done: a pick
-        // survives a crash or a power cut.
-        if (!connection->Execute(QStringLiteral("PRAGMA journal_mode = WAL")) ||
-            !connection->Execute(QStringLiteral("PRAGMA main.synchronous = FULL")))
-            Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
-        if (!Durability::Take_Over_Checkpoints(*connection))
-            Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
-        if (!connection->Execute(QStringLiteral("PRAGMA cache_size = 20000")))
-            Messages::Show(QStringLiteral("Error allocating extra cache_size"));
-        const QString leaguePath = League_File_Path(name);
-        if (leaguePath.isEmpty() || !QFileInfo(leaguePath).isFile())
-            return Outcome::Not_Found;
-        connection->Detach(League_Schema); // fails harmlessly when nothing is attached
-        return Outcome_Of(connection->Attach(leaguePath, League_Schema));
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Setup_Databases"),
+        [&] {
+            auto &connection = Variables_Module::BasketballDB;
+            connection.reset(); // closes the previous connection and its attachment
+            connection = std::make_unique<Db::Database>();
+            if (Global_Module::Norvesk_Home_Folder.isEmpty()) {
+                Messages::Show(QStringLiteral("Player Database file = nil, contact Tech Support"));
+                return Outcome::Failed;
+            }
+            const QString playerPath = Player_Database_Path();
+            if (!QFileInfo(playerPath).isFile()) {
+                Messages::Show(QStringLiteral("Player Database could not be found, contact Tech Support"));
+                return Outcome::Failed;
+            }
+            if (!connection->Open(playerPath)) {
+                Messages::Show(QStringLiteral("Database connection not established, contact Tech Support"));
+                QCoreApplication::quit();
+                return Outcome::Failed;
+            }
+            // Every commit reaches the disk before it counts as done: a pick
+            // survives a crash or a power cut.
+            if (!connection->Execute(QStringLiteral("PRAGMA journal_mode = WAL")) ||
+                !connection->Execute(QStringLiteral("PRAGMA main.synchronous = FULL")))
+                Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
+            if (!Durability::Take_Over_Checkpoints(*connection))
+                Messages::Show(QStringLiteral("Error setting up DB.MultiUser"));
+            if (!connection->Execute(QStringLiteral("PRAGMA cache_size = 20000")))
+                Messages::Show(QStringLiteral("Error allocating extra cache_size"));
+            const QString leaguePath = League_File_Path(name);
+            if (leaguePath.isEmpty() || !QFileInfo(leaguePath).isFile())
+                return Outcome::Not_Found;
+            connection->Detach(League_Schema); // fails harmlessly when nothing is attached
+            return Outcome_Of(connection->Attach(leaguePath, League_Schema));
+        },
+        Outcome::Failed);
 }
 
 } // namespace Setup_Module

@@ -304,35 +304,38 @@ Outcome Setup_Categories_Table(Db::Database &db)
 Outcome Initialize_League_Database(const QString &leagueName, Db::Database &db)
 {
     Q_UNUSED(leagueName);
-    return Core_Guard::Run(Where, [&] {
-        const NewLeagueClass &league = *Variables_Module::New_League;
-        bool complete = true;
+    return Core_Guard::Run(
+        Where,
+        [&] {
+            const NewLeagueClass &league = *Variables_Module::New_League;
+            bool complete = true;
 
-        const int64_t rounds = league.Number_Active + league.Number_Bench + league.Number_Reserve;
-        if (!Db::In_Transaction(db, [&] {
-                return Succeeded(
-                    Set_Draft_Picks_For_Type(db, league.Draft_Type, 1, rounds, league.Number_Teams));
-            })) {
-            Show_Setup_Failure("Roster");
-            complete = false;
-        }
+            const int64_t rounds = league.Number_Active + league.Number_Bench + league.Number_Reserve;
+            if (!Db::In_Transaction(db, [&] {
+                    return Succeeded(
+                        Set_Draft_Picks_For_Type(db, league.Draft_Type, 1, rounds, league.Number_Teams));
+                })) {
+                Show_Setup_Failure("Roster");
+                complete = false;
+            }
 
-        if (!Db::In_Transaction(db, [&] { return Insert_Settings_Row(db, league); })) {
-            Show_Setup_Failure("Settings");
-            complete = false;
-        }
+            if (!Db::In_Transaction(db, [&] { return Insert_Settings_Row(db, league); })) {
+                Show_Setup_Failure("Settings");
+                complete = false;
+            }
 
-        if (!Db::In_Transaction(db, [&] { return Succeeded(Setup_Categories_Table(db)); })) {
-            Show_Setup_Failure("Categories");
-            complete = false;
-        }
+            if (!Db::In_Transaction(db, [&] { return Succeeded(Setup_Categories_Table(db)); })) {
+                Show_Setup_Failure("Categories");
+                complete = false;
+            }
 
-        if (!Db::In_Transaction(db, [&] { return Insert_Other_Tables(db, league); })) {
-            Messages::Show(QStringLiteral("Database Error in ") + Where);
-            complete = false;
-        }
-        return Outcome_Of(complete);
-    }, Outcome::Failed);
+            if (!Db::In_Transaction(db, [&] { return Insert_Other_Tables(db, league); })) {
+                Messages::Show(QStringLiteral("Database Error in ") + Where);
+                complete = false;
+            }
+            return Outcome_Of(complete);
+        },
+        Outcome::Failed);
 }
 
 } // namespace Setup_Module

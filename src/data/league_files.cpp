@@ -109,68 +109,74 @@ QString League_Copy_Name(const QString &name)
 Outcome Rename_League(const QString &name, const QString &newName)
 {
     const QString title = QStringLiteral(" Cannot Rename League");
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Rename_League"), [&]() -> Outcome {
-        if (Is_League_In_Use(name)) {
-            Messages::Show(QStringLiteral("League is loaded, cannot rename now."));
-            return Outcome::Failed;
-        }
-        const QString from = League_File_Path(name);
-        if (from.isEmpty() || !QFileInfo(from).isFile())
-            return Outcome::Not_Found;
-        const QString target = newName.trimmed();
-        if (!Is_Valid_League_File_Name(target)) {
-            Refuse(QStringLiteral("League Name cannot be used, choose another."), title);
-            return Outcome::Failed;
-        }
-        const QString existing = League_File_Path(target);
-        const bool sameFile = QFileInfo(existing) == QFileInfo(from);
-        if (!sameFile && QFileInfo(existing).isFile()) {
-            Refuse(QStringLiteral("League Name already in use, choose another."), title);
-            return Outcome::Failed;
-        }
-        const QString to = QFileInfo(from).dir().filePath(target + League_File_Suffix);
-        if (to == from)
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Rename_League"),
+        [&]() -> Outcome {
+            if (Is_League_In_Use(name)) {
+                Messages::Show(QStringLiteral("League is loaded, cannot rename now."));
+                return Outcome::Failed;
+            }
+            const QString from = League_File_Path(name);
+            if (from.isEmpty() || !QFileInfo(from).isFile())
+                return Outcome::Not_Found;
+            const QString target = newName.trimmed();
+            if (!Is_Valid_League_File_Name(target)) {
+                Refuse(QStringLiteral("League Name cannot be used, choose another."), title);
+                return Outcome::Failed;
+            }
+            const QString existing = League_File_Path(target);
+            const bool sameFile = QFileInfo(existing) == QFileInfo(from);
+            if (!sameFile && QFileInfo(existing).isFile()) {
+                Refuse(QStringLiteral("League Name already in use, choose another."), title);
+                return Outcome::Failed;
+            }
+            const QString to = QFileInfo(from).dir().filePath(target + League_File_Suffix);
+            if (to == from)
+                return Outcome::Done;
+            if (League_File_In_Use(from)) {
+                Refuse(QStringLiteral("League File is in use somewhere, cannot rename."), title);
+                return Outcome::Failed;
+            }
+            if (!Rename_File(from, to)) {
+                Refuse(QStringLiteral("League File could not be renamed."), title);
+                return Outcome::Failed;
+            }
             return Outcome::Done;
-        if (League_File_In_Use(from)) {
-            Refuse(QStringLiteral("League File is in use somewhere, cannot rename."), title);
-            return Outcome::Failed;
-        }
-        if (!Rename_File(from, to)) {
-            Refuse(QStringLiteral("League File could not be renamed."), title);
-            return Outcome::Failed;
-        }
-        return Outcome::Done;
-    }, Outcome::Failed);
+        },
+        Outcome::Failed);
 }
 
 Outcome Copy_League(const QString &name)
 {
     const QString where = QStringLiteral("Setup_Module.Copy_League");
-    return Core_Guard::Run(where, [&]() -> Outcome {
-        const QString from = League_File_Path(name);
-        if (from.isEmpty() || !QFileInfo(from).isFile())
-            return Outcome::Not_Found;
-        const QString copyName = League_Copy_Name(name);
-        const QString to = League_File_Path(copyName);
-        if (to.isEmpty()) {
-            Messages::Error(where);
-            return Outcome::Failed;
-        }
-        if (QFileInfo(to).isFile()) {
-            Refuse(QStringLiteral("League '") + copyName +
-                       QStringLiteral("' already exists, it was not replaced."),
-                   QStringLiteral(" Copy League"));
-            return Outcome::Failed;
-        }
-        const QString part = to + QStringLiteral(".part");
-        Remove_League_File(part);
-        if (!Write_Copy(from, part) || !QFile::rename(part, to)) {
+    return Core_Guard::Run(
+        where,
+        [&]() -> Outcome {
+            const QString from = League_File_Path(name);
+            if (from.isEmpty() || !QFileInfo(from).isFile())
+                return Outcome::Not_Found;
+            const QString copyName = League_Copy_Name(name);
+            const QString to = League_File_Path(copyName);
+            if (to.isEmpty()) {
+                Messages::Error(where);
+                return Outcome::Failed;
+            }
+            if (QFileInfo(to).isFile()) {
+                Refuse(QStringLiteral("League '") + copyName +
+                           QStringLiteral("' already exists, it was not replaced."),
+                       QStringLiteral(" Copy League"));
+                return Outcome::Failed;
+            }
+            const QString part = to + QStringLiteral(".part");
             Remove_League_File(part);
-            Messages::DB_Error(where);
-            return Outcome::Failed;
-        }
-        return Outcome::Done;
-    }, Outcome::Failed);
+            if (!Write_Copy(from, part) || !QFile::rename(part, to)) {
+                Remove_League_File(part);
+                Messages::DB_Error(where);
+                return Outcome::Failed;
+            }
+            return Outcome::Done;
+        },
+        Outcome::Failed);
 }
 
 } // namespace Setup_Module

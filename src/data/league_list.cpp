@@ -111,71 +111,77 @@ Outcome Remove_League_File(const QString &path)
 
 Outcome Delete_Selected_League(const QString &name)
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Delete_Selected_League"), [&] {
-        if (name.isEmpty()) {
-            Fill_League_List_Grid();
-            return Outcome::Not_Found;
-        }
-        // Files are compared, not names: of two files whose names differ only
-        // in letter case, the one not in use can be deleted.
-        const QString inUse =
-            Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
-        const QString path = League_File_Path(name);
-        if (!inUse.isEmpty() && path == League_File_Path(inUse)) {
-            Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
-            return Outcome::Failed;
-        }
-        Outcome outcome = Outcome::Not_Found;
-        if (!path.isEmpty() && QFileInfo(path).isFile()) {
-            if (League_File_In_Use(path)) {
-                Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Delete_Selected_League"),
+        [&] {
+            if (name.isEmpty()) {
+                Fill_League_List_Grid();
+                return Outcome::Not_Found;
+            }
+            // Files are compared, not names: of two files whose names differ only
+            // in letter case, the one not in use can be deleted.
+            const QString inUse =
+                Global_Module::League_Info ? Global_Module::League_Info->League_Name : QString();
+            const QString path = League_File_Path(name);
+            if (!inUse.isEmpty() && path == League_File_Path(inUse)) {
+                Messages::Show(QStringLiteral("League is loaded, cannot delete now."));
                 return Outcome::Failed;
             }
-            outcome = Remove_League_File(path);
-        }
-        Fill_League_List_Grid();
-        return outcome;
-    }, Outcome::Failed);
+            Outcome outcome = Outcome::Not_Found;
+            if (!path.isEmpty() && QFileInfo(path).isFile()) {
+                if (League_File_In_Use(path)) {
+                    Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));
+                    return Outcome::Failed;
+                }
+                outcome = Remove_League_File(path);
+            }
+            Fill_League_List_Grid();
+            return outcome;
+        },
+        Outcome::Failed);
 }
 
 Outcome Create_League(const NewLeagueClass &wizard)
 {
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Create_League"), [&] {
-        if (!wizard.Save_League)
-            return Outcome::Declined;
-        // The creation routines read the answers where the wizard leaves them.
-        NewLeagueClass &answers = *Variables_Module::New_League;
-        answers = wizard;
-        const QString name = answers.League_Name;
-        if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0) {
-            Refuse_Creation(QStringLiteral("Zazividevo20 is reserved, choose another name."));
-            return Outcome::Failed;
-        }
-        // The wizard refuses a name in use; a file may have come since, and an
-        // existing file is never overwritten or removed here.
-        if (League_File_Exists(name)) {
-            Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
-            return Outcome::Failed;
-        }
-        const QString path = League_File_Path(name);
-        if (path.isEmpty() || !QFileInfo(Leagues_Folder()).isDir()) {
-            Messages::Show(QString::number(path.isEmpty() ? EINVAL : ENOENT));
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Create_League"),
+        [&] {
+            if (!wizard.Save_League)
+                return Outcome::Declined;
+            // The creation routines read the answers where the wizard leaves them.
+            NewLeagueClass &answers = *Variables_Module::New_League;
+            answers = wizard;
+            const QString name = answers.League_Name;
+            if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0) {
+                Refuse_Creation(QStringLiteral("Zazividevo20 is reserved, choose another name."));
+                return Outcome::Failed;
+            }
+            // The wizard refuses a name in use; a file may have come since, and an
+            // existing file is never overwritten or removed here.
+            if (League_File_Exists(name)) {
+                Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
+                return Outcome::Failed;
+            }
+            const QString path = League_File_Path(name);
+            if (path.isEmpty() || !QFileInfo(Leagues_Folder()).isDir()) {
+                Messages::Show(QString::number(path.isEmpty() ? EINVAL : ENOENT));
+                Fill_League_List_Grid();
+                return Outcome::Failed;
+            }
+            bool created = false;
+            {
+                Db::Database db;
+                created = Succeeded(Create_League_Database(name, db, path)) &&
+                          Succeeded(Initialize_League_Database(name, db));
+            }
+            if (!created) {
+                Remove_League_File(path);
+                Refuse_Creation(QStringLiteral("League was not created, contact support."));
+            }
             Fill_League_List_Grid();
-            return Outcome::Failed;
-        }
-        bool created = false;
-        {
-            Db::Database db;
-            created = Succeeded(Create_League_Database(name, db, path)) &&
-                      Succeeded(Initialize_League_Database(name, db));
-        }
-        if (!created) {
-            Remove_League_File(path);
-            Refuse_Creation(QStringLiteral("League was not created, contact support."));
-        }
-        Fill_League_List_Grid();
-        return Outcome_Of(created);
-    }, Outcome::Failed);
+            return Outcome_Of(created);
+        },
+        Outcome::Failed);
 }
 
 } // namespace Setup_Module

@@ -304,15 +304,18 @@ bool Setup_League(League_Controls::League_Settings *shownTo)
 Outcome Setup_LP_List()
 {
     const QString where = QStringLiteral("Setup_Module.Setup_LP_List");
-    return Core_Guard::Run(where, [&] {
-        Db::Database &db = Shared_Connection();
-        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
-            return db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
-                   db.Execute(QStringLiteral(
-                       "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
-                       "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)"));
-        }));
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        where,
+        [&] {
+            Db::Database &db = Shared_Connection();
+            return Outcome_Of(Db::Run_In_Transaction(db, where, [&] {
+                return db.Execute(QStringLiteral("UPDATE Players SET LP = 0")) &&
+                       db.Execute(QStringLiteral(
+                           "UPDATE Players SET LP = 1 WHERE PlayerIndex IN (SELECT PlayerIndex FROM "
+                           "Players INNER JOIN LP_List ON Players.PlayerIndex = LP_List.Player_Index)"));
+            }));
+        },
+        Outcome::Failed);
 }
 
 void Unload_League()
@@ -387,13 +390,16 @@ Outcome Load_League(const QString &name, const std::vector<League_Load_Step> &st
     Unload_League();
     League_Load load;
     load.Name = name;
-    const bool loaded = Core_Guard::Run(QStringLiteral("Setup_Module.Open_League"), [&] {
-        for (const League_Load_Step &step : steps) {
-            if (!step.Run(load))
-                return false;
-        }
-        return true;
-    }, false);
+    const bool loaded = Core_Guard::Run(
+        QStringLiteral("Setup_Module.Open_League"),
+        [&] {
+            for (const League_Load_Step &step : steps) {
+                if (!step.Run(load))
+                    return false;
+            }
+            return true;
+        },
+        false);
     if (!loaded) {
         Unload_League();
         return Outcome::Failed;

@@ -57,7 +57,8 @@ Db::RecordSet Query(Db::Database &db, const QString &sql)
     Db::RecordSet rows = db.Query(sql);
     if (db.Error())
         throw Nil_Error(
-            QString(QStringLiteral("a table could not be read (") + db.ErrorMessage() + QLatin1Char(')')).toStdString());
+            QString(QStringLiteral("a table could not be read (") + db.ErrorMessage() + QLatin1Char(')'))
+                .toStdString());
     rows.MoveFirst();
     return rows;
 }

@@ -198,29 +198,32 @@ QString Create_Table_Statement(const League_Table &table)
 Outcome Create_League_Database(const QString &name, Db::Database &database, const QString &path)
 {
     Q_UNUSED(name);
-    return Core_Guard::Run(QStringLiteral("Setup_Module.Create_League_Database"), [&] {
-        if (!database.Open(path, Db::Database::Mode::ReadWriteCreate))
-            return Outcome::Failed;
-        // Every statement runs even after a failure, so that the one message
-        // names the first fault while the file is checked as a whole.
-        bool failed = false;
-        int firstCode = 0;
-        QString firstMessage;
-        const bool created = Db::In_Transaction(database, [&] {
-            for (const League_Table &table : League_Tables()) {
-                if (!database.Execute(Create_Table_Statement(table)) && !failed) {
-                    failed = true;
-                    firstCode = database.ErrorCode();
-                    firstMessage = database.ErrorMessage();
+    return Core_Guard::Run(
+        QStringLiteral("Setup_Module.Create_League_Database"),
+        [&] {
+            if (!database.Open(path, Db::Database::Mode::ReadWriteCreate))
+                return Outcome::Failed;
+            // Every statement runs even after a failure, so that the one message
+            // names the first fault while the file is checked as a whole.
+            bool failed = false;
+            int firstCode = 0;
+            QString firstMessage;
+            const bool created = Db::In_Transaction(database, [&] {
+                for (const League_Table &table : League_Tables()) {
+                    if (!database.Execute(Create_Table_Statement(table)) && !failed) {
+                        failed = true;
+                        firstCode = database.ErrorCode();
+                        firstMessage = database.ErrorMessage();
+                    }
                 }
-            }
-            return !failed;
-        });
-        if (failed)
-            Messages::Show(QStringLiteral("Database Error: ") + QString::number(firstCode) +
-                           QStringLiteral("\n\n") + firstMessage);
-        return Outcome_Of(created);
-    }, Outcome::Failed);
+                return !failed;
+            });
+            if (failed)
+                Messages::Show(QStringLiteral("Database Error: ") + QString::number(firstCode) +
+                               QStringLiteral("\n\n") + firstMessage);
+            return Outcome_Of(created);
+        },
+        Outcome::Failed);
 }
 
 } // namespace Setup_Module

@@ -132,14 +132,17 @@ Outcome Renumber_Picks(Db::Database &db, Pick_Pattern pattern, int64_t rounds, i
 Outcome Set_Overall_Picks(int64_t draftType, int64_t rounds, int64_t teams)
 {
     const QString where = QStringLiteral("Setup_Module.Set_Overall_Picks");
-    return Core_Guard::Run(where, [&] {
-        const auto pattern = Pick_Pattern_Of(draftType);
-        if (!pattern)
-            throw std::invalid_argument("draft type without a pick pattern");
-        Db::Database &db = Shared_Connection();
-        return Outcome_Of(Db::Run_In_Transaction(
-            db, where, [&] { return Succeeded(Renumber_Picks(db, *pattern, rounds, teams)); }));
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        where,
+        [&] {
+            const auto pattern = Pick_Pattern_Of(draftType);
+            if (!pattern)
+                throw std::invalid_argument("draft type without a pick pattern");
+            Db::Database &db = Shared_Connection();
+            return Outcome_Of(Db::Run_In_Transaction(
+                db, where, [&] { return Succeeded(Renumber_Picks(db, *pattern, rounds, teams)); }));
+        },
+        Outcome::Failed);
 }
 
 Outcome Reverse_Round(int64_t round)

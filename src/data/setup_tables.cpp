@@ -11,11 +11,14 @@ namespace Setup_Module {
 
 bool Run_Table_Steps(const std::vector<Table_Step> &steps, const QString &where)
 {
-    return Core_Guard::Run(where, [&]() -> bool {
-        for (const Table_Step &step : steps)
-            step.Build();
-        return true;
-    }, false);
+    return Core_Guard::Run(
+        where,
+        [&]() -> bool {
+            for (const Table_Step &step : steps)
+                step.Build();
+            return true;
+        },
+        false);
 }
 
 // ============================================================ NBA teams

@@ -55,25 +55,28 @@ const char *const Shipped_Real_Columns[16] = {"FGP", "FTP", "TPP", "Value", "Inf
 Outcome Setup_Shipping_Database()
 {
     const QString where = QStringLiteral("Service_Module.Setup_Shipping_Database");
-    return Core_Guard::Run(where, [&] {
-        Db::Database &db = Setup_Module::Shared_Connection();
-        const QString current = Sql_Text::Season_Table(Global_Module::Current_Year);
-        const QString prior = Sql_Text::Season_Table(Global_Module::Current_Year - 1);
-        // Rows are paired by StatIndex, so a player who has a row in only one
-        // season leaves every other pair in place.
-        QStringList sets;
-        for (const char *column : Shipped_Integer_Columns)
-            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
-                        QString::fromLatin1(column) + QStringLiteral(" AS INTEGER)");
-        for (const char *column : Shipped_Real_Columns)
-            sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
-                        QString::fromLatin1(column) + QStringLiteral(" AS REAL)");
-        const QString sql = QStringLiteral("UPDATE ") + current + QStringLiteral(" SET ") +
-                            sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
-                            QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
-                            QStringLiteral(".StatIndex");
-        return Outcome_Of(Db::Run_In_Transaction(db, where, [&] { return db.Execute(sql); }));
-    }, Outcome::Failed);
+    return Core_Guard::Run(
+        where,
+        [&] {
+            Db::Database &db = Setup_Module::Shared_Connection();
+            const QString current = Sql_Text::Season_Table(Global_Module::Current_Year);
+            const QString prior = Sql_Text::Season_Table(Global_Module::Current_Year - 1);
+            // Rows are paired by StatIndex, so a player who has a row in only one
+            // season leaves every other pair in place.
+            QStringList sets;
+            for (const char *column : Shipped_Integer_Columns)
+                sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                            QString::fromLatin1(column) + QStringLiteral(" AS INTEGER)");
+            for (const char *column : Shipped_Real_Columns)
+                sets << QString::fromLatin1(column) + QStringLiteral(" = CAST(prior.") +
+                            QString::fromLatin1(column) + QStringLiteral(" AS REAL)");
+            const QString sql = QStringLiteral("UPDATE ") + current + QStringLiteral(" SET ") +
+                                sets.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + prior +
+                                QStringLiteral(" AS prior WHERE prior.StatIndex = ") + current +
+                                QStringLiteral(".StatIndex");
+            return Outcome_Of(Db::Run_In_Transaction(db, where, [&] { return db.Execute(sql); }));
+        },
+        Outcome::Failed);
 }
 
 } // namespace Service_Module

@@ -296,9 +296,7 @@ void Commish_Window::Commish_Clear_Grid()
 int64_t Commish_Window::Caption_Width() const
 {
     const ListBox &grid = Commish_Grid();
-    return Text_Width::Calc_String_Width(QStringLiteral("Budget"), grid.TextFont(),
-                                                int64_t(textSize_)) +
-           14;
+    return Text_Width::Calc_String_Width(QStringLiteral("Budget"), grid.TextFont(), int64_t(textSize_)) + 14;
 }
 
 void Commish_Window::Shape_Grid(int64_t rows, int64_t columns)
@@ -462,8 +460,8 @@ int64_t Commish_Window::Calc_Commish_Salary_Width()
         QStringLiteral("Commish_Window.Calc_Commish_Salary_Width"),
         [this]() -> int64_t {
             const ListBox &grid = Commish_Grid();
-            const int64_t width = Text_Width::Calc_String_Width(
-                Engine_Support::League().Bid_Format_Short, grid.TextFont(), int64_t(textSize_));
+            const int64_t width = Text_Width::Calc_String_Width(Engine_Support::League().Bid_Format_Short,
+                                                                grid.TextFont(), int64_t(textSize_));
             return width < 1 ? 14 : width;
         },
         0);

@@ -133,7 +133,8 @@ void Option_Palette::Make_Caption(const QString &text, QRect where)
     });
 }
 
-void Option_Palette::Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting, Slider_Setting rowSetting)
+void Option_Palette::Make_Sliders(QRect font, QRect row, Slider_Setting fontSetting,
+                                  Slider_Setting rowSetting)
 {
     auto make = [this](QWidget *parent, const Slider_Setting &setting) {
         auto *slider = new QSlider(Qt::Horizontal, parent);
@@ -272,18 +273,41 @@ struct Grid_Palette_Setting {
 
 const Grid_Palette_Setting &Setting_Of(Grid_Palette::Screen screen)
 {
-    static const Grid_Palette_Setting picks{" Picks Screen Options", 212, false, 94, 172, "Picks_Grid", {"Picks_Grid"},
+    static const Grid_Palette_Setting picks{" Picks Screen Options",
+                                            212,
+                                            false,
+                                            94,
+                                            172,
+                                            "Picks_Grid",
+                                            {"Picks_Grid"},
                                             &ProgramSettingsClass::PicksFontSize,
-                                            &ProgramSettingsClass::PicksRowHeight, "PicksFontSize", "PicksRowHeight"};
-    static const Grid_Palette_Setting trade{" Trade Screen Options", 216, true, 96, 177, "Trade_Total_Grid",
-                                            {"Trade_Grid"}, &ProgramSettingsClass::TradeFontSize,
-                                            &ProgramSettingsClass::TradeRowHeight, "TradeFontSize", "TradeRowHeight"};
+                                            &ProgramSettingsClass::PicksRowHeight,
+                                            "PicksFontSize",
+                                            "PicksRowHeight"};
+    static const Grid_Palette_Setting trade{" Trade Screen Options",
+                                            216,
+                                            true,
+                                            96,
+                                            177,
+                                            "Trade_Total_Grid",
+                                            {"Trade_Grid"},
+                                            &ProgramSettingsClass::TradeFontSize,
+                                            &ProgramSettingsClass::TradeRowHeight,
+                                            "TradeFontSize",
+                                            "TradeRowHeight"};
     // The totals palette centres over the rosters screen's grid.
-    static const Grid_Palette_Setting totals{" Totals Screen Options", 212, false, 94, 172, "League_Roster_Grid",
-                                             {"League_Stats_Grid", "League_Standings_Grid", "League_Money_Grid"},
-                                             &ProgramSettingsClass::TotalsFontSize,
-                                             &ProgramSettingsClass::TotalsRowHeight, "TotalsFontSize",
-                                             "TotalsRowHeight"};
+    static const Grid_Palette_Setting totals{
+        " Totals Screen Options",
+        212,
+        false,
+        94,
+        172,
+        "League_Roster_Grid",
+        {"League_Stats_Grid", "League_Standings_Grid", "League_Money_Grid"},
+        &ProgramSettingsClass::TotalsFontSize,
+        &ProgramSettingsClass::TotalsRowHeight,
+        "TotalsFontSize",
+        "TotalsRowHeight"};
     switch (screen) {
     case Grid_Palette::Screen::Trade:
         return trade;
@@ -350,22 +374,46 @@ struct Draft_Switch {
 
 const Draft_Switch Draft_Switches[] = {
     {"chkShowNBA", "Show NBA Teams", {20, 20, 210, 20}, &LeagueClass::Draft_Show_NBA, "Draft_Show_NBA"},
-    {"chkShowMultPos", "Show Multi-Position Eligibility", {20, 42, 245, 20}, &LeagueClass::Draft_Show_Mult_Pos,
+    {"chkShowMultPos",
+     "Show Multi-Position Eligibility",
+     {20, 42, 245, 20},
+     &LeagueClass::Draft_Show_Mult_Pos,
      "Draft_Show_Mult_Pos"},
-    {"chkDraftShowDL", "Show IA List and SUS Flags", {20, 64, 245, 20}, &LeagueClass::Draft_Show_DL_Flags,
+    {"chkDraftShowDL",
+     "Show IA List and SUS Flags",
+     {20, 64, 245, 20},
+     &LeagueClass::Draft_Show_DL_Flags,
      "Draft_Show_DL_Flags"},
-    {"chkDraftShowAAA", "Show Development League Flags", {20, 86, 245, 20}, &LeagueClass::Draft_Show_AAA_Flags,
+    {"chkDraftShowAAA",
+     "Show Development League Flags",
+     {20, 86, 245, 20},
+     &LeagueClass::Draft_Show_AAA_Flags,
      "Draft_Show_AAA_Flags"},
-    {"chkShowDrafted", "Show Drafted Players", {20, 108, 221, 20}, &LeagueClass::Draft_Show_Drafted,
+    {"chkShowDrafted",
+     "Show Drafted Players",
+     {20, 108, 221, 20},
+     &LeagueClass::Draft_Show_Drafted,
      "Draft_Show_Drafted"},
-    {"chkKeyboardDrafting", "Allow Keyboard Drafting (Enter Key)", {298, 20, 287, 20},
-     &LeagueClass::Draft_Allow_Keyboard, "Draft_Allow_Keyboard"},
-    {"chkDraftAfterPick", "Go to Rosters after Pick", {298, 42, 221, 20}, &LeagueClass::Draft_After_Pick,
+    {"chkKeyboardDrafting",
+     "Allow Keyboard Drafting (Enter Key)",
+     {298, 20, 287, 20},
+     &LeagueClass::Draft_Allow_Keyboard,
+     "Draft_Allow_Keyboard"},
+    {"chkDraftAfterPick",
+     "Go to Rosters after Pick",
+     {298, 42, 221, 20},
+     &LeagueClass::Draft_After_Pick,
      "Draft_After_Pick"},
-    {"chkShowAllFlags", "Show Flagging Hotkeys (0-9 sets, Delete removes)", {298, 64, 327, 20},
-     &LeagueClass::Draft_Show_Flag_Hotkeys, "Draft_Show_Flag_Hotkeys"},
-    {"chkNameSort", "Position Views sorted by Name instead of Value", {298, 86, 327, 20},
-     &LeagueClass::Draft_Alpha_Sort, "Draft_Alpha_Sort"},
+    {"chkShowAllFlags",
+     "Show Flagging Hotkeys (0-9 sets, Delete removes)",
+     {298, 64, 327, 20},
+     &LeagueClass::Draft_Show_Flag_Hotkeys,
+     "Draft_Show_Flag_Hotkeys"},
+    {"chkNameSort",
+     "Position Views sorted by Name instead of Value",
+     {298, 86, 327, 20},
+     &LeagueClass::Draft_Alpha_Sort,
+     "Draft_Alpha_Sort"},
 };
 
 void Apply_Draft_Font(int64_t v)
@@ -392,7 +440,8 @@ void Apply_Draft_Font(int64_t v)
 
 } // namespace
 
-Options_Draft::Options_Draft() : Option_Palette(QStringLiteral(" Draft Screen Options"), QSize(625, 288), true)
+Options_Draft::Options_Draft()
+    : Option_Palette(QStringLiteral(" Draft Screen Options"), QSize(625, 288), true)
 {
     LeagueClass &league = Engine_Support::League();
     for (const Draft_Switch &sw : Draft_Switches)
@@ -587,8 +636,8 @@ void Options_Roster::Refresh_After_Change()
 
 // ------------------------------------------------------------------ editor
 
-
-Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
+Options_Editor::Options_Editor()
+    : Option_Palette(QStringLiteral(" Editor Screen Options"), QSize(530, 384), false)
 {
     Own("Width_Grid", Layout::No_Index, QRect(15, 15, 272, 348),
         [this](QWidget *parent) { return Make_Width_Grid(parent); });
@@ -621,8 +670,8 @@ Options_Editor::Options_Editor() : Option_Palette(QStringLiteral(" Editor Screen
 QTableWidget *Options_Editor::Make_Width_Grid(QWidget *parent)
 {
     grid_ = new QTableWidget(19, 4, parent);
-    grid_->setHorizontalHeaderLabels(
-        {QStringLiteral("Column"), QStringLiteral("Width"), QStringLiteral("Column"), QStringLiteral("Width")});
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Column"), QStringLiteral("Width"),
+                                      QStringLiteral("Column"), QStringLiteral("Width")});
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid_->horizontalHeader()->setSectionsClickable(false);
@@ -652,7 +701,8 @@ QTableWidget *Options_Editor::Make_Width_Grid(QWidget *parent)
             name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             name->setTextAlignment(Qt::AlignCenter);
             grid_->setItem(r, 2 * side, name);
-            auto *width = new QTableWidgetItem(n - 1 < widths.size() ? QString::number(widths[n - 1]) : QString());
+            auto *width =
+                new QTableWidgetItem(n - 1 < widths.size() ? QString::number(widths[n - 1]) : QString());
             width->setTextAlignment(Qt::AlignCenter);
             grid_->setItem(r, 2 * side + 1, width);
         }
@@ -672,8 +722,8 @@ void Options_Editor::Width_Edited(int row, int column)
     const QSignalBlocker quiet(grid_);
     if (!Succeeded(Display_Options::Save_Editor_Col_Width(n, width))) {
         const std::vector<int64_t> stored = Display_Options::Editor_Col_Widths();
-        grid_->item(row, column)->setText(size_t(n - 1) < stored.size() ? QString::number(stored[size_t(n - 1)])
-                                                                        : QString());
+        grid_->item(row, column)
+            ->setText(size_t(n - 1) < stored.size() ? QString::number(stored[size_t(n - 1)]) : QString());
         return;
     }
     grid_->item(row, column)->setText(QString::number(width));

@@ -22,7 +22,7 @@ class QPushButton;
 // A window builds its controls in its constructor and then runs Open(), its
 // opening, which reports a failure as "Error in <window>.Open" and leaves the
 // window as far as it was built. Return and Escape press no button; a window
-// whose Part gives Escape a meaning overrides reject().
+// that gives Escape a meaning of its own overrides reject().
 class Popup_Picker : public QDialog {
     Q_OBJECT
 

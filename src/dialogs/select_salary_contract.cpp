@@ -179,7 +179,7 @@ void Select_Salary_Contract::Setup_Salary_Grid()
     }
     salary_->SetColumnWidths(QStringLiteral("*,*,*,*,*,*,*,*,*,*"));
     const int64_t w = Text_Width::Calc_String_Width(league.Bid_Format_Short, salary_->TextFont(),
-                                                           int64_t(salary_->TextSize()));
+                                                    int64_t(salary_->TextSize()));
     salary_->setGeometry(4, 24, int((w + 11) * 10 + 2), 19 * 10 + 2);
     for (int c = 0; c < 10; ++c)
         salary_->SetColumnAlignment(c, ListBox::AlignRight);

@@ -170,7 +170,8 @@ void Set_Tiers::Calculate()
         Show(Display_Options::Cheat_Tiers(Display_Options::Highest_Player_Value()), true);
     } else if (view_ == 9) {
         const LeagueClass &league = Engine_Support::League();
-        const size_t teams = size_t(std::clamp<int64_t>(league.Number_Teams, 0, int64_t(league.Team_Budget.size()) - 1));
+        const size_t teams =
+            size_t(std::clamp<int64_t>(league.Number_Teams, 0, int64_t(league.Team_Budget.size()) - 1));
         const std::span<const float> budgets(league.Team_Budget.data() + 1, teams);
         if (const auto tiers = Display_Options::Gridded_Tiers(budgets))
             Show(*tiers);

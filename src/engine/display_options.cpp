@@ -91,7 +91,8 @@ Outcome Save_Editor_Col_Width(int64_t column, int64_t width)
 
 std::vector<int64_t> Editor_Col_Widths()
 {
-    Db::RecordSet rs = Engine_Support::DB().Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = 1"));
+    Db::RecordSet rs =
+        Engine_Support::DB().Query(QStringLiteral("SELECT * FROM ColumnWidths WHERE MyIndex = 1"));
     std::vector<int64_t> widths;
     if (rs.IsEmpty())
         return widths;
@@ -142,8 +143,8 @@ std::optional<Tier_Set> Gridded_Tiers(std::span<const float> budgets)
 float Highest_Player_Value()
 {
     const QString year = QString::number(Global_Module::Current_Year);
-    const QString filter =
-        Global_Module::Filter_NBA_Team(Variables_Module::Program_Settings->NBA_Flag, Global_Module::Current_Year);
+    const QString filter = Global_Module::Filter_NBA_Team(Variables_Module::Program_Settings->NBA_Flag,
+                                                          Global_Module::Current_Year);
     Db::Database &db = Engine_Support::DB();
     db.ClearError();
     const QVariant highest = db.Scalar(QStringLiteral("SELECT Max(Value) AS MyMax FROM bstats") + year +

@@ -298,12 +298,12 @@ bool Make_Inflated_Indexes(Db::Database &db, const QString &table)
     if (schema && indexed && *indexed == Indexed{db.Generation(), *schema, table})
         return true;
     indexed.reset();
-    const bool made = db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                 QStringLiteral("_Inflating ON ") + table + QStringLiteral("(Value) WHERE ") +
-                                 Inflating_Rows) &&
-                      db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
-                                 QStringLiteral("_Inflated_Stale ON ") + table +
-                                 QStringLiteral("(Value) WHERE ") + Stale_Rows);
+    const bool made =
+        db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table + QStringLiteral("_Inflating ON ") +
+                   table + QStringLiteral("(Value) WHERE ") + Inflating_Rows) &&
+        db.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + table +
+                   QStringLiteral("_Inflated_Stale ON ") + table + QStringLiteral("(Value) WHERE ") +
+                   Stale_Rows);
     if (made)
         if (const std::optional<int64_t> after = Main_Schema_Version(db))
             indexed = Indexed{db.Generation(), *after, table};
@@ -332,13 +332,14 @@ void Calculate_Inflated_Values(int64_t season)
         // are read from.
         if (!Keep_Team_Figures_Across([&] {
                 return Make_Inflated_Indexes(db, table) &&
-                       db.Execute(QStringLiteral("UPDATE ") + table +
-                                      QStringLiteral(" SET Inflated = CASE WHEN ") + Inflating_Rows +
-                                      QStringLiteral(" THEN (?1 * Value) ELSE Value END WHERE StatIndex IN (") +
-                                      rows + Inflating_Rows +
-                                      QStringLiteral(" AND Inflated IS NOT (?1 * Value) UNION ALL ") + rows +
-                                      Stale_Rows + QStringLiteral(")"),
-                                  {inflation});
+                       db.Execute(
+                           QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Inflated = CASE WHEN ") +
+                               Inflating_Rows +
+                               QStringLiteral(" THEN (?1 * Value) ELSE Value END WHERE StatIndex IN (") +
+                               rows + Inflating_Rows +
+                               QStringLiteral(" AND Inflated IS NOT (?1 * Value) UNION ALL ") + rows +
+                               Stale_Rows + QStringLiteral(")"),
+                           {inflation});
             }))
             Messages::DB_Error(QStringLiteral("Value_Module.Calculate_Inflated_Values"));
     });

@@ -283,10 +283,10 @@ void Load_Team_Stats(int64_t team, const std::optional<Db::RecordSet> &rs, Singl
         Store_Team_Row(team, nullptr, table);
         return;
     }
-    const std::optional<Team_Sums> sums =
-        Core_Guard::Run(QStringLiteral("Value_Module.Load_Team_Stats"),
-                        [&]() -> std::optional<Team_Sums> { return Sums_Of(Engine_Support::League(), row); },
-                        std::optional<Team_Sums>());
+    const std::optional<Team_Sums> sums = Core_Guard::Run(
+        QStringLiteral("Value_Module.Load_Team_Stats"),
+        [&]() -> std::optional<Team_Sums> { return Sums_Of(Engine_Support::League(), row); },
+        std::optional<Team_Sums>());
     if (sums)
         Store_Team_Row(team, &*sums, table);
 }

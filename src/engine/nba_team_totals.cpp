@@ -16,12 +16,12 @@ struct Figure {
     double Scale;
 };
 const Figure Figures[Columns - 1] = {
-    {"GP_Total", nullptr, 1},          {"MIN_Total", nullptr, 1},        {"FGA_Total", nullptr, 1},
-    {"FGM_Total", nullptr, 1},         {"FGM_Total", "FGA_Total", 100},  {"FTA_Total", nullptr, 1},
-    {"FTM_Total", nullptr, 1},         {"FTM_Total", "FTA_Total", 100},  {"TPA_Total", nullptr, 1},
-    {"TPM_Total", nullptr, 1},         {"TPM_Total", "TPA_Total", 100},  {"PTS_Total", nullptr, 1},
-    {"PTS_Total", "GP_Total", 1},      {"REB_Total", nullptr, 1},        {"AST_Total", nullptr, 1},
-    {"STL_Total", nullptr, 1},         {"BLK_Total", nullptr, 1},        {"TRN_Total", nullptr, 1},
+    {"GP_Total", nullptr, 1},     {"MIN_Total", nullptr, 1},       {"FGA_Total", nullptr, 1},
+    {"FGM_Total", nullptr, 1},    {"FGM_Total", "FGA_Total", 100}, {"FTA_Total", nullptr, 1},
+    {"FTM_Total", nullptr, 1},    {"FTM_Total", "FTA_Total", 100}, {"TPA_Total", nullptr, 1},
+    {"TPM_Total", nullptr, 1},    {"TPM_Total", "TPA_Total", 100}, {"PTS_Total", nullptr, 1},
+    {"PTS_Total", "GP_Total", 1}, {"REB_Total", nullptr, 1},       {"AST_Total", nullptr, 1},
+    {"STL_Total", nullptr, 1},    {"BLK_Total", nullptr, 1},       {"TRN_Total", nullptr, 1},
     {"PF_Total", nullptr, 1},
 };
 
@@ -64,13 +64,14 @@ std::optional<std::vector<QStringList>> Team_Lines(Db::Database &db, int64_t yea
     const QString y = QString::number(year);
     const QString sql =
         QStringLiteral("SELECT NBA") + y +
-        QStringLiteral(", SUM(GP) AS GP_Total, SUM(MINUTES) AS MIN_Total, "
-                       "SUM(FGA) AS FGA_Total, SUM(FGM) AS FGM_Total, "
-                       "SUM(FTA) AS FTA_Total, SUM(FTM) AS FTM_Total, "
-                       "SUM(TPA) AS TPA_Total, SUM(TPM) AS TPM_Total, "
-                       "SUM(REB) AS REB_Total, SUM(AST) AS AST_Total, SUM(STL) AS STL_Total, "
-                       "SUM(BLK) AS BLK_Total, SUM(TRN) AS TRN_Total, SUM(PF) AS PF_Total, SUM(PTS) AS PTS_Total "
-                       "FROM Players INNER JOIN bstats") +
+        QStringLiteral(
+            ", SUM(GP) AS GP_Total, SUM(MINUTES) AS MIN_Total, "
+            "SUM(FGA) AS FGA_Total, SUM(FGM) AS FGM_Total, "
+            "SUM(FTA) AS FTA_Total, SUM(FTM) AS FTM_Total, "
+            "SUM(TPA) AS TPA_Total, SUM(TPM) AS TPM_Total, "
+            "SUM(REB) AS REB_Total, SUM(AST) AS AST_Total, SUM(STL) AS STL_Total, "
+            "SUM(BLK) AS BLK_Total, SUM(TRN) AS TRN_Total, SUM(PF) AS PF_Total, SUM(PTS) AS PTS_Total "
+            "FROM Players INNER JOIN bstats") +
         y + QStringLiteral(" ON Players.PlayerIndex = bstats") + y + QStringLiteral(".StatIndex WHERE ") +
         Global_Module::Filter_NBA_Team(51, year) + QStringLiteral(" GROUP BY NBA") + y +
         QStringLiteral(" ORDER BY NBA") + y;
@@ -82,7 +83,8 @@ std::optional<std::vector<QStringList>> Team_Lines(Db::Database &db, int64_t yea
         QStringList line{Team_Name(rs.Int(QStringLiteral("NBA") + y))};
         for (const Figure &f : Figures) {
             const int64_t sum = rs.Int(QLatin1String(f.Sum));
-            line << (f.Divisor ? Ratio_Text(sum, rs.Int(QLatin1String(f.Divisor)), f.Scale) : QString::number(sum));
+            line << (f.Divisor ? Ratio_Text(sum, rs.Int(QLatin1String(f.Divisor)), f.Scale)
+                               : QString::number(sum));
         }
         lines.push_back(line);
     }

@@ -7,7 +7,8 @@ namespace Player_Maintenance {
 
 namespace {
 
-const char *const Order_Clause[] = {"PlayerName ASC", "News DESC", "PlayerIndex ASC", "DOB ASC, PlayerName ASC"};
+const char *const Order_Clause[] = {"PlayerName ASC", "News DESC", "PlayerIndex ASC",
+                                    "DOB ASC, PlayerName ASC"};
 
 QString Select(int64_t year)
 {
@@ -32,7 +33,8 @@ Row Row_Of(const Db::RecordSet &rs)
 
 bool Store(Db::Database &db, const QString &column, const QVariant &value, int64_t player)
 {
-    return db.Execute(QStringLiteral("UPDATE Players SET ") + column + QStringLiteral(" = ? WHERE PlayerIndex = ?"),
+    return db.Execute(QStringLiteral("UPDATE Players SET ") + column +
+                          QStringLiteral(" = ? WHERE PlayerIndex = ?"),
                       {value, QVariant::fromValue<qint64>(player)});
 }
 
@@ -40,10 +42,9 @@ bool Store(Db::Database &db, const QString &column, const QVariant &value, int64
 
 const QStringList &Headings()
 {
-    static const QStringList headings = {QStringLiteral("Player"), QStringLiteral("NBA"),
-                                         QStringLiteral("Status"), QStringLiteral("NBA_ID"),
-                                         QStringLiteral("NBA_ID"), QStringLiteral("DOB"),
-                                         QStringLiteral("News")};
+    static const QStringList headings = {
+        QStringLiteral("Player"), QStringLiteral("NBA"), QStringLiteral("Status"), QStringLiteral("NBA_ID"),
+        QStringLiteral("NBA_ID"), QStringLiteral("DOB"), QStringLiteral("News")};
     return headings;
 }
 
@@ -118,8 +119,8 @@ Outcome Load(Db::Database &db, int64_t year, Load_Order order, std::vector<Row> 
 
 Outcome Load_One(Db::Database &db, int64_t year, int64_t player, Row &row)
 {
-    Db::RecordSet rs =
-        db.Query(Select(year) + QStringLiteral(" WHERE PlayerIndex = ?"), {QVariant::fromValue<qint64>(player)});
+    Db::RecordSet rs = db.Query(Select(year) + QStringLiteral(" WHERE PlayerIndex = ?"),
+                                {QVariant::fromValue<qint64>(player)});
     if (db.Error())
         return Outcome::Failed;
     if (rs.AtEnd())
@@ -146,7 +147,8 @@ bool Store_Status(Db::Database &db, int64_t player, int64_t status)
 
 bool Store_Team(Db::Database &db, int64_t year, int64_t player, int64_t team)
 {
-    return Store(db, QStringLiteral("NBA") + QString::number(year), QVariant::fromValue<qint64>(team), player);
+    return Store(db, QStringLiteral("NBA") + QString::number(year), QVariant::fromValue<qint64>(team),
+                 player);
 }
 
 } // namespace Player_Maintenance

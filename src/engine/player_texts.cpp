@@ -41,7 +41,8 @@ std::optional<QString> Load(Player_Text which, int64_t player)
 bool Save(Player_Text which, int64_t player, const QString &text, const QString &where)
 {
     Db::Database &db = Engine_Support::DB();
-    if (!db.Execute(QStringLiteral("UPDATE Players SET ") + Column(which) + QStringLiteral(" = ? WHERE PlayerIndex = ?"),
+    if (!db.Execute(QStringLiteral("UPDATE Players SET ") + Column(which) +
+                        QStringLiteral(" = ? WHERE PlayerIndex = ?"),
                     {text.trimmed(), qint64(player)}) ||
         db.Changes() != 1) {
         Messages::DB_Error(where);

@@ -44,9 +44,9 @@ Slot_Range Reserve_Slots()
 Clear_Button Clear_Of(int index)
 {
     static const char *const texts[Clear_Count][2] = {
-        {"All Players", "Clear all League Rosters?"},        {"Active", "Clear all ACTIVE Players?"},
-        {"Bench", "Clear all BENCH Players?"},               {"Reserves", "Clear all RESERVE Players?"},
-        {"Unfrozen", "Clear all UNFREEZE Players?"},         {"Non-Keepers", "Clear all ACTIVE except Keepers?"},
+        {"All Players", "Clear all League Rosters?"}, {"Active", "Clear all ACTIVE Players?"},
+        {"Bench", "Clear all BENCH Players?"},        {"Reserves", "Clear all RESERVE Players?"},
+        {"Unfrozen", "Clear all UNFREEZE Players?"},  {"Non-Keepers", "Clear all ACTIVE except Keepers?"},
     };
     if (index < 0 || index >= Clear_Count)
         return {};
@@ -88,14 +88,17 @@ Status_Button Status_Of(int index)
 {
     switch (index) {
     case 0:
-        return {QStringLiteral("Active Slots > Keeper"), QStringLiteral("Set Status of ACTIVE Players to Keeper?"), 1};
+        return {QStringLiteral("Active Slots > Keeper"),
+                QStringLiteral("Set Status of ACTIVE Players to Keeper?"), 1};
     case 1:
-        return {QStringLiteral("Bench Slots > Bench"), QStringLiteral("Set Status of BENCH Players to Bench"), 5};
+        return {QStringLiteral("Bench Slots > Bench"), QStringLiteral("Set Status of BENCH Players to Bench"),
+                5};
     case 2:
-        return {QStringLiteral("Bench > Bench Paid"), QStringLiteral("Set Status of BENCH Players to Bench Paid?"), 6};
+        return {QStringLiteral("Bench > Bench Paid"),
+                QStringLiteral("Set Status of BENCH Players to Bench Paid?"), 6};
     case 3:
-        return {QStringLiteral("Reserve Slots > Reserve"), QStringLiteral("Set Status of RESERVE Players to Reserve"),
-                7};
+        return {QStringLiteral("Reserve Slots > Reserve"),
+                QStringLiteral("Set Status of RESERVE Players to Reserve"), 7};
     default:
         return {};
     }
@@ -115,8 +118,9 @@ Slot_Range Status_Rows(int index)
 
 Outcome Update_Status(int64_t status, int64_t first, int64_t last)
 {
-    if (!Engine_Support::DB().Execute(QStringLiteral("UPDATE Rosters SET Keeper = ? WHERE Slot >= ? AND Slot <= ?"),
-                                      {qint64(status), qint64(first), qint64(last)})) {
+    if (!Engine_Support::DB().Execute(
+            QStringLiteral("UPDATE Rosters SET Keeper = ? WHERE Slot >= ? AND Slot <= ?"),
+            {qint64(status), qint64(first), qint64(last)})) {
         Messages::DB_Error(QStringLiteral("Options_Roster.Update_Status"));
         return Outcome::Failed;
     }

@@ -122,7 +122,8 @@ std::optional<QString> Select_Text(bool categories)
     }
     const QString owner = Totals_Owner_Column().value_or(QStringLiteral("Owner"));
     return QStringLiteral("SELECT Rosters.rowid, Rosters.Owner, Rosters.") + owner +
-           QStringLiteral(", Rosters.Keeper, Rosters.Slot, Rosters.Salary, Players.PlayerIndex IS NOT NULL, ") +
+           QStringLiteral(
+               ", Rosters.Keeper, Rosters.Slot, Rosters.Salary, Players.PlayerIndex IS NOT NULL, ") +
            table + QStringLiteral(".StatIndex IS NOT NULL, ") + table + QStringLiteral(".Value, ") + table +
            QStringLiteral(".Points") + columns +
            QStringLiteral(" FROM Rosters LEFT JOIN Players ON Players.PlayerIndex = Rosters.Player_Index "
@@ -247,8 +248,8 @@ std::shared_ptr<const Rows> Current()
     watch.Season_Table = Sql_Text::Season_Table(Global_Module::Current_Year).toUtf8();
     std::optional<QString> select = Select_Text(true);
 
-    if (!transaction && kept && kept->Wanted == select &&
-        kept->Generation == db.Generation() && watch.Handle == handle && watch.Generation == db.Generation() &&
+    if (!transaction && kept && kept->Wanted == select && kept->Generation == db.Generation() &&
+        watch.Handle == handle && watch.Generation == db.Generation() &&
         sqlite3_total_changes64(handle) - watch.Base_Changes == watch.Reported && !watch.Overflowed) {
         std::optional<std::vector<int64_t>> versions = Versions(db);
         if (versions && *versions == kept->Versions) {

@@ -129,7 +129,8 @@ struct Figures_Groups {
 Figures_Groups Current_Groups()
 {
     const LeagueClass &league = Engine_Support::League();
-    return {Codes(Get_Salary_Group()), Codes(Get_Value_Group()),
+    return {Codes(Get_Salary_Group()),
+            Codes(Get_Value_Group()),
             {league.Roster_Start.at(0), league.Roster_End.at(7), league.Roster_Start.at(8),
              league.Roster_End.at(8), league.Roster_Start.at(9), league.Roster_End.at(9)}};
 }

@@ -55,14 +55,15 @@ QString Player_Statement(const LeagueClass &league, const ValueParamClass &bcat)
             sql += QStringLiteral(", (") + bcat.Denom.at(i).Sql() + QStringLiteral(") AS ") + Denom_Column(c);
     }
     return sql + QStringLiteral(" FROM (") + stats +
-           QStringLiteral(" INNER JOIN (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
-                          "ON ") +
+           QStringLiteral(
+               " INNER JOIN (Players INNER JOIN Rosters ON Players.PlayerIndex = Rosters.Player_Index) "
+               "ON ") +
            stats + QStringLiteral(".StatIndex = Players.PlayerIndex) WHERE PlayerIndex = ? LIMIT 1");
 }
 
 // Adds the player at the statement's current row to the side.
-void Add_Player(Db::Statement &row, const LeagueClass &league, const ValueParamClass &bcat,
-                Trade_Side &side, std::array<float, 17> &numer, std::array<float, 17> &denom)
+void Add_Player(Db::Statement &row, const LeagueClass &league, const ValueParamClass &bcat, Trade_Side &side,
+                std::array<float, 17> &numer, std::array<float, 17> &denom)
 {
     Trade_Player player;
     player.Player = row.Int(QStringLiteral("PlayerIndex"));
@@ -159,9 +160,8 @@ Outcome Compare_Trade(int64_t team1, int64_t team2, Trade_Comparison &result)
         for (int64_t c = 1; c <= league.Number_Active_Stat_Categories; ++c) {
             const size_t i = size_t(c);
             if (bcat.Type.at(i) == 2)
-                result.Sides[s].Category.at(i) = double(denom[s].at(i)) > Smallest_Denominator
-                                                     ? numer[s].at(i) / denom[s].at(i)
-                                                     : 0.0f;
+                result.Sides[s].Category.at(i) =
+                    double(denom[s].at(i)) > Smallest_Denominator ? numer[s].at(i) / denom[s].at(i) : 0.0f;
         }
     Compute_Gains(league, bcat, result);
     return Outcome::Done;
@@ -175,10 +175,9 @@ Outcome Apply_Trade_Owners(int64_t team1, int64_t team2)
     const QString after = QStringLiteral(
         "CASE WHEN Player_Index IN (SELECT PlayerIndex FROM Trade_Eval WHERE Team = ?1) THEN ?2 "
         "WHEN Player_Index IN (SELECT PlayerIndex FROM Trade_Eval WHERE Team = ?2) THEN ?1 ELSE Owner END");
-    const bool done =
-        db.Execute(QStringLiteral("UPDATE Rosters SET Owner_Trade = ") + after +
-                       QStringLiteral(" WHERE Owner_Trade IS NOT ") + after,
-                   {qint64(team1), qint64(team2)});
+    const bool done = db.Execute(QStringLiteral("UPDATE Rosters SET Owner_Trade = ") + after +
+                                     QStringLiteral(" WHERE Owner_Trade IS NOT ") + after,
+                                 {qint64(team1), qint64(team2)});
     return done ? Outcome::Done : Outcome::Failed;
 }
 
@@ -187,7 +186,8 @@ Outcome Clear_Trade()
     Db::Database &db = Engine_Support::DB();
     const bool kept = Db::In_Transaction(db, [&db] {
         return db.Execute(QStringLiteral("DELETE FROM Trade_Eval")) &&
-               db.Execute(QStringLiteral("UPDATE Rosters SET Owner_Trade = Owner WHERE Owner_Trade IS NOT Owner"));
+               db.Execute(
+                   QStringLiteral("UPDATE Rosters SET Owner_Trade = Owner WHERE Owner_Trade IS NOT Owner"));
     });
     return kept ? Outcome::Done : Outcome::Failed;
 }

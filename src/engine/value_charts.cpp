@@ -32,7 +32,8 @@ Value_Chart_Data Build_Value_Charts(int64_t year)
     chart.Curve_Step_Minimum = 10.0 * double(league.Bid_Increment);
     chart.Bar_Step_Minimum = 5.0 * double(league.Bid_Increment);
 
-    const QString filter = Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(league.Selected_Pool), year);
+    const QString filter =
+        Global_Module::Filter_NBA_Team(Draft_Module::Calculate_Draft_Grid_Pool(league.Selected_Pool), year);
     const QString table = Sql_Text::Season_Table(year);
     Db::RecordSet rows = db.Query(
         QStringLiteral("SELECT ValuePos, Value, Inflated, FGA, ") + chart.Statistic +

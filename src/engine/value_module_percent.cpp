@@ -139,59 +139,57 @@ bool Calculate_PVM_Constants(const QString &Pool_Filter, int64_t Number_Players,
 Outcome Calc_Raw_PVM(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_PVM");
-    return Run_Category_Pass(
-        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
-            const auto &[db, s, pool, n] = frame;
-            const QString table = Sql_Text::Season_Table(year);
-            const QString prefix = Sql_Text::Season_Stem;
-            double threshold = 0.0;
-            for (int i = 1; i <= Active_Categories(); ++i) {
-                const int64_t type = BCAT->Type[i];
-                const int64_t direction = BCAT->Direction[i];
-                if (type == 1 && direction == 1) {
-                    const std::optional<double> base =
-                        Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, direction);
-                    if (!base)
-                        return false;
-                    BCAT->Base[s][i] = *base;
-                } else if (type == 1 && direction == -1) {
-                    const std::optional<double> attempts =
-                        Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
-                    const std::optional<double> base =
-                        attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, -1) : std::nullopt;
-                    if (!base)
-                        return false;
-                    threshold = *attempts;
-                    BCAT->Base[s][i] = *base;
-                } else if (type == 2) {
-                    // Value holds this category's ratios while it is measured.
-                    if (!db.Execute(QStringLiteral("UPDATE ") + table +
-                                    QStringLiteral(" SET Value = IFNULL((") + BCAT->Numer[i].Sql() +
-                                    QStringLiteral(") * 1.0 / (") + BCAT->Denom[i].Sql() +
-                                    QStringLiteral("), 0.0)")))
-                        return false;
-                    const std::optional<double> base =
-                        Stat_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
-                    if (!base)
-                        return false;
-                    BCAT->Base[s][i] = *base;
-                    const std::optional<double> numer =
-                        Total_Above_Base(prefix, BCAT->Numer[i].Sql(), year, pool, float(*base));
-                    const std::optional<double> denom =
-                        numer ? Total_Above_Base(prefix, BCAT->Denom[i].Sql(), year, pool, float(*base))
-                              : std::nullopt;
-                    if (!denom)
-                        return false;
-                    BCAT->Numer_Total[i] = float(*numer);
-                    BCAT->Denom_Total[i] = float(*denom);
-                }
+    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+        const auto &[db, s, pool, n] = frame;
+        const QString table = Sql_Text::Season_Table(year);
+        const QString prefix = Sql_Text::Season_Stem;
+        double threshold = 0.0;
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            const int64_t type = BCAT->Type[i];
+            const int64_t direction = BCAT->Direction[i];
+            if (type == 1 && direction == 1) {
+                const std::optional<double> base =
+                    Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, direction);
+                if (!base)
+                    return false;
+                BCAT->Base[s][i] = *base;
+            } else if (type == 1 && direction == -1) {
+                const std::optional<double> attempts =
+                    Stat_Base(QStringLiteral("FGA"), year, pool, prefix, n, 1);
+                const std::optional<double> base =
+                    attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, prefix, n, -1) : std::nullopt;
+                if (!base)
+                    return false;
+                threshold = *attempts;
+                BCAT->Base[s][i] = *base;
+            } else if (type == 2) {
+                // Value holds this category's ratios while it is measured.
+                if (!db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Value = IFNULL((") +
+                                BCAT->Numer[i].Sql() + QStringLiteral(") * 1.0 / (") + BCAT->Denom[i].Sql() +
+                                QStringLiteral("), 0.0)")))
+                    return false;
+                const std::optional<double> base =
+                    Stat_Percentile(QStringLiteral("Value"), year, pool, prefix, 85, direction);
+                if (!base)
+                    return false;
+                BCAT->Base[s][i] = *base;
+                const std::optional<double> numer =
+                    Total_Above_Base(prefix, BCAT->Numer[i].Sql(), year, pool, float(*base));
+                const std::optional<double> denom =
+                    numer ? Total_Above_Base(prefix, BCAT->Denom[i].Sql(), year, pool, float(*base))
+                          : std::nullopt;
+                if (!denom)
+                    return false;
+                BCAT->Numer_Total[i] = float(*numer);
+                BCAT->Denom_Total[i] = float(*denom);
             }
-            if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
-                throw Db::Failure_Shown();
-            if (!Succeeded(Calculate_Initial_Percents(float(threshold), year)))
-                throw Db::Failure_Shown();
-            return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
-        });
+        }
+        if (!Calculate_PVM_Constants(pool, n, year, Active_Categories()))
+            throw Db::Failure_Shown();
+        if (!Succeeded(Calculate_Initial_Percents(float(threshold), year)))
+            throw Db::Failure_Shown();
+        return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE * 100"));
+    });
 }
 
 } // namespace Value_Module

@@ -740,7 +740,8 @@ private:
         const QString pool = Global_Module::Filter_NBA_Team(37, year_);
         const std::optional<std::vector<int64_t>> teams = Whole_Numbers(list);
         if (!in_sql && teams &&
-            pool == QStringLiteral("(") + team + QStringLiteral(" IN (") + list + QStringLiteral(") OR (LP = 1))")) {
+            pool == QStringLiteral("(") + team + QStringLiteral(" IN (") + list +
+                        QStringLiteral(") OR (LP = 1))")) {
             const int t = q.Number_Column(team), lp = q.Number_Column(QStringLiteral("LP"));
             q.Pool = [t, lp, teams = *teams](sqlite3_value **cells) {
                 static constexpr std::array<int64_t, 1> one{1};
@@ -779,8 +780,9 @@ private:
             q.Numer[size_t(i)] = q.Term(BCAT->Numer[i]);
             q.Denom[size_t(i)] = q.Term(BCAT->Denom[i]);
         }
-        q.From = QStringLiteral(" FROM ") + table_ + QStringLiteral(" LEFT JOIN Players ON Players.PlayerIndex = ") +
-                 table_ + QStringLiteral(".StatIndex");
+        q.From = QStringLiteral(" FROM ") + table_ +
+                 QStringLiteral(" LEFT JOIN Players ON Players.PlayerIndex = ") + table_ +
+                 QStringLiteral(".StatIndex");
         return q;
     }
 

@@ -61,7 +61,8 @@ bool Is_One_Of(sqlite3_value *cell, std::span<const int64_t> values)
     }
     case SQLITE_FLOAT: {
         const double v = sqlite3_value_double(cell);
-        return std::any_of(values.begin(), values.end(), [v](int64_t literal) { return v == double(literal); });
+        return std::any_of(values.begin(), values.end(),
+                           [v](int64_t literal) { return v == double(literal); });
     }
     default:
         return false;

@@ -37,8 +37,8 @@ std::optional<bool> Contains(sqlite3_value *cell, std::string_view part);
 // `cell LIKE '%a%' OR ...` for each of `any`, and NOT LIKE '%none%' when
 // `none` is given, as one condition: true only where SQLite finds it true.
 struct Position_Test {
-    const char *Clause;                 // the condition as SQL, as the passes write it
-    std::vector<std::string_view> Any;  // the cell holds one of these
+    const char *Clause;                   // the condition as SQL, as the passes write it
+    std::vector<std::string_view> Any;    // the cell holds one of these
     std::optional<std::string_view> None; // and not this
     bool Holds(sqlite3_value *cell) const;
 };

@@ -59,33 +59,31 @@ Outcome Calc_Raw_SGP(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_SGP");
     const auto ratios = [](int64_t type, int64_t) { return type == 2; };
-    return Run_Category_Pass(
-        year, where, ratios, [&](const Pass_Frame &frame) {
-            const auto &[db, s, pool, n] = frame;
-            double threshold = 0.0;
-            for (int i = 1; i <= Active_Categories(); ++i) {
-                if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
-                    const std::optional<double> attempts =
-                        Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-                    // The pool's largest figure: the player who does worst scores 0.
-                    const std::optional<double> base =
-                        attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, 9999, -1)
-                                 : std::nullopt;
-                    if (!base)
-                        return false;
-                    threshold = *attempts;
-                    BCAT->Base[s][i] = *base;
-                } else if (BCAT->Type[i] == 2) {
-                    BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
-                    BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
-                }
+    return Run_Category_Pass(year, where, ratios, [&](const Pass_Frame &frame) {
+        const auto &[db, s, pool, n] = frame;
+        double threshold = 0.0;
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            if (BCAT->Type[i] == 1 && BCAT->Direction[i] == -1) {
+                const std::optional<double> attempts =
+                    Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+                // The pool's largest figure: the player who does worst scores 0.
+                const std::optional<double> base =
+                    attempts ? Stat_Base(BCAT->Numer[i].Sql(), year, pool, Prefix, 9999, -1) : std::nullopt;
+                if (!base)
+                    return false;
+                threshold = *attempts;
+                BCAT->Base[s][i] = *base;
+            } else if (BCAT->Type[i] == 2) {
+                BCAT->Denom_Total[i] = BCAT->SGP_Total[i];
+                BCAT->Numer_Total[i] = BCAT->SGP_Mean[i] * BCAT->SGP_Total[i];
             }
-            const QString table = Sql_Text::Season_Table(year);
-            if (!db.Execute(SGP_Statement(year, threshold)) ||
-                !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
-                return false;
-            return true;
-        });
+        }
+        const QString table = Sql_Text::Season_Table(year);
+        if (!db.Execute(SGP_Statement(year, threshold)) ||
+            !db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET RAW = VALUE")))
+            return false;
+        return true;
+    });
 }
 
 // ============================================================ z-score
@@ -167,54 +165,51 @@ bool Measure_Inverse_Category(Db::Database &db, int i, int s, int64_t year, cons
 Outcome Calc_Raw_Z_Score(int64_t year)
 {
     const QString where = QStringLiteral("Value_Module.Calc_Raw_Z_Score");
-    return Run_Category_Pass(
-        year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
-            const auto &[db, s, pool, n] = frame;
-            const int64_t threshold_offset = int64_t(double(n) * 1.25);
-            const std::optional<double> threshold =
-                Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
-            if (!threshold)
-                return false;
-            Attempts_Bases attempts{};
-            for (int i = 1; i <= Active_Categories(); ++i) {
-                const int64_t type = BCAT->Type[i];
-                const int64_t direction = BCAT->Direction[i];
-                if (type == 1 && direction == 1) {
-                    const QString stat = BCAT->Numer[i].Sql();
-                    const std::optional<double> base = Stat_Base(stat, year, pool, Prefix, n, direction);
-                    const std::optional<double> mean =
-                        base ? Stat_Mean(stat, year, pool, Prefix, *base) : std::nullopt;
-                    const std::optional<double> spread =
-                        mean ? Stat_Stdev(stat, year, pool, Prefix, n, *base, *mean) : std::nullopt;
-                    if (!spread)
-                        return false;
-                    BCAT->Base[s][i] = *base;
-                    BCAT->Z_Mean[s][i] = *mean;
-                    BCAT->Z_Stdev[i] = *spread;
-                } else if (type == 1 && direction == -1) {
-                    if (!Measure_Inverse_Category(db, i, s, year, pool, n, *threshold))
-                        return false;
-                } else if (type == 2) {
-                    const std::optional<double> tries =
-                        Stat_Base(BCAT->Denom[i].Sql(), year, pool, Prefix, n, 1);
-                    const std::optional<double> cut =
-                        tries ? Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset) : std::nullopt;
-                    const std::optional<double> reference =
-                        cut ? Stat_Base_Qualitative(i, year, pool, Prefix, n) : std::nullopt;
-                    const std::optional<double> spread =
-                        reference ? Stat_Stdev_Qualitative(i, year, pool, Prefix, n, *cut, *reference)
-                                  : std::nullopt;
-                    if (!spread)
-                        return false;
-                    attempts[size_t(i)] = *tries;
-                    BCAT->Z_Mean[s][i] = *reference;
-                    BCAT->Z_Stdev[i] = *spread;
-                }
+    return Run_Category_Pass(year, where, Ratio_Uses_Denominator, [&](const Pass_Frame &frame) {
+        const auto &[db, s, pool, n] = frame;
+        const int64_t threshold_offset = int64_t(double(n) * 1.25);
+        const std::optional<double> threshold = Stat_Base(QStringLiteral("FGA"), year, pool, Prefix, n, 1);
+        if (!threshold)
+            return false;
+        Attempts_Bases attempts{};
+        for (int i = 1; i <= Active_Categories(); ++i) {
+            const int64_t type = BCAT->Type[i];
+            const int64_t direction = BCAT->Direction[i];
+            if (type == 1 && direction == 1) {
+                const QString stat = BCAT->Numer[i].Sql();
+                const std::optional<double> base = Stat_Base(stat, year, pool, Prefix, n, direction);
+                const std::optional<double> mean =
+                    base ? Stat_Mean(stat, year, pool, Prefix, *base) : std::nullopt;
+                const std::optional<double> spread =
+                    mean ? Stat_Stdev(stat, year, pool, Prefix, n, *base, *mean) : std::nullopt;
+                if (!spread)
+                    return false;
+                BCAT->Base[s][i] = *base;
+                BCAT->Z_Mean[s][i] = *mean;
+                BCAT->Z_Stdev[i] = *spread;
+            } else if (type == 1 && direction == -1) {
+                if (!Measure_Inverse_Category(db, i, s, year, pool, n, *threshold))
+                    return false;
+            } else if (type == 2) {
+                const std::optional<double> tries = Stat_Base(BCAT->Denom[i].Sql(), year, pool, Prefix, n, 1);
+                const std::optional<double> cut =
+                    tries ? Stat_Base_Qualitative(i, year, pool, Prefix, threshold_offset) : std::nullopt;
+                const std::optional<double> reference =
+                    cut ? Stat_Base_Qualitative(i, year, pool, Prefix, n) : std::nullopt;
+                const std::optional<double> spread =
+                    reference ? Stat_Stdev_Qualitative(i, year, pool, Prefix, n, *cut, *reference)
+                              : std::nullopt;
+                if (!spread)
+                    return false;
+                attempts[size_t(i)] = *tries;
+                BCAT->Z_Mean[s][i] = *reference;
+                BCAT->Z_Stdev[i] = *spread;
             }
-            if (!Succeeded(Calculate_Initial_Z_Scores(*threshold, year, attempts)))
-                throw Db::Failure_Shown();
-            return true;
-        });
+        }
+        if (!Succeeded(Calculate_Initial_Z_Scores(*threshold, year, attempts)))
+            throw Db::Failure_Shown();
+        return true;
+    });
 }
 
 } // namespace Value_Module

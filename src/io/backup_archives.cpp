@@ -255,7 +255,8 @@ bool Write_Data_Archive(const QString &path)
     Zip_Writer archive(path);
     if (!archive.Is_Open())
         return false;
-    const QString database = QDir(Setup_Module::Database_Folder()).filePath(Setup_Module::Player_Database_Name);
+    const QString database =
+        QDir(Setup_Module::Database_Folder()).filePath(Setup_Module::Player_Database_Name);
     ZipFile(archive, database, QFileInfo(Setup_Module::Database_Folder()).fileName() + QLatin1Char('/'));
     ZipFolder(archive, Setup_Module::Leagues_Folder(), QString());
     return archive.Close();
@@ -291,9 +292,9 @@ QString Backup_User_Data(int64_t kind)
 QString Backup_Support_Data(int64_t number)
 {
     const auto work = [&] {
-        const QString path = QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
-                                 .filePath(QStringLiteral("Support_") + QString::number(number) +
-                                           QStringLiteral(".zip"));
+        const QString path =
+            QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
+                .filePath(QStringLiteral("Support_") + QString::number(number) + QStringLiteral(".zip"));
         if (!Write_Data_Archive(path)) {
             Messages::Error(QStringLiteral("Backup_Module.Backup_Support_Data"));
             return QString();
@@ -396,9 +397,10 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination)
             const Zip_Reader::Status status = reader.Copy(i, out);
             out.close();
             if (status != Zip_Reader::Status::Ok) {
-                const QString what = status == Zip_Reader::Status::Too_Large
-                                         ? QStringLiteral("\" unpacks beyond ") + Unpack_Limits().Text() + QLatin1Char('.')
-                                         : QStringLiteral("\" is damaged.");
+                const QString what =
+                    status == Zip_Reader::Status::Too_Large
+                        ? QStringLiteral("\" unpacks beyond ") + Unpack_Limits().Text() + QLatin1Char('.')
+                        : QStringLiteral("\" is damaged.");
                 Refuse_Restore(QStringLiteral("the entry \"") + entry.Name + what);
                 return Outcome::Failed;
             }
@@ -501,7 +503,8 @@ Outcome Archive_Draft()
                 if (Is_Journal_File(item.fileName()))
                     continue;
                 const QString target = QDir(fresh).filePath(item.fileName());
-                built = item.isDir() ? Copy_Tree(item.filePath(), target) : Copy_Item_File(item.filePath(), target);
+                built = item.isDir() ? Copy_Tree(item.filePath(), target)
+                                     : Copy_Item_File(item.filePath(), target);
                 if (!built)
                     break;
             }

@@ -82,8 +82,8 @@ bool Start_Background_Download(std::shared_ptr<GenericCURL> transfer, Transfer_F
                  ActionFileDownload);
 }
 
-bool Start_Background_Upload(std::shared_ptr<GenericCURL> transfer, std::function<void(const QString &)> progress,
-                             Transfer_Finished finished)
+bool Start_Background_Upload(std::shared_ptr<GenericCURL> transfer,
+                             std::function<void(const QString &)> progress, Transfer_Finished finished)
 {
     if (Background_Transfer_Running())
         return false;

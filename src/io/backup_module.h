@@ -37,8 +37,8 @@ bool Start_Background_Download(std::shared_ptr<GenericCURL> transfer, Transfer_F
 // Starts `transfer`, whose input file is attached (AttachMTInputFile), as the
 // background transfer, like Start_Background_Download. While it runs, every
 // tick hands its progress text to `progress`.
-bool Start_Background_Upload(std::shared_ptr<GenericCURL> transfer, std::function<void(const QString &)> progress,
-                             Transfer_Finished finished);
+bool Start_Background_Upload(std::shared_ptr<GenericCURL> transfer,
+                             std::function<void(const QString &)> progress, Transfer_Finished finished);
 // The upload's timer handler: shows the progress while the worker runs; once
 // it is done, lets go of the transfer, the worker and the timer, and tells the
 // starter whether the server holds the whole file.

@@ -63,7 +63,8 @@ std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
             return nullptr;
         }
         auto ftp = std::make_unique<MyFtp2>();
-        const QUrl address(server.contains(QLatin1String("://")) ? server : QStringLiteral("ftp://") + server);
+        const QUrl address(server.contains(QLatin1String("://")) ? server
+                                                                 : QStringLiteral("ftp://") + server);
         ftp->Hostname = address.host();
         ftp->Port = address.port(21);
         ftp->Username = s.Backup_User;
@@ -209,8 +210,7 @@ bool Account_Ready(const QString &missingMessage)
         return false;
     }
     // The two name a folder on the server: nothing in them may lead elsewhere.
-    static const QRegularExpression email(
-        QStringLiteral(R"(^[a-z0-9._%+\-]+@[a-z0-9\-]+(\.[a-z0-9\-]+)+$)"));
+    static const QRegularExpression email(QStringLiteral(R"(^[a-z0-9._%+\-]+@[a-z0-9\-]+(\.[a-z0-9\-]+)+$)"));
     static const QRegularExpression pin(QStringLiteral("^[A-Za-z0-9]{1,5}$"));
     if (!email.match(s.Email).hasMatch()) {
         Messages::Show(QStringLiteral("The email address \"") + s.Email +
@@ -292,8 +292,8 @@ Outcome Get_Support_Data(const QString &code)
         Messages::Show(QStringLiteral("The support code is four digits."));
         return Outcome::Failed;
     }
-    const QString remote = QLatin1Char('/') + Year_Text() + QLatin1Char('/') + Settings().Support_Path_Prefix +
-                           trimmed + QStringLiteral(".zip");
+    const QString remote = QLatin1Char('/') + Year_Text() + QLatin1Char('/') +
+                           Settings().Support_Path_Prefix + trimmed + QStringLiteral(".zip");
     const QString local = QDir(Backup_Folder()).filePath(Support_Backup_Name(trimmed));
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)

@@ -23,7 +23,8 @@ struct GenericCURL_Upload {
         return CURL_SEEKFUNC_OK;
     }
 
-    static int Progress(void *user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+    static int Progress(void *user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                        curl_off_t ulnow)
     {
         auto *transfer = static_cast<GenericCURL *>(user);
         const QString text = GenericCURL::Progress_Text(dltotal, dlnow, ultotal, ulnow);
@@ -91,7 +92,8 @@ int GenericCURL::PerformMTUpload()
     in_->seek(0);
     curl_slist *rename = nullptr;
     if (ftp) {
-        rename = curl_slist_append(rename, (QStringLiteral("RNFR ") + name + QStringLiteral(".part")).toUtf8().constData());
+        rename = curl_slist_append(
+            rename, (QStringLiteral("RNFR ") + name + QStringLiteral(".part")).toUtf8().constData());
         rename = curl_slist_append(rename, (QStringLiteral("RNTO ") + name).toUtf8().constData());
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename);
     }
@@ -121,7 +123,8 @@ int GenericCURL::PerformMTUpload()
         if (code == CURLE_OK && stored != curl_off_t(size)) {
             // A server that cut the data short and still reported it whole:
             // the part under the file's name is taken away again.
-            curl_slist *remove = curl_slist_append(nullptr, (QStringLiteral("DELE ") + name).toUtf8().constData());
+            curl_slist *remove =
+                curl_slist_append(nullptr, (QStringLiteral("DELE ") + name).toUtf8().constData());
             curl_easy_setopt(curl, CURLOPT_POSTQUOTE, remove);
             curl_easy_perform(curl);
             curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);

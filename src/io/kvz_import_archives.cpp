@@ -246,11 +246,12 @@ QString Get_XLS_FolderItem(const QString &archiveFileName, const QString &kind, 
             }
         }
         if (found.isEmpty() && absent)
-            *absent = elsewhere ? QStringLiteral("The archive \"%1\" holds its %2 workbook only in a sub-folder; "
-                                                 "it must be at the archive's top level, named \"%3.xlsx\".")
-                                      .arg(archiveFileName, kind, base)
-                                : QStringLiteral("The archive \"%1\" holds no %2 workbook \"%3.xlsx\".")
-                                      .arg(archiveFileName, kind, base);
+            *absent = elsewhere
+                          ? QStringLiteral("The archive \"%1\" holds its %2 workbook only in a sub-folder; "
+                                           "it must be at the archive's top level, named \"%3.xlsx\".")
+                                .arg(archiveFileName, kind, base)
+                          : QStringLiteral("The archive \"%1\" holds no %2 workbook \"%3.xlsx\".")
+                                .arg(archiveFileName, kind, base);
         return found;
     };
     return Core_Guard::Run(QStringLiteral("KVZ_Import.Get_XLS_FolderItem"), work);

@@ -92,7 +92,8 @@ bool Position_Refused(const Import_Row &row)
     const QString position = row.value(Row_Position);
     if (Global_Module::Is_Known_Position(position))
         return false;
-    Messages::Show(QStringLiteral("The position \"") + position + QStringLiteral("\" of ") + row.value(Row_Name) +
+    Messages::Show(QStringLiteral("The position \"") + position + QStringLiteral("\" of ") +
+                   row.value(Row_Name) +
                    QStringLiteral(" is not one of PG, SG, SF, PF and CT: the player was not added."));
     return true;
 }

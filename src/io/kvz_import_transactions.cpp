@@ -95,8 +95,8 @@ Transactions_Import Import_Transactions_Workbook(const QString &workbookPath, co
                 }
                 const int64_t storedId = nbaId > 0 ? nbaId : player->NBA_ID;
                 update.Reset();
-                update.BindAll({qint64(team), qint64(status),
-                                qint64(storedId), qint64(Workbook_Rows::Whole_Number(cells[Sheet_R12])),
+                update.BindAll({qint64(team), qint64(status), qint64(storedId),
+                                qint64(Workbook_Rows::Whole_Number(cells[Sheet_R12])),
                                 Workbook_Rows::Number(cells[Sheet_ADP]), cells[Sheet_News],
                                 qint64(player->Index)});
                 if (!update.Execute())

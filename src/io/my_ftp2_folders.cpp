@@ -15,15 +15,15 @@ namespace {
 
 QString Join(const QString &folder, const QString &name)
 {
-    return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+    return folder.endsWith(QLatin1Char('/')) ? QString(folder + name)
+                                             : QString(folder + QLatin1Char('/') + name);
 }
 
 // A path that can go into an FTP command line unchanged.
 bool Plain_Path(const QString &path)
 {
-    return !path.isEmpty() && std::none_of(path.cbegin(), path.cend(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f;
-    });
+    return !path.isEmpty() && std::none_of(path.cbegin(), path.cend(),
+                                           [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 struct Upload {

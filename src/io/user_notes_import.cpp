@@ -54,7 +54,8 @@ Outcome Import_User_Notes(const QString &path)
         KVZ_Import::Player_Lookup players;
         if (!players.Load(db, year))
             return false;
-        Db::Statement update = db.Prepare(QStringLiteral("UPDATE Players SET Notes = ? WHERE PlayerIndex = ?"));
+        Db::Statement update =
+            db.Prepare(QStringLiteral("UPDATE Players SET Notes = ? WHERE PlayerIndex = ?"));
         if (!update.IsValid())
             return false;
         for (const Workbook_Rows::Row &row : rows) {
@@ -64,8 +65,8 @@ Outcome Import_User_Notes(const QString &path)
             if (nbaId > 0) {
                 player = players.By_NBA_ID(nbaId);
             } else {
-                const int64_t team = Global_Module::NBA_Index.Value(cells[Sheet_Team].trimmed(),
-                                                                    KVZ_Import::Free_Agent);
+                const int64_t team =
+                    Global_Module::NBA_Index.Value(cells[Sheet_Team].trimmed(), KVZ_Import::Free_Agent);
                 player = players.By_Name(KVZ_Import::Get_Search_Name(cells[Sheet_Name]), team);
             }
             if (!player || player->Index <= 0)

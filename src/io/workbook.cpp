@@ -9,7 +9,8 @@ void Workbook::Sheet::Sort() const
     if (sorted_)
         return;
     // Stable, so that of a cell stored twice the later one stays, as it was read last.
-    std::stable_sort(cells_.begin(), cells_.end(), [](const Entry &a, const Entry &b) { return a.Key < b.Key; });
+    std::stable_sort(cells_.begin(), cells_.end(),
+                     [](const Entry &a, const Entry &b) { return a.Key < b.Key; });
     auto last = cells_.begin();
     for (auto it = cells_.begin(); it != cells_.end(); ++it) {
         if (it != last && it->Key == last->Key)

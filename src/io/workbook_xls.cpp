@@ -136,8 +136,8 @@ bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::
     QProcess reader;
     reader.setProcessChannelMode(QProcess::SeparateChannels);
     reader.start(Reader_Path(),
-                 {info.absoluteFilePath(), QString::number(Reader_Memory_MB), QString::number(Reader_Cpu_Seconds),
-                  QString::number(bounds.Cells)},
+                 {info.absoluteFilePath(), QString::number(Reader_Memory_MB),
+                  QString::number(Reader_Cpu_Seconds), QString::number(bounds.Cells)},
                  QIODevice::ReadOnly);
     if (!reader.waitForStarted()) {
         error = QStringLiteral("The workbook \"%1\" could not be read: the reader of Excel 97-2003 workbooks "
@@ -173,8 +173,8 @@ bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::
         return false;
     };
     if (tooLong)
-        return refuse(QStringLiteral("was refused: reading it took longer than %1 seconds.")
-                          .arg(Reader_Wall_Seconds));
+        return refuse(
+            QStringLiteral("was refused: reading it took longer than %1 seconds.").arg(Reader_Wall_Seconds));
     if (tooLarge)
         return refuse(QStringLiteral("was refused: it holds more than the import reads."));
     if (reader.exitStatus() != QProcess::NormalExit)
@@ -183,7 +183,8 @@ bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::
     case Ok:
         break;
     case Not_A_Workbook:
-        return refuse(QStringLiteral("could not be read: it is not an Excel 97-2003 workbook, or it is damaged."));
+        return refuse(
+            QStringLiteral("could not be read: it is not an Excel 97-2003 workbook, or it is damaged."));
     case Protected:
         return refuse(QStringLiteral("is protected by a password and cannot be read."));
     case Damaged_Sheet:
@@ -194,8 +195,8 @@ bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::
                                      "import reads.")
                           .arg(bounds.Cells));
     case No_Memory:
-        return refuse(QStringLiteral("was refused: reading it needs more than %1 MB of memory.")
-                          .arg(Reader_Memory_MB));
+        return refuse(
+            QStringLiteral("was refused: reading it needs more than %1 MB of memory.").arg(Reader_Memory_MB));
     default:
         return refuse(QStringLiteral("could not be read: it is damaged."));
     }

@@ -80,7 +80,8 @@ public:
     }
 
     // Walks an unpacked part's XML as Walk does.
-    bool Parse(const QString &part, const QByteArray &data, const std::function<void(QXmlStreamReader &)> &visit)
+    bool Parse(const QString &part, const QByteArray &data,
+               const std::function<void(QXmlStreamReader &)> &visit)
     {
         QXmlStreamReader xml(data);
         while (!xml.atEnd()) {
@@ -106,7 +107,8 @@ public:
     // A workbook beyond the bounds of what the import reads.
     QString Too_Large(const QString &why) const
     {
-        return QStringLiteral("The workbook \"%1\" was refused: %2, more than the import reads.").arg(file_, why);
+        return QStringLiteral("The workbook \"%1\" was refused: %2, more than the import reads.")
+            .arg(file_, why);
     }
 
     QString Broken(const QString &part, const QString &why) const
@@ -213,8 +215,8 @@ Declared Count_Declared(const QByteArray &xml)
     const char *p = xml.constData();
     const char *end = p + xml.size();
     auto nameChar = [](char ch) {
-        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-               ch == '-' || ch == '.';
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+               ch == '_' || ch == '-' || ch == '.';
     };
     while ((p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)))) != nullptr) {
         const char *name = ++p;
@@ -320,8 +322,8 @@ void Start_Row(Sheet_State &state, bool ok, int r)
 }
 
 // A cell read at (r, c): kept when it holds something and the bounds allow.
-void Keep_Cell(Sheet_State &state, Workbook::Sheet &sheet, const Workbook::Bounds &bounds, int64_t &cells, int r,
-               int c, const Workbook::Cell &cell)
+void Keep_Cell(Sheet_State &state, Workbook::Sheet &sheet, const Workbook::Bounds &bounds, int64_t &cells,
+               int r, int c, const Workbook::Cell &cell)
 {
     if (cell.Type != Workbook::Cell_Type::Blank) {
         if (c >= bounds.Columns)
@@ -417,8 +419,7 @@ bool Scan_Text(Xml_Scanner &x, QByteArray &out)
 // into it, Read when it has read the element itself, or Unsure.
 enum class Step { Descend, Read, Unsure };
 
-template <typename On_Start>
-bool Walk_Element(Xml_Scanner &x, On_Start &&start)
+template <typename On_Start> bool Walk_Element(Xml_Scanner &x, On_Start &&start)
 {
     for (int depth = 1;;) {
         switch (x.Next()) {
@@ -659,17 +660,19 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
                     xml.skipCurrentElement(); // formulas and extensions
                 }
             }
-            Keep_Cell(state, sheet, bounds, cells, r, c, Make_Cell(type, value, hasValue, inlineText, shared));
+            Keep_Cell(state, sheet, bounds, cells, r, c,
+                      Make_Cell(type, value, hasValue, inlineText, shared));
         });
     }
     if (state.Bad)
         return package.Fail(package.Broken(part, QStringLiteral("a cell lies outside the sheet")));
     if (state.Too_Many)
-        return package.Fail(package.Too_Large(
-            QStringLiteral("it holds more than %1 cells with values").arg(bounds.Cells)));
+        return package.Fail(
+            package.Too_Large(QStringLiteral("it holds more than %1 cells with values").arg(bounds.Cells)));
     if (state.Wide)
-        return package.Fail(package.Too_Large(
-            QStringLiteral("its sheet \"%1\" holds values beyond column %2").arg(sheet.Name()).arg(bounds.Columns)));
+        return package.Fail(package.Too_Large(QStringLiteral("its sheet \"%1\" holds values beyond column %2")
+                                                  .arg(sheet.Name())
+                                                  .arg(bounds.Columns)));
     return walked;
 }
 

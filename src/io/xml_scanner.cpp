@@ -174,7 +174,8 @@ Xml_Scanner::Xml_Scanner(const QByteArray &data)
 {
     if (data.startsWith("\xEF\xBB\xBF"))
         begin_ = p_ = p_ + 3;
-    if (!Valid_Utf8(reinterpret_cast<const unsigned char *>(p_), reinterpret_cast<const unsigned char *>(end_)))
+    if (!Valid_Utf8(reinterpret_cast<const unsigned char *>(p_),
+                    reinterpret_cast<const unsigned char *>(end_)))
         p_ = nullptr; // every call answers Unsure
     attrs_.reserve(16);
     open_.reserve(16);
@@ -417,7 +418,8 @@ bool Xml_Scanner::Markup()
     };
     if (rest.startsWith("<!--")) {
         const qsizetype dashes = rest.indexOf(QByteArrayView("--"), 4);
-        if (dashes < 0 || dashes + 2 >= rest.size() || rest[dashes + 2] != '>' || !plain(rest.sliced(4, dashes - 4)))
+        if (dashes < 0 || dashes + 2 >= rest.size() || rest[dashes + 2] != '>' ||
+            !plain(rest.sliced(4, dashes - 4)))
             return false;
         p_ += dashes + 3;
         return true;
@@ -446,8 +448,8 @@ bool Xml_Scanner::Markup()
                 return false;
             const char quote = declaration[i];
             const qsizetype last = declaration.indexOf(quote, i + 1);
-            if (last < 0 || declaration.sliced(i + 1, last - i - 1).compare(QByteArrayView("UTF-8"),
-                                                                          Qt::CaseInsensitive) != 0)
+            if (last < 0 || declaration.sliced(i + 1, last - i - 1)
+                                    .compare(QByteArrayView("UTF-8"), Qt::CaseInsensitive) != 0)
                 return false;
         }
     }

@@ -111,9 +111,9 @@ bool Zip_Writer::Add_Stream(const QString &name, QIODevice &source, const QDateT
     info.tmz_date = {uInt(time.second()), uInt(time.minute()),    uInt(time.hour()),
                      uInt(date.day()),    uInt(date.month() - 1), uInt(date.year())};
     const QByteArray encodedName = name.toUtf8();
-    bool ok = zipOpenNewFileInZip4_64(handle_, encodedName.constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                      Z_DEFLATED, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                      nullptr, 0, 0, Utf8_Name_Flag, 0) == ZIP_OK;
+    bool ok = zipOpenNewFileInZip4_64(handle_, encodedName.constData(), &info, nullptr, 0, nullptr, 0,
+                                      nullptr, Z_DEFLATED, level, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                      Z_DEFAULT_STRATEGY, nullptr, 0, 0, Utf8_Name_Flag, 0) == ZIP_OK;
     const bool opened = ok;
     QByteArray chunk(100000, '\0');
     while (ok) {

@@ -167,7 +167,10 @@ void GroupItem::Draw(QPainter &g, const Style_Chain &chain) const
 
 // ------------------------------------------------------------------ pages
 
-Page::Page(double width, double height, StyleRef style) : width_(width), height_(height), style_(std::move(style)) {}
+Page::Page(double width, double height, StyleRef style)
+    : width_(width), height_(height), style_(std::move(style))
+{
+}
 
 void Page::Append(ItemRef item)
 {

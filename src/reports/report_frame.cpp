@@ -166,7 +166,8 @@ void Add_Band(Page &page, const Width_List &widths, const QStringList &captions,
     }
 }
 
-Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gridFlag, Width_List &lastWidths)
+Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gridFlag,
+                  Width_List &lastWidths)
 {
     Pages pages;
     const double w = settings.Page_Width();
@@ -186,7 +187,8 @@ Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gr
 }
 
 GroupRef Make_Row(const Report_Styles &styles, const Width_List &widths, const QStringList &texts,
-                  const std::function<StyleRef(size_t column)> &style, double inset, double top, double height)
+                  const std::function<StyleRef(size_t column)> &style, double inset, double top,
+                  double height)
 {
     auto row = std::make_shared<GroupItem>(styles.oRowStyle);
     double x = 0;

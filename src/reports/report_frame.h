@@ -112,12 +112,14 @@ struct Page_Loop {
     std::function<std::vector<GroupRef>(Page &, double room, const Width_List &)> Rows_Of;
     std::function<void(Page &, const std::vector<GroupRef> &, const Width_List &)> Grid;
 };
-Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gridFlag, Width_List &lastWidths);
+Pages Build_Pages(const Print_Settings &settings, const Page_Loop &loop, bool gridFlag,
+                  Width_List &lastWidths);
 
 // One row: a group in the row style holding a text box per column, each
 // `inset` in from its column's edges, at `top`, `height` high.
 GroupRef Make_Row(const Report_Styles &styles, const Width_List &widths, const QStringList &texts,
-                  const std::function<StyleRef(size_t column)> &style, double inset, double top, double height);
+                  const std::function<StyleRef(size_t column)> &style, double inset, double top,
+                  double height);
 
 // The reports whose rows are counted (the slot and rank tables): rows 1 to
 // Total, all Band_Height high below a band of that height, pages while rows

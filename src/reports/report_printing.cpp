@@ -22,7 +22,8 @@ bool Platform_Print_Dialogs::Print(QPrinter &printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-int64_t Render_To_Printer(const BKS_Shorts::Document &document, QPrinter &printer, int64_t first, int64_t last)
+int64_t Render_To_Printer(const BKS_Shorts::Document &document, QPrinter &printer, int64_t first,
+                          int64_t last)
 {
     const int64_t lastIndex = std::min(last, document.PageCount()) - 1;
     const int64_t firstIndex = std::max<int64_t>(first, 1) - 1;

@@ -37,7 +37,8 @@ int64_t Print_Document(const BKS_Shorts::Document *document, int64_t orientation
 // Draws the chosen pages, first and last counted from 1, onto the printer (which
 // has its output set); the range is clamped to the document. Returns the number
 // of sheets drawn.
-int64_t Render_To_Printer(const BKS_Shorts::Document &document, QPrinter &printer, int64_t first, int64_t last);
+int64_t Render_To_Printer(const BKS_Shorts::Document &document, QPrinter &printer, int64_t first,
+                          int64_t last);
 
 // Writes every page of the document to a PDF file, each page at its own size.
 bool Save_Pdf(const BKS_Shorts::Document &document, const QString &path);

@@ -98,7 +98,8 @@ Pages rptCheatSheet::CreateItemReport(Db::Database &db, bool gridFlag)
         return aroPage;
     for (; !rs.AtEnd(); rs.MoveNext()) {
         const QString position = rs.Text(QStringLiteral("Position"));
-        const Entry entry{Printed_Name(rs.Text(QStringLiteral("PlayerName"))), rs.Double(QStringLiteral("MyFigure"))};
+        const Entry entry{Printed_Name(rs.Text(QStringLiteral("PlayerName"))),
+                          rs.Double(QStringLiteral("MyFigure"))};
         for (qsizetype i = 0; i < position.size(); i += 3)
             arrPlayerIndex[size_t(Position_Column(position.mid(i, 2)))].push_back(entry);
     }
@@ -115,9 +116,17 @@ Pages rptCheatSheet::CreateItemReport(Db::Database &db, bool gridFlag)
     table.Grid.Row_Inset = [](Rule) { return 0.4; };
     table.Grid.Column_Rule = Separator;
     table.Grid.Column_Inset = [](Rule) { return 1.0; };
-    table.Captions = {QStringLiteral("#"),   QString(), QStringLiteral("Point Guard"),   QString(),
-                      QStringLiteral("Shooting Guard"), QString(), QStringLiteral("Small Forward"), QString(),
-                      QStringLiteral("Power Forward"),  QString(), QStringLiteral("Center")};
+    table.Captions = {QStringLiteral("#"),
+                      QString(),
+                      QStringLiteral("Point Guard"),
+                      QString(),
+                      QStringLiteral("Shooting Guard"),
+                      QString(),
+                      QStringLiteral("Small Forward"),
+                      QString(),
+                      QStringLiteral("Power Forward"),
+                      QString(),
+                      QStringLiteral("Center")};
     table.Caption_Style = [this](int column) {
         return column == 0 ? styles_.oRightColumnStyle : styles_.oTitleStyle;
     };

@@ -25,11 +25,12 @@ Width_List rptPlayers::Widths(double usable)
 
 QStringList rptPlayers::Captions()
 {
-    return {QStringLiteral("#"),   QStringLiteral("Player"), QStringLiteral("NBA"), QStringLiteral("Position"),
-            QStringLiteral("Age"), QStringLiteral("Status"), QStringLiteral("GP"),  QStringLiteral("MPG"),
-            QStringLiteral("PPG"), QStringLiteral("RPG"),    QStringLiteral("APG"), QStringLiteral("SPG"),
-            QStringLiteral("BPG"), QStringLiteral("TPG"),    QStringLiteral("FPG"), QStringLiteral("Val$"),
-            QStringLiteral("Inf$")};
+    return {QStringLiteral("#"),        QStringLiteral("Player"), QStringLiteral("NBA"),
+            QStringLiteral("Position"), QStringLiteral("Age"),    QStringLiteral("Status"),
+            QStringLiteral("GP"),       QStringLiteral("MPG"),    QStringLiteral("PPG"),
+            QStringLiteral("RPG"),      QStringLiteral("APG"),    QStringLiteral("SPG"),
+            QStringLiteral("BPG"),      QStringLiteral("TPG"),    QStringLiteral("FPG"),
+            QStringLiteral("Val$"),     QStringLiteral("Inf$")};
 }
 
 QStringList rptPlayers::Row_Texts(const Db::RecordSet &rs, int64_t rowNumber, int64_t year)
@@ -68,9 +69,9 @@ Pages rptPlayers::CreateItemReport(Db::Database &db, bool gridFlag)
     settings_ = Current_Print_Settings();
     SetupStyles();
     aroPage.clear();
-    const QString sql = Filtered_Players_Sql(QStringLiteral("rptPlayers"),
-                                             QStringLiteral("*, IFNULL(Keeper,99) AS MyKeeper"),
-                                             QStringLiteral("Value DESC"));
+    const QString sql =
+        Filtered_Players_Sql(QStringLiteral("rptPlayers"), QStringLiteral("*, IFNULL(Keeper,99) AS MyKeeper"),
+                             QStringLiteral("Value DESC"));
     Db::RecordSet rs = db.Query(sql);
     if (db.Error())
         return aroPage;

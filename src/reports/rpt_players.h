@@ -25,7 +25,8 @@ private:
     void SetupStyles();
     void CreateHeaderRow(Reports::Page &page, const Reports::Width_List &widths, const QStringList &captions,
                          int64_t bandHeight);
-    Reports::GroupRef CreateRow(const Db::RecordSet &rs, const Reports::Width_List &widths, int64_t rowNumber);
+    Reports::GroupRef CreateRow(const Db::RecordSet &rs, const Reports::Width_List &widths,
+                                int64_t rowNumber);
 
     Reports::Pages aroPage;
     int64_t oRowCount = 0;

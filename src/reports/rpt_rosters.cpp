@@ -100,12 +100,15 @@ GroupRef rptRosters::CreateRow(Db::Database &db, const Width_List &widths, int64
             continue;
         }
         const int64_t type = League().Draft_Type;
-        texts << (type == 0 || type == 4 ? Pattern(rs.Double(QStringLiteral("Salary")), League().Bid_Format_Short)
-                                         : Pattern(rs.Double(QStringLiteral("Round")), QStringLiteral("#0")))
+        texts << (type == 0 || type == 4
+                      ? Pattern(rs.Double(QStringLiteral("Salary")), League().Bid_Format_Short)
+                      : Pattern(rs.Double(QStringLiteral("Round")), QStringLiteral("#0")))
               << Printed_Name(rs.Text(QStringLiteral("PlayerName")));
     }
     const auto style = [this](size_t j) {
-        return j == 0 ? styles_.oCenterColumnStyle : j % 2 == 1 ? styles_.oRightColumnStyle : styles_.oLeftColumnStyle;
+        return j == 0       ? styles_.oCenterColumnStyle
+               : j % 2 == 1 ? styles_.oRightColumnStyle
+                            : styles_.oLeftColumnStyle;
     };
     return Make_Row(styles_, widths, texts, style, 2, 1, double(settings_.Font_Size + 9));
 }

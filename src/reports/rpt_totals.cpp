@@ -71,7 +71,9 @@ void rptTotals::CreateHeaderAny(Page &page, const Width_List &widths, const QStr
     band.Height = double(bandHeight);
     band.Caption_Top = double(bandTop + 1);
     band.Caption_Height = double(bandHeight);
-    band.Caption_Style = [this](int column) { return column == 0 ? styles_.oTitleStyle : styles_.oRightColumnStyle; };
+    band.Caption_Style = [this](int column) {
+        return column == 0 ? styles_.oTitleStyle : styles_.oRightColumnStyle;
+    };
     band.Separator = [](int) { return Rule::Thick; };
     Add_Band(page, widths, captions, band, styles_);
 }
@@ -82,10 +84,13 @@ GroupRef rptTotals::CreateRow(const Width_List &widths, int64_t team)
     const auto cell = [&](int64_t i) {
         return team <= stats.UpperRow() && i <= stats.UpperColumn() ? double(stats.At(team, i)) : 0.0;
     };
-    QStringList texts{team < int64_t(League().Team_Short.size()) ? League().Team_Short[size_t(team)] : QString(),
+    QStringList texts{team < int64_t(League().Team_Short.size()) ? League().Team_Short[size_t(team)]
+                                                                 : QString(),
                       Pattern(cell(0), QStringLiteral("0"))};
     for (int64_t i = 1; i <= categories_; ++i)
         texts << Signed_Pattern(cell(i), Value_Module::BCAT->Format[size_t(i)]);
-    const auto style = [this](size_t j) { return j == 0 ? styles_.oCenterColumnStyle : styles_.oRightColumnStyle; };
+    const auto style = [this](size_t j) {
+        return j == 0 ? styles_.oCenterColumnStyle : styles_.oRightColumnStyle;
+    };
     return Make_Row(styles_, widths, texts, style, 2, 0, double(settings_.Font_Size + 9));
 }

@@ -21,8 +21,8 @@ QString Stats_Join(int64_t year)
 {
     const QString stats = QStringLiteral("bstats%1").arg(year);
     return QStringLiteral(" FROM (") + stats + QStringLiteral(" INNER JOIN (Players INNER JOIN Rosters ") +
-           QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ") + QStringLiteral("ON PlayerIndex = ") + stats +
-           QStringLiteral(".StatIndex) ");
+           QStringLiteral("ON PlayerIndex = Rosters.Player_Index) ") + QStringLiteral("ON PlayerIndex = ") +
+           stats + QStringLiteral(".StatIndex) ");
 }
 
 } // namespace
@@ -111,8 +111,9 @@ Pages rptTrade::CreateItemReport(Db::Database &db, bool gridFlag)
     table.Band_Height = settings_.Font_Size + 9;
     for (int64_t team : arrPlayerIndex.Teams) {
         table.Captions << QStringLiteral("#")
-                       << (team >= 0 && team < int64_t(League().Team_Short.size()) ? League().Team_Short[size_t(team)]
-                                                                                   : QString());
+                       << (team >= 0 && team < int64_t(League().Team_Short.size())
+                               ? League().Team_Short[size_t(team)]
+                               : QString());
         for (const char *caption : Trade_Stat_Captions)
             table.Captions << QLatin1String(caption);
         table.Captions << QStringLiteral("Val$") << QStringLiteral("Inf$") << QStringLiteral("CNT");
@@ -154,11 +155,14 @@ GroupRef rptTrade::CreateRow(const Width_List &widths, int64_t row)
             texts << stat;
         const int64_t c = p.Contract;
         texts << Pattern(p.Value, League().Bid_Format) << Pattern(p.Inflated, League().Bid_Format)
-              << (c >= 0 && c < int64_t(League().Contracts.size()) ? League().Contracts[size_t(c)] : QString());
+              << (c >= 0 && c < int64_t(League().Contracts.size()) ? League().Contracts[size_t(c)]
+                                                                   : QString());
     }
     const auto style = [this](size_t j) {
         const size_t k = j % 11;
-        return k == 0 ? styles_.oCenterColumnStyle : k == 1 ? styles_.oLeftColumnStyle : styles_.oRightColumnStyle;
+        return k == 0   ? styles_.oCenterColumnStyle
+               : k == 1 ? styles_.oLeftColumnStyle
+                        : styles_.oRightColumnStyle;
     };
     return Make_Row(styles_, widths, texts, style, 2, 1, double(settings_.Font_Size + 9));
 }

@@ -108,8 +108,9 @@ void Expect_All_Answered(const Port_Case &entry)
         if (found == answered.end() || found->second < count)
             unanswered << name;
     }
-    EXPECT_TRUE(unanswered.isEmpty()) << entry.implementation << " leaves unanswered: "
-                                      << unanswered.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unanswered.isEmpty())
+        << entry.implementation
+        << " leaves unanswered: " << unanswered.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(PortTest, TheProgramAnswersEveryMethodOfItsPorts)

@@ -119,8 +119,12 @@ struct Line_Case {
 TEST(ListBoxGraphics, LinesCoverThePixelsOfTheThinSolidPen)
 {
     const Line_Case cases[] = {
-        {"level", 2, 4, 60, 4},      {"upright", 9, 0, 9, 25},     {"level backwards", 60, 7, 2, 7},
-        {"upright upwards", 9, 25, 9, 3}, {"one point", 5, 5, 5, 5}, {"slanting", 0, 0, 40, 17},
+        {"level", 2, 4, 60, 4},
+        {"upright", 9, 0, 9, 25},
+        {"level backwards", 60, 7, 2, 7},
+        {"upright upwards", 9, 25, 9, 3},
+        {"one point", 5, 5, 5, 5},
+        {"slanting", 0, 0, 40, 17},
         {"past the cell", -3, 29, 230, 29},
     };
     for (const Line_Case &c : cases) {

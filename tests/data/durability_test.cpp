@@ -20,16 +20,19 @@ protected:
         ASSERT_TRUE(db.Attach(Path("league.db"), QStringLiteral("LeagueDB")));
         for (const char *schema : {"main", "LeagueDB"}) {
             const QString s = QString::fromLatin1(schema);
-            ASSERT_EQ(db.Scalar(QStringLiteral("PRAGMA ") + s + QStringLiteral(".journal_mode = WAL")).toString(),
-                      QStringLiteral("wal"));
+            ASSERT_EQ(
+                db.Scalar(QStringLiteral("PRAGMA ") + s + QStringLiteral(".journal_mode = WAL")).toString(),
+                QStringLiteral("wal"));
             ASSERT_TRUE(db.Execute(QStringLiteral("PRAGMA ") + s + QStringLiteral(".synchronous = FULL")));
-            ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE ") + s + QStringLiteral(".Rows (Figure REAL)")));
+            ASSERT_TRUE(
+                db.Execute(QStringLiteral("CREATE TABLE ") + s + QStringLiteral(".Rows (Figure REAL)")));
         }
     }
     QString Path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
     int64_t Synchronous(const char *schema)
     {
-        return db.Scalar(QStringLiteral("PRAGMA ") + QString::fromLatin1(schema) + QStringLiteral(".synchronous"))
+        return db
+            .Scalar(QStringLiteral("PRAGMA ") + QString::fromLatin1(schema) + QStringLiteral(".synchronous"))
             .toLongLong();
     }
     // Rows of the file as it stands without its WAL file (a copy of it alone).
@@ -73,7 +76,9 @@ TEST_F(DurabilityTest, DerivedWritesRelaxThePlayerDatabaseAloneAndOnlyOutsideATr
 
     // The caller's error flag still tells about the caller's statement.
     EXPECT_FALSE(db.Execute(QStringLiteral("UPDATE Missing SET Figure = 1")));
-    { const Durability::Derived_Writes derived(db); }
+    {
+        const Durability::Derived_Writes derived(db);
+    }
     EXPECT_TRUE(db.Error());
 }
 
@@ -103,8 +108,8 @@ TEST_F(DurabilityTest, CheckpointsAreTheProgramsAndRestartBothFiles)
     // Each WAL file starts afresh: it holds the one page of the restart, so
     // the next commit writes from its start without a header of its own.
     for (const char *schema : {"main", "LeagueDB"}) {
-        const Db::RecordSet log =
-            db.Query(QStringLiteral("PRAGMA ") + QString::fromLatin1(schema) + QStringLiteral(".wal_checkpoint"));
+        const Db::RecordSet log = db.Query(QStringLiteral("PRAGMA ") + QString::fromLatin1(schema) +
+                                           QStringLiteral(".wal_checkpoint"));
         ASSERT_FALSE(log.IsEmpty());
         EXPECT_EQ(log.Int(1), 1) << schema;
     }

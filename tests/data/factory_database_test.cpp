@@ -93,10 +93,10 @@ TEST_F(FactoryDatabaseTest, OneRowPerPlayerAndSeasonWithTheSeasonSums)
     for (int season = 2017; season <= 2021; ++season) {
         const Totals &t = expected[season == 2021 ? 2020 : season];
         const QString table = QStringLiteral("bstats") + QString::number(season);
-        Db::RecordSet rs =
-            db.Query(QStringLiteral("SELECT COUNT(*) AS N, SUM(GP > 0) AS Played, SUM(PTS) AS P, SUM(FGA) AS A, "
-                                    "SUM(FTA) AS F, SUM(TPA) AS T FROM ") +
-                     table);
+        Db::RecordSet rs = db.Query(
+            QStringLiteral("SELECT COUNT(*) AS N, SUM(GP > 0) AS Played, SUM(PTS) AS P, SUM(FGA) AS A, "
+                           "SUM(FTA) AS F, SUM(TPA) AS T FROM ") +
+            table);
         ASSERT_FALSE(db.Error()) << table.toStdString();
         EXPECT_EQ(rs.Int(QStringLiteral("N")), all.size()) << season;
         EXPECT_EQ(rs.Int(QStringLiteral("Played")), t.Players.size()) << season;

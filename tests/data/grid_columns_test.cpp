@@ -3,7 +3,6 @@
 #include "app/global_module.h"
 #include "data/setup_tables.h"
 
-
 namespace {
 
 using namespace Global_Module;

@@ -380,7 +380,9 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
          },
          "its roster position 2 counts -1 slots"},
         {"Largest Stars Factor",
-         [&](const QString &path) { copy_of_good(path, "UPDATE Settings SET SAS_Factor = 9223372036854775807"); },
+         [&](const QString &path) {
+             copy_of_good(path, "UPDATE Settings SET SAS_Factor = 9223372036854775807");
+         },
          "its setting SAS_Factor is 9223372036854775807; it lies between -40 and 40"},
         {"Smallest Stars Factor",
          [&](const QString &path) {

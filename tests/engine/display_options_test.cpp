@@ -78,15 +78,15 @@ TEST(Tier_Rules, GriddedTiersStepByTheAverageBudget)
 
 TEST(Tier_Rules, CellTextReadsItsLeadingNumber)
 {
-    const std::pair<const char *, float> cases[] = {
-        {"", 0.0f}, {"x", 0.0f}, {".39", 0.39f}, {"-.50", -0.5f}, {"12.5abc", 12.5f}, {"-7", -7.0f}};
+    const std::pair<const char *, float> cases[] = {{"", 0.0f},      {"x", 0.0f},        {".39", 0.39f},
+                                                    {"-.50", -0.5f}, {"12.5abc", 12.5f}, {"-7", -7.0f}};
     for (const auto &[text, value] : cases)
         EXPECT_FLOAT_EQ(Display_Options::Read_Tier(QString::fromLatin1(text)), value) << text;
 }
 
 TEST(Display_Settings, SeparatorIntervalIsClampedToFourToFifty)
 {
-    const std::pair<const char *, int64_t> cases[] = {{"3", 4},  {"0", 4},  {"", 4},   {"x", 4},
+    const std::pair<const char *, int64_t> cases[] = {{"3", 4},   {"0", 4},   {"", 4},    {"x", 4},
                                                       {"51", 50}, {"99", 50}, {"12", 12}, {"4", 4}};
     for (const auto &[text, lines] : cases)
         EXPECT_EQ(Display_Options::Clamp_Increment_Line(QString::fromLatin1(text)), lines) << text;
@@ -110,7 +110,8 @@ protected:
     void Refuse(const char *table)
     {
         ASSERT_TRUE(Variables_Module::BasketballDB->Execute(
-            QStringLiteral("CREATE TRIGGER LeagueDB.Refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
+            QStringLiteral(
+                "CREATE TRIGGER LeagueDB.Refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'no'); END")
                 .arg(QString::fromLatin1(table))));
     }
     QVariantList Row(int64_t index)
@@ -126,7 +127,8 @@ protected:
     }
     int64_t Stored_Interval()
     {
-        return Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT Draft_Increment_Line FROM Settings"))
+        return Variables_Module::BasketballDB
+            ->Scalar(QStringLiteral("SELECT Draft_Increment_Line FROM Settings"))
             .toLongLong();
     }
 };
@@ -181,9 +183,10 @@ TEST_F(Display_Writes, RefusedSwitchLeavesTheLeaguesField)
     Refuse("Settings");
     EXPECT_FALSE(Display_Options::Save_League_Switch(field, QStringLiteral("Draft_Allow_Keyboard"), false));
     EXPECT_TRUE(field);
-    EXPECT_EQ(Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT Draft_Allow_Keyboard FROM Settings"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Variables_Module::BasketballDB->Scalar(QStringLiteral("SELECT Draft_Allow_Keyboard FROM Settings"))
+            .toInt(),
+        1);
 }
 
 TEST_F(Display_Writes, HighestValueFallsBackToThirtyWhenTheSeasonIsMissing)

@@ -185,8 +185,8 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
          "Error in Draft_Module.Draft_Player"},
         {"overall pick of another team (pick 1 is team 1's)", nullptr, 7, 7, 1,
          "Error in Draft_Module.Draft_Player"},
-        {"overall pick of another team, player moving from team 4", [](Draft_Player_Test &t) { t.Place(7, 4, 7); },
-         7, 7, 3, "Error in Draft_Module.Draft_Player"},
+        {"overall pick of another team, player moving from team 4",
+         [](Draft_Player_Test &t) { t.Place(7, 4, 7); }, 7, 7, 3, "Error in Draft_Module.Draft_Player"},
         {"player stored in two picks moves",
          [](Draft_Player_Test &t) {
              t.Place(7, 4, 7);
@@ -203,8 +203,8 @@ TEST_F(Draft_Player_Test, RefusedPicksLeaveTheLeagueFileAsItWas)
          0, "Error in Draft_Module.Draft_Player", std::numeric_limits<float>::infinity()},
         {"negative salary", nullptr, 7, 7, 0, "A salary cannot be negative.", -5.0f},
         {"negative salary just below zero", nullptr, 7, 7, 0, "A salary cannot be negative.", -0.25f},
-        {"negative salary for a player already on the team", [](Draft_Player_Test &t) { t.Place(7, 2, 7); }, 7,
-         7, 0, "A salary cannot be negative.", -3.0f},
+        {"negative salary for a player already on the team", [](Draft_Player_Test &t) { t.Place(7, 2, 7); },
+         7, 7, 0, "A salary cannot be negative.", -3.0f},
         {"inflation that is no number",
          [](Draft_Player_Test &t) { t.League().Inflation_Total = std::numeric_limits<float>::quiet_NaN(); },
          7, 7, 0, "Error in Draft_Module.Draft_Player"},

@@ -35,22 +35,27 @@ protected:
         const QString y = QString::number(Global_Module::Current_Year);
         // Player 1 a free agent with news of blanks; 2 with a status, a team and
         // a date out of range; 3 without a team; 2 and 4 born the same day.
-        Run(QStringLiteral("UPDATE Players SET PlayerName = CASE PlayerIndex WHEN 1 THEN 'Dee' WHEN 2 THEN 'Cee' "
-                           "WHEN 3 THEN 'Bee' ELSE 'Aye' END, NBA%1 = CASE PlayerIndex WHEN 1 THEN 31 WHEN 2 THEN 40 "
-                           "WHEN 3 THEN 0 ELSE 1 END, Status = CASE PlayerIndex WHEN 2 THEN 9 WHEN 4 THEN 6 ELSE 0 END, "
-                           "NBA_ID = 100 + PlayerIndex, News = CASE PlayerIndex WHEN 1 THEN '   ' WHEN 3 THEN 'Old' "
-                           "WHEN 4 THEN 'New' ELSE '' END, DOB = CASE PlayerIndex WHEN 1 THEN 'not a date' "
-                           "WHEN 3 THEN '1990-01-02 00:00:00' WHEN 4 THEN '1998-09-19 00:00:00' ELSE "
-                           "'1998-09-19' END")
+        Run(QStringLiteral(
+                "UPDATE Players SET PlayerName = CASE PlayerIndex WHEN 1 THEN 'Dee' WHEN 2 THEN 'Cee' "
+                "WHEN 3 THEN 'Bee' ELSE 'Aye' END, NBA%1 = CASE PlayerIndex WHEN 1 THEN 31 WHEN 2 THEN 40 "
+                "WHEN 3 THEN 0 ELSE 1 END, Status = CASE PlayerIndex WHEN 2 THEN 9 WHEN 4 THEN 6 ELSE 0 END, "
+                "NBA_ID = 100 + PlayerIndex, News = CASE PlayerIndex WHEN 1 THEN '   ' WHEN 3 THEN 'Old' "
+                "WHEN 4 THEN 'New' ELSE '' END, DOB = CASE PlayerIndex WHEN 1 THEN 'not a date' "
+                "WHEN 3 THEN '1990-01-02 00:00:00' WHEN 4 THEN '1998-09-19 00:00:00' ELSE "
+                "'1998-09-19' END")
                 .arg(y));
     }
 
-    static void Run(const QString &sql) { ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString(); }
+    static void Run(const QString &sql)
+    {
+        ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString();
+    }
 
     static QStringList Load_Rows(Load_Order order)
     {
         std::vector<Player_Maintenance::Row> rows;
-        EXPECT_EQ(Player_Maintenance::Load(Shared(), Global_Module::Current_Year, order, rows), Outcome::Done);
+        EXPECT_EQ(Player_Maintenance::Load(Shared(), Global_Module::Current_Year, order, rows),
+                  Outcome::Done);
         QStringList lines;
         for (const auto &row : rows)
             lines << QString::number(row.Player) + QLatin1Char(':') + row.Cells.join(u'|');
@@ -76,17 +81,19 @@ TEST_F(PlayerMaintenanceTest, TheFourLoadsWithOddRowsShownEmpty)
 
 TEST(PlayerMaintenanceTyping, IdentifiersAndDates)
 {
-    const std::pair<const char *, int64_t> ids[] = {{"", 0}, {"1629027", 1629027}, {"123/45", 123}, {"12'3", 12},
-                                                    {"abc", 0}, {"007", 7}};
+    const std::pair<const char *, int64_t> ids[] = {{"", 0},      {"1629027", 1629027}, {"123/45", 123},
+                                                    {"12'3", 12}, {"abc", 0},           {"007", 7}};
     for (const auto &[text, id] : ids)
         EXPECT_EQ(Player_Maintenance::NBA_ID_Of(QLatin1String(text)), id) << text;
 
     const QLocale german(QLocale::German, QLocale::Germany);
-    const std::tuple<const char *, QLocale, QDate> dates[] = {
-        {"9/19/1998", English_US, QDate(1998, 9, 19)},  {" 9/19/98 ", English_US, QDate(1998, 9, 19)},
-        {"1998-09-19", English_US, QDate(1998, 9, 19)}, {"19.09.1998", german, QDate(1998, 9, 19)},
-        {"13/45/2000", English_US, QDate()},            {"", English_US, QDate()},
-        {"19.09.1998", English_US, QDate()}};
+    const std::tuple<const char *, QLocale, QDate> dates[] = {{"9/19/1998", English_US, QDate(1998, 9, 19)},
+                                                              {" 9/19/98 ", English_US, QDate(1998, 9, 19)},
+                                                              {"1998-09-19", English_US, QDate(1998, 9, 19)},
+                                                              {"19.09.1998", german, QDate(1998, 9, 19)},
+                                                              {"13/45/2000", English_US, QDate()},
+                                                              {"", English_US, QDate()},
+                                                              {"19.09.1998", English_US, QDate()}};
     for (const auto &[text, locale, date] : dates)
         EXPECT_EQ(Player_Maintenance::Date_Of(QLatin1String(text), locale).value_or(QDate()), date) << text;
 }
@@ -101,11 +108,13 @@ TEST_F(PlayerMaintenanceTest, WritesAndRefusedWrites)
     EXPECT_TRUE(Player_Maintenance::Store_Team(db, year, 1, 31));
     Player_Maintenance::Row row;
     ASSERT_EQ(Player_Maintenance::Load_One(db, year, 1, row), Outcome::Done);
-    EXPECT_EQ(row.Cells.mid(1, 5).join(u'|'), QStringLiteral("FA|RET|555|555|") +
-                                                   QLocale().toString(QDate(2001, 2, 3), QLocale::ShortFormat));
+    EXPECT_EQ(row.Cells.mid(1, 5).join(u'|'),
+              QStringLiteral("FA|RET|555|555|") +
+                  QLocale().toString(QDate(2001, 2, 3), QLocale::ShortFormat));
     EXPECT_EQ(Player_Maintenance::Load_One(db, year, 99, row), Outcome::Not_Found);
 
-    Run(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Players BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    Run(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Players BEGIN SELECT RAISE(ABORT, 'no'); END"));
     EXPECT_FALSE(Player_Maintenance::Store_NBA_ID(db, 1, 1));
     EXPECT_FALSE(Player_Maintenance::Store_DOB(db, 1, QDate(2002, 1, 1)));
     EXPECT_FALSE(Player_Maintenance::Store_Status(db, 1, 0));

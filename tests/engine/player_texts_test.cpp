@@ -40,7 +40,8 @@ TEST_F(Player_Text_Store, EachTextIsStoredTrimmedInItsOwnColumn)
         EXPECT_EQ(*Player_Texts::Load(which, 3), QStringLiteral("line one\nline two"));
         EXPECT_EQ(Stored(which, 3), QStringLiteral("line one\nline two"));
     }
-    EXPECT_TRUE(Player_Texts::Save(Player_Text::Notes, 4, QStringLiteral("only notes"), QStringLiteral("Here")));
+    EXPECT_TRUE(
+        Player_Texts::Save(Player_Text::Notes, 4, QStringLiteral("only notes"), QStringLiteral("Here")));
     EXPECT_TRUE(Stored(Player_Text::News, 4).isEmpty());
     EXPECT_TRUE(Stored(Player_Text::Expert, 4).isEmpty());
 }
@@ -61,7 +62,8 @@ TEST_F(Player_Text_Store, MissingPlayerOrRefusedWriteIsShown)
     EXPECT_FALSE(Player_Texts::Load(Player_Text::Notes, 0));
     EXPECT_FALSE(Player_Texts::Save(Player_Text::Notes, 9999, QStringLiteral("x"),
                                     QStringLiteral("User_Notes_Window.Save_User_Notes")));
-    EXPECT_TRUE(Test_Support::Messages().Contains(QStringLiteral("DB Error in User_Notes_Window.Save_User_Notes")));
+    EXPECT_TRUE(
+        Test_Support::Messages().Contains(QStringLiteral("DB Error in User_Notes_Window.Save_User_Notes")));
 
     ASSERT_TRUE(Player_Texts::Save(Player_Text::Expert, 2, QStringLiteral("kept"), QStringLiteral("Here")));
     ASSERT_TRUE(Variables_Module::BasketballDB->Execute(QStringLiteral(
@@ -69,8 +71,8 @@ TEST_F(Player_Text_Store, MissingPlayerOrRefusedWriteIsShown)
     Test_Support::Messages().Clear();
     EXPECT_FALSE(Player_Texts::Save(Player_Text::Expert, 2, QStringLiteral("lost"),
                                     QStringLiteral("User_Expert_Window.Save_Expert_Notes")));
-    EXPECT_TRUE(
-        Test_Support::Messages().Contains(QStringLiteral("DB Error in User_Expert_Window.Save_Expert_Notes")));
+    EXPECT_TRUE(Test_Support::Messages().Contains(
+        QStringLiteral("DB Error in User_Expert_Window.Save_Expert_Notes")));
     EXPECT_EQ(Stored(Player_Text::Expert, 2), QStringLiteral("kept"));
 }
 

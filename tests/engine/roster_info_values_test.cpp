@@ -161,7 +161,8 @@ TEST_F(Value_Details, TheNameStripAndTexts)
     // Codes the tables do not hold (from an older import or a damaged file)
     // show as no text.
     for (const char *codes : {"Status = 99, NBA2021 = 99", "Status = -1, NBA2021 = -1"}) {
-        Sql(QStringLiteral("UPDATE Players SET ") + QLatin1String(codes) + QStringLiteral(" WHERE PlayerIndex = 3"));
+        Sql(QStringLiteral("UPDATE Players SET ") + QLatin1String(codes) +
+            QStringLiteral(" WHERE PlayerIndex = 3"));
         const auto shown = Roster_Info_Values::Read_Player_Card(Shared(), 3, 2021);
         ASSERT_TRUE(shown) << codes;
         EXPECT_TRUE(shown->Status_Text.isEmpty()) << codes;

@@ -73,22 +73,28 @@ TEST_F(RosterLedgerTest, RowsFollowEveryWriteOfWhatTheyAreReadFrom)
         const char *what;
         std::function<void()> write;
     } cases[] = {
-        {"a salary", [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Salary = 40 WHERE Player_Index = 3")); }},
-        {"an owner", [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Owner = 4 WHERE Player_Index = 4")); }},
+        {"a salary",
+         [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Salary = 40 WHERE Player_Index = 3")); }},
+        {"an owner",
+         [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Owner = 4 WHERE Player_Index = 4")); }},
         {"a status leaving the counted ones",
          [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Keeper = 3 WHERE Player_Index = 5")); }},
         {"a status joining them",
          [&] { db.Execute(QStringLiteral("UPDATE Rosters SET Keeper = 2 WHERE Player_Index = 8")); }},
         {"a pick filled",
          [&] {
-             db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 9, Keeper = 1 WHERE Player_Index = 0"));
+             db.Execute(
+                 QStringLiteral("UPDATE Rosters SET Player_Index = 9, Keeper = 1 WHERE Player_Index = 0"));
          }},
         {"a roster row added", [&] { league.Roster(6, 2, 1, 12, 9); }},
-        {"a roster row deleted", [&] { db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Player_Index = 1")); }},
-        {"a value", [&] { db.Execute(QStringLiteral("UPDATE bstats2021 SET Value = 77 WHERE StatIndex = 2")); }},
+        {"a roster row deleted",
+         [&] { db.Execute(QStringLiteral("DELETE FROM Rosters WHERE Player_Index = 1")); }},
+        {"a value",
+         [&] { db.Execute(QStringLiteral("UPDATE bstats2021 SET Value = 77 WHERE StatIndex = 2")); }},
         {"a season row deleted",
          [&] { db.Execute(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 3")); }},
-        {"a player deleted", [&] { db.Execute(QStringLiteral("DELETE FROM Players WHERE PlayerIndex = 4")); }},
+        {"a player deleted",
+         [&] { db.Execute(QStringLiteral("DELETE FROM Players WHERE PlayerIndex = 4")); }},
         {"a season row added", [&] { league.Add_Player(9, 5.5); }},
         {"more rows than are followed one by one",
          [&] { db.Execute(QStringLiteral("UPDATE bstats2021 SET Points = Points + 1")); }},
@@ -111,15 +117,18 @@ TEST_F(RosterLedgerTest, RowsFollowEveryWriteOfWhatTheyAreReadFrom)
          [&] {
              Db::Database other;
              ASSERT_TRUE(other.Open(QString::fromUtf8(sqlite3_db_filename(db.Handle(), "LeagueDB"))));
-             ASSERT_TRUE(other.Execute(QStringLiteral("UPDATE Rosters SET Salary = 11 WHERE Player_Index = 6")));
+             ASSERT_TRUE(
+                 other.Execute(QStringLiteral("UPDATE Rosters SET Salary = 11 WHERE Player_Index = 6")));
          }},
         {"every roster row deleted at once (unreported by SQLite)",
          [&] { db.Execute(QStringLiteral("DELETE FROM Rosters")); }},
-        {"rows added again", [&] {
+        {"rows added again",
+         [&] {
              league.Roster(2, 1, 1, 3, 7);
              league.Roster(7, 2, 2, 4, 7);
          }},
-        {"a season table made anew", [&] {
+        {"a season table made anew",
+         [&] {
              db.Execute(QStringLiteral("ALTER TABLE bstats2021 RENAME TO Old_Season"));
              db.Execute(QStringLiteral("CREATE TABLE bstats2021 AS SELECT * FROM Old_Season"));
              db.Execute(QStringLiteral("UPDATE bstats2021 SET Value = Value * 3"));

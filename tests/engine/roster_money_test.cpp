@@ -206,7 +206,8 @@ TEST_F(RosterMoneyTest, TeamFiguresFollowEveryChangeOfWhatTheyAreReadFrom)
     Db::Database &db = league.Db();
     auto figures = [](int64_t team) {
         Value_Module::Team_Figures found;
-        const std::optional<std::vector<Value_Module::Team_Figures>> teams = Value_Module::Query_Team_Figures();
+        const std::optional<std::vector<Value_Module::Team_Figures>> teams =
+            Value_Module::Query_Team_Figures();
         if (!teams) {
             ADD_FAILURE() << "the team figures could not be read";
             return found;

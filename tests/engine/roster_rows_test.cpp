@@ -82,11 +82,15 @@ TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
     Db::Database &db = *Variables_Module::BasketballDB;
     const Entry entries[] = {
         {"rosters salary edit",
-         [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("-5")) ==
-                     Outcome::Done; }},
+         [] {
+             return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("-5")) ==
+                    Outcome::Done;
+         }},
         {"rosters salary edit, a fraction below zero",
-         [] { return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral(" -0.5")) ==
-                     Outcome::Done; }},
+         [] {
+             return DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral(" -0.5")) ==
+                    Outcome::Done;
+         }},
         {"pick record written by an import",
          [this, &db] {
              PlayerTransferClass &r = Record(0);
@@ -98,8 +102,9 @@ TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
              return DB_Functions::Add_To_Roster_Table(db) == Outcome::Done;
          }},
         {"pick columns rewritten",
-         [overall] { return DB_Functions::Change_Roster_File(5, 9, 1, 1, 1, -1.0f, 0, 0, 0, overall) ==
-                            Outcome::Done; }},
+         [overall] {
+             return DB_Functions::Change_Roster_File(5, 9, 1, 1, 1, -1.0f, 0, 0, 0, overall) == Outcome::Done;
+         }},
         {"typed salary of the add-to-roster window",
          [] {
              LeagueClass league;
@@ -118,7 +123,8 @@ TEST_F(Roster_Rows, NegativeSalariesAreRefusedWhereverOneIsEntered)
 
     // Zero is a salary like any other.
     Test_Support::Messages().Clear();
-    EXPECT_EQ(DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("0")), Outcome::Done);
+    EXPECT_EQ(DB_Functions::Roster_Update_Table(5, QStringLiteral("Salary"), QStringLiteral("0")),
+              Outcome::Done);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
@@ -319,8 +325,8 @@ TEST_F(Roster_Rows, OneColumnUpdateReadsTheLeadingNumber)
         const char *Stored; // as text, with the stored type
     };
     const Case cases[] = {
-        {"Salary", "7.5", "7.5 real"},    {"Salary", "12.5abc", "12.5 real"},  {"Salary", "abc", "0.0 real"},
-        {"Salary", "", "0.0 real"},       {"Keeper", "3", "3 integer"},        {"Flag", " 2 ", "2 integer"},
+        {"Salary", "7.5", "7.5 real"},    {"Salary", "12.5abc", "12.5 real"}, {"Salary", "abc", "0.0 real"},
+        {"Salary", "", "0.0 real"},       {"Keeper", "3", "3 integer"},       {"Flag", " 2 ", "2 integer"},
         {"Contract", "4.0", "4 integer"}, {"Salary", "1.5e1x", "15.0 real"},
     };
     for (const Case &c : cases) {

@@ -102,8 +102,10 @@ TEST_F(Sql_Filters, DraftBoardChoicesFromThePoolAndTheFreeAgentSwitch)
     };
     for (const Case &c : cases) {
         l.Draft_Show_FA = c.Free_Agents;
-        EXPECT_EQ(Draft_Module::Get_League_Filter_Index(c.Pool), c.Filter_Index) << c.Pool << " " << c.Free_Agents;
-        EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(c.Pool), c.Grid_Pool) << c.Pool << " " << c.Free_Agents;
+        EXPECT_EQ(Draft_Module::Get_League_Filter_Index(c.Pool), c.Filter_Index)
+            << c.Pool << " " << c.Free_Agents;
+        EXPECT_EQ(Draft_Module::Calculate_Draft_Grid_Pool(c.Pool), c.Grid_Pool)
+            << c.Pool << " " << c.Free_Agents;
     }
 }
 

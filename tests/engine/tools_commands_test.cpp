@@ -20,10 +20,14 @@ protected:
         Test_Support::Messages().Clear();
     }
 
-    static void Run(const QString &sql) { ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString(); }
+    static void Run(const QString &sql)
+    {
+        ASSERT_TRUE(Shared().Execute(sql)) << Shared().ErrorMessage().toStdString();
+    }
     // Makes the writes of `event` on the table that match `when` fail; returns
     // the statement that takes the failure away again.
-    static QString Fail_On(const QString &event, const QString &table, const QString &when = QStringLiteral("1"))
+    static QString Fail_On(const QString &event, const QString &table,
+                           const QString &when = QStringLiteral("1"))
     {
         static int count = 0;
         const QString name = QStringLiteral("fail_%1").arg(++count);
@@ -64,7 +68,7 @@ TEST(RoundRange, ValidOnlyWithinTheRosterSize)
         const char *First, *Last;
         bool Valid;
     };
-    const Case cases[] = {{"0", "0", false}, {"", "3", false}, {"3", "2", false}, {"1", "16", false},
+    const Case cases[] = {{"0", "0", false}, {"", "3", false},  {"3", "2", false}, {"1", "16", false},
                           {"2", "2", true},  {"1", "15", true}, {"x", "2", false}};
     for (const Case &c : cases)
         EXPECT_EQ(Tools_Commands::Rounds_Valid(Tools_Commands::Round_Number(QLatin1String(c.First)),
@@ -116,7 +120,8 @@ TEST_F(ToolsCommandsTest, ClearingNotesAndFlags)
 
     EXPECT_TRUE(Succeeded(Tools_Commands::Clear_Flags(Shared())));
     EXPECT_TRUE(Succeeded(Tools_Commands::Clear_User_Notes(Shared())));
-    EXPECT_EQ(Texts_Of(QStringLiteral("SELECT DISTINCT System_Flags || '/' || Notes FROM Players")), QStringLiteral("/"));
+    EXPECT_EQ(Texts_Of(QStringLiteral("SELECT DISTINCT System_Flags || '/' || Notes FROM Players")),
+              QStringLiteral("/"));
     EXPECT_EQ(Texts_Of(QStringLiteral("SELECT COUNT(*) FROM League_Flags")), QStringLiteral("0"));
 }
 

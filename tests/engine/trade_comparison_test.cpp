@@ -32,8 +32,9 @@ protected:
     {
         Test_Support::Messages().Clear();
         Sql(QStringLiteral("ALTER TABLE Players ADD COLUMN ShortPOS TEXT DEFAULT ''"));
-        Sql(QStringLiteral("CREATE TABLE LeagueDB.Trade_Eval (MyRowID INTEGER PRIMARY KEY, PlayerIndex INTEGER "
-                           "DEFAULT 0, Position INTEGER DEFAULT 0, Team INTEGER DEFAULT 0, DestTeam INTEGER DEFAULT 0)"));
+        Sql(QStringLiteral(
+            "CREATE TABLE LeagueDB.Trade_Eval (MyRowID INTEGER PRIMARY KEY, PlayerIndex INTEGER "
+            "DEFAULT 0, Position INTEGER DEFAULT 0, Team INTEGER DEFAULT 0, DestTeam INTEGER DEFAULT 0)"));
         league.Add_Player(1, Stats{30, 200, 100, 40, 80, 10});
         league.Roster(1, 1, 2, 10);
         league.Add_Player(2, Stats{12.5, 90, 50, 10, 40, 5});
@@ -50,7 +51,10 @@ protected:
         Value_Module::BCAT->Direction[3] = -1;
         Value_Module::BCAT->Format[1] = QStringLiteral("0");
     }
-    void Sql(const QString &sql) { ASSERT_TRUE(league.Db().Execute(sql)) << league.Db().ErrorMessage().toStdString(); }
+    void Sql(const QString &sql)
+    {
+        ASSERT_TRUE(league.Db().Execute(sql)) << league.Db().ErrorMessage().toStdString();
+    }
     void Trade(int64_t player, int64_t team, int64_t position = 0)
     {
         Sql(QStringLiteral("INSERT INTO Trade_Eval (PlayerIndex, Position, Team) VALUES (%1, %2, %3)")
@@ -99,11 +103,7 @@ TEST_F(TradeComparisonTest, SidesAndGainsOfATrade)
          {"pts 2:30.000", "fg% 1:0.139", "to 2:5.000", "fga 2:30"}},
         // No attempts on either side: the ratio is 0 on both sides, and the
         // turnovers are reversed twice, so they stay as computed.
-        {"no attempts",
-         {{4, 2}},
-         {},
-         {"Player 4"},
-         {"pts 0:0.000", "fg% 0:0.000", "to 2:3.000", "fga 0:0"}},
+        {"no attempts", {{4, 2}}, {}, {"Player 4"}, {"pts 0:0.000", "fg% 0:0.000", "to 2:3.000", "fga 0:0"}},
         // A player without statistics is left out; team 3's row is not counted.
         {"missing player and other team",
          {{5, 2}, {3, 2}, {6, 3}},
@@ -167,7 +167,8 @@ TEST_F(TradeComparisonTest, EmptyTradeAndUnreadableFigures)
 {
     Trade(6, 3);
     Trade_Comparison comparison;
-    EXPECT_EQ(Trade_Module::Compare_Trade(1, 2, comparison), Outcome::Not_Found) << "only another team's rows";
+    EXPECT_EQ(Trade_Module::Compare_Trade(1, 2, comparison), Outcome::Not_Found)
+        << "only another team's rows";
     EXPECT_TRUE(comparison.Sides[0].Players.empty());
 
     Trade(1, 1);

@@ -353,8 +353,8 @@ TEST_F(DriverTest, TheFactorIsMeasuredOnTheNewValuesOfTheRosteredPlayers)
 {
     Season();
     Categories();
-    ASSERT_TRUE(Db().Execute(QStringLiteral(
-        "CREATE TABLE Rosters (Player_Index INTEGER, Owner INTEGER, Keeper INTEGER, Salary REAL, Slot INTEGER)")));
+    ASSERT_TRUE(Db().Execute(QStringLiteral("CREATE TABLE Rosters (Player_Index INTEGER, Owner INTEGER, "
+                                            "Keeper INTEGER, Salary REAL, Slot INTEGER)")));
     ASSERT_TRUE(Db().Execute(QStringLiteral("INSERT INTO Rosters VALUES (?, 1, 2, 1, 1), (?, 2, 1, 1, 1)"),
                              {qint64(ids[1]), qint64(ids[0])}));
     League().Valuation_Method = 0;

@@ -63,7 +63,8 @@ TEST_F(Value_Screen_Core, SettingsOfTheValueScreenAreSavedAndARefusedWriteAnswer
                   c.Value)
             << c.Column;
     }
-    EXPECT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), true), Outcome::Done);
+    EXPECT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Position_Scarcity_Flag"), true),
+              Outcome::Done);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Position_Scarcity_Flag FROM Settings")).toLongLong(), 1);
     EXPECT_TRUE(Messages().Texts.isEmpty());
 

@@ -21,17 +21,18 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-        Run("CREATE TABLE T (Id INTEGER PRIMARY KEY, I INTEGER, R REAL, N NUMERIC, B, S TEXT, Position TEXT)");
+        Run("CREATE TABLE T (Id INTEGER PRIMARY KEY, I INTEGER, R REAL, N NUMERIC, B, S TEXT, Position "
+            "TEXT)");
         const std::vector<std::string> cells = {
-            "NULL", "0",  "1",     "1.0",   "5",     "5.5",    "31",   "31.0000001", "32",   "-1",
-            "'5'",  "' 5'", "'5x'", "'abc'", "'1.0'", "x'05'", "''",   "0.9999",     "'31'", "3"};
+            "NULL", "0",    "1",    "1.0",   "5",     "5.5",   "31", "31.0000001", "32",   "-1",
+            "'5'",  "' 5'", "'5x'", "'abc'", "'1.0'", "x'05'", "''", "0.9999",     "'31'", "3"};
         for (const std::string &cell : cells)
-            Run("INSERT INTO T (I, R, N, B, S) VALUES (" + cell + ", " + cell + ", " + cell + ", " + cell + ", " +
-                cell + ")");
+            Run("INSERT INTO T (I, R, N, B, S) VALUES (" + cell + ", " + cell + ", " + cell + ", " + cell +
+                ", " + cell + ")");
         const std::vector<std::string> positions = {
-            "NULL",  "'PG'",   "'pg'",  "'Pg/SG'", "'SF'",   "'sf-c'", "'C'",    "'2'",   "'G2'",
-            "'PF'",  "'pF/c'", "'CT'",  "'ct'",    "' PG '", "''",     "'P G'",  "12",    "2.5",
-            "'PÉG'", "'ÉPG'",  "x'5047'", "'SC'",  "'s'",    "'F'",    "'C2'"};
+            "NULL",  "'PG'",   "'pg'",    "'Pg/SG'", "'SF'",   "'sf-c'", "'C'",   "'2'", "'G2'",
+            "'PF'",  "'pF/c'", "'CT'",    "'ct'",    "' PG '", "''",     "'P G'", "12",  "2.5",
+            "'PÉG'", "'ÉPG'",  "x'5047'", "'SC'",    "'s'",    "'F'",    "'C2'"};
         for (const std::string &position : positions)
             Run("INSERT INTO T (Position) VALUES (" + position + ")");
     }
@@ -49,7 +50,8 @@ protected:
         bool Sql;
         std::string Shown;
     };
-    std::vector<Answer> Answers(const std::string &column, const std::string &condition, const char **declared)
+    std::vector<Answer> Answers(const std::string &column, const std::string &condition,
+                                const char **declared)
     {
         const std::string sql = "SELECT " + column + ", CASE WHEN " + condition +
                                 " THEN 1 ELSE 0 END, quote(" + column + ") FROM T";
@@ -94,7 +96,8 @@ TEST_F(Season_Cells_Test, NumberConditionsAgreeWithSqliteWhereTheColumnComparesA
         if (numbers) {
             for (size_t k = 0; k < in.size(); ++k) {
                 EXPECT_EQ(Is_One_Of(in[k].Cell, listed), in[k].Sql) << column << " IN, cell " << in[k].Shown;
-                EXPECT_EQ(Is_One_Of(empty[k].Cell, none), empty[k].Sql) << column << " IN (), cell " << in[k].Shown;
+                EXPECT_EQ(Is_One_Of(empty[k].Cell, none), empty[k].Sql)
+                    << column << " IN (), cell " << in[k].Shown;
                 EXPECT_EQ(Is_Between(between[k].Cell, 1, 31), between[k].Sql)
                     << column << " BETWEEN, cell " << between[k].Shown;
             }
@@ -108,9 +111,10 @@ TEST_F(Season_Cells_Test, NumberConditionsAgreeWithSqliteWhereTheColumnComparesA
 TEST_F(Season_Cells_Test, DeclaredTypesReadAsSqliteReadsThem)
 {
     const std::vector<std::pair<const char *, bool>> cases = {
-        {nullptr, true},       {"INTEGER", true}, {"int", true},     {"REAL", true},     {"NUMERIC", true},
-        {"BLOB", true},        {"DATE", true},    {"TEXT", false},   {"varchar(20)", false}, {"Clob", false},
-        {"CHARINT", true},     {"NCHAR", false},  {"POINT", true},   {"", true}};
+        {nullptr, true},        {"INTEGER", true}, {"int", true},     {"REAL", true},
+        {"NUMERIC", true},      {"BLOB", true},    {"DATE", true},    {"TEXT", false},
+        {"varchar(20)", false}, {"Clob", false},   {"CHARINT", true}, {"NCHAR", false},
+        {"POINT", true},        {"", true}};
     for (const auto &[declared, numbers] : cases)
         EXPECT_EQ(Compares_As_Number(declared), numbers) << (declared ? declared : "(none)");
 }

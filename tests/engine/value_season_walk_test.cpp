@@ -17,9 +17,9 @@ protected:
         Create_Season(2021);
         // Positions in mixed case and odd spellings, teams in and out of the
         // pool, players listed by LP, statuses counted and not.
-        const QStringList positions = {QStringLiteral("pg"),   QStringLiteral("Sg/c"), QStringLiteral("SF"),
-                                       QStringLiteral("pF"),   QStringLiteral("ct"),   QStringLiteral(" PG "),
-                                       QStringLiteral("G2"),   QStringLiteral("C"),    QStringLiteral("")};
+        const QStringList positions = {QStringLiteral("pg"), QStringLiteral("Sg/c"), QStringLiteral("SF"),
+                                       QStringLiteral("pF"), QStringLiteral("ct"),   QStringLiteral(" PG "),
+                                       QStringLiteral("G2"), QStringLiteral("C"),    QStringLiteral("")};
         for (int i = 1; i <= 40; ++i) {
             Player p;
             p.Position = positions[i % positions.size()];
@@ -83,7 +83,8 @@ TEST_F(SeasonWalkTest, TheSeasonFunctionsWriteNothingOutsideAValuation)
     League().Valuation_Method = 0;
     Calculate_Player_Values(2021);
     const auto valued = Figures();
-    EXPECT_FALSE(Db().Execute(QStringLiteral("UPDATE bstats2021 SET Value = quellix_season_figure(StatIndex, 1)")));
+    EXPECT_FALSE(
+        Db().Execute(QStringLiteral("UPDATE bstats2021 SET Value = quellix_season_figure(StatIndex, 1)")));
     EXPECT_FALSE(Db().Execute(QStringLiteral("SELECT quellix_season_row(StatIndex) FROM bstats2021")));
     Db().ClearError();
     EXPECT_EQ(Figures(), valued);

@@ -99,16 +99,17 @@ TEST(BackupNameTest, NamesCarryDateTimeAndKindAtFixedPlaces)
         EXPECT_EQ(name.size(), 31);
         EXPECT_EQ(Backup_Module::Archive_Time(name), c.At) << c.Name;
     }
-    for (const char *bad : {"2021__13-05-21__09.07.03__A.zip", "2021__12-05-21__09.07.03__X.zip",
-                            "2021__12-05-21__09.07.03__A.zip.part", "notes A.zip", "2021__12-5-21__9.07.03__A.zip"})
+    for (const char *bad :
+         {"2021__13-05-21__09.07.03__A.zip", "2021__12-05-21__09.07.03__X.zip",
+          "2021__12-05-21__09.07.03__A.zip.part", "notes A.zip", "2021__12-5-21__9.07.03__A.zip"})
         EXPECT_FALSE(Backup_Module::Archive_Time(QLatin1String(bad)).isValid()) << bad;
 
     EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("02-03-22"), QStringLiteral("09.05.07"),
                                                  QStringLiteral("User")),
               QStringLiteral("2021__02-03-22__09.05.07__U.zip"));
-    EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("02-03-22"), QStringLiteral("09.05.07"),
-                                                 QString()),
-              QString());
+    EXPECT_EQ(
+        Backup_Module::Archive_Name_Of_Row(QStringLiteral("02-03-22"), QStringLiteral("09.05.07"), QString()),
+        QString());
     // A row's cells never lead a name out of the folder.
     EXPECT_EQ(Backup_Module::Archive_Name_Of_Row(QStringLiteral("../../x"), QStringLiteral("09.05.07"),
                                                  QStringLiteral("Auto")),
@@ -122,9 +123,9 @@ TEST_F(BackupArchiveTest, TrimKeepsTheNewestAutomaticArchivesByTheirDates)
         QStringList Present;
         QStringList Gone;
     };
-    const QStringList december = {
-        "2021__12-01-21__10.00.00__A.zip", "2021__12-02-21__10.00.00__A.zip", "2021__12-03-21__10.00.00__A.zip",
-        "2021__12-04-21__10.00.00__A.zip", "2021__12-05-21__10.00.00__A.zip", "2021__12-06-21__10.00.00__A.zip"};
+    const QStringList december = {"2021__12-01-21__10.00.00__A.zip", "2021__12-02-21__10.00.00__A.zip",
+                                  "2021__12-03-21__10.00.00__A.zip", "2021__12-04-21__10.00.00__A.zip",
+                                  "2021__12-05-21__10.00.00__A.zip", "2021__12-06-21__10.00.00__A.zip"};
     const Case cases[] = {
         {"six stay", december, {}},
         {"a January archive is the newest",
@@ -136,8 +137,8 @@ TEST_F(BackupArchiveTest, TrimKeepsTheNewestAutomaticArchivesByTheirDates)
          {"2021__12-01-21__10.00.00__A.zip", "2021__12-02-21__10.00.00__A.zip",
           "2021__12-03-21__10.00.00__A.zip"}},
         {"user, remote and foreign files are never counted",
-         december + QStringList{"2021__11-01-21__10.00.00__U.zip", "2021__11-01-21__10.00.00__C.zip",
-                                "Old A.zip"},
+         december +
+             QStringList{"2021__11-01-21__10.00.00__U.zip", "2021__11-01-21__10.00.00__C.zip", "Old A.zip"},
          {}},
     };
     for (const Case &c : cases) {
@@ -225,7 +226,8 @@ TEST_F(BackupArchiveTest, OpenLeagueWithAWriteInProgressBacksUpAsCommittedAndReo
     EXPECT_EQ(restored.Scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
     EXPECT_EQ(restored.Scalar(QStringLiteral("SELECT group_concat(Note) FROM Marks")).toString(),
               QStringLiteral("committed"));
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
 }
 
 TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
@@ -237,7 +239,8 @@ TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
         Db::Database league;
         ASSERT_TRUE(league.Open(League(QStringLiteral("Sample.rsd"))));
         drafted = league.Scalar(pick).toLongLong();
-        ASSERT_TRUE(league.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 77777 WHERE Overall = 1")));
+        ASSERT_TRUE(
+            league.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 77777 WHERE Overall = 1")));
     }
     Write_File(League(QStringLiteral("Sample.rsd-wal")), "stale");
     Write_File(League(QStringLiteral("Later.rsd")), "made after the backup");
@@ -254,7 +257,8 @@ TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
     EXPECT_TRUE(after.contains(QStringLiteral("Leagues/Later.rsd")));
     EXPECT_FALSE(after.contains(QStringLiteral("Leagues/Sample.rsd-wal")));
     // No temporary folder stays behind.
-    EXPECT_TRUE(QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
 TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)

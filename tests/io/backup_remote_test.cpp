@@ -51,7 +51,8 @@ protected:
     // backup account at it.
     void Serve(const char *mode = "serve", const QString &password = Io_Fixtures::Ftp_Server::Password)
     {
-        const QString script = QDir(QStringLiteral(QUELLIX_IO_TEST_DIR)).filePath(QStringLiteral("backup_ftp_server.py"));
+        const QString script =
+            QDir(QStringLiteral(QUELLIX_IO_TEST_DIR)).filePath(QStringLiteral("backup_ftp_server.py"));
         server_.start(Io_Fixtures::Python(), {script, remote_.path(), Io_Fixtures::Ftp_Server::User,
                                               Io_Fixtures::Ftp_Server::Password, QLatin1String(mode)});
         ASSERT_TRUE(server_.waitForStarted(10000));
@@ -102,7 +103,9 @@ QStringList November(std::initializer_list<int> days, char kind = 'C')
 {
     QStringList names;
     for (int day : days)
-        names << QStringLiteral("2021__11-%1-21__10.00.00__%2.zip").arg(day, 2, 10, QLatin1Char('0')).arg(QLatin1Char(kind));
+        names << QStringLiteral("2021__11-%1-21__10.00.00__%2.zip")
+                     .arg(day, 2, 10, QLatin1Char('0'))
+                     .arg(QLatin1Char(kind));
     return names;
 }
 
@@ -125,8 +128,10 @@ TEST_F(BackupRemoteTest, SendCreatesTheUserFolderThenFindsIt)
     ASSERT_TRUE(connection);
     EXPECT_EQ(Backup_Module::Create_Cloud_Folder_Chilkat(*connection, QStringLiteral("/2021/new_1")), 21);
     EXPECT_EQ(Backup_Module::Create_Cloud_Folder_Chilkat(*connection, QStringLiteral("/2021/new_1")), 0);
-    EXPECT_EQ(Backup_Module::Create_Cloud_Folder_Chilkat(*connection, QStringLiteral("/2020/none/deeper")), -1);
-    EXPECT_EQ(Backup_Module::Cloud_Upload_File_Chilkat(*connection, QStringLiteral("/2020/none"), Local(name)), -1);
+    EXPECT_EQ(Backup_Module::Create_Cloud_Folder_Chilkat(*connection, QStringLiteral("/2020/none/deeper")),
+              -1);
+    EXPECT_EQ(
+        Backup_Module::Cloud_Upload_File_Chilkat(*connection, QStringLiteral("/2020/none"), Local(name)), -1);
 }
 
 TEST_F(BackupRemoteTest, TrimKeepsTheFiveOldestAndTheSixNewestArchives)
@@ -153,7 +158,8 @@ TEST_F(BackupRemoteTest, TrimKeepsTheFiveOldestAndTheSixNewestArchives)
 TEST_F(BackupRemoteTest, ReceiveMirrorsOnlyRemoteCopyArchives)
 {
     const QStringList both = November({1}), remoteOnly = November({2}), localOnly = November({3});
-    for (const QString &name : both + remoteOnly + QStringList{QStringLiteral("evil.zip"), QStringLiteral(".x")})
+    for (const QString &name :
+         both + remoteOnly + QStringList{QStringLiteral("evil.zip"), QStringLiteral(".x")})
         Put(Remote(User_Folder + QLatin1Char('/') + name), name.toUtf8());
     for (const QString &name : both + localOnly + November({4}, 'U') + November({5}, 'A'))
         Put(Local(name));
@@ -233,8 +239,9 @@ TEST_F(BackupRemoteTest, CutOffUploadKeepsTheArchiveAsAUserBackup)
     for (const QString &name : Remote_Names())
         EXPECT_FALSE(name.endsWith(QStringLiteral(".zip"))) << name.toStdString();
     EXPECT_TRUE(percents_.empty() || percents_.back() < 100);
-    EXPECT_EQ(Texts(), QStringList{QStringLiteral("The backup could not be sent to the server.  It is kept on "
-                                                  "this computer as a user backup.")});
+    EXPECT_EQ(Texts(),
+              QStringList{QStringLiteral("The backup could not be sent to the server.  It is kept on "
+                                         "this computer as a user backup.")});
 }
 
 TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
@@ -253,7 +260,8 @@ TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
     EXPECT_EQ(Backup_Module::Support_Backup_Name(QStringLiteral("4821")),
               QStringLiteral("2021__01-01-21__00.48.21__U.zip"));
 
-    for (const QString &bad : {QStringLiteral("987"), QStringLiteral("12a4"), QString(), QStringLiteral("../12")}) {
+    for (const QString &bad :
+         {QStringLiteral("987"), QStringLiteral("12a4"), QString(), QStringLiteral("../12")}) {
         Test_Support::Messages().Clear();
         EXPECT_FALSE(Succeeded(Backup_Module::Get_Support_Data(bad)));
         EXPECT_EQ(Texts(), QStringList{QStringLiteral("The support code is four digits.")});
@@ -284,10 +292,8 @@ TEST(UploadProgressTextTest, TheDownloadTextWinsWhenBothRun)
         const char *Text;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "Uploading  0%"},
-        {0, 0, 1024, 512, "Uploading  50%"},
-        {4, 3, 0, 0, "Downloading  75%"},
-        {4, 3, 1024, 512, "Downloading  75%"},
+        {0, 0, 0, 0, "Uploading  0%"},    {0, 0, 1024, 512, "Uploading  50%"},
+        {4, 3, 0, 0, "Downloading  75%"}, {4, 3, 1024, 512, "Downloading  75%"},
         {0, 0, 3, 2, "Uploading  67%"},
     };
     for (const Case &c : cases)

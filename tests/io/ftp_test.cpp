@@ -179,9 +179,10 @@ TEST_F(FtpTest, AFileLargerThanTheDownloadLimitIsRefusedWithAMessage)
     Variables_Module::Program_Settings->Download_Limit_MB = 1;
     EXPECT_FALSE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)));
     Variables_Module::Program_Settings->Download_Limit_MB = 100;
-    EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList(QStringLiteral("The download of \"2021-05-16 Projections.zip\" was stopped: the file is "
-                                         "larger than 1 MB, the download limit. Nothing was kept.")));
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList(QStringLiteral("The download of \"2021-05-16 Projections.zip\" was stopped: the file is "
+                                   "larger than 1 MB, the download limit. Nothing was kept.")));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("earlier download"));

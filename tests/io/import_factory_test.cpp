@@ -99,13 +99,15 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
     ASSERT_EQ(int(result.Unmatched.size()), newcomers);
     EXPECT_EQ(result.Unmatched.front()[2], QStringLiteral("Achiuwa, Precious"));
     for (const auto &row : result.Unmatched) {
-        EXPECT_TRUE(db->Query(QStringLiteral("SELECT 1 FROM Players WHERE PlayerName = ?"), {row[2]}).IsEmpty())
+        EXPECT_TRUE(
+            db->Query(QStringLiteral("SELECT 1 FROM Players WHERE PlayerName = ?"), {row[2]}).IsEmpty())
             << row[2].toStdString() << " is no newcomer";
     }
 
     // Every newcomer's position is one the position table holds.
     for (const auto &row : result.Unmatched)
-        EXPECT_TRUE(Global_Module::Is_Known_Position(row[4])) << row[2].toStdString() << ": " << row[4].toStdString();
+        EXPECT_TRUE(Global_Module::Is_Known_Position(row[4]))
+            << row[2].toStdString() << ": " << row[4].toStdString();
 
     const auto row_of = [&](const char *name) {
         for (const auto &row : result.Unmatched) {

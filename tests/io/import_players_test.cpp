@@ -110,7 +110,8 @@ TEST_F(PlayerRecordsTest, ImportedPositionsOutsideThePositionTableAddNobody)
     }
     // Codes are read case-blind and may be parted by a comma.
     Test_Support::Messages().Clear();
-    EXPECT_TRUE(Succeeded(KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("sf,PF")))));
+    EXPECT_TRUE(Succeeded(
+        KVZ_Import::Add_New_Imported_Player(Imported(QStringLiteral("DAL"), QStringLiteral("sf,PF")))));
     EXPECT_TRUE(Texts().isEmpty());
 }
 

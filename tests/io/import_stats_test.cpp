@@ -263,8 +263,10 @@ TEST_F(StatsImportTest, ArchiveWithoutAUsableOffenseWorkbookSaysWhyAndLeavesNoth
         const char *Says;
     } cases[] = {
         {"2021-07-01 Projections.zip", "2021/2021-07- Offense.xlsx", good,
-         "The archive \"2021-07-01 Projections.zip\" holds its Offense workbook only in a sub-folder; it must "
-         "be at the archive's top level, named \"2021-07- Offense.xlsx\".\nThe statistics were not imported."},
+         "The archive \"2021-07-01 Projections.zip\" holds its Offense workbook only in a sub-folder; it "
+         "must "
+         "be at the archive's top level, named \"2021-07- Offense.xlsx\".\nThe statistics were not "
+         "imported."},
         {"2021-07-02 Projections.zip", "2021-07- Transactions.xlsx", "x",
          "The archive \"2021-07-02 Projections.zip\" holds no Offense workbook \"2021-07- Offense.xlsx\".\n"
          "The statistics were not imported."},

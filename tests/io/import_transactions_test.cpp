@@ -50,8 +50,10 @@ protected:
              {Header(8),
               {QStringLiteral("Holder, Hal"), 5.0, 1.0, 2002.0, none, 1.0, 3.25, QStringLiteral("Back")},
               // Statuses the status table does not hold: the rows are left out.
-              {QStringLiteral("Clash, Cy"), 6.0, 99.0, 3003.0, none, 0.0, 1.0, QStringLiteral("Unknown status")},
-              {QStringLiteral("O'Vel, Jan"), 10.0, -1.0, 1001.0, none, 0.0, 1.0, QStringLiteral("Negative")}}});
+              {QStringLiteral("Clash, Cy"), 6.0, 99.0, 3003.0, none, 0.0, 1.0,
+               QStringLiteral("Unknown status")},
+              {QStringLiteral("O'Vel, Jan"), 10.0, -1.0, 1001.0, none, 0.0, 1.0,
+               QStringLiteral("Negative")}}});
     }
 
     QString Player(int64_t player)

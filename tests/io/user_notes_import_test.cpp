@@ -70,19 +70,23 @@ TEST_F(UserNotesImportTest, RowsFindTheirPlayersAndReplaceTheNotes)
          // A narrower sheet: its row takes nothing of the cells of the row before.
          {{QStringLiteral("id"), QStringLiteral("name")}, {0.0, QStringLiteral("Short, Sy")}},
          // Columns past the fourth are not read and stop nothing.
-         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")},
+         {{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+           QStringLiteral("e")},
           {0.0, QStringLiteral("Extra, Ed"), Code(7), QStringLiteral("kept"), QStringLiteral("column E")}}});
 
-    EXPECT_EQ(User_Notes_Import::Import_User_Notes(Path()), Outcome::Done) << Texts().join(u'|').toStdString();
-    EXPECT_EQ(Notes(), (QStringList{QStringLiteral("by id"), QStringLiteral("by name"), QStringLiteral("free agent"),
-                                    QStringLiteral("12"), QString(), QString(), QStringLiteral("kept")}));
+    EXPECT_EQ(User_Notes_Import::Import_User_Notes(Path()), Outcome::Done)
+        << Texts().join(u'|').toStdString();
+    EXPECT_EQ(Notes(),
+              (QStringList{QStringLiteral("by id"), QStringLiteral("by name"), QStringLiteral("free agent"),
+                           QStringLiteral("12"), QString(), QString(), QStringLiteral("kept")}));
     EXPECT_TRUE(Texts().isEmpty());
 }
 
 TEST_F(UserNotesImportTest, FailuresChangeNoNote)
 {
     const QStringList before = Notes();
-    EXPECT_EQ(User_Notes_Import::Import_User_Notes(File(QStringLiteral("User_Notes.xls"))), Outcome::Not_Found);
+    EXPECT_EQ(User_Notes_Import::Import_User_Notes(File(QStringLiteral("User_Notes.xls"))),
+              Outcome::Not_Found);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("File Not Found")});
 
     // A write refused part-way undoes the rows before it.
@@ -125,7 +129,8 @@ TEST_F(UserNotesImportTest, TheXlsWorkbookAndTheChoiceBetweenTheTwo)
     {
         QFile older(Path());
         ASSERT_TRUE(older.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     }
     EXPECT_EQ(User_Notes_Import::Notes_Workbook(folder), xls) << "the one saved last";
 

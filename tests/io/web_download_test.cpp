@@ -190,7 +190,8 @@ TEST_F(WebDownloadTest, AnArchiveLargerThanTheDownloadLimitIsStoppedWithAMessage
     EXPECT_FALSE(Succeeded(KVZ_Import::Alternative_Download(KVZ_Import::Alternative_Method::Two, trusted_)));
     Variables_Module::Program_Settings->Download_Limit_MB = 100;
     ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
-    EXPECT_TRUE(Test_Support::Messages().Texts[0].contains(QStringLiteral("larger than 1 MB, the download limit")))
+    EXPECT_TRUE(
+        Test_Support::Messages().Texts[0].contains(QStringLiteral("larger than 1 MB, the download limit")))
         << Test_Support::Messages().Texts[0].toStdString();
     EXPECT_EQ(Local_Files(), before);
 }

@@ -375,16 +375,18 @@ TEST_F(WorkbookHostileTest, CellsOutsideTheSheetAreRefused)
 // a conforming reader refuses is refused with its message.
 TEST_F(WorkbookHostileTest, WorksheetFormsReadAlikeAndBrokenXmlIsRefused)
 {
-    const QByteArray plain = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    const QByteArray plain =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
     const struct {
         const char *Name;
-        QByteArray Xml; // the whole part
+        QByteArray Xml;    // the whole part
         const char *Cells; // row 1, columns A to D, joined by "|"; nullptr: refused as damaged
     } cases[] = {
-        {"plain", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + plain +
-                      "<sheetData><row r=\"1\" spans=\"1:4\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c>"
-                      "<c r=\"B1\"><v>12.5</v></c><c r=\"C1\" t=\"b\"><v>1</v></c><c r=\"D1\" t=\"e\"><v>#N/A</v></c>"
-                      "</row></sheetData></worksheet>",
+        {"plain",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + plain +
+             "<sheetData><row r=\"1\" spans=\"1:4\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c>"
+             "<c r=\"B1\"><v>12.5</v></c><c r=\"C1\" t=\"b\"><v>1</v></c><c r=\"D1\" t=\"e\"><v>#N/A</v></c>"
+             "</row></sheetData></worksheet>",
          "Ann|12.5|1|"},
         {"prefixed names, single quotes, a byte order mark",
          "\xEF\xBB\xBF<x:worksheet xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
@@ -397,26 +399,32 @@ TEST_F(WorkbookHostileTest, WorksheetFormsReadAlikeAndBrokenXmlIsRefused)
                  "</row></sheetData></worksheet>",
          "O'Neil & \xC3\xA9\xC3\xA9|a<b|one\ntwo|"},
         {"rich text runs, phonetic runs, formulas, comments and empty cells",
-         plain + "<!-- written by hand --><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><rPr><b/></rPr>"
-                 "<t>Ca</t></r><r><t xml:space=\"preserve\">rl </t></r><rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is></c>"
+         plain + "<!-- written by hand --><sheetData><row r=\"1\"><c r=\"A1\" "
+                 "t=\"inlineStr\"><is><r><rPr><b/></rPr>"
+                 "<t>Ca</t></r><r><t xml:space=\"preserve\">rl </t></r><rPh sb=\"0\" "
+                 "eb=\"1\"><t>x</t></rPh></is></c>"
                  "<c r=\"B1\"><f>1+1</f><v>2</v></c><c r=\"C1\" s=\"3\"/><c r=\"D1\" t=\"s\"><v>999</v></c>"
                  "</row><?writer note?></sheetData></worksheet>",
          "Carl |2||"},
-        {"a cell numbered in another form", plain + "<sheetData><row r=\"+1\"><c r=\"b1\"><v>3</v></c></row>"
-                                                    "</sheetData></worksheet>",
+        {"a cell numbered in another form",
+         plain + "<sheetData><row r=\"+1\"><c r=\"b1\"><v>3</v></c></row>"
+                 "</sheetData></worksheet>",
          "|3||"},
-        {"crossed tags", plain + "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</c></v></row></sheetData></worksheet>",
+        {"crossed tags",
+         plain + "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</c></v></row></sheetData></worksheet>", nullptr},
+        {"an unknown entity",
+         plain + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>&nbsp;</v></c></row>"
+                 "</sheetData></worksheet>",
          nullptr},
-        {"an unknown entity", plain + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>&nbsp;</v></c></row>"
-                                      "</sheetData></worksheet>",
-         nullptr},
-        {"an undeclared prefix", plain + "<sheetData><row r=\"1\" q:x=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                                         "</sheetData></worksheet>",
+        {"an undeclared prefix",
+         plain + "<sheetData><row r=\"1\" q:x=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                 "</sheetData></worksheet>",
          nullptr},
         {"cut short", plain + "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>", nullptr},
         {"a second root", plain + "<sheetData/></worksheet><worksheet/>", nullptr},
-        {"broken UTF-8", plain + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>\xC3</v></c></row>"
-                                 "</sheetData></worksheet>",
+        {"broken UTF-8",
+         plain + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"str\"><v>\xC3</v></c></row>"
+                 "</sheetData></worksheet>",
          nullptr},
     };
     for (const auto &c : cases) {
@@ -425,7 +433,8 @@ TEST_F(WorkbookHostileTest, WorksheetFormsReadAlikeAndBrokenXmlIsRefused)
         const bool loaded = book.Load(With_Sheet(c.Xml));
         if (!c.Cells) {
             EXPECT_FALSE(loaded);
-            EXPECT_TRUE(book.Error_Message().contains(QStringLiteral("its part \"xl/worksheets/sheet1.xml\" is damaged")))
+            EXPECT_TRUE(book.Error_Message().contains(
+                QStringLiteral("its part \"xl/worksheets/sheet1.xml\" is damaged")))
                 << book.Error_Message().toStdString();
             continue;
         }
@@ -532,7 +541,8 @@ TEST(WorkbookTest, HostileXlsxFilesAreRefusedOrReadWithinTheBounds)
     };
     for (const auto &c : cases) {
         Workbook book;
-        EXPECT_FALSE(book.Load(QStringLiteral(QUELLIX_IO_TEST_DIR "/hostile/") + QString::fromLatin1(c.File)));
+        EXPECT_FALSE(
+            book.Load(QStringLiteral(QUELLIX_IO_TEST_DIR "/hostile/") + QString::fromLatin1(c.File)));
         EXPECT_TRUE(book.Error_Message().contains(QString::fromLatin1(c.Message)))
             << c.File << ": " << book.Error_Message().toStdString();
         EXPECT_TRUE(book.Sheets().empty());

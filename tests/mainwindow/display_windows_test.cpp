@@ -54,9 +54,12 @@ protected:
     }
     QString Stored_Text(Player_Text which, int64_t player)
     {
-        const char *column = which == Player_Text::Notes ? "Notes" : which == Player_Text::News ? "News" : "Expert";
+        const char *column = which == Player_Text::Notes  ? "Notes"
+                             : which == Player_Text::News ? "News"
+                                                          : "Expert";
         return Shared()
-            .Scalar(QStringLiteral("SELECT %1 FROM Players WHERE PlayerIndex = ?").arg(QString::fromLatin1(column)),
+            .Scalar(QStringLiteral("SELECT %1 FROM Players WHERE PlayerIndex = ?")
+                        .arg(QString::fromLatin1(column)),
                     {qint64(player)})
             .toString();
     }
@@ -83,19 +86,54 @@ std::vector<Palette_Case> Palettes()
 {
     using S = ProgramSettingsClass;
     return {
-        {"picks", [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Picks); }, &S::PicksFontSize,
-         &S::PicksRowHeight, "PicksFontSize", "PicksRowHeight", {{"Picks_Grid", -1}}, false},
-        {"trade", [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Trade); }, &S::TradeFontSize,
-         &S::TradeRowHeight, "TradeFontSize", "TradeRowHeight", {{"Trade_Grid", 0}, {"Trade_Grid", 1}}, false},
-        {"totals", [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Totals); }, &S::TotalsFontSize,
-         &S::TotalsRowHeight, "TotalsFontSize", "TotalsRowHeight",
-         {{"League_Stats_Grid", -1}, {"League_Standings_Grid", -1}, {"League_Money_Grid", -1}}, false},
-        {"rosters", [] { return std::make_unique<Options_Roster>(); }, &S::RosterFontSize, &S::RosterRowHeight,
-         "RosterFontSize", "RosterRowHeight", {{"League_Roster_Grid", -1}}, false},
-        {"draft", [] { return std::make_unique<Options_Draft>(); }, &S::DraftGridFontSize, &S::DraftRowHeight,
-         "DraftGridFontSize", "DraftRowHeight", {{"Draft_Cheat_Grid", -1}, {"Draft_Value_Grid", -1}}, true},
-        {"editor", [] { return std::make_unique<Options_Editor>(); }, &S::EditorGridFontSize, &S::EditorRowHeight,
-         "EditorGridFontSize", "EditorRowHeight", {{"Player_Grid", -1}}, false},
+        {"picks",
+         [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Picks); },
+         &S::PicksFontSize,
+         &S::PicksRowHeight,
+         "PicksFontSize",
+         "PicksRowHeight",
+         {{"Picks_Grid", -1}},
+         false},
+        {"trade",
+         [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Trade); },
+         &S::TradeFontSize,
+         &S::TradeRowHeight,
+         "TradeFontSize",
+         "TradeRowHeight",
+         {{"Trade_Grid", 0}, {"Trade_Grid", 1}},
+         false},
+        {"totals",
+         [] { return std::make_unique<Grid_Palette>(Grid_Palette::Screen::Totals); },
+         &S::TotalsFontSize,
+         &S::TotalsRowHeight,
+         "TotalsFontSize",
+         "TotalsRowHeight",
+         {{"League_Stats_Grid", -1}, {"League_Standings_Grid", -1}, {"League_Money_Grid", -1}},
+         false},
+        {"rosters",
+         [] { return std::make_unique<Options_Roster>(); },
+         &S::RosterFontSize,
+         &S::RosterRowHeight,
+         "RosterFontSize",
+         "RosterRowHeight",
+         {{"League_Roster_Grid", -1}},
+         false},
+        {"draft",
+         [] { return std::make_unique<Options_Draft>(); },
+         &S::DraftGridFontSize,
+         &S::DraftRowHeight,
+         "DraftGridFontSize",
+         "DraftRowHeight",
+         {{"Draft_Cheat_Grid", -1}, {"Draft_Value_Grid", -1}},
+         true},
+        {"editor",
+         [] { return std::make_unique<Options_Editor>(); },
+         &S::EditorGridFontSize,
+         &S::EditorRowHeight,
+         "EditorGridFontSize",
+         "EditorRowHeight",
+         {{"Player_Grid", -1}},
+         false},
     };
 }
 
@@ -223,7 +261,8 @@ TEST_F(Display_Windows, TierEditorKeepsOrderAndStoresOnlyOnApply)
         for (int team = 1; team <= League().Number_Teams; ++team)
             League().Team_Budget[size_t(team)] = 200.0f;
         window.Button(2).click();
-        EXPECT_EQ(window.Shown(), (Display_Options::Tier_Set{27.0f, 23.0f, 19.0f, 15.5f, 11.5f, 7.5f, 4.0f, 0.0f}));
+        EXPECT_EQ(window.Shown(),
+                  (Display_Options::Tier_Set{27.0f, 23.0f, 19.0f, 15.5f, 11.5f, 7.5f, 4.0f, 0.0f}));
         window.Button(0).click();
         EXPECT_FALSE(window.isVisible());
     }
@@ -261,11 +300,11 @@ TEST_F(Display_Windows, TextEditorsSaveOnTheirKeysAndButtons)
         bool Stored;
     };
     const Case cases[] = {
-        {Player_Text::Notes, End::Tab, true},        {Player_Text::Notes, End::Escape, false},
-        {Player_Text::Notes, End::Save, true},       {Player_Text::Notes, End::Close_Box, false},
-        {Player_Text::Expert, End::Tab, true},       {Player_Text::Expert, End::Escape, false},
-        {Player_Text::Expert, End::Save, true},      {Player_Text::News, End::Tab, true},
-        {Player_Text::News, End::Escape, true},      {Player_Text::News, End::Save, true},
+        {Player_Text::Notes, End::Tab, true},       {Player_Text::Notes, End::Escape, false},
+        {Player_Text::Notes, End::Save, true},      {Player_Text::Notes, End::Close_Box, false},
+        {Player_Text::Expert, End::Tab, true},      {Player_Text::Expert, End::Escape, false},
+        {Player_Text::Expert, End::Save, true},     {Player_Text::News, End::Tab, true},
+        {Player_Text::News, End::Escape, true},     {Player_Text::News, End::Save, true},
         {Player_Text::News, End::Close_Box, false},
     };
     int player = 1;
@@ -327,7 +366,8 @@ TEST_F(Display_Windows, RosterMoveNoteReplacesTheTextAndAFailedSaveKeepsTheWindo
     window->News_Date()->setText(QStringLiteral("7/01"));
     EXPECT_EQ(Global_Module::gNewsDate, QStringLiteral("7/01"));
 
-    Sql(QStringLiteral("CREATE TRIGGER Refuse BEFORE UPDATE ON Players BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    Sql(QStringLiteral(
+        "CREATE TRIGGER Refuse BEFORE UPDATE ON Players BEGIN SELECT RAISE(ABORT, 'no'); END"));
     Key(&window->Text(), Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Text().toPlainText(), QStringLiteral("6/05 Traded to "));
@@ -342,10 +382,8 @@ TEST(Help_Window_Place, AtLeastNineHundredBySixHundredCentredOnTheScreen)
         QRect Placed;
     };
     const Case cases[] = {
-        {{0, 0, 1440, 870}, {270, 200, 900, 600}},
-        {{0, 0, 2574, 1001}, {837, 200, 900, 600}},
-        {{0, 0, 2575, 1002}, {837, 200, 901, 601}},
-        {{0, 0, 800, 500}, {-50, 200, 900, 600}},
+        {{0, 0, 1440, 870}, {270, 200, 900, 600}},       {{0, 0, 2574, 1001}, {837, 200, 900, 600}},
+        {{0, 0, 2575, 1002}, {837, 200, 901, 601}},      {{0, 0, 800, 500}, {-50, 200, 900, 600}},
         {{1920, 30, 1600, 1200}, {2270, 200, 900, 720}},
     };
     for (const Case &c : cases)
@@ -408,7 +446,8 @@ TEST_F(Display_Windows, EditorWidthsAreStoredByColumnAndRebuildTheWidthList)
         int Stored_Column;
         int64_t Stored;
     };
-    const Case cases[] = {{0, 1, "120", 1, 120}, {18, 3, "45", 38, 45}, {5, 1, "45", 6, 45}, {4, 1, "", 5, 0}};
+    const Case cases[] = {
+        {0, 1, "120", 1, 120}, {18, 3, "45", 38, 45}, {5, 1, "45", 6, 45}, {4, 1, "", 5, 0}};
     for (const Case &c : cases) {
         grid.item(c.Row, c.Column)->setText(QString::fromLatin1(c.Typed));
         EXPECT_EQ(Display_Options::Editor_Col_Widths().at(size_t(c.Stored_Column - 1)), c.Stored) << c.Typed;
@@ -425,7 +464,8 @@ TEST_F(Display_Windows, EditorWidthsAreStoredByColumnAndRebuildTheWidthList)
     grid.item(1, 1)->setText(QStringLiteral("77"));
     EXPECT_TRUE(Texts().contains(QStringLiteral("DB Error in Options_Editor.Editor_Col_Grid.CellAction")));
     EXPECT_EQ(grid.item(1, 1)->text(), QString::number(Display_Options::Editor_Col_Widths().at(1)));
-    EXPECT_EQ(Global_Module::EditorColStatWidths.split(QLatin1Char(',')).at(1).trimmed(), QStringLiteral("120"));
+    EXPECT_EQ(Global_Module::EditorColStatWidths.split(QLatin1Char(',')).at(1).trimmed(),
+              QStringLiteral("120"));
 }
 
 TEST_F(Display_Windows, ReturnAdvanceActsOnlyOnceThePaletteIsActive)
@@ -481,8 +521,8 @@ TEST_F(Roster_Functions, EachButtonChangesItsSlotsOnlyAfterOk)
         const char *After;
     };
     const Case cases[] = {
-        {true, 0, "----02"}, {true, 1, "--0802"}, {true, 2, "21-802"}, {true, 3, "210-02"},
-        {true, 4, "21-8-2"}, {true, 5, "-10802"}, {false, 0, "110802"}, {false, 1, "215802"},
+        {true, 0, "----02"},  {true, 1, "--0802"},  {true, 2, "21-802"},  {true, 3, "210-02"},
+        {true, 4, "21-8-2"},  {true, 5, "-10802"},  {false, 0, "110802"}, {false, 1, "215802"},
         {false, 2, "216802"}, {false, 3, "210702"},
     };
     Options_Roster palette;

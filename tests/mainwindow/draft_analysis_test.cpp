@@ -51,7 +51,10 @@ protected:
         QApplication::processEvents();
         Draft_Analysis::Setup_Analysis_Log_Grid();
     }
-    void Sql(const QString &statement) { ASSERT_TRUE(Shared().Execute(statement)) << Shared().ErrorMessage().toStdString(); }
+    void Sql(const QString &statement)
+    {
+        ASSERT_TRUE(Shared().Execute(statement)) << Shared().ErrorMessage().toStdString();
+    }
     // Makes pick `overall` with the player at that price, entered as the pick-th.
     void Make(int64_t overall, int64_t player, double salary, int64_t pick, double inflation = 0)
     {
@@ -78,7 +81,9 @@ TEST_F(Draft_Analysis_Test, APickDraftListsEveryPickWithRoundAndSkip)
     ListBox &log = Draft_Analysis::Log();
     EXPECT_EQ(log.ListCount(), Shared().Scalar("SELECT COUNT(*) FROM Rosters").toInt());
     EXPECT_EQ(log.Cell(5, 0), "6");
-    EXPECT_EQ(log.Cell(5, 2), "Player 3  " + Shared().Scalar("SELECT ShortPOS FROM Players WHERE PlayerIndex = 3").toString());
+    EXPECT_EQ(log.Cell(5, 2),
+              "Player 3  " +
+                  Shared().Scalar("SELECT ShortPOS FROM Players WHERE PlayerIndex = 3").toString());
     EXPECT_EQ(log.Cell(5, 4), "2.02"); // overall 6 of four teams
     EXPECT_EQ(log.Cell(0, 2), "  ");   // an open pick
     EXPECT_TRUE(log.CellCheck(6, 7));

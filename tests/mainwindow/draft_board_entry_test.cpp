@@ -506,8 +506,9 @@ TEST_F(Board_Entry, DraftingFromTheRostersScreenRefreshesThatScreen)
     // The rosters are refilled after the inflation they show; the hidden draft screen is left alone.
     const int rosterRows =
         Main_Form::Instance()->Need<ListBox>(QStringLiteral("League_Roster_Grid")).ListCount();
-    EXPECT_EQ(screens.Take(), QStringList({QStringLiteral("Roster_Clear_Grid(7,%1)").arg(rosterRows - 1),
-                                           "Fill_Roster_Grid", "Roster_Show_Eligible_Pos", "Fill_Commish_Grid"}));
+    EXPECT_EQ(screens.Take(),
+              QStringList({QStringLiteral("Roster_Clear_Grid(7,%1)").arg(rosterRows - 1), "Fill_Roster_Grid",
+                           "Roster_Show_Eligible_Pos", "Fill_Commish_Grid"}));
 
     // Already on that team: his status and salary change in his slot.
     league.Selected_Team = 3;

@@ -82,8 +82,14 @@ public:
     static Main_Form &Form() { return *Main_Form::Instance(); }
     static LeagueClass &League() { return *Global_Module::League_Info; }
     static Db::Database &Db() { return *Variables_Module::BasketballDB; }
-    static QString League_File() { return QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Sample.rsd")); }
-    static QString Kept_File() { return QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("kept.copy")); }
+    static QString League_File()
+    {
+        return QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Sample.rsd"));
+    }
+    static QString Kept_File()
+    {
+        return QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("kept.copy"));
+    }
     template <class T> static T &Need(const char *name) { return Form().Need<T>(QString::fromLatin1(name)); }
 
     // The sample league loaded by the league screen, its draft screen set to
@@ -106,10 +112,7 @@ public:
             Need<QWidget>(name).show();
         QApplication::processEvents();
     }
-    void Unload()
-    {
-        Setup_Module::Unload_League();
-            }
+    void Unload() { Setup_Module::Unload_League(); }
     void Command(const char *key)
     {
         Form().mainToolBar_Action(QString::fromLatin1(key));
@@ -142,7 +145,8 @@ public:
     void Prepare()
     {
         Load();
-        ASSERT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Roster_Salary_Option"), 4), Outcome::Done);
+        ASSERT_EQ(Global_Module::Save_League_Setting(QStringLiteral("Roster_Salary_Option"), 4),
+                  Outcome::Done);
         League().Roster_Salary_Option = 4;
         Command("ToolDraft");
         const std::vector<int64_t> best = Best_Free(9);
@@ -150,7 +154,8 @@ public:
         const int64_t teams[] = {1, 2, 3, 1, 2, 3, 4, 5, 1};
         for (size_t i = 0; i < best.size(); ++i)
             Buy(best[i], teams[i], float(40 - 3 * int(i)));
-        ASSERT_EQ(Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0")).toInt(), 9);
+        ASSERT_EQ(Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0")).toInt(),
+                  9);
         purchased = best;
         Unload();
         QFile::remove(Kept_File());
@@ -175,10 +180,9 @@ public:
         Shown shown;
         const LeagueClass &l = League();
         shown[QStringLiteral("status bar")] = Need<StatusBar>("Status_Bar").PartsText();
-        shown[QStringLiteral("money bars")] = {QString::number(double(l.Value_Owned), 'f', 2),
-                                               QString::number(double(l.Salary_Total), 'f', 2),
-                                               QString::number(double(l.MyValue), 'f', 2),
-                                               QString::number(double(l.MySalary), 'f', 2)};
+        shown[QStringLiteral("money bars")] = {
+            QString::number(double(l.Value_Owned), 'f', 2), QString::number(double(l.Salary_Total), 'f', 2),
+            QString::number(double(l.MyValue), 'f', 2), QString::number(double(l.MySalary), 'f', 2)};
         switch (Form().Program_Panel()->Value()) {
         case 3:
             shown[QStringLiteral("draft log")] = Rows_Of(Need<ListBox>("Draft_Log_Grid"));
@@ -231,9 +235,8 @@ public:
             int r = 0;
             while (r < got.size() && r < rows.size() && got[r] == rows[r])
                 ++r;
-            ADD_FAILURE() << name.toStdString() << " row " << r << " shows\n  "
-                          << got.value(r).toStdString() << "\nafter a fresh load\n  "
-                          << rows.value(r).toStdString();
+            ADD_FAILURE() << name.toStdString() << " row " << r << " shows\n  " << got.value(r).toStdString()
+                          << "\nafter a fresh load\n  " << rows.value(r).toStdString();
         }
     }
 
@@ -397,8 +400,9 @@ TEST_F(Draft_Day_Refresh, EveryWriteShowsOnEveryScreenAsAFreshLoadShowsIt)
         {"ReValue on the rosters", "ToolRosters",
          [](Draft_Day_Refresh &t) {
              // Values computed from other statistics, as after an import, then the command.
-             ASSERT_TRUE(Db().Execute(QStringLiteral("UPDATE bstats2021 SET PTS = PTS * 2 WHERE StatIndex = %1")
-                                          .arg(t.purchased[5])));
+             ASSERT_TRUE(
+                 Db().Execute(QStringLiteral("UPDATE bstats2021 SET PTS = PTS * 2 WHERE StatIndex = %1")
+                                  .arg(t.purchased[5])));
              t.Command("ToolReValue");
          }},
     };
@@ -409,16 +413,18 @@ TEST_F(Draft_Day_Refresh, EveryWriteShowsOnEveryScreenAsAFreshLoadShowsIt)
         if (HasFatalFailure())
             return;
         Command(write.Screen);
-        const QString before = Db().Scalar(QStringLiteral("SELECT GROUP_CONCAT(Overall || ':' || Owner || ':' || "
-                                                          "Player_Index || ':' || Salary || ':' || Keeper) "
-                                                          "FROM Rosters"))
-                                   .toString();
+        const QString before =
+            Db().Scalar(QStringLiteral("SELECT GROUP_CONCAT(Overall || ':' || Owner || ':' || "
+                                       "Player_Index || ':' || Salary || ':' || Keeper) "
+                                       "FROM Rosters"))
+                .toString();
         write.Run(*this);
         QApplication::processEvents();
-        const QString after = Db().Scalar(QStringLiteral("SELECT GROUP_CONCAT(Overall || ':' || Owner || ':' || "
-                                                         "Player_Index || ':' || Salary || ':' || Keeper) "
-                                                         "FROM Rosters"))
-                                  .toString();
+        const QString after =
+            Db().Scalar(QStringLiteral("SELECT GROUP_CONCAT(Overall || ':' || Owner || ':' || "
+                                       "Player_Index || ':' || Salary || ':' || Keeper) "
+                                       "FROM Rosters"))
+                .toString();
         // A budget and a revaluation change values, not picks.
         if (write.Screen != std::string("ToolSetup") && std::string(write.Name) != "ReValue on the rosters") {
             EXPECT_NE(after, before) << "the write changed nothing";
@@ -444,7 +450,8 @@ TEST_F(Draft_Day_Refresh, APurchaseLogsTheInflationOfTheFiguresAsTheyStand)
 {
     Prepare();
     const auto logged = [this](int64_t player) {
-        return Db().Scalar(QStringLiteral("SELECT Inflation FROM Rosters WHERE Player_Index = %1").arg(player))
+        return Db()
+            .Scalar(QStringLiteral("SELECT Inflation FROM Rosters WHERE Player_Index = %1").arg(player))
             .toDouble();
     };
     // The undraft in the log, then a purchase.

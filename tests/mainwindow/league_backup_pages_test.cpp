@@ -49,7 +49,10 @@ protected:
         file.write(QByteArray(size, 'x'));
     }
     static ListBox &Grid(Main_Form &form) { return form.Need<ListBox>(QStringLiteral("Backup_Grid")); }
-    static QString Status(Main_Form &form) { return form.Need<Layout::TextField>(QStringLiteral("ByteCount")).text(); }
+    static QString Status(Main_Form &form)
+    {
+        return form.Need<Layout::TextField>(QStringLiteral("ByteCount")).text();
+    }
     static QStringList Row(Main_Form &form, int row)
     {
         QStringList cells;
@@ -61,7 +64,8 @@ protected:
     {
         Db::Database db;
         db.Open(Setup_Module::Settings_Database_Path(), Db::Database::Mode::ReadOnly);
-        return db.Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {key}).toString();
+        return db.Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {key})
+            .toString();
     }
 };
 
@@ -102,7 +106,8 @@ TEST_F(LeagueBackupPagesTest, SaveDraftRestoreBringsThePickBackAndClosesTheLeagu
         Db::Database league;
         ASSERT_TRUE(league.Open(sample));
         before = league.Scalar(pick).toLongLong();
-        ASSERT_TRUE(league.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 424242 WHERE Overall = 3")));
+        ASSERT_TRUE(
+            league.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 424242 WHERE Overall = 3")));
     }
     const QString later = QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Later.rsd"));
     QFile::copy(sample, later);
@@ -125,7 +130,8 @@ TEST_F(LeagueBackupPagesTest, SaveDraftRestoreBringsThePickBackAndClosesTheLeagu
 
 TEST_F(LeagueBackupPagesTest, RestoreClosesTheLoadedLeagueEverywhere)
 {
-    Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(), Test_Support::Numbered_Players(8));
+    Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(),
+                                        Test_Support::Numbered_Players(8));
     Main_Form &form = Opened();
     auto &list = form.Need<ListBox>(QStringLiteral("League_List"));
     list.SetListIndex(0);
@@ -153,7 +159,8 @@ TEST_F(LeagueBackupPagesTest, DeleteSelectsTheSameRowOrTheNewLastOne)
         Write_File(Backup(QLatin1String(name)), 10);
     Main_Form &form = Opened();
     League_Screen::League_Toolbar_Action(QStringLiteral("ToolBackup"));
-    Test_Support::Messages().Answers = {Messages::AnswerAction, Messages::AnswerAction, Messages::AnswerAction};
+    Test_Support::Messages().Answers = {Messages::AnswerAction, Messages::AnswerAction,
+                                        Messages::AnswerAction};
     Grid(form).SetListIndex(2);
     League_Backup_Pages::Delete(false);
     EXPECT_FALSE(QFile::exists(Backup(QStringLiteral("2021__12-01-21__10.00.00__U.zip"))));
@@ -194,10 +201,12 @@ TEST_F(LeagueBackupPagesTest, GetDataWantsTheControlKeyAndAnAccount)
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
     League_Backup_Pages::Send();
     League_Backup_Pages::Receive();
-    EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList({QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
-                                          "PASSWORDS for cloud backups."),
-                           QStringLiteral("Please enter your email and an easy to remember PIN in HOME / PASSWORDS")}));
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList(
+            {QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
+                            "PASSWORDS for cloud backups."),
+             QStringLiteral("Please enter your email and an easy to remember PIN in HOME / PASSWORDS")}));
 }
 
 TEST_F(LeagueBackupPagesTest, AFailedBackgroundUploadKeepsTheSupportBundle)
@@ -213,7 +222,8 @@ TEST_F(LeagueBackupPagesTest, AFailedBackgroundUploadKeepsTheSupportBundle)
     Variables_Module::Program_Settings->TechSupportUpload = 4821;
     form.Need<QWidget>(QStringLiteral("btnCloud")).setEnabled(false);
     // Nothing listens on port 1: the transfer fails at once.
-    ASSERT_TRUE(League_Backup_Pages::Cloud_Upload_File(QStringLiteral("ftp://127.0.0.1:1/Support_4821.zip"), bundle));
+    ASSERT_TRUE(
+        League_Backup_Pages::Cloud_Upload_File(QStringLiteral("ftp://127.0.0.1:1/Support_4821.zip"), bundle));
     const QDeadlineTimer deadline(30000);
     while (Backup_Module::Background_Transfer_Running() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -144,7 +144,6 @@ protected:
     Test_Support::Fixed_Screens displays;
 };
 
-
 class TBCanvas;
 // The toolbar's selection, through the friend the toolbar grants its tests.
 class TBCanvasProbe {

@@ -60,7 +60,9 @@ protected:
         form->Need<Layout::PagePanel>(QStringLiteral("Program_Panel")).SetValue(8);
         QApplication::processEvents();
         Viewer().resize(737, 459);
-        Reports_Screen::Make_Print_Dialogs = [this] { return std::make_unique<Counting_Dialogs>(dialog_calls); };
+        Reports_Screen::Make_Print_Dialogs = [this] {
+            return std::make_unique<Counting_Dialogs>(dialog_calls);
+        };
     }
     void TearDown() override
     {
@@ -208,8 +210,8 @@ TEST_F(Reports_Screen_Test, NoReportEmptiesThePreviewAndKeepsItsScale)
 
 TEST_F(Reports_Screen_Test, AnOptionChangeRebuildsTheReport)
 {
-    ASSERT_TRUE(Shared().Execute(QStringLiteral(
-        "UPDATE Rosters SET Player_Index = 1, Keeper = 1, Slot = 7 WHERE Overall = 1")));
+    ASSERT_TRUE(Shared().Execute(
+        QStringLiteral("UPDATE Rosters SET Player_Index = 1, Keeper = 1, Slot = 7 WHERE Overall = 1")));
     Choose("Projections", "Report");
     const auto first_name = [this] {
         const auto &page = Viewer().GetDocument()->GetPage(0);

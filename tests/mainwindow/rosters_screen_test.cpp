@@ -525,7 +525,6 @@ TEST_F(Rosters_Test, SplitterKeepsItsMinimumAndLocks)
     EXPECT_TRUE(bar.Events.HitTest(10, 10, false));
 }
 
-
 // The shipped player database in place of the numbered players: it holds
 // players who did not play the last season shipped.
 class Shipped_Players_Rosters_Test : public Rosters_Test {

@@ -124,7 +124,8 @@ std::vector<Cut_Text> Cut_Texts(QWidget *widget, double tolerance)
         const bool fits = item.Drawn.left() >= item.Room.left() - tolerance &&
                           item.Drawn.right() <= item.Room.right() + tolerance;
         // A text wholly outside its room is a row or column scrolled out of view.
-        const bool unseen = item.Drawn.right() <= item.Room.left() || item.Drawn.left() >= item.Room.right() ||
+        const bool unseen = item.Drawn.right() <= item.Room.left() ||
+                            item.Drawn.left() >= item.Room.right() ||
                             item.Drawn.bottom() <= item.Room.top() || item.Drawn.top() >= item.Room.bottom();
         if (!fits && !unseen)
             cut.push_back({Name_Of(widget), item.Text, item.Drawn, item.Room});

@@ -17,10 +17,10 @@ class QWidget;
 namespace Text_Fit {
 
 struct Cut_Text {
-    QString Widget;   // the object name, with its index when it has one
+    QString Widget; // the object name, with its index when it has one
     QString Text;
-    QRectF Drawn;     // where the text runs, in the widget's coordinates
-    QRectF Room;      // where it may show
+    QRectF Drawn; // where the text runs, in the widget's coordinates
+    QRectF Room;  // where it may show
     QString Describe() const;
 };
 

@@ -113,7 +113,8 @@ protected:
     {
         Db::Database &db = *Variables_Module::BasketballDB;
         Db::RecordSet rows = db.Query(QStringLiteral(
-            "SELECT p.PlayerIndex, p.Position FROM Players p JOIN bstats2021 s ON s.StatIndex = p.PlayerIndex "
+            "SELECT p.PlayerIndex, p.Position FROM Players p JOIN bstats2021 s ON s.StatIndex = "
+            "p.PlayerIndex "
             "WHERE p.PlayerIndex NOT IN (SELECT Player_Index FROM Rosters) ORDER BY s.Value DESC LIMIT 80"));
         LeagueClass &league = *Global_Module::League_Info;
         int made = 0;
@@ -156,9 +157,9 @@ TEST_P(TextFitTest, EveryCaptionAndFigureFitsItsBoxOnEveryScreen)
     Test_Support::Messages().Clear();
     Form().resize(GetParam());
     QApplication::processEvents();
-    const char *const commands[] = {"ToolEditor", "ToolRosters", "ToolDraft", "ToolPicks",  "ToolSetup",
-                                    "ToolTrade",  "ToolTotals",  "ToolValue", "ToolTovelImport", "ToolReports",
-                                    "ToolTools",  "ToolHome"};
+    const char *const commands[] = {"ToolEditor",      "ToolRosters", "ToolDraft",  "ToolPicks",
+                                    "ToolSetup",       "ToolTrade",   "ToolTotals", "ToolValue",
+                                    "ToolTovelImport", "ToolReports", "ToolTools",  "ToolHome"};
     QStringList cut;
     for (const char *command : commands) {
         Form().mainToolBar_Action(QString::fromLatin1(command));

@@ -40,7 +40,10 @@ protected:
         Setup_Screen_Test::TearDown();
     }
 
-    void Sql(const QString &statement) { ASSERT_TRUE(Shared().Execute(statement)) << Shared().ErrorMessage().toStdString(); }
+    void Sql(const QString &statement)
+    {
+        ASSERT_TRUE(Shared().Execute(statement)) << Shared().ErrorMessage().toStdString();
+    }
     QString Value(const QString &sql) { return Shared().Scalar(sql).toString(); }
     // The messages shown, without the questions asked.
     static QStringList Texts()
@@ -59,9 +62,10 @@ protected:
     }
     QString Round_Order(int64_t round)
     {
-        return Value(QStringLiteral("SELECT group_concat(Overall, ',') FROM (SELECT Overall FROM Rosters WHERE "
-                                    "Round = %1 ORDER BY Original)")
-                         .arg(round));
+        return Value(
+            QStringLiteral("SELECT group_concat(Overall, ',') FROM (SELECT Overall FROM Rosters WHERE "
+                           "Round = %1 ORDER BY Original)")
+                .arg(round));
     }
 
     ListBoxTransEditor &Grid() { return Get<ListBoxTransEditor>("Trans_Edit_Grid"); }
@@ -88,10 +92,12 @@ TEST_F(ToolsPagesTest, ReversePicksChecksTheRoundsAndAsksFirst)
 {
     const QString round2 = Round_Order(2);
     Press("btnReverseRounds");
-    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Check your Rounds to make sure they are valid for this league.")})
+    EXPECT_EQ(Texts(),
+              QStringList{QStringLiteral("Check your Rounds to make sure they are valid for this league.")})
         << "both fields at 0";
     ASSERT_EQ(Test_Support::Messages().Questions.size(), 1u);
-    EXPECT_EQ(Test_Support::Messages().Questions[0].DefaultButton, 1) << "a caution box answers No by default";
+    EXPECT_EQ(Test_Support::Messages().Questions[0].DefaultButton, 1)
+        << "a caution box answers No by default";
 
     Get<QLineEdit>("txtMinRound").setText(QStringLiteral("2"));
     Get<QLineEdit>("txtMaxRound").setText(QString::number(Global_Module::League_Info->Roster_Size_Team + 1));
@@ -106,7 +112,8 @@ TEST_F(ToolsPagesTest, ReversePicksChecksTheRoundsAndAsksFirst)
     EXPECT_EQ(Round_Order(2), round2);
 
     Press("btnReverseRounds");
-    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Rounds reversed.  Go to the Picks screen and check the Overall Order")});
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral(
+                           "Rounds reversed.  Go to the Picks screen and check the Overall Order")});
     EXPECT_EQ(Round_Order(2), QStringLiteral("5,6,7,8"));
     EXPECT_EQ(Round_Order(3), QStringLiteral("12,11,10,9"));
 }
@@ -117,11 +124,14 @@ TEST_F(ToolsPagesTest, ClearButtonsAskAndClear)
     Sql(QStringLiteral("INSERT INTO League_Flags (Player_Index, League_Flags) VALUES (1, 'L')"));
     Press("btnClearNotes", Messages::AnswerCancel);
     Press("btnClearFlags", Messages::AnswerCancel);
-    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags) FROM Players")), "nF");
+    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags) FROM Players")),
+              "nF");
 
     Press("btnClearNotes");
     Press("btnClearFlags");
-    EXPECT_EQ(Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags || '-') FROM Players")), "-");
+    EXPECT_EQ(
+        Value(QStringLiteral("SELECT group_concat(DISTINCT Notes || System_Flags || '-') FROM Players")),
+        "-");
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM League_Flags")), "0");
 
     Refuse_Updates(QStringLiteral("Players"));
@@ -149,7 +159,8 @@ TEST_F(ToolsPagesTest, TeamTotalsGridHasThirtyBandedRowsEveryFill)
 TEST_F(ToolsPagesTest, MaintenanceLoadsEditsAndPickLists)
 {
     const QString y = QString::number(Global_Module::Current_Year);
-    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 40, Status = 6, DOB = 'junk' WHERE PlayerIndex = 2").arg(y));
+    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 40, Status = 6, DOB = 'junk' WHERE PlayerIndex = 2")
+            .arg(y));
     Sql(QStringLiteral("UPDATE Players SET NBA%1 = 31, NBA_ID = 100 + PlayerIndex, News = CASE PlayerIndex "
                        "WHEN 3 THEN 'Hurt' ELSE '  ' END")
             .arg(y));
@@ -204,8 +215,9 @@ TEST_F(ToolsPagesTest, MaintenanceLoadsEditsAndPickLists)
 
 TEST_F(ToolsPagesTest, MaintenanceTypeAheadAndCursorKeys)
 {
-    Sql(QStringLiteral("UPDATE Players SET PlayerName = CASE PlayerIndex WHEN 4 THEN 'Abel' WHEN 5 THEN 'aBba' "
-                       "ELSE 'Zed ' || PlayerIndex END"));
+    Sql(QStringLiteral(
+        "UPDATE Players SET PlayerName = CASE PlayerIndex WHEN 4 THEN 'Abel' WHEN 5 THEN 'aBba' "
+        "ELSE 'Zed ' || PlayerIndex END"));
     Player_Maintenance_Page::Read_News(2);
     ListBoxTransEditor &grid = Grid();
     using Player_Maintenance_Page::Key_Down;

@@ -59,7 +59,8 @@ protected:
     static void Press(Totals_Screen::Grid which, int column, bool contextual = false)
     {
         ListBox &grid = Totals_Screen::Grid_Of(which);
-        Totals_Screen::Header_MouseDown(which, grid.ColumnLeft(column) + grid.WidthActual(column) / 2, contextual);
+        Totals_Screen::Header_MouseDown(which, grid.ColumnLeft(column) + grid.WidthActual(column) / 2,
+                                        contextual);
     }
 };
 
@@ -78,17 +79,19 @@ TEST_F(Totals_Screen_Test, GridsPerValuationMethod)
         EXPECT_EQ(Column(Grid::Stats, Column_Of(Grid::Stats, QStringLiteral("pts"))),
                   (QStringList{"60", "20", "30", "40"}));
         if (method == 5) {
-            EXPECT_EQ(Column(Grid::Stats, int(stats.size()) - 1), (QStringList{"600.0", "200.0", "300.0", "400.0"}));
+            EXPECT_EQ(Column(Grid::Stats, int(stats.size()) - 1),
+                      (QStringList{"600.0", "200.0", "300.0", "400.0"}));
         }
 
         const QStringList standings = Captions(Grid::Standings);
         EXPECT_EQ(standings.mid(standings.size() - 3), (QStringList{"All", "Hide", "Total"}));
-        EXPECT_EQ(Column(Grid::Standings, standings.size() - 1), Column(Grid::Standings, standings.size() - 3));
+        EXPECT_EQ(Column(Grid::Standings, standings.size() - 1),
+                  Column(Grid::Standings, standings.size() - 3));
         EXPECT_EQ(Column(Grid::Standings, standings.size() - 2), (QStringList{"0.0", "0.0", "0.0", "0.0"}));
         EXPECT_EQ(Column(Grid::Standings, 0).first(), QStringLiteral("T1")) << "two players: first place";
 
-        EXPECT_EQ(Captions(Grid::Money), (QStringList{"Team", "Budget", "Spent", "Avail", "Avg", "Max", "Value",
-                                                      "Profit", "ETV", "FPTS"}));
+        EXPECT_EQ(Captions(Grid::Money), (QStringList{"Team", "Budget", "Spent", "Avail", "Avg", "Max",
+                                                      "Value", "Profit", "ETV", "FPTS"}));
         ListBox &money = Totals_Screen::Grid_Of(Grid::Money);
         ASSERT_EQ(money.ListCount(), 4);
         EXPECT_EQ(money.RowTag(3).toLongLong(), 4);
@@ -166,11 +169,12 @@ TEST_F(Totals_Screen_Test, OwnTeamInDarkRedAndBandsFromTheTop)
     struct Case {
         int row, column;
         uint32_t colour;
-    } cases[] = {{0, 1, 0xFFFFFFu}, {1, 1, 0xDEDEDEu}, {2, 1, 0xFFFFFFu}, {0, 0, 0x8C8878u}, {4, 1, 0x747474u},
-                 {4, 0, 0x747474u}};
+    } cases[] = {{0, 1, 0xFFFFFFu}, {1, 1, 0xDEDEDEu}, {2, 1, 0xFFFFFFu},
+                 {0, 0, 0x8C8878u}, {4, 1, 0x747474u}, {4, 0, 0x747474u}};
     for (const Case &c : cases) {
-        const QRect r = c.row < money.ListCount() ? money.CellRect(c.row, c.column)
-                                                  : money.CellRect(3, c.column).translated(0, 2 * money.RowHeight());
+        const QRect r = c.row < money.ListCount()
+                            ? money.CellRect(c.row, c.column)
+                            : money.CellRect(3, c.column).translated(0, 2 * money.RowHeight());
         EXPECT_EQ(Grid_Test::Rgb(image, r.right() - 2, r.top() + 2), c.colour) << c.row << "," << c.column;
     }
     // The own team (T2, now last) shows its figures in dark red.
@@ -192,7 +196,8 @@ TEST_F(Totals_Screen_Test, FiguresOrderByTheNumberTheyBeginWith)
     struct Case {
         const char *text;
         double number;
-    } cases[] = {{"12.50", 12.5}, {"-0.3", -0.3}, {"-", 0}, {"", 0}, {"1e3x", 1000}, {"47.1%", 47.1}, {"abc", 0}};
+    } cases[] = {{"12.50", 12.5}, {"-0.3", -0.3},  {"-", 0},  {"", 0},
+                 {"1e3x", 1000},  {"47.1%", 47.1}, {"abc", 0}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Totals_Screen::Leading_Number(QString::fromLatin1(c.text)), c.number) << c.text;
 }

@@ -39,7 +39,7 @@ TEST_F(Trade_Screen_Test, TeamGridRowsLabelsAndBordersFollowThePositionCounts)
     Place(4, 1, 0);   // not placed in a slot
     Place(5, 1, 120); // waiting for a slot
     Place(6, 1, 8);
-    Sql(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 6")); // no statistics this season
+    Sql(QStringLiteral("DELETE FROM bstats2021 WHERE StatIndex = 6"));          // no statistics this season
     Sql(QStringLiteral("UPDATE bstats2021 SET Value = 2 WHERE StatIndex = 3")); // below his salary of 5
     Trade_Screen::Update_Trade_Grids();
 
@@ -55,8 +55,8 @@ TEST_F(Trade_Screen_Test, TeamGridRowsLabelsAndBordersFollowThePositionCounts)
     EXPECT_EQ(grid.Cell(0, 13), QStringLiteral("con"));
     for (int r = 0; r <= 16; ++r) {
         const int expected = r == 4 || r == 8 || r == 10 || r == 11 || r == 14 ? ListBox::LineThickSolid
-                             : r == 0 || r == 16                                ? ListBox::LineThinSolid
-                                                                                : ListBox::LineDefault;
+                             : r == 0 || r == 16                               ? ListBox::LineThinSolid
+                                                                               : ListBox::LineDefault;
         EXPECT_EQ(grid.CellBorderBottom(r, 5), expected) << "row " << r;
         EXPECT_EQ(grid.CellBorderRight(r, 3), ListBox::LineThickSolid);
         EXPECT_EQ(grid.CellBorderRight(r, 9), ListBox::LineThickSolid);
@@ -135,7 +135,8 @@ TEST_F(Trade_Screen_Test, PressesOnTheGridsReachTheirTeamsAndPaintTheTradedRows)
         {0, 5, 0x1E5078u},       // the heading
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Grid_Test::Cell_Colour(right, image, c.row, c.column), c.colour) << c.row << "," << c.column;
+        EXPECT_EQ(Grid_Test::Cell_Colour(right, image, c.row, c.column), c.colour)
+            << c.row << "," << c.column;
     const QRect last = right.CellRect(right.ListCount() - 1, 5);
     EXPECT_EQ(Grid_Test::Rgb(image, last.center().x(), last.bottom() + 10), 0x747474u) << "below the rows";
     EXPECT_TRUE(Messages().Texts.isEmpty());

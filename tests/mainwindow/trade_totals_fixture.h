@@ -99,8 +99,9 @@ protected:
     // The team's first open pick gets the player, in the slot.
     void Place(int64_t player, int64_t team, int64_t slot)
     {
-        Sql(QStringLiteral("UPDATE Rosters SET Player_Index = %1, Slot = %2, Keeper = 2, Salary = 5 WHERE "
-                           "Overall = (SELECT Min(Overall) FROM Rosters WHERE Owner = %3 AND Player_Index = 0)")
+        Sql(QStringLiteral(
+                "UPDATE Rosters SET Player_Index = %1, Slot = %2, Keeper = 2, Salary = 5 WHERE "
+                "Overall = (SELECT Min(Overall) FROM Rosters WHERE Owner = %3 AND Player_Index = 0)")
                 .arg(player)
                 .arg(slot)
                 .arg(team));

@@ -47,7 +47,8 @@ TEST_F(Cheat_Sheet, PlayersStandInEachOfTheirColumnsByValue)
 TEST_F(Cheat_Sheet, TheValueChoiceChangesTheFiguresNotTheOrder)
 {
     Sql(QStringLiteral("UPDATE bstats%1 SET Inflated = 2000, Points = 7").arg(Global_Module::Current_Year));
-    Sql(QStringLiteral("UPDATE bstats%1 SET Value = 993.5 WHERE StatIndex IN (7, 12)").arg(Global_Module::Current_Year));
+    Sql(QStringLiteral("UPDATE bstats%1 SET Value = 993.5 WHERE StatIndex IN (7, 12)")
+            .arg(Global_Module::Current_Year));
     Sql("UPDATE Players SET PlayerName = 'Zed' WHERE PlayerIndex = 7");
     Sql("UPDATE Players SET PlayerName = 'Abe' WHERE PlayerIndex = 12");
     const QString format = League().Bid_Display_Format;
@@ -136,8 +137,11 @@ TEST_F(Totals_Report, OneRowPerTeamAndAColumnPerCategory)
 
 TEST_F(Totals_Report, SignsOfCategoryFigures)
 {
-    const std::tuple<double, const char *, const char *> cases[] = {
-        {-3.5, "0.0", "-3.5"}, {0, "0.0", "0.0"}, {12.25, "0.00", "12.25"}, {-0.001, "0.0", "0.0"}, {-7, "0", "-7"}};
+    const std::tuple<double, const char *, const char *> cases[] = {{-3.5, "0.0", "-3.5"},
+                                                                    {0, "0.0", "0.0"},
+                                                                    {12.25, "0.00", "12.25"},
+                                                                    {-0.001, "0.0", "0.0"},
+                                                                    {-7, "0", "-7"}};
     for (const auto &[v, pattern, text] : cases)
         EXPECT_EQ(Reports::Signed_Pattern(v, QLatin1String(pattern)), text) << v;
 }

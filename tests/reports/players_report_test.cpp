@@ -34,8 +34,8 @@ TEST_F(Players_Report, RowsPerPageFollowPaperOrientationAndFontSize)
         int pages;
     };
     const Case cases[] = {
-        {0, 0, 2, 612, 792, 57, 3},  {0, 0, 0, 612, 792, 67, 2},   {0, 0, 5, 612, 792, 46, 3},
-        {1, 0, 2, 612, 1008, 73, 2}, {1, 0, 0, 612, 1008, 87, 2},  {0, 1, 2, 792, 612, 43, 3},
+        {0, 0, 2, 612, 792, 57, 3},  {0, 0, 0, 612, 792, 67, 2},  {0, 0, 5, 612, 792, 46, 3},
+        {1, 0, 2, 612, 1008, 73, 2}, {1, 0, 0, 612, 1008, 87, 2}, {0, 1, 2, 792, 612, 43, 3},
         {1, 1, 5, 1008, 612, 35, 4}, {0, 1, 3, 792, 612, 40, 3},
     };
     for (const Case &c : cases) {
@@ -120,7 +120,8 @@ TEST_F(Players_Report, FiltersFollowTheOptions)
     Sql("UPDATE Players SET Status = 1 WHERE PlayerIndex = 4");
     Sql("UPDATE Players SET Status = 4 WHERE PlayerIndex = 5");
     Sql("UPDATE Players SET Status = 7 WHERE PlayerIndex = 6");
-    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 31, LP = 1 WHERE PlayerIndex = 7").arg(Global_Module::Current_Year));
+    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 31, LP = 1 WHERE PlayerIndex = 7")
+            .arg(Global_Module::Current_Year));
     const auto listed = [this](const QString &name) { return Listed().contains(name); };
 
     struct Case {
@@ -130,14 +131,27 @@ TEST_F(Players_Report, FiltersFollowTheOptions)
         std::vector<std::pair<const char *, bool>> expect;
     };
     const Case cases[] = {
-        {"design state", true, {true, true, true, false, false},
-         {{"Player_1", true}, {"Player_2", true}, {"Player_4", true}, {"Player_5", false}, {"Player_6", false},
-          {"Player_7", true}, {"Player_31", false}}},
-        {"no keepers", false, {true, true, true, false, false},
+        {"design state",
+         true,
+         {true, true, true, false, false},
+         {{"Player_1", true},
+          {"Player_2", true},
+          {"Player_4", true},
+          {"Player_5", false},
+          {"Player_6", false},
+          {"Player_7", true},
+          {"Player_31", false}}},
+        {"no keepers",
+         false,
+         {true, true, true, false, false},
          {{"Player_1", false}, {"Player_2", false}, {"Player_3", true}, {"Player_8", true}}},
-        {"no status boxes", true, {false, false, false, false, false},
+        {"no status boxes",
+         true,
+         {false, false, false, false, false},
          {{"Player_4", false}, {"Player_5", false}, {"Player_8", true}}},
-        {"all boxes", true, {true, true, true, true, true},
+        {"all boxes",
+         true,
+         {true, true, true, true, true},
          {{"Player_4", true}, {"Player_5", true}, {"Player_6", false}, {"Player_31", true}}},
     };
     for (const Case &c : cases) {
@@ -162,7 +176,8 @@ TEST_F(Players_Report, CellTexts)
     Sql(QStringLiteral("UPDATE bstats%1 SET Value = 4.5, Inflated = -1.25, PPG = 12.345, GP = '70' "
                        "WHERE StatIndex = 1")
             .arg(Global_Module::Current_Year));
-    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 2 WHERE PlayerIndex = 1").arg(Global_Module::Current_Year));
+    Sql(QStringLiteral("UPDATE Players SET NBA%1 = 2 WHERE PlayerIndex = 1")
+            .arg(Global_Module::Current_Year));
     Global_Module::g_League_String += QStringLiteral(", 2");
     const Reports::Pages pages = Build();
     QStringList row;
@@ -201,7 +216,8 @@ TEST_F(Players_Report, TeamOrStatusOutsideTheTablesPrintsAnEmptyCell)
 
 TEST_F(Players_Report, FormatsOfFigures)
 {
-    const std::pair<double, const char *> decimals[] = {{12.345, "12.3"}, {0, "0.0"}, {-0.04, "0.0"}, {7.25, "7.3"}};
+    const std::pair<double, const char *> decimals[] = {
+        {12.345, "12.3"}, {0, "0.0"}, {-0.04, "0.0"}, {7.25, "7.3"}};
     for (const auto &[v, text] : decimals)
         EXPECT_EQ(Reports::One_Decimal(v), text) << v;
     const std::pair<double, const char *> dollars[] = {

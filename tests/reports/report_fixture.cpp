@@ -29,8 +29,9 @@ void Report_Test::Sql(const QString &statement)
 
 void Report_Test::Place(int64_t player, int64_t team, int64_t slot, int64_t keeper, double salary)
 {
-    Sql(QStringLiteral("UPDATE Rosters SET Player_Index = %1, Slot = %2, Keeper = %3, Salary = %4, Pick = 1 "
-                       "WHERE Overall = (SELECT MIN(Overall) FROM Rosters WHERE Player_Index = 0 AND Owner = %5)")
+    Sql(QStringLiteral(
+            "UPDATE Rosters SET Player_Index = %1, Slot = %2, Keeper = %3, Salary = %4, Pick = 1 "
+            "WHERE Overall = (SELECT MIN(Overall) FROM Rosters WHERE Player_Index = 0 AND Owner = %5)")
             .arg(player)
             .arg(slot)
             .arg(keeper)

@@ -32,7 +32,8 @@ protected:
     {
         ASSERT_FALSE(pages.empty()) << name;
         const QImage image = Page_Probe::Render(*pages.front(), 1.0).convertToFormat(QImage::Format_RGB32);
-        const QString path = QStringLiteral(QUELLIX_REPORTS_TEST_DIR "/images/%1.png").arg(QLatin1String(name));
+        const QString path =
+            QStringLiteral(QUELLIX_REPORTS_TEST_DIR "/images/%1.png").arg(QLatin1String(name));
         if (qEnvironmentVariableIsSet("QUELLIX_WRITE_REPORT_IMAGES")) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             ASSERT_TRUE(image.save(path));
@@ -47,7 +48,9 @@ protected:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor a = image.pixelColor(x, y), b = reference.pixelColor(x, y);
-                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96)
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) >
+                    96)
                     ++different;
             }
         EXPECT_LE(different, int64_t(image.width()) * image.height() / 2000) << name;

@@ -92,8 +92,8 @@ TEST(Report_Kit, ARectangleIsFilledAndOutlined)
     page.Append(rect);
     const QImage image = Page_Probe::Render(page, 2);
     EXPECT_EQ(image.pixelColor(70, 40), QColor(0xC0, 0xC0, 0xC0)); // inside
-    EXPECT_EQ(image.pixelColor(20, 40).lightness(), 0);             // on the outline
-    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::white));       // outside
+    EXPECT_EQ(image.pixelColor(20, 40).lightness(), 0);            // on the outline
+    EXPECT_EQ(image.pixelColor(150, 150), QColor(Qt::white));      // outside
 }
 
 } // namespace

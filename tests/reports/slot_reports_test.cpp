@@ -141,14 +141,15 @@ TEST_F(Slot_Reports, TradeShowsTeamsOneAndTwoWithSixStatistics)
     Place(2, 2, 9);
     Place(3, 3, 7);
     const int64_t y = Global_Module::Current_Year;
-    Sql(QStringLiteral("UPDATE bstats%1 SET PTS = 1500, REB = 400, AST = 300, STL = 80, BLK = 40, FGP = 0.4567 "
-                       "WHERE StatIndex = 2")
+    Sql(QStringLiteral(
+            "UPDATE bstats%1 SET PTS = 1500, REB = 400, AST = 300, STL = 80, BLK = 40, FGP = 0.4567 "
+            "WHERE StatIndex = 2")
             .arg(y));
     const Reports::Pages pages = Trade();
     ASSERT_EQ(pages.size(), 1u);
     const QStringList captions = Captions(*pages[0]);
-    EXPECT_EQ(captions.mid(0, 11), (QStringList{"#", League().Team_Short[1], "PTS", "REB", "AST", "STL", "BLK", "FG%",
-                                                "Val$", "Inf$", "CNT"}));
+    EXPECT_EQ(captions.mid(0, 11), (QStringList{"#", League().Team_Short[1], "PTS", "REB", "AST", "STL",
+                                                "BLK", "FG%", "Val$", "Inf$", "CNT"}));
     EXPECT_EQ(captions.at(12), League().Team_Short[2]);
     const auto rows = Rows(*pages[0]);
     const QStringList third = Cells(*rows.at(2));

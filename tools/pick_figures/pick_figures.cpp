@@ -38,9 +38,10 @@ Db::Database &Db()
 void Print_Season(int64_t year)
 {
     const QString table = Sql_Text::Season_Table(year);
-    Db::RecordSet rows = Db().Query(QStringLiteral("SELECT StatIndex, Value, Inflated, RANK, RAW, POINTS, VBD, "
-                                                   "MyFlag FROM ") +
-                                    table + QStringLiteral(" ORDER BY StatIndex"));
+    Db::RecordSet rows =
+        Db().Query(QStringLiteral("SELECT StatIndex, Value, Inflated, RANK, RAW, POINTS, VBD, "
+                                  "MyFlag FROM ") +
+                   table + QStringLiteral(" ORDER BY StatIndex"));
     std::printf("season %lld: %d rows\n", static_cast<long long>(year), rows.RowCount());
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         std::printf("  %lld %.17g %.17g %lld %.17g %.17g %.17g %lld\n", static_cast<long long>(rows.Int(0)),
@@ -48,7 +49,8 @@ void Print_Season(int64_t year)
                     rows.Double(5), rows.Double(6), static_cast<long long>(rows.Int(7)));
 }
 
-template <typename T, size_t N> void Print_Teams(const char *name, const std::array<T, N> &figures, int64_t teams)
+template <typename T, size_t N>
+void Print_Teams(const char *name, const std::array<T, N> &figures, int64_t teams)
 {
     std::printf("  %s", name);
     for (int64_t t = 1; t <= teams; ++t) {
@@ -124,8 +126,8 @@ bool Pick(int64_t season, int number)
     const QString table = Sql_Text::Season_Table(season);
     const Db::RecordSet best =
         Db().Query(QStringLiteral("SELECT PlayerIndex, Position, Inflated FROM Players INNER JOIN ") + table +
-                   QStringLiteral(" ON Players.PlayerIndex = ") + table + QStringLiteral(".StatIndex WHERE (") +
-                   Global_Module::Filter_NBA_Team(37, season) +
+                   QStringLiteral(" ON Players.PlayerIndex = ") + table +
+                   QStringLiteral(".StatIndex WHERE (") + Global_Module::Filter_NBA_Team(37, season) +
                    QStringLiteral(") AND PlayerIndex NOT IN (SELECT Player_Index FROM Rosters) "
                                   "ORDER BY Value DESC, StatIndex LIMIT 1"));
     if (Db().Error() || turn.IsEmpty() || best.IsEmpty())
@@ -135,15 +137,16 @@ bool Pick(int64_t season, int number)
     const int64_t player = best.Int(0);
     const QString position = best.Text(1);
     const double largest = double(league.Team_Max.at(size_t(team)));
-    const float salary = float(
-        std::max(double(league.Bid_Minimum), std::min(std::round(best.Double(2)), largest)));
+    const float salary =
+        float(std::max(double(league.Bid_Minimum), std::min(std::round(best.Double(2)), largest)));
     league.Selected_Team = team;
     league.Selected_Index = player;
     league.Selected_Position = position;
     league.Selected_Salary = salary;
     const int64_t slot = Draft_Module::Find_Roster_Slot(position, team, player);
-    std::printf("pick %d: player %lld team %lld slot %lld salary %.9g\n", number, static_cast<long long>(player),
-                static_cast<long long>(team), static_cast<long long>(slot), double(salary));
+    std::printf("pick %d: player %lld team %lld slot %lld salary %.9g\n", number,
+                static_cast<long long>(player), static_cast<long long>(team), static_cast<long long>(slot),
+                double(salary));
     return Succeeded(Draft_Module::Draft_Player(
         {.Player = player, .Team = team, .Salary = salary, .Slot = slot, .Overall = 0}));
 }

@@ -165,7 +165,7 @@ void Setup_Draft_Budget_Grid()
         const LeagueClass &league = Engine_Support::League();
         ListBoxBudget &grid = Budget_Grid();
         const int64_t w = Text_Width::Calc_Grid_String_Width(grid.TextFont(), grid.EffectiveTextSize(),
-                                                               league.Bid_Format_Short) +
+                                                             league.Bid_Format_Short) +
                           8;
         grid.SetColumnWidths(QStringLiteral("28,%1,28,%1,28,%1,%1,*").arg(w));
         grid.DeleteAllRows();

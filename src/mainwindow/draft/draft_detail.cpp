@@ -120,11 +120,11 @@ void Show_Draft_Detail(int64_t player)
         Detail_Texts shown;
         if (player >= 1) {
             Db::Database &db = Engine_Support::DB();
-            const Db::RecordSet row =
-                db.Query(QStringLiteral("SELECT PlayerName, ") + Team_Column() +
-                         QStringLiteral(", Position, LeadPOS, Age, Status, Notes, Expert, News FROM Players "
-                                        "WHERE PlayerIndex = ?"),
-                         {QVariant::fromValue<qint64>(player)});
+            const Db::RecordSet row = db.Query(
+                QStringLiteral("SELECT PlayerName, ") + Team_Column() +
+                    QStringLiteral(", Position, LeadPOS, Age, Status, Notes, Expert, News FROM Players "
+                                   "WHERE PlayerIndex = ?"),
+                {QVariant::fromValue<qint64>(player)});
             if (db.Error())
                 throw std::runtime_error("player row");
             // An index that names no player shows the empty pane.

@@ -197,8 +197,8 @@ void Fill_Draft_Log_Grid(int64_t scrollPosition)
                 grid.SetCell(i, 3, league.Team_Short.at(size_t(rs->Int(owner))));
                 if (price) {
                     grid.SetCell(i, 5, List_Box_Common::Format_Number(rs->Double(salary), league.Bid_Format));
-                    grid.SetCell(i, 6,
-                                 List_Box_Common::Format_Number(rs->Double(inflation), QStringLiteral("-#0.0")));
+                    grid.SetCell(
+                        i, 6, List_Box_Common::Format_Number(rs->Double(inflation), QStringLiteral("-#0.0")));
                 } else {
                     grid.SetCellTag(i, Marker_Column, false);
                     grid.SetCell(i, Marker_Column,

@@ -128,11 +128,11 @@ void Show_Stat_Projections(int64_t player)
         Db::Database &db = Engine_Support::DB();
         for (int n = 1; n <= 4; ++n) {
             const int64_t season = Global_Module::Current_Year + n - 4;
-            const Db::RecordSet rs =
-                db.Query(QStringLiteral("SELECT AGE, GP, MPG, PPG, RPG, SPG, APG, BPG, TPG, FPG, POINTS, ") +
-                         money + QStringLiteral("FROM ") + Sql_Text::Season_Table(season) +
-                         QStringLiteral(" INNER JOIN Players ON StatIndex = PlayerIndex WHERE StatIndex = ?"),
-                         {QVariant::fromValue<qint64>(player)});
+            const Db::RecordSet rs = db.Query(
+                QStringLiteral("SELECT AGE, GP, MPG, PPG, RPG, SPG, APG, BPG, TPG, FPG, POINTS, ") + money +
+                    QStringLiteral("FROM ") + Sql_Text::Season_Table(season) +
+                    QStringLiteral(" INNER JOIN Players ON StatIndex = PlayerIndex WHERE StatIndex = ?"),
+                {QVariant::fromValue<qint64>(player)});
             // A season that cannot be read (its table missing) shows the placeholder line.
             if (!db.Error() && player != 0 && !rs.IsEmpty())
                 Show_Season(table, n, rs);

@@ -51,7 +51,8 @@ bool Opens_Editor(int64_t dataType)
 // Opens the cell's editor holding text, the caret after it.
 void Open_Cell_Editor(ListBoxEditor &grid, int row, int column, const QString &text)
 {
-    grid.Open_Cell_Editor(row, column, text, Layout::Font_Points(double(Settings().EditorGridFontSize + 7 - 1)));
+    grid.Open_Cell_Editor(row, column, text,
+                          Layout::Font_Points(double(Settings().EditorGridFontSize + 7 - 1)));
 }
 
 void End_Search(ListBoxEditor &grid)

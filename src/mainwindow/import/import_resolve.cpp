@@ -155,9 +155,8 @@ void btnImportConfirm_Action(Layout::Event &)
     if (intRowResolve == New_Player_Choice)
         written = Succeeded(KVZ_Import::Add_New_Imported_Player(cells));
     else
-        written =
-            KVZ_Import::Resolve_Import_Stats(
-                cells, Resolve_Grid().Cell(int(intRowResolve), 0).toLongLong()) == Outcome::Done;
+        written = KVZ_Import::Resolve_Import_Stats(
+                      cells, Resolve_Grid().Cell(int(intRowResolve), 0).toLongLong()) == Outcome::Done;
     // A row that was not written stays, with its choice, so that nothing of it
     // is lost: the routine has said why, and the user can confirm again or cancel.
     if (!written)

@@ -186,8 +186,8 @@ void Setup_League_Standings_Grid()
 {
     try {
         const LeagueClass &league = Engine_Support::League();
-        const QStringList captions =
-            Category_Names(league) << QStringLiteral("All") << QStringLiteral("Hide") << QStringLiteral("Total");
+        const QStringList captions = Category_Names(league) << QStringLiteral("All") << QStringLiteral("Hide")
+                                                            << QStringLiteral("Total");
         Shape(Grid::Standings, Teams(league), int(captions.size()) + 1, captions);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_League_Standings_Grid"));
@@ -273,8 +273,9 @@ void Fill_League_Money_Grid()
             int c = 1;
             for (const Money_Column &column : Money_Columns) {
                 const double figure = double((league.*column.Figures).at(size_t(t)));
-                grid.SetCell(row, c++,
-                             Figure(figure, column.Money ? league.Bid_Display_Format : QStringLiteral("0.00")));
+                grid.SetCell(
+                    row, c++,
+                    Figure(figure, column.Money ? league.Bid_Display_Format : QStringLiteral("0.00")));
             }
             for (int b = 0; b <= grid.ColumnCount() - 2; ++b)
                 grid.SetCellBorderRight(row, b, ListBox::LineThinSolid);

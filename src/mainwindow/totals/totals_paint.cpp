@@ -72,8 +72,7 @@ bool Grid_CellTextPaint(ListBox &grid, ListBoxGraphics &g, int row, int column)
 
 double Leading_Number(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).toDouble() : 0.0;
 }

@@ -59,7 +59,8 @@ void Choose_Team(ListBox &bar, int column)
     // One team cannot be both sides of the trade.
     if (*chosen == (first ? league.Trade2 : league.Trade1))
         return;
-    if (!Succeeded(Global_Module::Save_League_Setting(first ? QStringLiteral("Trade1") : QStringLiteral("Trade2"), *chosen)))
+    if (!Succeeded(Global_Module::Save_League_Setting(
+            first ? QStringLiteral("Trade1") : QStringLiteral("Trade2"), *chosen)))
         return;
     (first ? league.Trade1 : league.Trade2) = *chosen;
     Refresh_Screen();
@@ -106,8 +107,8 @@ void Setup_Trade_Options()
         bar.DeleteAllRows();
         bar.AddRow(QStringList());
         bar.SetColumnWidths(QStringLiteral("50,80,100,80,20*,60,20*,84"));
-        const int alignments[] = {ListBox::AlignRight,  ListBox::AlignCenter, ListBox::AlignRight,
-                                  ListBox::AlignCenter, ListBox::AlignRight,  ListBox::AlignCenter,
+        const int alignments[] = {ListBox::AlignRight,   ListBox::AlignCenter, ListBox::AlignRight,
+                                  ListBox::AlignCenter,  ListBox::AlignRight,  ListBox::AlignCenter,
                                   ListBox::AlignDefault, ListBox::AlignLeft};
         for (int c = 0; c < 8; ++c)
             bar.SetCellAlignment(0, c, alignments[c]);
@@ -203,7 +204,8 @@ Screen_Handlers Grid_Handlers()
     // reported once by its grid.
     const QString unhandled;
     return {
-        {QStringLiteral("Trade_Grid_Open"), Method(unhandled, [](Event &e) { Trade_Grid_Open(Team_Grid_Of(e)); })},
+        {QStringLiteral("Trade_Grid_Open"),
+         Method(unhandled, [](Event &e) { Trade_Grid_Open(Team_Grid_Of(e)); })},
         {QStringLiteral("Trade_Grid_CellBackgroundPaint"),
          [](Event &e) {
              return Trade_Grid_CellBackgroundPaint(Team_Grid_Of(e), *e.Cell_Graphics, e.Row, e.Column);
@@ -232,7 +234,9 @@ Screen_Handlers Grid_Handlers()
              return Trade_Standings_Grid_CellBackgroundPaint(List_Of(e), *e.Cell_Graphics, e.Row, e.Column);
          }},
         {QStringLiteral("Trade_Standings_Grid_CellTextPaint"),
-         [](Event &e) { return Trade_Standings_Grid_CellTextPaint(List_Of(e), *e.Cell_Graphics, e.Row, e.Column); }},
+         [](Event &e) {
+             return Trade_Standings_Grid_CellTextPaint(List_Of(e), *e.Cell_Graphics, e.Row, e.Column);
+         }},
         {QStringLiteral("Trade_Options_Grid_Open"),
          Method(unhandled, [](Event &e) { Trade_Options_Grid_Open(List_Of(e)); })},
         {QStringLiteral("Trade_Options_Grid_CellBackgroundPaint"),

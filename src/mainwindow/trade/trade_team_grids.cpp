@@ -79,7 +79,8 @@ void Plan_Player(Row_Plan &row, const Db::RecordSet &rs, const LeagueClass &leag
 {
     row.Player = qint64(rs.Int(QStringLiteral("PlayerIndex")));
     row.Text[1] = rs.Text(QStringLiteral("PlayerName"));
-    const std::unique_ptr<NBATeamClass> &nba = Global_Module::NBA_Teams.at(size_t(rs.Int(QStringLiteral("NBA"))));
+    const std::unique_ptr<NBATeamClass> &nba =
+        Global_Module::NBA_Teams.at(size_t(rs.Int(QStringLiteral("NBA"))));
     row.Text[2] = nba ? nba->City_Short : QString();
     row.Text[3] = rs.Text(QStringLiteral("ShortPOS"));
     row.Lead = rs.Text(QStringLiteral("LeadPOS"));
@@ -128,7 +129,8 @@ Db::RecordSet Roster_Of(Db::Database &db, int64_t team)
                         QStringLiteral(".Value AS Value, GP, MPG, PPG, RPG, APG, SPG FROM ") + stats +
                         QStringLiteral(" INNER JOIN (Players INNER JOIN Rosters ON PlayerIndex = "
                                        "Rosters.Player_Index) ON PlayerIndex = ") +
-                        stats + QStringLiteral(".StatIndex WHERE PlayerIndex > 0 AND Owner = ? ORDER BY Slot ASC"),
+                        stats +
+                        QStringLiteral(".StatIndex WHERE PlayerIndex > 0 AND Owner = ? ORDER BY Slot ASC"),
                     {qint64(team)});
 }
 
@@ -146,7 +148,8 @@ void Fit_Team_Columns(ListBoxTrade &grid)
     auto need = [&](int column) {
         int widest = 0;
         for (int r = 0; r < grid.ListCount(); ++r)
-            widest = std::max(widest, (r == 0 ? boldMetrics : plainMetrics).horizontalAdvance(grid.Cell(r, column)));
+            widest = std::max(widest,
+                              (r == 0 ? boldMetrics : plainMetrics).horizontalAdvance(grid.Cell(r, column)));
         return widest + 5;
     };
     // A name is never shortened: a long one widens its column.
@@ -174,8 +177,10 @@ void Fit_Team_Columns(ListBoxTrade &grid)
     }
     QStringList entries;
     for (int i = 0; i < 10; ++i)
-        entries << QString::number(designFits || totalNeed == 0 ? shares[i] : needs[size_t(i)]) + QLatin1Char('*');
-    const QString widths = QStringLiteral("33,%1,%2,%3,").arg(name).arg(nba).arg(pos) + entries.join(QLatin1Char(','));
+        entries << QString::number(designFits || totalNeed == 0 ? shares[i] : needs[size_t(i)]) +
+                       QLatin1Char('*');
+    const QString widths =
+        QStringLiteral("33,%1,%2,%3,").arg(name).arg(nba).arg(pos) + entries.join(QLatin1Char(','));
     if (grid.ColumnWidths() != widths)
         grid.SetColumnWidths(widths);
 }
@@ -189,7 +194,7 @@ void Fill_Trade_Grid(int index, int64_t team)
         const std::array<int, 6> bands = Band_Ends(league);
 
         std::vector<Row_Plan> rows(size_t(last) + 1);
-        const char *const captions[] = {"Player", "NBA", "Pos", "gp", "mpg", "ppg", "rpg",
+        const char *const captions[] = {"Player", "NBA", "Pos", "gp",  "mpg", "ppg", "rpg",
                                         "apg",    "spg", "val", "sal", "pft", "con"};
         for (size_t c = 1; c <= 13; ++c)
             rows[0].Text[c] = QString::fromLatin1(captions[c - 1]);
@@ -223,7 +228,7 @@ void Fill_Trade_Grid(int index, int64_t team)
                 grid.SetCellTag(r, 3, plan.Lead);
             }
             const bool bandEnd = std::find(bands.begin(), bands.end(), r) != bands.end() && r > 0;
-            const int bottom = bandEnd                ? ListBox::LineThickSolid
+            const int bottom = bandEnd               ? ListBox::LineThickSolid
                                : r == 0 || r == last ? ListBox::LineThinSolid
                                                      : ListBox::LineDefault;
             for (int c = 0; c < 14; ++c) {
@@ -329,8 +334,8 @@ void Trade_Grid_CellClick(int index, int row)
     ListBoxTrade &grid = Team_Grid(index);
     const int64_t team = index == 1 ? league.Trade2 : league.Trade1;
     Db::Database &db = Engine_Support::DB();
-    const QVariant count =
-        db.Scalar(QStringLiteral("SELECT Count(*) AS MyCount FROM Trade_Eval WHERE Team = ?"), {qint64(team)});
+    const QVariant count = db.Scalar(
+        QStringLiteral("SELECT Count(*) AS MyCount FROM Trade_Eval WHERE Team = ?"), {qint64(team)});
     if (!db.Error() && row >= 0 && row < grid.ListCount()) {
         const int64_t player = Tag(grid.RowTag(row));
         const int64_t traded = count.toLongLong();

@@ -193,7 +193,8 @@ TEST_F(Category_Targets, TheMoneyBarsDrawWholeAtCommonWindowWidths)
         for (int row : {0, 1}) {
             const QRect bar = money.CellRect(row, 1);
             ASSERT_GT(bar.width(), 100) << width;
-            EXPECT_EQ(bar.right(), money.viewport()->width() - 1) << "the bar ends at the grid's edge: " << width;
+            EXPECT_EQ(bar.right(), money.viewport()->width() - 1)
+                << "the bar ends at the grid's edge: " << width;
             const QColor fill = row == 0 ? QColor(0x1D, 0x76, 0xC9) : QColor(0x90, 0xCE, 0x90);
             for (int x = bar.left() + 2; x < bar.right() - 1; ++x) {
                 const QColor seen = shot.pixelColor(x, bar.center().y());
