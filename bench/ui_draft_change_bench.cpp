@@ -13,6 +13,7 @@
 // middle of an auction.
 // Counters: the median of each change (purchase_ms, undraft_ms, price_ms,
 // move_ms); the time of a run is the sum of the four.
+// A second benchmark times quitting the program after those 60 purchases.
 #include "bench_timing.h"
 #include "bench_main.h"
 #include "counting_messages.h"
@@ -222,22 +223,41 @@ int64_t Count(const QString &where)
     return Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE ") + where).toLongLong();
 }
 
+// The ports a draft-day run installs and the private data folder it runs in;
+// what is left of the program's state is put back when it ends.
+struct Draft_Day {
+    Draft_Day() { qputenv("QUELLIX_DATA_DIR", Dir.path().toUtf8()); }
+    ~Draft_Day()
+    {
+        Main_Form::Destroy();
+        Variables_Module::BasketballDB.reset();
+        Global_Module::SettingsDB.reset();
+        Global_Module::Norvesk_Home_Folder.clear();
+        qputenv("QUELLIX_DATA_DIR", Previous);
+    }
+    Draft_Day(const Draft_Day &) = delete;
+    Draft_Day &operator=(const Draft_Day &) = delete;
+
+    Bench::Counting_Messages Messages{Season};
+    Quick_Pickers Pickers;
+    Bench::Plain_Display Display;
+    Quellix_Screens Screens;
+    Ports::Registration<Messages::Service> MessagesInstalled{Messages};
+    Ports::Registration<Dialogs::Pickers> PickersInstalled{Pickers};
+    Ports::Registration<System_Sources::Screens> DisplayInstalled{Display};
+    Ports::Registration<Main_Form_Screens> ScreensInstalled{Screens};
+    QTemporaryDir Dir;
+    QByteArray Previous = qgetenv("QUELLIX_DATA_DIR");
+};
+
 // Each run times, one after the other on the same figures, a purchase on the
 // cheat sheet, its undraft from the log, a price change in the log and a move
 // on the rosters screen (reached and left untimed).
 void BM_DraftChanges(benchmark::State &state)
 {
-    Bench::Counting_Messages messages(Season);
-    Quick_Pickers pickers;
-    Bench::Plain_Display display;
-    Quellix_Screens screens;
-    Ports::Registration<Messages::Service> messagesInstalled(messages);
-    Ports::Registration<Dialogs::Pickers> pickersInstalled(pickers);
-    Ports::Registration<System_Sources::Screens> displayInstalled(display);
-    Ports::Registration<Main_Form_Screens> screensInstalled(screens);
-    QTemporaryDir dir;
-    const QByteArray previous = qgetenv("QUELLIX_DATA_DIR");
-    qputenv("QUELLIX_DATA_DIR", dir.path().toUtf8());
+    Draft_Day session;
+    Bench::Counting_Messages &messages = session.Messages;
+    Quick_Pickers &pickers = session.Pickers;
     std::string error; // outlives the run: the library may keep the pointer
 
     const QString failure = Open_Sample_League();
@@ -307,15 +327,45 @@ void BM_DraftChanges(benchmark::State &state)
             state.counters["price_ms"] = Percentile(price, 0.5);
             state.counters["move_ms"] = Percentile(move, 0.5);
         }
-        Main_Form::Destroy();
     }
-    Variables_Module::BasketballDB.reset();
-    Global_Module::SettingsDB.reset();
-    Global_Module::Norvesk_Home_Folder.clear();
-    qputenv("QUELLIX_DATA_DIR", previous);
 }
 BENCHMARK(BM_DraftChanges)
     ->Iterations(Bench::Iterations(Runs))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Quitting in the middle of an auction: the main window closed as Ctrl+Q
+// closes it (the settings saved, the connections closed and their logs
+// checkpointed, the screens shut), then destroyed, with the purchases made
+// before still in the logs. Each run starts from a fresh data folder.
+void BM_Close(benchmark::State &state)
+{
+    std::string error;
+    for (auto _ : state) {
+        Draft_Day session;
+        const QString failure = Open_Sample_League();
+        if (!failure.isEmpty() || session.Messages.Count > 0) {
+            error = failure.isEmpty()
+                        ? "opening the sample league showed: " + session.Messages.Last.toStdString()
+                        : failure.toStdString();
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const double close = Timed([] { Form().close(); });
+        const double destroy = Timed([] { Main_Form::Destroy(); });
+        const double ms = close + destroy;
+        state.counters["close_ms"] = close;
+        state.counters["destroy_ms"] = destroy;
+        if (Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen()) {
+            state.SkipWithError("closing left the player database open");
+            break;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(BM_Close)
+    ->Iterations(1)
+    ->Repetitions(int(Bench::Iterations(5)))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
