@@ -146,9 +146,11 @@ Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
         const std::optional<QStringList> listing = Get_Cloud_Dir_Listing_Chilkat(ftp, path);
         if (!listing)
             return Outcome::Failed;
+        // Only remote copies are trimmed: a listing that names an automatic or
+        // user backup must not delete it here, nor its file in "Backup".
         QStringList names;
         for (const QString &name : *listing)
-            if (Archive_Time(name).isValid())
+            if (Is_Remote_Copy_Name(name))
                 names << name;
         Sort_By_Archive_Time(names);
         const QDir backup(Backup_Folder());

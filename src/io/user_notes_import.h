@@ -19,6 +19,11 @@ QString Notes_Workbook(const QString &folder);
 // clears the player's notes. Columns past D are not read. A row that finds no
 // player is passed over.
 //
+// A note longer than the notes editor lets the user type is cut to that
+// length, and the import closes with a message counting the notes cut. The
+// notes written add up to at most that length times 4096: a workbook past
+// it is refused with a message and changes nothing.
+//
 // "File Not Found" for no file, the reader's message for a workbook that does
 // not load; all rows are written in one transaction, and any failure undoes
 // them and shows "DB Error in Main_Form.btnImportNotes.Action".

@@ -155,6 +155,48 @@ TEST_F(BackupRemoteTest, TrimKeepsTheFiveOldestAndTheSixNewestArchives)
     EXPECT_TRUE(QFileInfo::exists(Local(November({7}).first())));
 }
 
+// A server whose listing names the local automatic and user backups among the
+// remote copies: neither the trim nor the mirror may touch them.
+TEST_F(BackupRemoteTest, TrimAndReceiveLeaveAutomaticAndUserArchivesAlone)
+{
+    const QStringList copies = November({1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16});
+    const QStringList others = November({6, 7}, 'A') + November({8, 9}, 'U');
+    for (const QString &name : copies + others)
+        Put(Remote(User_Folder + QLatin1Char('/') + name), "remote");
+    for (const QString &name : others + November({10, 11, 12}))
+        Put(Local(name), "local");
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    ASSERT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
+
+    // Thirteen remote copies with the one just sent: the sixth and seventh
+    // oldest go, on the server and here; the other kinds neither count nor go.
+    const QStringList gone = November({10, 11});
+    const QStringList remote = Remote_Names();
+    EXPECT_EQ(remote.size(), 15) << remote.join(u' ').toStdString();
+    for (const QString &name : gone) {
+        EXPECT_FALSE(remote.contains(name)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Local(name))) << name.toStdString();
+    }
+    for (const QString &name : others) {
+        EXPECT_TRUE(remote.contains(name)) << name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(Local(name))) << name.toStdString();
+    }
+    EXPECT_TRUE(remote.contains(November({12}).first()));
+    EXPECT_TRUE(QFileInfo::exists(Local(November({12}).first())));
+
+    // The mirror fetches the remote copies and leaves the local backups of the
+    // other kinds as they are, though the server lists their names.
+    ASSERT_TRUE(Succeeded(Backup_Module::Sync_To_Cloud_Chilkat()));
+    for (const QString &name : others) {
+        QFile file(Local(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), QByteArray("local")) << name.toStdString();
+    }
+    for (const QString &name : copies)
+        EXPECT_EQ(QFileInfo::exists(Local(name)), !gone.contains(name)) << name.toStdString();
+    EXPECT_EQ(Remote_Names(), remote);
+}
+
 TEST_F(BackupRemoteTest, ReceiveMirrorsOnlyRemoteCopyArchives)
 {
     const QStringList both = November({1}), remoteOnly = November({2}), localOnly = November({3});

@@ -6,6 +6,7 @@
 
 #include "app/global_module.h"
 #include "data/nba_team_class.h"
+#include "engine/player_texts.h"
 #include "io/user_notes_import.h"
 
 #include <QtCore/QDateTime>
@@ -80,6 +81,74 @@ TEST_F(UserNotesImportTest, RowsFindTheirPlayersAndReplaceTheNotes)
               (QStringList{QStringLiteral("by id"), QStringLiteral("by name"), QStringLiteral("free agent"),
                            QStringLiteral("12"), QString(), QString(), QStringLiteral("kept")}));
     EXPECT_TRUE(Texts().isEmpty());
+}
+
+// Notes are kept to what the notes editor lets the user type, and one import
+// to a bounded total: a long note is cut and counted, a workbook past the total
+// is refused whole.
+TEST_F(UserNotesImportTest, LongNotesAreCutAndTooMuchTextIsRefused)
+{
+    const int limit = Player_Texts::Typing_Limit(Dialogs::Player_Text::Notes);
+    const QString full(limit, u'n');
+    // One long text that several rows name: the workbook stores it once.
+    const QString longNote =
+        QStringLiteral("  ") + QString(limit - 2, u'a') + QStringLiteral("  ") + QString(3 * limit, u'z');
+    // The cut falls between the halves of a surrogate pair.
+    const QString pair =
+        QString(limit - 1, u'p') + QString::fromUtf8("\xF0\x9F\x8F\x80") + QStringLiteral("tail");
+    const QString refused =
+        QStringLiteral("The workbook \"User_Notes.xlsx\" was refused: its notes hold more than %1 "
+                       "characters in all, more than the import reads.")
+            .arg(qint64(limit) * 4096);
+
+    struct Case {
+        const char *Name;
+        Sheet_Rows Rows;
+        Outcome Result;
+        QStringList Notes; // empty: every note as it was
+        QStringList Shown;
+    };
+    Sheet_Rows pastTotal{Header(4)};
+    for (int r = 0; r <= 4096; ++r)
+        pastTotal.push_back({r % 2 ? 1001.0 : 2002.0, QString(), QString(), full});
+    const QString old = QStringLiteral("old");
+    const Case cases[] = {
+        {"notes of the editor's length are kept whole",
+         {Header(4),
+          {1001.0, QString(), QString(), full},
+          {2002.0, QString(), QString(), QStringLiteral("short")}},
+         Outcome::Done,
+         {full, QStringLiteral("short"), old, old, old, old, old},
+         {}},
+        {"one long note is cut at the limit and counted",
+         {Header(4), {1001.0, QString(), QString(), longNote}},
+         Outcome::Done,
+         {QString(limit - 2, u'a'), old, old, old, old, old, old},
+         {QStringLiteral("1 note was longer than %1 characters and was cut to that length.").arg(limit)}},
+        {"rows that name one long text are each cut and counted",
+         {Header(4),
+          {1001.0, QString(), QString(), longNote},
+          {0.0, QStringLiteral("Free, Fay"), QString(), longNote},
+          {2002.0, QString(), QString(), pair},
+          {9999.0, QString(), QString(), longNote}},
+         Outcome::Done,
+         {QString(limit - 2, u'a'), QString(limit - 1, u'p'), QString(limit - 2, u'a'), old, old, old, old},
+         {QStringLiteral("3 notes were longer than %1 characters and were cut to that length.").arg(limit)}},
+        {"full-length notes past the total are refused whole", pastTotal, Outcome::Failed, {}, {refused}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Run(QStringLiteral("UPDATE Players SET Notes = 'old'"));
+        Test_Support::Messages().Clear();
+        const QStringList before = Snapshot(QStringLiteral("Players"), QStringLiteral("PlayerIndex"));
+        Write_Workbook(Path(), {c.Rows});
+        EXPECT_EQ(User_Notes_Import::Import_User_Notes(Path()), c.Result);
+        EXPECT_EQ(Texts(), c.Shown);
+        if (c.Notes.isEmpty())
+            EXPECT_EQ(Snapshot(QStringLiteral("Players"), QStringLiteral("PlayerIndex")), before);
+        else
+            EXPECT_EQ(Notes(), c.Notes);
+    }
 }
 
 TEST_F(UserNotesImportTest, FailuresChangeNoNote)
