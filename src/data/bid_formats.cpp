@@ -16,8 +16,8 @@ namespace Setup_Module {
 
 namespace {
 
-constexpr std::array<float, 12> Bid_Amounts{0.001f, 0.01f, 0.05f, 0.1f, 0.2f, 0.25f,
-                                            0.5f,   1.0f,  2.0f,  3.0f, 5.0f, 10.0f};
+constexpr std::array<float, Highest_Bid_Option + 1> Bid_Amounts{0.001f, 0.01f, 0.05f, 0.1f, 0.2f, 0.25f,
+                                                                0.5f,   1.0f,  2.0f,  3.0f, 5.0f, 10.0f};
 
 int64_t Text_Width(League_Controls::Money_Grid grid, const QString &text)
 {

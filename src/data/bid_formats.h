@@ -9,6 +9,9 @@
 // and the tier limits of the current draft grid.
 namespace Setup_Module {
 
+// The last of the minimum-bid and bid-increment options, numbered from 0.
+constexpr int64_t Highest_Bid_Option = 11;
+
 // Amount of a minimum-bid or bid-increment option 0..11; 0 for any other.
 float Get_Bid_Minimum(int64_t option);
 // Rows of the salary picker of a stored option 0..9; 0 for any other.

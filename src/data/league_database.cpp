@@ -6,6 +6,7 @@
 #include "app/setup_module.h"
 #include "app/global_module.h"
 #include "app/variables_module.h"
+#include "data/bid_formats.h"
 #include "data/league_load.h"
 #include "data/league_rows.h"
 #include "data/league_schema.h"
@@ -25,6 +26,8 @@ namespace Setup_Module {
 const QString League_Schema = QStringLiteral("LeagueDB");
 const QString League_File_Suffix = QStringLiteral(".rsd");
 const QString Reserved_League_Name = QStringLiteral("zazividevo20");
+const QString Settings_Query = QStringLiteral("SELECT * FROM Settings ORDER BY MyRowID, rowid");
+const QString Positions_Query = QStringLiteral("SELECT * FROM Positions ORDER BY MyIndex, rowid");
 
 namespace {
 
@@ -32,11 +35,23 @@ constexpr int64_t Max_Counted_Categories = ValueParamClass::Max_Categories;
 // Teams are numbered 1 to 30; a team's slots are numbered 7 to 99.
 constexpr int64_t Max_Teams = 30;
 constexpr int64_t Max_Team_Slots = 99 - 6;
+// Money is computed in singles; a budget beyond this, summed over the teams,
+// has lost its cents long before it reaches what a single holds.
+constexpr double Max_Budget = 1e9;
 
-const QString Read_Only_Text =
-    QStringLiteral(": its file is read-only. Make the file writable, then load the league again.");
-const QString Damaged_Text =
-    QStringLiteral(": its file is damaged. Restore the league from a backup. The file was left unchanged.");
+const QString Unchanged_Text = QStringLiteral("The file was left unchanged.");
+
+League_Trouble Read_Only()
+{
+    return {QStringLiteral("its file is read-only"),
+            QStringLiteral("Make the file writable, then load the league again.")};
+}
+
+League_Trouble Damaged()
+{
+    return {QStringLiteral("its file is damaged"),
+            QStringLiteral("Restore the league from a backup. The file was left unchanged.")};
+}
 
 void Refuse_League(const QString &text)
 {
@@ -129,98 +144,135 @@ bool League_File_In_Use(const QString &path)
 namespace {
 
 // Why a league file cannot be used, told from SQLite's answer.
-QString Trouble_Text(int code)
+League_Trouble Trouble_Of(int code)
 {
     if (Is_Busy(code))
-        return QStringLiteral(": its file is in use by another program. Close that program, then load the "
-                              "league again.");
+        return {QStringLiteral("its file is in use by another program"),
+                QStringLiteral("Close that program, then load the league again.")};
     if (code == SQLITE_NOTADB)
-        return QStringLiteral(": its file is not a league database. The file was left unchanged.");
+        return {QStringLiteral("its file is not a league database"), Unchanged_Text};
     if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
-        return Read_Only_Text;
-    return Damaged_Text;
+        return Read_Only();
+    return Damaged();
 }
 
-// The reads of the check, on a connection that holds the file's write lock.
-// Empty when the file passes; otherwise the message that says what is wrong.
-QString League_File_Trouble(Db::Database &check, const QString &league)
+League_Trouble Unchanged(const QString &reason)
 {
-    QStringList tables;
-    Db::RecordSet rows = check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    if (check.Error())
-        return league + Trouble_Text(check.ErrorCode());
-    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
-        tables << rows.Text(0);
-    for (const QString &table : League_Table_Names()) {
-        if (!tables.contains(table, Qt::CaseInsensitive))
-            return league + QStringLiteral(": its file is not a league database (it has no table ") + table +
-                   QStringLiteral("). The file was left unchanged.");
-    }
-    const QString verdict = check.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
-    if (check.Error() || verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        return check.Error() ? league + Trouble_Text(check.ErrorCode()) : league + Damaged_Text;
+    return {reason, Unchanged_Text};
+}
 
-    const QVariant counted =
-        check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1"));
-    if (check.Error())
-        return league + QStringLiteral(": its categories cannot be read. The file was left unchanged.");
-    if (counted.toLongLong() > Max_Counted_Categories)
-        return Category_Limit_Text(counted.toLongLong());
-
-    // The rows the load reads: the first Settings row and the first twelve positions.
-    const std::optional<double> teams =
-        League_Rows::Number(check.Scalar(QStringLiteral("SELECT Number_Teams FROM Settings LIMIT 1")));
-    if (teams && !(*teams >= 1.0 && *teams < double(Max_Teams + 1)))
-        return league + QStringLiteral(": its settings name ") + QString::number(*teams) +
-               QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
-               QStringLiteral(" teams. The file was left unchanged.");
-    Db::RecordSet counts = check.Query(QStringLiteral("SELECT Count FROM Positions LIMIT 12"));
-    if (check.Error())
-        return league + QStringLiteral(": its roster positions cannot be read. The file was left unchanged.");
-    double slots = 0.0;
-    for (counts.MoveFirst(); !counts.AtEnd(); counts.MoveNext()) {
-        const std::optional<double> count = League_Rows::Number(counts.Value(0));
-        if (!count)
-            continue;
-        if (!(*count >= 0.0 && *count < double(Max_Team_Slots + 1)))
-            return league + QStringLiteral(": its roster position ") +
-                   QString::number(counts.Position() + 1) + QStringLiteral(" counts ") +
-                   QString::number(*count) + QStringLiteral(" slots. The file was left unchanged.");
-        slots += std::trunc(*count);
-    }
-    if (slots > double(Max_Team_Slots))
-        return league + QStringLiteral(": its roster positions hold ") + QString::number(slots) +
-               QStringLiteral(" slots a team; a team has at most ") + QString::number(Max_Team_Slots) +
-               QStringLiteral(". The file was left unchanged.");
-
-    // The settings the load and the valuation compute with, in the ranges the
-    // screens store: a value far outside would overflow that arithmetic.
-    struct Setting_Range {
-        const char *Column;
-        int64_t Lowest, Highest;
-    };
-    static const Setting_Range ranges[] = {{"SAS_Factor", -40, 40}, {"Inflation_Lock_Rate", 0, 99}};
-    for (const Setting_Range &range : ranges) {
-        const QString column = QString::fromLatin1(range.Column);
-        const QVariant stored =
-            check.Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings LIMIT 1"));
-        if (check.Error())
-            return league + QStringLiteral(": its settings cannot be read. The file was left unchanged.");
-        const std::optional<double> value = League_Rows::Number(stored);
-        if (value && !(*value >= double(range.Lowest) && *value <= double(range.Highest)))
-            return league + QStringLiteral(": its setting ") + column + QStringLiteral(" is ") +
-                   stored.toString() + QStringLiteral("; it lies between ") + QString::number(range.Lowest) +
-                   QStringLiteral(" and ") + QString::number(range.Highest) +
-                   QStringLiteral(". The file was left unchanged.");
-    }
-    return QString();
+// A stored figure outside the range the load computes with; nothing when it
+// is within it, or no number at all (the load's strict reading refuses that).
+std::optional<League_Trouble> Out_Of_Range(const QString &what, const QVariant &stored, double lowest,
+                                           double highest)
+{
+    const std::optional<double> value = League_Rows::Number(stored);
+    if (!value || (*value >= lowest && *value <= highest))
+        return std::nullopt;
+    return Unchanged(what + QStringLiteral(" is ") + stored.toString() +
+                     QStringLiteral("; it lies between ") + QString::number(lowest, 'g', 12) +
+                     QStringLiteral(" and ") + QString::number(highest, 'g', 12));
 }
 
 } // namespace
 
+League_Trouble League_Contents_Trouble(Db::Database &check)
+{
+    QStringList tables;
+    Db::RecordSet rows = check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (check.Error())
+        return Trouble_Of(check.ErrorCode());
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        tables << rows.Text(0);
+    for (const QString &table : League_Table_Names()) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return Unchanged(QStringLiteral("its file is not a league database (it has no table ") + table +
+                             QLatin1Char(')'));
+    }
+    const QString verdict = check.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+    if (check.Error() || verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        return check.Error() ? Trouble_Of(check.ErrorCode()) : Damaged();
+
+    const QVariant counted =
+        check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1"));
+    if (check.Error())
+        return Unchanged(QStringLiteral("its categories cannot be read"));
+    if (counted.toLongLong() > Max_Counted_Categories)
+        return Unchanged(QStringLiteral("it counts ") + QString::number(counted.toLongLong()) +
+                         QStringLiteral(" statistical categories; at most ") +
+                         QString::number(Max_Counted_Categories) + QStringLiteral(" can be counted"));
+
+    // The rows the load reads: the first Settings row and the first twelve
+    // positions, in the order the load reads them.
+    Db::RecordSet settings = check.Query(Settings_Query);
+    if (check.Error())
+        return Unchanged(QStringLiteral("its settings cannot be read"));
+    settings.MoveFirst();
+    const auto setting = [&settings](const char *column) {
+        return settings.AtEnd() ? QVariant() : settings.Value(QString::fromLatin1(column));
+    };
+    const std::optional<double> teams = League_Rows::Number(setting("Number_Teams"));
+    if (teams && !(*teams >= 1.0 && *teams < double(Max_Teams + 1)))
+        return Unchanged(QStringLiteral("its settings name ") + QString::number(*teams, 'g', 12) +
+                         QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
+                         QStringLiteral(" teams"));
+    Db::RecordSet counts = check.Query(Positions_Query);
+    if (check.Error())
+        return Unchanged(QStringLiteral("its roster positions cannot be read"));
+    double slots = 0.0;
+    for (counts.MoveFirst(); !counts.AtEnd() && counts.Position() < 12; counts.MoveNext()) {
+        const std::optional<double> count = League_Rows::Number(counts.Value(QStringLiteral("Count")));
+        if (!count)
+            continue;
+        if (!(*count >= 0.0 && *count < double(Max_Team_Slots + 1)))
+            return Unchanged(QStringLiteral("its roster position ") + QString::number(counts.Position() + 1) +
+                             QStringLiteral(" counts ") + QString::number(*count, 'g', 12) +
+                             QStringLiteral(" slots"));
+        slots += std::trunc(*count);
+    }
+    if (slots > double(Max_Team_Slots))
+        return Unchanged(QStringLiteral("its roster positions hold ") + QString::number(slots, 'g', 12) +
+                         QStringLiteral(" slots a team; a team has at most ") +
+                         QString::number(Max_Team_Slots));
+
+    // The settings the load, the valuation and the money formats compute
+    // with, in the ranges the screens store: a value far outside would
+    // overflow that arithmetic or pick no option at all.
+    struct Setting_Range {
+        const char *Column;
+        double Lowest, Highest;
+    };
+    static const Setting_Range ranges[] = {
+        {"SAS_Factor", -40, 40},
+        {"Inflation_Lock_Rate", 0, 99},
+        {"Bid_Minimum_Flag", 0, double(Highest_Bid_Option)},
+        {"Bid_Increment_Flag", 0, double(Highest_Bid_Option)},
+        {"Reserves_Budget", 0, Max_Budget},
+    };
+    for (const Setting_Range &range : ranges) {
+        if (auto trouble = Out_Of_Range(QStringLiteral("its setting ") + QString::fromLatin1(range.Column),
+                                        setting(range.Column), range.Lowest, range.Highest))
+            return *trouble;
+    }
+    Db::RecordSet budgets =
+        check.Query(QStringLiteral("SELECT MyIndex, Budget FROM Rotis_Teams ORDER BY MyIndex"));
+    if (check.Error())
+        return Unchanged(QStringLiteral("its teams cannot be read"));
+    for (budgets.MoveFirst(); !budgets.AtEnd(); budgets.MoveNext()) {
+        if (auto trouble = Out_Of_Range(QStringLiteral("the budget of its team ") + budgets.Text(0),
+                                        budgets.Value(1), 0, Max_Budget))
+            return *trouble;
+    }
+    return {};
+}
+
 bool Check_League_File(const QString &name, const QString &path)
 {
     const QString league = QStringLiteral("League '") + name + QStringLiteral("'");
+    const auto refuse = [&league](const League_Trouble &trouble) {
+        Refuse_League(league + QStringLiteral(": ") + trouble.Reason + QStringLiteral(". ") + trouble.Advice);
+        return false;
+    };
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) {
         Refuse_League(league + QStringLiteral(" could not be found in the Leagues folder."));
@@ -228,28 +280,23 @@ bool Check_League_File(const QString &name, const QString &path)
     }
     // The owner's write bit counts too: a file marked read-only stays so even
     // for an account that could write it anyway.
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
-        Refuse_League(league + Read_Only_Text);
-        return false;
-    }
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        return refuse(Read_Only());
     // Opened for writing, so that SQLite finishes or undoes what a crash left
     // in the file's journal before anything is read; and under the write lock,
     // which another program writing the file holds. Nothing is written.
     Db::Database check;
-    QString trouble;
+    League_Trouble trouble;
     if (!check.Open(path, Db::Database::Mode::ReadWrite))
-        trouble = league + Trouble_Text(check.ErrorCode());
+        trouble = Trouble_Of(check.ErrorCode());
     else if (check.IsReadOnly())
-        trouble = league + Read_Only_Text;
+        trouble = Read_Only();
     else if (const int refused = Take_Write_Lock(check))
-        trouble = league + Trouble_Text(refused);
+        trouble = Trouble_Of(refused);
     else
-        trouble = League_File_Trouble(check, league);
+        trouble = League_Contents_Trouble(check);
     check.Rollback();
-    if (trouble.isEmpty())
-        return true;
-    Refuse_League(trouble);
-    return false;
+    return trouble ? refuse(trouble) : true;
 }
 
 Outcome Setup_Databases(const QString &name)

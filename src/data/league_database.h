@@ -11,6 +11,11 @@ namespace Setup_Module {
 extern const QString League_Schema;        // "LeagueDB"
 extern const QString League_File_Suffix;   // ".rsd"
 extern const QString Reserved_League_Name; // compared case-blind
+// The queries by which the load, its check and the conversion read a league's
+// settings (its first row counts) and roster positions (its first twelve), so
+// that all three read the same rows in the same order.
+extern const QString Settings_Query;
+extern const QString Positions_Query;
 
 // The shared connection, the one way to it: throws std::runtime_error while
 // there is none or it is not open, which the calling routine reports under its
@@ -45,6 +50,23 @@ bool League_File_In_Use(const QString &path);
 // value out of range) and returns false. Writes nothing but what the recovery
 // of a crashed file writes.
 bool Check_League_File(const QString &name, const QString &path);
+
+// What is wrong with a league file, as Check_League_File and the league
+// conversion tell it: the reason reads as the rest of a sentence about the
+// league ("its settings name 31 teams; a league has 1 to 30 teams"), the advice
+// is what a user loading it can do. Both empty when nothing is wrong.
+struct League_Trouble {
+    QString Reason;
+    QString Advice;
+    explicit operator bool() const { return !Reason.isEmpty(); }
+};
+// The checks of a league file's contents that Check_League_File makes on an
+// open connection: the league tables are there, SQLite's quick check passes,
+// and every figure the load computes with lies in its range (counted
+// categories, teams, slots per position and in all, the spread factor, the
+// inflation lock, the bid options, the reserve and team budgets). A figure
+// stored as no number is left to the load's strict reading. Reads only.
+League_Trouble League_Contents_Trouble(Db::Database &db);
 
 // Replaces the shared connection with a fresh one on the player database and
 // attaches the league's file as "LeagueDB" (the path bound, never spliced).

@@ -63,7 +63,7 @@ void Load_Defaults(Db::Database &db, LeagueClass &league)
 // the derived values set at their places in that order.
 void Load_Settings(Db::Database &db, LeagueClass &league, Shown &shown)
 {
-    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Settings"));
+    Db::RecordSet rows = League_Rows::Query(db, Settings_Query);
     if (rows.IsEmpty())
         throw League_Rows::Nil_Error("the table Settings has no row");
     rows.MoveFirst();
@@ -194,7 +194,7 @@ void Load_Tiers(Db::Database &db, LeagueClass &league)
 
 void Load_Positions(Db::Database &db, LeagueClass &league)
 {
-    Db::RecordSet rows = League_Rows::Query(db, QStringLiteral("SELECT * FROM Positions"));
+    Db::RecordSet rows = League_Rows::Query(db, Positions_Query);
     for (size_t i = 1; i <= 12; ++i) {
         league.Roster_Position_Names[i].clear();
         league.Roster_Positions[i] = 0;

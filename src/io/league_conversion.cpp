@@ -28,7 +28,28 @@ namespace Utility_Functions {
 namespace {
 
 const QString Convert_Where = QStringLiteral("Utility_Functions.Convert_League");
-constexpr int64_t Max_Teams = 30;
+
+// A conversion refused for a reason about last season's league, which
+// Convert_League tells the user; nothing is left of the new league.
+struct Refusal : std::runtime_error {
+    explicit Refusal(const QString &why) : std::runtime_error("conversion refused"), Reason(why) {}
+    QString Reason;
+};
+
+void Show_Refused(const QString &name, const QString &reason)
+{
+    Messages::Show(QStringLiteral("The league \"") + name + QStringLiteral("\" cannot be converted: ") +
+                       reason + QLatin1Char('.'),
+                   QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
+}
+
+// The league checks of a load, on last season's file before anything is
+// made and on the new file before it takes its name.
+void Check_As_A_Load_Would(Db::Database &db)
+{
+    if (const Setup_Module::League_Trouble trouble = Setup_Module::League_Contents_Trouble(db))
+        throw Refusal(trouble.Reason);
+}
 
 QString Year_Text(int64_t year)
 {
@@ -147,8 +168,13 @@ void Copy_Table(League_Conversion &c, const QString &table, const QString &key,
 void Create_New_League(League_Conversion &c)
 {
     using namespace League_Rows;
+    // Every figure copied below was checked against the load's ranges before
+    // this step (Check_As_A_Load_Would); what is read here is read strictly.
     NewLeagueClass &league = *Variables_Module::New_League;
-    Db::RecordSet positions = Query(c.Source, QStringLiteral("SELECT * FROM Positions ORDER BY MyIndex ASC"));
+    Db::RecordSet positions = Query(c.Source, Setup_Module::Positions_Query);
+    if (positions.RowCount() < 12)
+        throw Nil_Error("the table Positions has " + std::to_string(positions.RowCount()) +
+                        " rows; a league has 12");
     int64_t active = 0;
     positions.MoveFirst();
     for (size_t k = 1; k <= 12; ++k, positions.MoveNext()) {
@@ -160,7 +186,9 @@ void Create_New_League(League_Conversion &c)
     league.Number_Reserve = league.Number_Positions[12];
     league.Number_Active = active;
 
-    Db::RecordSet settings = Query(c.Source, QStringLiteral("SELECT * FROM Settings"));
+    Db::RecordSet settings = Query(c.Source, Setup_Module::Settings_Query);
+    if (settings.IsEmpty())
+        throw Nil_Error("the table Settings has no row");
     settings.MoveFirst();
     league.League_Name = c.Name;
     league.Number_Teams = Int(settings, QStringLiteral("Number_Teams"));
@@ -169,8 +197,6 @@ void Create_New_League(League_Conversion &c)
     league.Target_Team = Int(settings, QStringLiteral("Target_Team"));
     league.Team_Budget = 100.0f;
     league.NBA_Pool = 0;
-    if (league.Number_Teams < 1 || league.Number_Teams > Max_Teams)
-        throw std::out_of_range("team count out of range");
 
     c.Target_Path = New_League_Part_Path(c.Name);
     // Both show their own messages when they fail.
@@ -280,7 +306,8 @@ void Check_Categories(League_Conversion &c)
 
 void Carry_Rosters(League_Conversion &c)
 {
-    if (c.Rosters && !Succeeded(Convert_Rosters(c)))
+    // A carry-over that could not start says why in the closing message.
+    if (c.Rosters && !Succeeded(Convert_Rosters(c)) && c.Rosters_Why.isEmpty())
         Messages::Show(QStringLiteral("Error converting Rosters, but League was converted"));
 }
 
@@ -377,16 +404,16 @@ std::vector<League_Conversion_Step> League_Conversion_Steps()
     };
 }
 
-Outcome Convert_League(const QString &name, bool rosters, int64_t *leftBehind)
+Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report)
 {
-    return Convert_League(name, rosters, League_Conversion_Steps(), leftBehind);
+    return Convert_League(name, rosters, League_Conversion_Steps(), report);
 }
 
 Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
-                       int64_t *leftBehind)
+                       Conversion_Report *report)
 {
-    if (leftBehind)
-        *leftBehind = 0;
+    if (report)
+        *report = Conversion_Report();
     if (Is_Reserved(name)) {
         Messages::Show(QStringLiteral("Reserved Name, please rename the old League first."));
         return Outcome::Failed;
@@ -407,9 +434,11 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
     const auto work = [&] {
         try {
             const QString source = Last_Season_League_Path(name);
-            if (source.isEmpty() || Setup_Module::League_File_Path(name).isEmpty() ||
-                !QFileInfo(source).isFile())
-                throw std::runtime_error("no league of that name last season");
+            if (source.isEmpty() || Setup_Module::League_File_Path(name).isEmpty())
+                throw std::runtime_error("the name cannot name a league file");
+            if (!QFileInfo(source).isFile())
+                throw Refusal(QStringLiteral("its file was not found in the folder \"") +
+                              QDir::toNativeSeparators(QFileInfo(source).absolutePath()) + QLatin1Char('"'));
             c.Scratch = std::make_unique<QTemporaryDir>();
             if (!c.Scratch->isValid() ||
                 !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
@@ -417,6 +446,10 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
                     QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
                 return Outcome::Failed;
             }
+            // Refused before anything is made: a figure out of the load's
+            // ranges would make a league the load refuses, or one with
+            // billions of picks.
+            Check_As_A_Load_Would(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.
             size_t next = 0;
@@ -430,18 +463,31 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
                 throw std::runtime_error("the conversion was not committed");
             c.Target.Close();
             c.Source.Close();
+            // The new league is only called converted when a load would take it.
+            {
+                Db::Database made;
+                if (!made.Open(c.Target_Path, Db::Database::Mode::ReadOnly))
+                    throw std::runtime_error("the new league cannot be opened");
+                Check_As_A_Load_Would(made);
+            }
             if (Setup_Module::League_File_Exists(name)) {
                 Messages::Show(Already_Exists_Text());
                 return Outcome::Failed;
             }
             if (!Succeeded(Put_New_League_In_Place(name, c.Target_Path)))
                 throw std::runtime_error("the new league could not take its name");
-            if (leftBehind)
-                *leftBehind = c.Left_Behind;
+            if (report)
+                *report = {c.Left_Behind, c.Rosters_Why};
             return Outcome::Done;
+        } catch (const Refusal &refusal) {
+            Show_Refused(name, refusal.Reason);
+        } catch (const League_Rows::Retype_Error &error) {
+            Show_Refused(name, QString::fromStdString(error.what()));
+        } catch (const League_Rows::Nil_Error &error) {
+            Show_Refused(name, QString::fromStdString(error.what()));
         } catch (const Conversion_Refused &) {
-            return Outcome::Failed;
         }
+        return Outcome::Failed;
     };
     if (Succeeded(Core_Guard::Run(Convert_Where, work, Outcome::Failed)))
         return Outcome::Done;
@@ -462,16 +508,24 @@ Outcome Put_New_League_In_Place(const QString &name, const QString &partPath)
                       QFile::rename(partPath, Setup_Module::League_File_Path(name)));
 }
 
-QString League_Converted_Text(int64_t leftBehind)
+QString League_Converted_Text(const Conversion_Report &report)
 {
     QString text = QStringLiteral("League was successful converted and can be used in Quellix ") +
                    Year_Text(Global_Module::Current_Year);
-    if (leftBehind > 0)
-        text += QStringLiteral("\n\n") + QString::number(leftBehind) +
-                (leftBehind == 1 ? QStringLiteral(" player") : QStringLiteral(" players")) +
-                QStringLiteral(" of the ") + Year_Text(Global_Module::Current_Year - 1) +
-                QStringLiteral(" rosters could not be carried over.");
-    return text;
+    if (report.Left_Behind <= 0)
+        return text;
+    const QString players =
+        QString::number(report.Left_Behind) +
+        (report.Left_Behind == 1 ? QStringLiteral(" player") : QStringLiteral(" players"));
+    const QString last = Year_Text(Global_Module::Current_Year - 1);
+    if (report.Why.isEmpty())
+        return text + QStringLiteral("\n\n") + players + QStringLiteral(" of the ") + last +
+               QStringLiteral(" rosters could not be carried over.");
+    return text +
+           QStringLiteral("\n\nIts settings, positions, teams and categories were carried over, but ") +
+           players + QStringLiteral(" of the ") + last + QStringLiteral(" rosters ") +
+           (report.Left_Behind == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
+           QStringLiteral(" not: ") + report.Why + QLatin1Char('.');
 }
 
 QString Player_Name_Key(const QString &name)
@@ -549,8 +603,13 @@ Outcome Convert_Rosters(League_Conversion &c)
             return Outcome::Failed;
         }
         const QString oldPath = Last_Season_Player_Database_Path();
-        if (oldPath.isEmpty() || !QFileInfo(oldPath).isFile())
+        if (oldPath.isEmpty() || !QFileInfo(oldPath).isFile()) {
+            const QFileInfo looked(oldPath);
+            c.Rosters_Why = QStringLiteral("last season's player database \"") + looked.fileName() +
+                            QStringLiteral("\" was not found in the folder \"") +
+                            QDir::toNativeSeparators(looked.absolutePath()) + QLatin1Char('"');
             return Outcome::Failed;
+        }
         Db::Database old;
         if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd"))) {
             Messages::Show(QStringLiteral("Can't connect to the ") +
@@ -625,7 +684,10 @@ Outcome Convert_Rosters(League_Conversion &c)
     };
     if (Succeeded(Core_Guard::Run(where, work, Outcome::Failed)))
         return Outcome::Done;
-    c.Left_Behind = 0;
+    // Nothing of the carry-over was kept: every rostered player stays behind.
+    const QVariant rostered =
+        c.Source.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"));
+    c.Left_Behind = c.Source.Error() ? 0 : rostered.toLongLong();
     return Outcome::Failed;
 }
 

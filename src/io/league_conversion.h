@@ -36,6 +36,13 @@ struct League_Conversion {
     Db::Database Target;     // the new league, under its temporary name
     QString Target_Path;     // that temporary name
     int64_t Left_Behind = 0; // rostered players of last season not carried
+    QString Rosters_Why;     // why the carry-over could not start, when it says so
+};
+
+// What a conversion that succeeded tells in its closing message.
+struct Conversion_Report {
+    int64_t Left_Behind = 0; // rostered players of last season not carried
+    QString Why;             // why none of them was carried, when that is known
 };
 
 struct League_Conversion_Step {
@@ -51,16 +58,22 @@ struct League_Conversion_Step {
 std::vector<League_Conversion_Step> League_Conversion_Steps();
 
 // Converts last season's league `name` into a league of this season, with its
-// rosters when `rosters` is true. Refusals (a reserved name, a league of that
-// name already here, an old file that cannot be read) and failures show their
-// own message and return Failed, leaving every file as it was. A roster carry-
-// over that fails shows "Error converting Rosters, but League was converted"
-// and leaves the league converted with open picks. `leftBehind`, when given,
-// receives how many rostered players of last season were not carried. Done
-// when the league was converted.
-Outcome Convert_League(const QString &name, bool rosters, int64_t *leftBehind = nullptr);
+// rosters when `rosters` is true. Last season's file is first checked as a
+// load checks a league (Setup_Module::League_Contents_Trouble) and read
+// strictly; the new league is checked the same way before it takes its name.
+// Refusals show their own message and return Failed, leaving every file as
+// it was: a reserved name, a league of that name already here, an old file
+// that cannot be opened, and "The league "<name>" cannot be converted:
+// <reason>." for a figure out of range, a value of the wrong kind, a missing
+// table, column or row, a damaged file or a missing one. A roster carry-over
+// that cannot find last season's player database says so in the report and
+// shows nothing; one that fails otherwise shows "Error converting Rosters, but
+// League was converted" and leaves the league converted with open picks.
+// `report`, when given, receives how many rostered players of last season were
+// not carried, and why. Done when the league was converted.
+Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report = nullptr);
 Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
-                       int64_t *leftBehind = nullptr);
+                       Conversion_Report *report = nullptr);
 
 // A new league is written under a temporary name beside its final one (no
 // stale file left there) and takes its name only when it is whole; Failed,
@@ -68,8 +81,10 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
 QString New_League_Part_Path(const QString &name);
 Outcome Put_New_League_In_Place(const QString &name, const QString &partPath);
 
-// The message shown after a successful conversion.
-QString League_Converted_Text(int64_t leftBehind);
+// The one message shown after a successful conversion: that the league was
+// converted, and how many rostered players were not carried, and why when
+// the report knows.
+QString League_Converted_Text(const Conversion_Report &report);
 
 // Carries last season's rostered players into the new league's open picks,
 // inside a savepoint of the conversion's transaction: each player is found in
@@ -77,8 +92,10 @@ QString League_Converted_Text(int64_t leftBehind);
 // or by his name (compared lower-cased, his NBA team unchanged), and takes his
 // owner's next open pick. Failed, with the savepoint rolled back, when it could
 // not run (after its message: the player database's, or "Error in
-// Utility_Functions.Convert_Rosters"; silently when last season's player
-// database is missing); players it could not place are counted in Left_Behind.
+// Utility_Functions.Convert_Rosters"; silently, with the folder looked in
+// said in Rosters_Why, when last season's player database is missing); players
+// it could not place are counted in Left_Behind, every rostered player when it
+// failed.
 Outcome Convert_Rosters(League_Conversion &conversion);
 
 // A player carried into the new league: his number in this season's player

@@ -373,7 +373,7 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
          [&](const QString &path) {
              copy_of_good(path, "UPDATE Positions SET Count = 30000000000 WHERE MyIndex = 11");
          },
-         "its roster position 11 counts 3e+10 slots"},
+         "its roster position 11 counts 30000000000 slots"},
         {"Negative Position",
          [&](const QString &path) {
              copy_of_good(path, "UPDATE Positions SET Count = -1 WHERE MyIndex = 2");

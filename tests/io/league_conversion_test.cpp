@@ -151,7 +151,7 @@ TEST_F(League_Conversion_Test, ReservedNamesAndLeaguesAlreadyHereAreRefusedWithN
         << Texts().join('|').toStdString();
 }
 
-TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneFails)
+TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseOrIsMissingIsRefused)
 {
     QFile junk(QDir(Last_Leagues()).filePath(QStringLiteral("Junk.rsd")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -163,7 +163,10 @@ TEST_F(League_Conversion_Test, AnOldFileThatIsNoDatabaseIsRefusedAndAMissingOneF
     EXPECT_EQ(Texts(), QStringList{"Can't connect to old League File to convert, contact Technical Support"});
     Test_Support::Messages().Clear();
     EXPECT_FALSE(Succeeded(Convert_League(QStringLiteral("Nowhere"), true)));
-    EXPECT_EQ(Texts(), QStringList{"Error in Utility_Functions.Convert_League"});
+    EXPECT_EQ(Texts(),
+              QStringList{"The league \"Nowhere\" cannot be converted: its file was not found in the "
+                          "folder \"" +
+                          QDir::toNativeSeparators(Last_Leagues()) + "\"."});
 
     EXPECT_TRUE(This_Season_Leagues().isEmpty());
     EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
@@ -288,7 +291,6 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
          "The statistical category \"ast\" has a formula that cannot be used"},
         {"UPDATE Stat_Categories SET Denom = 'x''y' WHERE CatIndex = 40",
          "The statistical category \"cust2\""},
-        {"UPDATE Stat_Categories SET Use = 1 WHERE CatIndex <= 17", "This league counts 17"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -302,6 +304,86 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
             << Texts().front().toStdString();
         EXPECT_TRUE(This_Season_Leagues().isEmpty()) << c.Change;
     }
+}
+
+// Last season's files as a careless or hostile hand left them. Each is refused
+// before anything is made, with the league and the figure named, and the
+// whole data folder stays as it was; refused at once, however large the
+// figure (a count of two billion once wrote picks without end).
+TEST_F(League_Conversion_Test, FiguresOutsideTheLoadsRangesAndBrokenFilesAreRefusedBeforeAnythingIsMade)
+{
+    const auto change = [](const char *sql) {
+        return [sql](const QString &path) { ASSERT_TRUE(Look_At(path)->Execute(QString::fromLatin1(sql))); };
+    };
+    const struct {
+        const char *Name;
+        std::function<void(const QString &path)> Spoil;
+        const char *Reason;
+    } cases[] = {
+        {"Two Billion", change("UPDATE Positions SET Count = 2000000000 WHERE MyIndex = 11"),
+         "its roster position 11 counts 2000000000 slots"},
+        {"Thousand", change("UPDATE Positions SET Count = 1000 WHERE MyIndex = 11"),
+         "its roster position 11 counts 1000 slots"},
+        {"Negative", change("UPDATE Positions SET Count = -5 WHERE MyIndex = 2"),
+         "its roster position 2 counts -5 slots"},
+        {"Too Many Slots", change("UPDATE Positions SET Count = 82 WHERE MyIndex = 11"),
+         "its roster positions hold 94 slots a team; a team has at most 93"},
+        {"As Text", change("UPDATE Positions SET Count = 'three' WHERE MyIndex = 11"),
+         "the column \"Count\" holds no number"},
+        {"No Contracts", change("DROP TABLE Contracts"),
+         "its file is not a league database (it has no table Contracts)"},
+        {"No Settings", change("DELETE FROM Settings"), "the table Settings has no row"},
+        {"Damaged",
+         [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_GT(f.size(), 9 * 4096);
+             ASSERT_TRUE(f.seek(8 * 4096));
+             f.write(QByteArray(4096, '\x5a'));
+         },
+         "its file is damaged"},
+        {"No Teams", change("UPDATE Settings SET Number_Teams = 0"),
+         "its settings name 0 teams; a league has 1 to 30 teams"},
+        {"Many Teams", change("UPDATE Settings SET Number_Teams = 2000000000"),
+         "its settings name 2000000000 teams; a league has 1 to 30 teams"},
+        {"Seventeen", change("UPDATE Stat_Categories SET Use = 1 WHERE CatIndex <= 17"),
+         "it counts 17 statistical categories; at most 16 can be counted"},
+        {"Bid Option", change("UPDATE Settings SET Bid_Minimum_Flag = 12"),
+         "its setting Bid_Minimum_Flag is 12; it lies between 0 and 11"},
+        {"Budget", change("UPDATE Rotis_Teams SET Budget = 1e300 WHERE MyIndex = 3"),
+         "the budget of its team 3 is 1e+300; it lies between 0 and 1000000000"},
+        {"Stars", change("UPDATE Settings SET SAS_Factor = 9223372036854775807"),
+         "its setting SAS_Factor is 9223372036854775807; it lies between -40 and 40"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::fromLatin1(c.Name);
+        Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name));
+        c.Spoil(QDir(Last_Leagues()).filePath(name + QStringLiteral(".rsd")));
+        const auto before = Snapshot(data.Path());
+        Test_Support::Messages().Clear();
+        EXPECT_FALSE(Succeeded(Convert_League(name, true)));
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("The league \"") + name +
+                                       QStringLiteral("\" cannot be converted: ") +
+                                       QString::fromLatin1(c.Reason) + QLatin1Char('.')});
+        EXPECT_EQ(Snapshot(data.Path()), before);
+    }
+    EXPECT_TRUE(This_Season_Leagues().isEmpty());
+
+    // The control: a league within every range converts and loads.
+    Make_Old_League(Answers(30, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 81, 2}, 1, QStringLiteral("Widest")),
+                    [](Db::Database &db) {
+                        db.Execute(
+                            QStringLiteral("UPDATE Settings SET Bid_Minimum_Flag = 11, SAS_Factor = -40, "
+                                           "Reserves_Budget = 1e9"));
+                        db.Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (CatIndex <= 16)"));
+                    });
+    Test_Support::Messages().Clear();
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Widest"), true))) << Texts().join('|').toStdString();
+    EXPECT_TRUE(Texts().isEmpty());
+    Load(QStringLiteral("Widest"));
+    EXPECT_EQ(League().Number_Teams, 30);
+    EXPECT_EQ(League().Roster_Size_Team, 93);
 }
 
 // ------------------------------------------------------------------ rosters
@@ -365,12 +447,13 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
                           });
     });
     const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
-    int64_t leftBehind = -1;
-    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &leftBehind)))
+    Utility_Functions::Conversion_Report report;
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &report)))
         << Texts().join('|').toStdString();
-    EXPECT_EQ(leftBehind, 6);
+    EXPECT_EQ(report.Left_Behind, 6);
+    EXPECT_TRUE(report.Why.isEmpty());
     EXPECT_EQ(
-        Utility_Functions::League_Converted_Text(leftBehind),
+        Utility_Functions::League_Converted_Text(report),
         QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n6 players of the "
                        "2020 rosters could not be carried over."));
     EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
@@ -440,22 +523,53 @@ TEST_F(League_Conversion_Test, NextOpenPickPassesOverSkippedPicksUntilNoneOtherI
     }
 }
 
-TEST_F(League_Conversion_Test, APlayerDatabaseOfLastSeasonThatCannotBeOpenedIsToldAndTheLeagueStillConverts)
+// Without last season's player database no rostered player can be found
+// again: the league still converts, and the one closing message says how many
+// players stayed behind and where the database was looked for.
+TEST_F(League_Conversion_Test, WithoutLastSeasonsPlayerDatabaseTheClosingMessageSaysWhyThePlayersStayed)
 {
-    Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
-    QFile damaged(Utility_Functions::Last_Season_Player_Database_Path());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write(QByteArray(8192, '\x7f'));
-    damaged.close();
-
-    EXPECT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true)));
-    EXPECT_EQ(Texts(),
-              (QStringList{"Can't connect to the 2020 Player DB to convert, contact Technical Support",
-                           "Error converting Rosters, but League was converted"}));
-    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
-                  ->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters"))
-                  .toLongLong(),
-              4 * 15);
+    const QString players = Utility_Functions::Last_Season_Player_Database_Path();
+    const struct {
+        const char *Name;
+        std::function<void()> Make;
+        QStringList Texts;
+        QString Closing;
+    } cases[] = {
+        {"Missing",
+         [&] { ASSERT_TRUE(QFile::remove(players)); },
+         {},
+         "League was successful converted and can be used in Quellix 2021\n\nIts settings, positions, "
+         "teams and categories were carried over, but 2 players of the 2020 rosters were not: last "
+         "season's player database \"Zazividevo20.rsd\" was not found in the folder \"" +
+             QDir::toNativeSeparators(QDir(Utility_Functions::Last_Season_Folder()).filePath("Database")) +
+             "\"."},
+        {"Damaged",
+         [&] {
+             QFile damaged(players);
+             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             damaged.write(QByteArray(8192, '\x7f'));
+         },
+         {"Can't connect to the 2020 Player DB to convert, contact Technical Support",
+          "Error converting Rosters, but League was converted"},
+         "League was successful converted and can be used in Quellix 2021\n\n2 players of the 2020 rosters "
+         "could not be carried over."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
+        c.Make();
+        const QString name = QString::fromLatin1(c.Name);
+        Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name), [](Db::Database &db) {
+            Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}, {2, 108, 2, 7, 3, 1, 2, 5.0}});
+        });
+        Test_Support::Messages().Clear();
+        Utility_Functions::Conversion_Report report;
+        EXPECT_TRUE(Succeeded(Convert_League(name, true, &report)));
+        EXPECT_EQ(Texts(), c.Texts);
+        EXPECT_EQ(Utility_Functions::League_Converted_Text(report), c.Closing);
+        EXPECT_EQ(New_League_File(name)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(),
+                  4 * 15);
+    }
 }
 
 // The shipped sample league and player database standing in for last season's.
@@ -493,10 +607,10 @@ TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCa
     }
     const qint64 rows = Look_At(old)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong();
 
-    int64_t leftBehind = -1;
-    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Sample Keepers"), true, &leftBehind)))
+    Utility_Functions::Conversion_Report report{-1, {}};
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Sample Keepers"), true, &report)))
         << Texts().join('|').toStdString();
-    EXPECT_EQ(leftBehind, 0);
+    EXPECT_EQ(report.Left_Behind, 0);
     auto db = New_League_File(QStringLiteral("Sample Keepers"));
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), rows);
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0 AND Keeper = 1"))
@@ -541,6 +655,24 @@ TEST_F(League_Conversion_Test, AFailureAtAnyStepLeavesNoNewFileAndLastSeasonUnto
                   ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
                   .toLongLong(),
               1);
+}
+
+// The new league is checked as a load would check it before it takes its
+// name: one a load would refuse is not called converted and leaves no file.
+TEST_F(League_Conversion_Test, ANewLeagueALoadWouldRefuseIsRemovedAndNotCalledConverted)
+{
+    Make_Old_League(Answers(4));
+    const auto before = Snapshot(data.Path());
+    auto steps = Utility_Functions::League_Conversion_Steps();
+    steps.push_back({QStringLiteral("spoil"), [](Utility_Functions::League_Conversion &c) {
+                         ASSERT_TRUE(c.Target.Execute(
+                             QStringLiteral("UPDATE Positions SET Count = 94 WHERE MyIndex = 11")));
+                     }});
+    EXPECT_FALSE(Succeeded(Convert_League(QStringLiteral("My League"), true, steps)));
+    EXPECT_EQ(Texts(),
+              QStringList{"The league \"My League\" cannot be converted: its roster position 11 counts 94 "
+                          "slots."});
+    EXPECT_EQ(Snapshot(data.Path()), before);
 }
 
 } // namespace

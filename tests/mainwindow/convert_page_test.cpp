@@ -106,6 +106,28 @@ TEST_F(ConvertPageTest, ConvertImportsRostersByDefaultAndRefusesASecondTime)
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("This league already exists in Quellix 2021.")));
 }
 
+// Without last season's player database the kept player cannot be found
+// again: one closing message says so, naming the folder looked in.
+TEST_F(ConvertPageTest, WithoutLastSeasonsPlayerDatabaseOneMessageSaysWhoStayedBehindAndWhy)
+{
+    Old_League(QStringLiteral("Keepers"));
+    const QString players = Utility_Functions::Last_Season_Player_Database_Path();
+    ASSERT_TRUE(QFile::remove(players));
+    Main_Form &form = Opened();
+    League_Screen::League_Toolbar_Action(QStringLiteral("ToolConvert"));
+    form.Need<ListBox>(QStringLiteral("Convert_List")).SetListIndex(0);
+
+    QTest::mouseClick(&form.Need<QAbstractButton>(QStringLiteral("btnConvertLeague")), Qt::LeftButton);
+    EXPECT_EQ(Texts(),
+              QStringList{"League was successful converted and can be used in Quellix 2021\n\nIts "
+                          "settings, positions, teams and categories were carried over, but 1 player "
+                          "of the 2020 rosters was not: last season's player database "
+                          "\"Zazividevo20.rsd\" was not found in the folder \"" +
+                          QDir::toNativeSeparators(QFileInfo(players).path()) + "\"."});
+    EXPECT_EQ(Players_On_Rosters(QStringLiteral("Keepers")), 0);
+    EXPECT_TRUE(Rows(form, "League_List").contains(QStringLiteral("Keepers")));
+}
+
 TEST_F(ConvertPageTest, ClearLeavesEveryPickOpen)
 {
     Old_League(QStringLiteral("Cleared"));

@@ -129,11 +129,11 @@ void Convert_Selected_League()
         const int row = list.ListIndex();
         if (list.ListCount() == 0 || row < 0)
             return;
-        int64_t leftBehind = 0;
+        Utility_Functions::Conversion_Report report;
         if (!Succeeded(Utility_Functions::Convert_League(
-                list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters, &leftBehind)))
+                list.Cell(row, 0), Variables_Module::Program_Settings->Convert_Rosters, &report)))
             return;
-        Messages::Show(Utility_Functions::League_Converted_Text(leftBehind));
+        Messages::Show(Utility_Functions::League_Converted_Text(report));
         Setup_Module::Fill_League_List_Grid();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.btnConvertLeague.Action"));
