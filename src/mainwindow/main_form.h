@@ -107,6 +107,8 @@ public:
     void Status_Bar_Open(StatusBar &bar);
     void Status_Bar_ClickedPart(int64_t part);
     void Update_Status_Bar();
+    // Empties the figures a league put into the bar, once no league is loaded.
+    void Clear_Status_Bar();
     // The inflation figure of a factor: "12.5%", "-3.0%", "0.0%".
     static QString Inflation_Text(double inflationTotal);
 
