@@ -10,16 +10,19 @@
 #include "engine/new_pick_class.h"
 #include "engine/pick_table.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <stdexcept>
 
 namespace {
 
-// How the teams are laid out, by their number.
+// How the teams are laid out, by their number. `Shared` gives the names the
+// window's width in equal parts, when a long title has widened it.
 struct Band {
     int Columns;
     const char *Widths;
+    const char *Shared;
     int Rows;
     int Width;
 };
@@ -27,15 +30,18 @@ struct Band {
 Band Band_Of(int64_t teams)
 {
     if (teams >= 1 && teams <= 4)
-        return {2, "0,132", 4, 140};
+        return {2, "0,132", "0,*", 4, 140};
     if (teams == 5 || teams == 6)
-        return {2, "0,132", int(teams), 140};
+        return {2, "0,132", "0,*", int(teams), 140};
     if (teams >= 7 && teams <= 16)
-        return {4, "0,90,0,90", int((teams + 1) / 2), 188};
+        return {4, "0,90,0,90", "0,*,0,*", int((teams + 1) / 2), 188};
     if (teams >= 17 && teams <= 30)
-        return {6, "0,90,0,90,0,90", int((teams + 2) / 3), 278};
-    return {0, nullptr, 0, 363};
+        return {6, "0,90,0,90,0,90", "0,*,0,*,0,*", int((teams + 2) / 3), 278};
+    return {0, nullptr, nullptr, 0, 363};
 }
+
+// Room left and right of the title's text within its strip.
+constexpr int Title_Margin = 6;
 
 } // namespace
 
@@ -106,6 +112,15 @@ void Select_Owner_Window::Event_Open()
         resize(band.Width, height());
         owner_->SetColumnCount(band.Columns);
         owner_->SetColumnWidths(QString::fromLatin1(band.Widths));
+    }
+    // The user confirms whose sale it is by the player's whole name: a name
+    // wider than the team list widens the window, the teams sharing the width.
+    const int titleWidth =
+        QFontMetrics(Title_Label()->font()).horizontalAdvance(league.Selected_Player) + 2 * Title_Margin + 8;
+    if (titleWidth > width()) {
+        resize(titleWidth, height());
+        if (band.Widths)
+            owner_->SetColumnWidths(QString::fromLatin1(band.Shared));
     }
     for (int r = 0; r < band.Rows; ++r)
         owner_->AddRow(QStringList());

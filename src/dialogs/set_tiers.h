@@ -12,7 +12,8 @@ class QPushButton;
 // The position tier editor of the draft screen's cheat sheet (view 1) or
 // gridded view (view 9): eight thresholds, loaded from the league file's Tiers
 // row of the view, typed (each kept between its neighbours) or computed by
-// Calculate, and stored only by Apply. Cancel and the close box store nothing.
+// Calculate, and stored only by Apply. Cancel, Escape and the close box store
+// nothing.
 class Set_Tiers final : public Layout_Dialog {
     Q_OBJECT
 

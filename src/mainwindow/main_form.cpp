@@ -25,6 +25,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
 #include <algorithm>
@@ -331,9 +332,11 @@ void Main_Form::Setup_Main_Form()
         s.AppTop = std::max<int64_t>(a.top(), std::min<int64_t>(s.AppTop, bottom - s.AppHeight));
         s.AppTop = std::max<int64_t>(s.AppTop, 0);
         s.AppLeft = std::max<int64_t>(s.AppLeft, 0);
-        setGeometry(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight));
-        if (s.AppMax)
-            setGeometry(a);
+        const QRect saved(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight));
+        // The frame counts too: a window of the area's full height would put
+        // its title bar above the screen. Before the window is first shown the
+        // frame is not known yet; Fit_Frame_Once fits it again then.
+        setGeometry(Display_Screens::Fit_Frame_Into(a, Frame_Margins(), s.AppMax ? a : saved));
         Settle_Controls();
         QPalette pal = palette();
         pal.setColor(QPalette::Window, s.Background.ToQColor());
@@ -347,6 +350,42 @@ void Main_Form::Setup_Main_Form()
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_Main_Form"));
     }
+}
+
+QMargins Main_Form::Frame_Margins() const
+{
+    const QWindow *window = windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void Main_Form::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window manager tells the frame's size only once the window is on
+    // the screen; its first exposure is the earliest moment it is known.
+    if (QWindow *window = windowHandle(); window && !frameFitted_)
+        window->installEventFilter(this);
+}
+
+bool Main_Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!frameFitted_ && watched == windowHandle() && event->type() == QEvent::Expose)
+        Fit_Frame_Once();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Main_Form::Fit_Frame_Once()
+{
+    const QMargins frame = Frame_Margins();
+    // A window without a frame, or one the window manager has not framed yet.
+    if (frame.isNull())
+        return;
+    frameFitted_ = true;
+    windowHandle()->removeEventFilter(this);
+    if (!Variables_Module::Program_Settings)
+        return;
+    const QRect a = Display_Screens::Available_Area(Settings().AppMainScreen);
+    setGeometry(Display_Screens::Fit_Frame_Into(a, frame, geometry()));
 }
 
 bool Main_Form::FileZoom()
@@ -371,7 +410,9 @@ void Main_Form::Event_Close()
     const int64_t screen = Utility_Functions::Get_Current_Screen(pointer.x(), pointer.y());
     if (s->Commish_Open)
         Screens().Close_Commish_Window();
-    s->AppMax = width() == Display_Screens::Available_Area(screen).width();
+    // A window that fills the area leaves only its frame's sides to it.
+    const int available = Display_Screens::Available_Area(screen).width();
+    s->AppMax = width() == available || frameGeometry().width() == available;
     const QRect g = geometry();
     // Without a settings connection the start-up has already said so once;
     // each write would only say it again, one message per key.

@@ -107,6 +107,8 @@ public:
     void Status_Bar_Open(StatusBar &bar);
     void Status_Bar_ClickedPart(int64_t part);
     void Update_Status_Bar();
+    // Empties the figures a league put into the bar, once no league is loaded.
+    void Clear_Status_Bar();
     // The inflation figure of a factor: "12.5%", "-3.0%", "0.0%".
     static QString Inflation_Text(double inflationTotal);
 
@@ -125,6 +127,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit Main_Form(QWidget *parent = nullptr);
@@ -159,6 +163,11 @@ private:
     // Brings every control, on shown pages and hidden ones, to the window's
     // present size, as the window's own resize would once it is shown.
     void Settle_Controls();
+    // The frame the window manager puts around the window; none before it is shown.
+    QMargins Frame_Margins() const;
+    // Once the frame is known, fits the window, frame included, into its
+    // screen's available area (a frame the placing could not count yet).
+    void Fit_Frame_Once();
 
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;
@@ -169,5 +178,6 @@ private:
     QMenu *helpMenu_ = nullptr;
     QAction *zoomAction_ = nullptr;
     bool closed_ = false;
+    bool frameFitted_ = false;
     static Main_Form *instance_;
 };

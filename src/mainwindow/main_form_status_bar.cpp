@@ -67,3 +67,10 @@ void Main_Form::Update_Status_Bar()
         Messages::Error(QStringLiteral("Main_Form.Update_Status_Bar"));
     }
 }
+
+void Main_Form::Clear_Status_Bar()
+{
+    StatusBar &bar = *Ui().Frame.Status_Bar;
+    for (const int64_t part : {1, 3, 7})
+        bar.SetText(QString(), part, 0);
+}

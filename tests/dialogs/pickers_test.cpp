@@ -3,6 +3,7 @@
 // size and its place beside the pointer.
 #include "app/global_module.h"
 #include "app/program_settings_class.h"
+#include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "controls/list_box.h"
 #include "controls/list_box_test_support.h"
@@ -20,6 +21,8 @@
 #include "support/fixed_sources.h"
 #include "support/loaded_league.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -92,6 +95,41 @@ TEST_F(Pickers, OwnerListIsLaidOutByTheNumberOfTeams)
     League().Number_Teams = 31;
     Select_Owner_Window tooMany(QPoint(100, 100));
     EXPECT_EQ(Messages().Texts, QStringList{QStringLiteral("Error in Select_Owner_Window.Open")});
+}
+
+// Three players of the pool share a last name: the title must name the whole
+// player, the widest name of the factory player database included.
+TEST_F(Pickers, OwnerTitleShowsTheWholeOfTheWidestFactoryName)
+{
+    Db::Database factory;
+    ASSERT_TRUE(
+        factory.Open(QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("Dazuzaderi21.rsd")),
+                     Db::Database::Mode::ReadOnly));
+    const QFont font = Select_Owner_Window(QPoint(100, 100)).Title_Label()->font();
+    QString widest;
+    Db::Statement names = factory.Prepare(QStringLiteral("SELECT PlayerName FROM Players"));
+    while (names.Step()) {
+        const QString name = names.Text(0);
+        if (QFontMetrics(font).horizontalAdvance(name) > QFontMetrics(font).horizontalAdvance(widest))
+            widest = name;
+    }
+    ASSERT_FALSE(widest.isEmpty());
+    for (const int64_t teams : {4, 12, 30}) {
+        SCOPED_TRACE(teams);
+        League().Number_Teams = teams;
+        League().Selected_Player = widest;
+        Select_Owner_Window window(QPoint(100, 100));
+        window.show();
+        QLabel &title = *window.Title_Label();
+        EXPECT_EQ(title.text(), widest);
+        EXPECT_LE(QFontMetrics(title.font()).horizontalAdvance(widest), title.contentsRect().width())
+            << widest.toStdString();
+        EXPECT_EQ(title.width(), window.Title_Strip()->width());
+        EXPECT_LE(window.Title_Strip()->geometry().right(), window.width() - 4);
+        // The teams share the widened window, each name as wide as before at least.
+        EXPECT_EQ(window.Owner_Grid().width(), window.width() - 8);
+        EXPECT_GE(window.Owner_Grid().WidthActual(1), teams <= 6 ? 132 : 90);
+    }
 }
 
 TEST_F(Pickers, OwnerIsTheTeamReleasedOn)

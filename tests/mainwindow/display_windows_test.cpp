@@ -23,6 +23,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTextBrowser>
+#include <QtTest/QTest>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,13 @@ void Key(QWidget *target, int key, const QString &text = QString())
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
+}
+
+// Escape as the user types it: to the window's focus widget, shortcuts first.
+void Press_Escape(QWidget &window)
+{
+    QWidget *focus = window.focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Escape);
 }
 
 class Display_Windows : public Board_Fixture {
@@ -154,11 +162,13 @@ TEST_F(Display_Windows, OpeningAndClosingAPaletteChangesNothing)
             palette->show();
             EXPECT_EQ(palette->Font_Slider().value(), stored) << c.Name;
             EXPECT_EQ(palette->Row_Slider().value(), 8 - stored) << c.Name;
-            // Neither Return nor Escape closes a palette.
-            Key(palette.get(), Qt::Key_Escape);
+            // Return does not close a palette; Escape closes it as Close does.
             Key(palette.get(), Qt::Key_Return);
             EXPECT_TRUE(palette->isVisible()) << c.Name;
-            palette->Close_Button().click();
+            if (stored == 0)
+                palette->Close_Button().click();
+            else
+                Press_Escape(*palette);
             EXPECT_FALSE(palette->isVisible()) << c.Name;
 
             EXPECT_FALSE(Program().isInitializing) << c.Name;
@@ -248,6 +258,59 @@ TEST_F(Display_Windows, DraftSwitchesAndIntervalAreStoredAsTheUserChangesThem)
     EXPECT_TRUE(Texts().contains(QStringLiteral("DB Error in Global_Module.Save_League_Setting")));
     EXPECT_EQ(names.isChecked(), before);
     EXPECT_EQ(league.Draft_Alpha_Sort, before);
+}
+
+// Escape closes each of these windows and drops what was typed into it and
+// not yet saved; the news editor alone saves on Escape, as on Tab.
+TEST_F(Display_Windows, EscapeClosesTheEditorsAndPalettesWithoutSaving)
+{
+    for (const Palette_Case &c : Palettes()) {
+        std::unique_ptr<Option_Palette> palette = c.Make();
+        palette->show();
+        palette->Font_Slider().setFocus();
+        Press_Escape(*palette);
+        EXPECT_FALSE(palette->isVisible()) << c.Name;
+    }
+
+    LeagueClass &league = League();
+    const int64_t interval = league.Draft_Increment_Line;
+    {
+        Options_Draft palette;
+        palette.show();
+        palette.Increment_Line().setFocus();
+        palette.Increment_Line().setText(QString::number(interval + 3));
+        Press_Escape(palette);
+        EXPECT_FALSE(palette.isVisible());
+    }
+    EXPECT_EQ(league.Draft_Increment_Line, interval) << "a typed interval is dropped";
+    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Draft_Increment_Line FROM Settings")).toLongLong(),
+              interval);
+
+    league.Draft_Grid_Type = 1;
+    const std::optional<Display_Options::Tier_Set> tiers = Display_Options::Stored_Tiers(1);
+    {
+        Set_Tiers window(1);
+        window.show();
+        window.Edit(0, QStringLiteral("77"));
+        Press_Escape(window);
+        EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(Display_Options::Stored_Tiers(1), tiers) << "typed tiers are dropped";
+
+    for (const Player_Text which : {Player_Text::Notes, Player_Text::Expert, Player_Text::News}) {
+        const int64_t player = 2;
+        const QString before = Stored_Text(which, player);
+        const std::unique_ptr<Player_Text_Window> window = Player_Text_Window::Open(which, player);
+        ASSERT_TRUE(window);
+        window->show();
+        window->Text().setPlainText(QStringLiteral("typed on Escape"));
+        Press_Escape(*window);
+        EXPECT_FALSE(window->isVisible()) << int(which);
+        EXPECT_EQ(Stored_Text(which, player),
+                  which == Player_Text::News ? QStringLiteral("typed on Escape") : before)
+            << int(which);
+    }
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Display_Windows, TierEditorKeepsOrderAndStoresOnlyOnApply)

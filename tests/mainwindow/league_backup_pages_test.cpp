@@ -6,6 +6,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box.h"
+#include "controls/statusbar/status_bar.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "data/league_database.h"
@@ -137,6 +138,7 @@ TEST_F(LeagueBackupPagesTest, RestoreClosesTheLoadedLeagueEverywhere)
     list.SetListIndex(0);
     League_Screen::Load_Selected_League();
     ASSERT_TRUE(Setup_Module::League_Loaded());
+    ASSERT_FALSE(form.Status_Bar()->PartsText().value(1).isEmpty()) << "the league's inflation";
     League_Screen::League_Toolbar_Action(QStringLiteral("ToolHome"));
     League_Screen::League_Toolbar_Action(QStringLiteral("ToolBackup"));
     League_Backup_Pages::Save();
@@ -144,6 +146,7 @@ TEST_F(LeagueBackupPagesTest, RestoreClosesTheLoadedLeagueEverywhere)
     Test_Support::Messages().Answers = {Messages::AnswerAction};
     League_Backup_Pages::Restore();
     EXPECT_FALSE(Setup_Module::League_Loaded());
+    EXPECT_EQ(form.Status_Bar()->PartsText().value(1), QString()) << "no league's inflation";
     EXPECT_EQ(form.windowTitle(), QStringLiteral(" Quellix 2021 - No League Loaded"));
     for (const char *check : {"btnCorrectNames", "btnFixDuplication", "btnCheckStacked"})
         EXPECT_FALSE(form.Need<QWidget>(QLatin1String(check)).isEnabled()) << check;

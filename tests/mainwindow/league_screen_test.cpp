@@ -5,6 +5,7 @@
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "controls/list_box.h"
+#include "controls/statusbar/status_bar.h"
 #include "controls/list_box_editor.h"
 #include "controls/tb_canvas.h"
 #include "data/db/database.h"
@@ -229,11 +230,13 @@ TEST_F(LeagueScreenTest, AFailedLoadLeavesNoLeagueAndNothingThatLooksLoaded)
     Select(form, QStringLiteral("Sample"));
     League_Screen::Load_Selected_League();
     ASSERT_TRUE(Setup_Module::League_Loaded());
+    ASSERT_FALSE(form.Status_Bar()->PartsText().value(1).isEmpty()) << "the league's inflation";
     Home(form);
     screens.Take();
     Test_Support::Messages().Clear();
 
     const auto expect_no_league = [&](const char *what) {
+        EXPECT_EQ(form.Status_Bar()->PartsText().value(1), QString()) << what << ": no inflation shown";
         EXPECT_FALSE(Setup_Module::League_Loaded()) << what;
         EXPECT_TRUE(Global_Module::League_Info->League_Name.isEmpty()) << what;
         EXPECT_EQ(form.windowTitle(), QStringLiteral(" Quellix 2021 - No League Loaded")) << what;

@@ -11,6 +11,7 @@
 #include "data/league_class.h"
 #include "dialogs/dialog_host.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/display_screens.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QCursor>
@@ -195,8 +196,8 @@ TEST_F(MainFormTest, SavedPlaceIsBoundedByTheChosenScreen)
     };
     // Screens 0 (x 100 to 1540) and 1 (1540 to 2980) side by side, the usable
     // areas starting 25 below the top.
-    Use_Screens({QRect(100, 0, 1440, 900), QRect(1540, 0, 1440, 900)},
-                {QRect(100, 25, 1440, 875), QRect(1540, 25, 1440, 875)});
+    const QVector<QRect> available{QRect(100, 25, 1440, 875), QRect(1540, 25, 1440, 875)};
+    Use_Screens({QRect(100, 0, 1440, 900), QRect(1540, 0, 1440, 900)}, available);
     for (const Placement_Case &c : cases) {
         SCOPED_TRACE(c.What);
         ProgramSettingsClass &s = *Variables_Module::Program_Settings;
@@ -206,10 +207,67 @@ TEST_F(MainFormTest, SavedPlaceIsBoundedByTheChosenScreen)
         s.AppHeight = c.Height;
         s.AppMax = c.Max;
         Main_Form &form = Open();
-        EXPECT_EQ(form.geometry(), c.Expected);
+        const QRect inner = form.geometry(), outer = form.frameGeometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        // The bounded place, and the window there with its frame kept on the screen.
+        if (c.Max)
+            EXPECT_EQ(form.frameGeometry(), c.Expected);
+        else
+            EXPECT_EQ(QRect(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight)), c.Expected);
+        EXPECT_EQ(form.geometry(),
+                  Display_Screens::Fit_Frame_Into(available[int(c.Screen)], frame, c.Expected));
         EXPECT_EQ(s.AppMainScreen, c.Screen);
         Main_Form::Destroy();
     }
+}
+
+// Inner places that put the window, frame included, inside an area of
+// 1440 x 900 whose top 25 pixels a panel takes, with a frame of 1, 20, 1, 5.
+TEST(WindowFrameFit, TheFrameStaysInsideTheAvailableArea)
+{
+    struct Case {
+        const char *What;
+        QRect Wanted;
+        QRect Expected;
+    };
+    const QRect available(0, 25, 1440, 875);
+    const QMargins frame(1, 20, 1, 5);
+    const Case cases[] = {
+        {"already fitting", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {"the default size, too big", QRect(40, 40, 1400, 900), QRect(39, 45, 1400, 850)},
+        {"the whole area", available, QRect(1, 45, 1438, 850)},
+        {"the frame's title bar above the area", QRect(100, 30, 800, 600), QRect(100, 45, 800, 600)},
+        {"off-screen to the right and below", QRect(1300, 800, 800, 600), QRect(639, 295, 800, 600)},
+        {"on a screen no longer there, left", QRect(-1800, 40, 800, 600), QRect(1, 45, 800, 600)},
+        {"on a screen no longer there, above", QRect(200, -1000, 800, 600), QRect(200, 45, 800, 600)},
+        {"on a screen no longer there, far right", QRect(3000, 40, 1920, 1080), QRect(1, 45, 1438, 850)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QRect fitted = Display_Screens::Fit_Frame_Into(available, frame, c.Wanted);
+        EXPECT_EQ(fitted, c.Expected);
+        EXPECT_TRUE(available.contains(fitted.marginsAdded(frame)));
+    }
+    // A frame taller than the area: the window keeps its title bar on it.
+    EXPECT_EQ(Display_Screens::Fit_Frame_Into(QRect(0, 0, 100, 10), frame, QRect(50, 50, 80, 80)),
+              QRect(19, 20, 80, 0));
+}
+
+// A new user's first start on a screen of 1440 x 900: the factory's 1400 x
+// 900 window would put its title bar above the screen.
+TEST_F(MainFormTest, TheFirstStartPutsTheWholeWindowOnTheScreen)
+{
+    Use_Screens({QRect(0, 0, 1440, 900)}, {QRect(0, 0, 1440, 900)});
+    ProgramSettingsClass &s = *Variables_Module::Program_Settings;
+    ASSERT_EQ(QRect(int(s.AppLeft), int(s.AppTop), int(s.AppWidth), int(s.AppHeight)),
+              QRect(40, 40, 1400, 900))
+        << "the factory settings";
+    Main_Form &form = Open();
+    if (form.frameGeometry() == form.geometry())
+        GTEST_SKIP() << "the platform puts no frame around a window";
+    EXPECT_TRUE(QRect(0, 0, 1440, 900).contains(form.frameGeometry())) << form.frameGeometry().top();
+    EXPECT_EQ(form.frameGeometry().height(), 900) << "as tall as the screen allows";
 }
 
 // What closing writes, and that the next opening puts the window back.

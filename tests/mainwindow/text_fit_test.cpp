@@ -56,8 +56,6 @@ const Allowed_Cut Allowed_Cuts[] = {
      "name, and the longest names are cut at the column's edge"},
     {"^Picks_Grid: Gilgeous-Alexander, Shai$", 99999,
      "the longest name of the sample league is wider than a twelfth of the board"},
-    {"^Select_Owner_Window: Antetokounmpo, Giannis$", 99999,
-     "the pop-up is as wide as its team list, 188 pixels for twelve teams; the longest names are wider"},
     {"^Draft_Log_Grid: .+, .+  \\d+$", 99999,
      "the name and position take 28 shares of the log pane, whose width the right-hand bar caps"},
 };

@@ -19,6 +19,7 @@
 #include "io/backup_remote.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
+#include "mainwindow/league/league_screen.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
@@ -239,17 +240,9 @@ void Restore()
         return;
     // No file that the restore replaces may stay open.
     if (Variables_Module::BasketballDB) {
-        Setup_Module::Unload_League();
+        League_Screen::Unload_League(Form());
         Variables_Module::BasketballDB->Close();
-        Global_Module::League_Info->League_Name.clear();
         Setup_Module::Fill_League_List_Grid();
-        Form().Set_ToolBar_Buttons(false);
-        // The checks work on a loaded league, and none is loaded now.
-        const League_Ui &ui = Form().Ui().League;
-        for (QWidget *check :
-             std::initializer_list<QWidget *>{ui.btnCorrectNames, ui.btnFixDuplication, ui.btnCheckStacked})
-            check->setEnabled(false);
-        Form().setWindowTitle(Form().Get_Program_Title());
     }
     const QString name = Row_Archive(row);
     const QString archive = QDir(Backup_Folder()).filePath(name);

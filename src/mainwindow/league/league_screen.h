@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+class Main_Form;
+
 // The league screen: page 2 of the main window's screen panel, the first screen
 // shown. Its frame is a back canvas, a page toolbar and a page panel of seven
 // pages; page 0 lists the leagues of the season with the league file commands
@@ -35,5 +37,10 @@ void League_Functions(int64_t command);
 // fails shows its message and leaves no league loaded, the title saying so
 // and the screens that need a league out of reach.
 void Load_Selected_League();
+
+// Unloads the league in use and clears what the window shows of it: the
+// title, the screens' toolbar buttons, the league checks, the status bar and
+// an open commissioner board. Every way a league is closed goes through it.
+void Unload_League(Main_Form &form);
 
 } // namespace League_Screen

@@ -121,17 +121,11 @@ void Show_First_Player(Main_Form &form, Main_Form_Screens &screens)
 }
 
 // After a load that failed no league is loaded, and nothing may look as if
-// one were: the title says so, the screens that need a league are out of
-// reach, the list marks no league and the league screen stays in front.
+// one were: besides what Unload_League clears, the list marks no league and
+// the league screen stays in front.
 void Show_No_League(Main_Form &form)
 {
-    Setup_Module::Unload_League();
-    // The board would go on showing the league that is gone.
-    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open)
-        Ports::Get<Main_Form_Screens>().Close_Commish_Window();
-    form.setWindowTitle(form.Get_Program_Title());
-    form.Set_ToolBar_Buttons(false);
-    Enable(form, League_Checks, false);
+    Unload_League(form);
     Layout::ProgressBar &bar = Progress_Bar(form);
     bar.SetMaximumValue(100);
     bar.setValue(0);
@@ -148,6 +142,18 @@ void Show_No_League(Main_Form &form)
 }
 
 } // namespace
+
+void Unload_League(Main_Form &form)
+{
+    Setup_Module::Unload_League();
+    // The board would go on showing the league that is gone.
+    if (Variables_Module::Program_Settings && Variables_Module::Program_Settings->Commish_Open)
+        Ports::Get<Main_Form_Screens>().Close_Commish_Window();
+    form.setWindowTitle(form.Get_Program_Title());
+    form.Set_ToolBar_Buttons(false);
+    Enable(form, League_Checks, false);
+    form.Clear_Status_Bar();
+}
 
 void Load_Selected_League()
 {
