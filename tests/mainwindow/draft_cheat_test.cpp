@@ -316,7 +316,7 @@ TEST_F(Cheat_Sheet, ADoubleClickDraftsOnTheScreensPickRoad)
     Grid().MyCol = 5;
     Draft_Screen::Show_Draft_Detail(1);
     Double_Click(0, 10);
-    EXPECT_EQ(Pickers().Asked, QStringList({"Owner Player 2", "Salary 2"}));
+    EXPECT_EQ(Pickers().Asked, QStringList({"Owner Player", "Salary 2"}));
     const QStringList pick = Pick_Of(2);
     ASSERT_EQ(pick.size(), 4);
     EXPECT_EQ(pick[0], QStringLiteral("2"));
@@ -346,7 +346,7 @@ TEST_F(Cheat_Sheet, NothingIsDraftedWhereNoPickCanBeMade)
     Draft_Screen::Draft_Cheat_Grid_DoubleClick(Grid(), Centre(0, 10).x(), Grid().height() - 2);
     EXPECT_TRUE(Pickers().Asked.isEmpty());
     Double_Click(0, 10);
-    EXPECT_EQ(Pickers().Asked, QStringList{"Owner Player 2"});
+    EXPECT_EQ(Pickers().Asked, QStringList{"Owner Player"});
     EXPECT_TRUE(Pick_Of(2).isEmpty());
     EXPECT_FALSE(screens.Take().contains(QStringLiteral("Fill_Draft_Needs_Grid")));
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
@@ -395,7 +395,7 @@ TEST_F(Cheat_Sheet, AContextualClickDraftsOrFlagsByTheScreensMode)
     const QRect r = Grid().CellRect(1, 5);
     Pickers().Owners = {std::nullopt};
     Grid_Test::Click(Grid(), r.center().x(), r.center().y(), Qt::RightButton);
-    EXPECT_EQ(Pickers().Asked, QStringList{"Owner Player 6"});
+    EXPECT_EQ(Pickers().Asked, QStringList{"Owner Player"});
     EXPECT_EQ(Grid().MyRow, 1);
 
     Pickers().Clear();

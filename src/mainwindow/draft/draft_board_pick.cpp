@@ -27,7 +27,6 @@
 #include <QtGui/QFontMetricsF>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 namespace Draft_Screen {
@@ -216,12 +215,7 @@ bool Draft_Chosen_Player(int64_t player, const QString &nameLine, QWidget &repai
     LeagueClass &league = Engine_Support::League();
     Dialogs::Pickers &pickers = Ports::Get<Dialogs::Pickers>();
 
-    // The owner pop-up names the whole player: several players may share a
-    // last name. The cell's shortened line only stands in for a player the
-    // database cannot give.
-    const std::optional<Draft_Board_Queries::Stored_Player> stored =
-        Draft_Board_Queries::Read_Stored_Player(player);
-    league.Selected_Player = stored ? stored->Name : Get_Selected_PlayerName(nameLine);
+    league.Selected_Player = Get_Selected_PlayerName(nameLine);
     if (league.Selected_Team < 1) {
         league.Selected_Team = pickers.Owner(league.Selected_Player).value_or(-1);
         Repaint_Erased_Area(repaint);
