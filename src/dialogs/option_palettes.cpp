@@ -245,15 +245,8 @@ void Option_Palette::closeEvent(QCloseEvent *event)
 
 void Option_Palette::keyPressEvent(QKeyEvent *event)
 {
-    // Escape closes the palette as Close does; what is typed and not yet
-    // committed stays unsaved (a palette saves each change as it is made).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        reject();
-        return;
-    }
-    // Return closes nothing.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Neither Return nor Escape closes a palette.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }
@@ -500,11 +493,6 @@ void Options_Draft::Commit_Increment_Line()
 
 bool Options_Draft::eventFilter(QObject *watched, QEvent *event)
 {
-    // Escape drops a typed interval: the field loses the focus as the palette
-    // closes, and finds the stored interval there, which it does not save again.
-    if (watched == increment_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        increment_->setText(QString::number(Engine_Support::League().Draft_Increment_Line));
     if (watched == increment_ && event->type() == QEvent::FocusOut)
         Commit_Increment_Line();
     return Option_Palette::eventFilter(watched, event);

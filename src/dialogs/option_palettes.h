@@ -17,7 +17,7 @@ class QTableWidget;
 // The screens' option palettes: small fixed windows, modal over the main
 // window, whose every change is applied to the main window's grids and saved
 // at once (there is no cancel). Values the window puts into its own controls
-// while it opens never save anything. Closing, by Close, the close box or Escape,
+// while it opens never save anything. Closing, by Close or the close box,
 // clears Program_Settings.isInitializing and leaves the window's rectangle in
 // Variables_Module::EraseX .. EraseH for the opener to repaint.
 class Option_Palette : public Layout_Dialog {

@@ -162,13 +162,11 @@ TEST_F(Display_Windows, OpeningAndClosingAPaletteChangesNothing)
             palette->show();
             EXPECT_EQ(palette->Font_Slider().value(), stored) << c.Name;
             EXPECT_EQ(palette->Row_Slider().value(), 8 - stored) << c.Name;
-            // Return does not close a palette; Escape closes it as Close does.
+            // Neither Return nor Escape closes a palette.
             Key(palette.get(), Qt::Key_Return);
+            Press_Escape(*palette);
             EXPECT_TRUE(palette->isVisible()) << c.Name;
-            if (stored == 0)
-                palette->Close_Button().click();
-            else
-                Press_Escape(*palette);
+            palette->Close_Button().click();
             EXPECT_FALSE(palette->isVisible()) << c.Name;
 
             EXPECT_FALSE(Program().isInitializing) << c.Name;
@@ -260,32 +258,11 @@ TEST_F(Display_Windows, DraftSwitchesAndIntervalAreStoredAsTheUserChangesThem)
     EXPECT_EQ(league.Draft_Alpha_Sort, before);
 }
 
-// Escape closes each of these windows and drops what was typed into it and
-// not yet saved; the news editor alone saves on Escape, as on Tab.
-TEST_F(Display_Windows, EscapeClosesTheEditorsAndPalettesWithoutSaving)
+// Escape closes the tier editor and the text editors and drops what was typed
+// into them and not yet saved; the news editor alone saves on Escape, as on Tab.
+TEST_F(Display_Windows, EscapeClosesTheEditorsWithoutSaving)
 {
-    for (const Palette_Case &c : Palettes()) {
-        std::unique_ptr<Option_Palette> palette = c.Make();
-        palette->show();
-        palette->Font_Slider().setFocus();
-        Press_Escape(*palette);
-        EXPECT_FALSE(palette->isVisible()) << c.Name;
-    }
-
     LeagueClass &league = League();
-    const int64_t interval = league.Draft_Increment_Line;
-    {
-        Options_Draft palette;
-        palette.show();
-        palette.Increment_Line().setFocus();
-        palette.Increment_Line().setText(QString::number(interval + 3));
-        Press_Escape(palette);
-        EXPECT_FALSE(palette.isVisible());
-    }
-    EXPECT_EQ(league.Draft_Increment_Line, interval) << "a typed interval is dropped";
-    EXPECT_EQ(Shared().Scalar(QStringLiteral("SELECT Draft_Increment_Line FROM Settings")).toLongLong(),
-              interval);
-
     league.Draft_Grid_Type = 1;
     const std::optional<Display_Options::Tier_Set> tiers = Display_Options::Stored_Tiers(1);
     {
