@@ -33,10 +33,13 @@ constexpr int64_t Max_Counted_Categories = ValueParamClass::Max_Categories;
 constexpr int64_t Max_Teams = 30;
 constexpr int64_t Max_Team_Slots = 99 - 6;
 
-const QString Read_Only_Text =
-    QStringLiteral(": its file is read-only. Make the file writable, then load the league again.");
-const QString Damaged_Text =
-    QStringLiteral(": its file is damaged. Restore the league from a backup. The file was left unchanged.");
+// What the user may do about a refused league file, as the load advises.
+const QString Unchanged_Advice = QStringLiteral("The file was left unchanged.");
+const QString Read_Only_Reason = QStringLiteral(": its file is read-only.");
+const QString Read_Only_Advice = QStringLiteral("Make the file writable, then load the league again.");
+const QString Damaged_Reason = QStringLiteral(": its file is damaged.");
+const QString Damaged_Advice =
+    QStringLiteral("Restore the league from a backup. The file was left unchanged.");
 
 void Refuse_League(const QString &text)
 {
@@ -129,69 +132,77 @@ bool League_File_In_Use(const QString &path)
 namespace {
 
 // Why a league file cannot be used, told from SQLite's answer.
-QString Trouble_Text(int code)
+League_File_Refusal Trouble(const QString &league, int code)
 {
     if (Is_Busy(code))
-        return QStringLiteral(": its file is in use by another program. Close that program, then load the "
-                              "league again.");
+        return {league + QStringLiteral(": its file is in use by another program."),
+                QStringLiteral("Close that program, then load the league again.")};
     if (code == SQLITE_NOTADB)
-        return QStringLiteral(": its file is not a league database. The file was left unchanged.");
+        return {league + QStringLiteral(": its file is not a league database."), Unchanged_Advice};
     if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
-        return Read_Only_Text;
-    return Damaged_Text;
+        return {league + Read_Only_Reason, Read_Only_Advice};
+    return {league + Damaged_Reason, Damaged_Advice};
+}
+
+// A refusal that leaves the file as it was.
+League_File_Refusal Unchanged(const QString &reason)
+{
+    return {reason, Unchanged_Advice};
 }
 
 // The reads of the check, on a connection that holds the file's write lock.
-// Empty when the file passes; otherwise the message that says what is wrong.
-QString League_File_Trouble(Db::Database &check, const QString &league)
+// Nothing when the file passes; otherwise what is wrong.
+std::optional<League_File_Refusal> League_File_Trouble(Db::Database &check, const QString &league)
 {
     QStringList tables;
     Db::RecordSet rows = check.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
     if (check.Error())
-        return league + Trouble_Text(check.ErrorCode());
+        return Trouble(league, check.ErrorCode());
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
         tables << rows.Text(0);
     for (const QString &table : League_Table_Names()) {
         if (!tables.contains(table, Qt::CaseInsensitive))
-            return league + QStringLiteral(": its file is not a league database (it has no table ") + table +
-                   QStringLiteral("). The file was left unchanged.");
+            return Unchanged(league +
+                             QStringLiteral(": its file is not a league database (it has no table ") + table +
+                             QStringLiteral(")."));
     }
     const QString verdict = check.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
     if (check.Error() || verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
-        return check.Error() ? league + Trouble_Text(check.ErrorCode()) : league + Damaged_Text;
+        return check.Error() ? Trouble(league, check.ErrorCode())
+                             : League_File_Refusal{league + Damaged_Reason, Damaged_Advice};
 
     const QVariant counted =
         check.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stat_Categories WHERE Use = 1"));
     if (check.Error())
-        return league + QStringLiteral(": its categories cannot be read. The file was left unchanged.");
+        return Unchanged(league + QStringLiteral(": its categories cannot be read."));
     if (counted.toLongLong() > Max_Counted_Categories)
-        return Category_Limit_Text(counted.toLongLong());
+        return League_File_Refusal{Category_Limit_Text(counted.toLongLong()), QString()};
 
     // The rows the load reads: the first Settings row and the first twelve positions.
     const std::optional<double> teams =
         League_Rows::Number(check.Scalar(QStringLiteral("SELECT Number_Teams FROM Settings LIMIT 1")));
     if (teams && !(*teams >= 1.0 && *teams < double(Max_Teams + 1)))
-        return league + QStringLiteral(": its settings name ") + QString::number(*teams) +
-               QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
-               QStringLiteral(" teams. The file was left unchanged.");
+        return Unchanged(league + QStringLiteral(": its settings name ") + QString::number(*teams) +
+                         QStringLiteral(" teams; a league has 1 to ") + QString::number(Max_Teams) +
+                         QStringLiteral(" teams."));
     Db::RecordSet counts = check.Query(QStringLiteral("SELECT Count FROM Positions LIMIT 12"));
     if (check.Error())
-        return league + QStringLiteral(": its roster positions cannot be read. The file was left unchanged.");
+        return Unchanged(league + QStringLiteral(": its roster positions cannot be read."));
     double slots = 0.0;
     for (counts.MoveFirst(); !counts.AtEnd(); counts.MoveNext()) {
         const std::optional<double> count = League_Rows::Number(counts.Value(0));
         if (!count)
             continue;
         if (!(*count >= 0.0 && *count < double(Max_Team_Slots + 1)))
-            return league + QStringLiteral(": its roster position ") +
-                   QString::number(counts.Position() + 1) + QStringLiteral(" counts ") +
-                   QString::number(*count) + QStringLiteral(" slots. The file was left unchanged.");
+            return Unchanged(league + QStringLiteral(": its roster position ") +
+                             QString::number(counts.Position() + 1) + QStringLiteral(" counts ") +
+                             QString::number(*count) + QStringLiteral(" slots."));
         slots += std::trunc(*count);
     }
     if (slots > double(Max_Team_Slots))
-        return league + QStringLiteral(": its roster positions hold ") + QString::number(slots) +
-               QStringLiteral(" slots a team; a team has at most ") + QString::number(Max_Team_Slots) +
-               QStringLiteral(". The file was left unchanged.");
+        return Unchanged(league + QStringLiteral(": its roster positions hold ") + QString::number(slots) +
+                         QStringLiteral(" slots a team; a team has at most ") +
+                         QString::number(Max_Team_Slots) + QStringLiteral("."));
 
     // The settings the load and the valuation compute with, in the ranges the
     // screens store: a value far outside would overflow that arithmetic.
@@ -205,50 +216,58 @@ QString League_File_Trouble(Db::Database &check, const QString &league)
         const QVariant stored =
             check.Scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Settings LIMIT 1"));
         if (check.Error())
-            return league + QStringLiteral(": its settings cannot be read. The file was left unchanged.");
+            return Unchanged(league + QStringLiteral(": its settings cannot be read."));
         const std::optional<double> value = League_Rows::Number(stored);
         if (value && !(*value >= double(range.Lowest) && *value <= double(range.Highest)))
-            return league + QStringLiteral(": its setting ") + column + QStringLiteral(" is ") +
-                   stored.toString() + QStringLiteral("; it lies between ") + QString::number(range.Lowest) +
-                   QStringLiteral(" and ") + QString::number(range.Highest) +
-                   QStringLiteral(". The file was left unchanged.");
+            return Unchanged(league + QStringLiteral(": its setting ") + column + QStringLiteral(" is ") +
+                             stored.toString() + QStringLiteral("; it lies between ") +
+                             QString::number(range.Lowest) + QStringLiteral(" and ") +
+                             QString::number(range.Highest) + QStringLiteral("."));
     }
-    return QString();
+    return std::nullopt;
 }
 
 } // namespace
 
-bool Check_League_File(const QString &name, const QString &path)
+QString League_File_Refusal::Text() const
+{
+    return Advice.isEmpty() ? Reason : Reason + QLatin1Char(' ') + Advice;
+}
+
+std::optional<League_File_Refusal> League_File_Problem(const QString &name, const QString &path)
 {
     const QString league = QStringLiteral("League '") + name + QStringLiteral("'");
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
-        Refuse_League(league + QStringLiteral(" could not be found in the Leagues folder."));
-        return false;
-    }
+    if (path.isEmpty() || !info.isFile())
+        return League_File_Refusal{league + QStringLiteral(" could not be found in the Leagues folder."),
+                                   QString()};
     // The owner's write bit counts too: a file marked read-only stays so even
     // for an account that could write it anyway.
-    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)) {
-        Refuse_League(league + Read_Only_Text);
-        return false;
-    }
+    if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
+        return League_File_Refusal{league + Read_Only_Reason, Read_Only_Advice};
     // Opened for writing, so that SQLite finishes or undoes what a crash left
     // in the file's journal before anything is read; and under the write lock,
     // which another program writing the file holds. Nothing is written.
     Db::Database check;
-    QString trouble;
+    std::optional<League_File_Refusal> trouble;
     if (!check.Open(path, Db::Database::Mode::ReadWrite))
-        trouble = league + Trouble_Text(check.ErrorCode());
+        trouble = Trouble(league, check.ErrorCode());
     else if (check.IsReadOnly())
-        trouble = league + Read_Only_Text;
+        trouble = League_File_Refusal{league + Read_Only_Reason, Read_Only_Advice};
     else if (const int refused = Take_Write_Lock(check))
-        trouble = league + Trouble_Text(refused);
+        trouble = Trouble(league, refused);
     else
         trouble = League_File_Trouble(check, league);
     check.Rollback();
-    if (trouble.isEmpty())
+    return trouble;
+}
+
+bool Check_League_File(const QString &name, const QString &path)
+{
+    const std::optional<League_File_Refusal> trouble = League_File_Problem(name, path);
+    if (!trouble)
         return true;
-    Refuse_League(trouble);
+    Refuse_League(trouble->Text());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 
 #include <QtCore/QString>
+#include <optional>
 
 // The league files of the "Leagues" folder and the one shared connection: the
 // player database with the open league's file attached as "LeagueDB".
@@ -35,6 +36,20 @@ bool League_File_Exists(const QString &name);
 // True when another connection holds a write lock on the database file: a
 // write transaction cannot begin.
 bool League_File_In_Use(const QString &path);
+
+// Why a league's file cannot be used: what is wrong ("League 'X': its file is
+// damaged.") and, apart, what the league load advises the user to do about
+// it (empty when nothing).
+struct League_File_Refusal {
+    QString Reason;
+    QString Advice;
+    // Both, as the league load shows them.
+    QString Text() const;
+};
+
+// The checks of Check_League_File, showing nothing: nothing when the file
+// passes, else why it is refused. The name is the league's, for the reason.
+std::optional<League_File_Refusal> League_File_Problem(const QString &name, const QString &path);
 
 // Checks a league's file before it is attached. The file is opened for
 // writing first, so that a file left by a crash is recovered by SQLite. It
