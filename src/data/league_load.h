@@ -62,8 +62,8 @@ void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors);
 // The check Categories_to_League_Stats makes of the formulas, on the league
 // file open on `db` (its Stat_Categories table unqualified) against the season
 // table's `columns`: the message the league load shows for the first counted
-// category whose formula fails, or for a table it cannot read; empty when
-// every formula passes. Shows nothing.
+// category whose formula fails, or a sentence saying the categories cannot be
+// read; empty when every formula passes. Shows nothing.
 QString Category_Formula_Problem(Db::Database &db, const QStringList &columns);
 
 // Copies the counted rows of Stat_Categories into BCAT positions 1..n in
