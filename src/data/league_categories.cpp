@@ -44,7 +44,35 @@ Category_Expression Checked_Formula(const QString &category, const QString &text
     return *formula;
 }
 
+// Checks the formulas of the counted rows of Stat_Categories before any is kept.
+void Check_Formulas(Db::RecordSet &rows, const QStringList &columns)
+{
+    using namespace League_Rows;
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
+        if (Int(rows, QStringLiteral("Use")) != 1)
+            continue;
+        const QString name = Text(rows, QStringLiteral("Name"));
+        Checked_Formula(name, Text(rows, QStringLiteral("Numer")), columns, true);
+        Checked_Formula(name, Text(rows, QStringLiteral("Denom")), columns, false);
+    }
+}
+
+const QString Categories_Query = QStringLiteral("SELECT * FROM Stat_Categories ORDER BY CatIndex ASC");
+
 } // namespace
+
+QString Category_Formula_Problem(Db::Database &db, const QStringList &columns)
+{
+    try {
+        Db::RecordSet rows = League_Rows::Query(db, Categories_Query);
+        Check_Formulas(rows, columns);
+        return QString();
+    } catch (const Category_Formula_Error &error) {
+        return error.Text;
+    } catch (const std::exception &) {
+        return QStringLiteral("The league's categories cannot be read, so the league cannot be used.");
+    }
+}
 
 int64_t Categories_to_League_Stats()
 {
@@ -52,7 +80,7 @@ int64_t Categories_to_League_Stats()
     Db::Database &db = Shared_Connection();
     LeagueClass &league = *Global_Module::League_Info;
     ValueParamClass &bcat = *Value_Module::BCAT;
-    Db::RecordSet rows = Query(db, QStringLiteral("SELECT * FROM Stat_Categories ORDER BY CatIndex ASC"));
+    Db::RecordSet rows = Query(db, Categories_Query);
     league.Number_Stat_Categories = rows.RowCount();
 
     // Refuse a seventeenth counted category before anything is copied, so the
@@ -66,13 +94,7 @@ int64_t Categories_to_League_Stats()
     // Formulas come from the league file: each is checked before any is kept.
     const QStringList columns =
         db.TableColumns(QStringLiteral("bstats") + QString::number(Global_Module::Current_Year));
-    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
-        if (Int(rows, QStringLiteral("Use")) != 1)
-            continue;
-        const QString name = Text(rows, QStringLiteral("Name"));
-        Checked_Formula(name, Text(rows, QStringLiteral("Numer")), columns, true);
-        Checked_Formula(name, Text(rows, QStringLiteral("Denom")), columns, false);
-    }
+    Check_Formulas(rows, columns);
 
     int64_t n = 0;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {

@@ -266,22 +266,13 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
     return {};
 }
 
-bool Check_League_File(const QString &name, const QString &path)
+League_Trouble League_File_Problem(const QString &path)
 {
-    const QString league = QStringLiteral("League '") + name + QStringLiteral("'");
-    const auto refuse = [&league](const League_Trouble &trouble) {
-        Refuse_League(league + QStringLiteral(": ") + trouble.Reason + QStringLiteral(". ") + trouble.Advice);
-        return false;
-    };
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
-        Refuse_League(league + QStringLiteral(" could not be found in the Leagues folder."));
-        return false;
-    }
     // The owner's write bit counts too: a file marked read-only stays so even
     // for an account that could write it anyway.
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))
-        return refuse(Read_Only());
+        return Read_Only();
     // Opened for writing, so that SQLite finishes or undoes what a crash left
     // in the file's journal before anything is read; and under the write lock,
     // which another program writing the file holds. Nothing is written.
@@ -296,7 +287,22 @@ bool Check_League_File(const QString &name, const QString &path)
     else
         trouble = League_Contents_Trouble(check);
     check.Rollback();
-    return trouble ? refuse(trouble) : true;
+    return trouble;
+}
+
+bool Check_League_File(const QString &name, const QString &path)
+{
+    const QString league = QStringLiteral("League '") + name + QStringLiteral("'");
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        Refuse_League(league + QStringLiteral(" could not be found in the Leagues folder."));
+        return false;
+    }
+    const League_Trouble trouble = League_File_Problem(path);
+    if (!trouble)
+        return true;
+    Refuse_League(league + QStringLiteral(": ") + trouble.Reason + QStringLiteral(". ") + trouble.Advice);
+    return false;
 }
 
 Outcome Setup_Databases(const QString &name)

@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 
 #include <QtCore/QString>
+#include <optional>
 
 // The league files of the "Leagues" folder and the one shared connection: the
 // player database with the open league's file attached as "LeagueDB".
@@ -67,6 +68,9 @@ struct League_Trouble {
 // inflation lock, the bid options, the reserve and team budgets). A figure
 // stored as no number is left to the load's strict reading. Reads only.
 League_Trouble League_Contents_Trouble(Db::Database &db);
+// The checks of Check_League_File on a file that is there, showing nothing:
+// what is wrong with it, empty when it passes.
+League_Trouble League_File_Problem(const QString &path);
 
 // Replaces the shared connection with a fresh one on the player database and
 // attaches the league's file as "LeagueDB" (the path bound, never spliced).

@@ -4,6 +4,7 @@
 #include "data/league_controls.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,13 @@ QString Sas_Label(int64_t factor);
 // change. Reads strictly, as the league load does (League_Rows): a failure
 // passes to the caller and leaves factors as they were.
 void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors);
+
+// The check Categories_to_League_Stats makes of the formulas, on the league
+// file open on `db` (its Stat_Categories table unqualified) against the season
+// table's `columns`: the message the league load shows for the first counted
+// category whose formula fails, or a sentence saying the categories cannot be
+// read; empty when every formula passes. Shows nothing.
+QString Category_Formula_Problem(Db::Database &db, const QStringList &columns);
 
 // Copies the counted rows of Stat_Categories into BCAT positions 1..n in
 // CatIndex order, each formula checked against the current season table's

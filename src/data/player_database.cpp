@@ -3,6 +3,8 @@
 
 #include "data/db/sql_text.h"
 
+#include <sqlite3.h>
+
 namespace Player_Database {
 
 const char *const Players_Schema =
@@ -41,6 +43,12 @@ const char *const Season_Columns =
     "POINTS REAL NOT NULL DEFAULT 0, RAW REAL NOT NULL DEFAULT 0, VBD REAL NOT NULL DEFAULT 0, "
     "RANK INTEGER NOT NULL DEFAULT 999, MyFlag INTEGER NOT NULL DEFAULT 0";
 
+namespace {
+
+const QString Flag_Names_Table = QStringLiteral("System_Flag_Names");
+
+} // namespace
+
 Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
 {
     return Outcome_Of(Db::In_Transaction(db, [&] {
@@ -48,9 +56,45 @@ Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
         for (int64_t season = firstSeason; ok && season <= lastSeason; ++season)
             ok = db.Execute(QStringLiteral("CREATE TABLE ") + Sql_Text::Season_Table(season) +
                             QStringLiteral(" (") + QString::fromLatin1(Season_Columns) + QStringLiteral(")"));
-        return ok && db.Execute(QStringLiteral(
-                         "CREATE TABLE System_Flag_Names (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
+        return ok && db.Execute(QStringLiteral("CREATE TABLE ") + Flag_Names_Table +
+                                QStringLiteral(" (MyIndex INTEGER PRIMARY KEY, List TEXT)"));
     }));
+}
+
+QStringList Table_Names(int64_t firstSeason, int64_t lastSeason)
+{
+    QStringList names{QStringLiteral("Players")};
+    for (int64_t season = firstSeason; season <= lastSeason; ++season)
+        names << Sql_Text::Season_Table(season);
+    return names << Flag_Names_Table;
+}
+
+QString File_Problem(const QString &path, int64_t firstSeason, int64_t lastSeason)
+{
+    const auto trouble = [](int code) {
+        return code == SQLITE_NOTADB ? QStringLiteral("it is not an SQLite database")
+                                     : QStringLiteral("it cannot be read as a database (SQLite error ") +
+                                           QString::number(code) + QStringLiteral(")");
+    };
+    Db::Database db;
+    if (!db.Open(path, Db::Database::Mode::ReadWrite))
+        return trouble(db.ErrorCode());
+    QStringList tables;
+    Db::RecordSet rows = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (db.Error())
+        return trouble(db.ErrorCode());
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        tables << rows.Text(0);
+    const QString verdict = db.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
+    if (db.Error())
+        return trouble(db.ErrorCode());
+    if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("it is damaged");
+    for (const QString &table : Table_Names(firstSeason, lastSeason)) {
+        if (!tables.contains(table, Qt::CaseInsensitive))
+            return QStringLiteral("it is not a player database (it has no table ") + table + QLatin1Char(')');
+    }
+    return QString();
 }
 
 } // namespace Player_Database

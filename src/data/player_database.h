@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 
 // The tables of the player database, written once: the factory generator makes
@@ -20,5 +21,15 @@ extern const char *const Season_Columns;
 // System_Flag_Names on the connection, in one unit. Failed when any fails.
 // Shows nothing.
 Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason);
+
+// The tables Create_Tables makes for the seasons first..last.
+QStringList Table_Names(int64_t firstSeason, int64_t lastSeason);
+
+// Why the file at `path` cannot serve as the player database of the seasons
+// first..last, as a clause ("it is damaged"): not an SQLite database, damaged
+// (SQLite's quick check fails), or lacking one of Table_Names. Empty when it
+// can. Opened for writing, so that SQLite recovers a file left by a crash
+// before anything is read; nothing else is written. Shows nothing.
+QString File_Problem(const QString &path, int64_t firstSeason, int64_t lastSeason);
 
 } // namespace Player_Database

@@ -5,6 +5,10 @@
 #include "app/outcome.h"
 #include "app/setup_module.h"
 #include "data/db/database.h"
+#include "data/db/sql_text.h"
+#include "data/league_database.h"
+#include "data/league_load.h"
+#include "data/player_database.h"
 #include "io/backup_module.h"
 #include "io/zip_reader.h"
 #include "io/zip_writer.h"
@@ -14,6 +18,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -343,6 +348,11 @@ void Refuse_Restore(const QString &why)
                    QStringLiteral("\n\nNothing was changed."));
 }
 
+QString Quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
 bool Database_Checks(const QString &path)
 {
     Db::Database db;
@@ -351,93 +361,362 @@ bool Database_Checks(const QString &path)
     return db.Scalar(QStringLiteral("PRAGMA quick_check")).toString() == QLatin1String("ok");
 }
 
+// What a taken entry must hold before it may replace a file of the data folder.
+enum class Entry_Kind { Other, Player_Database, League };
+
+Entry_Kind Kind_Of(const QStringList &parts)
+{
+    if (parts.size() != 2)
+        return Entry_Kind::Other;
+    if (parts[0] == QLatin1String("Database"))
+        return Entry_Kind::Player_Database; // the one name Classify takes there
+    if (parts[0] == QLatin1String("Leagues") && !Setup_Module::League_Name_Of_File(parts[1]).isEmpty())
+        return Entry_Kind::League;
+    return Entry_Kind::Other;
+}
+
+// One entry the restore takes: a folder to make or a file to put in place.
+struct Planned {
+    int Index = 0;
+    QString Path; // the entry's name without a closing "/"
+    bool Folder = false;
+    Entry_Kind Kind = Entry_Kind::Other;
+    QDateTime Modified;
+};
+
+// Every folder a path passes through below the data folder, outermost first.
+QStringList Parent_Folders(const QString &path)
+{
+    QStringList folders;
+    for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash > 0;
+         slash = path.indexOf(QLatin1Char('/'), slash + 1))
+        folders << path.left(slash);
+    return folders;
+}
+
+// Whether something, a dangling link included, stands at the path.
+bool Occupied(const QFileInfo &item)
+{
+    return item.exists() || item.isSymLink();
+}
+
+// Lists what the restore would take, from the archive's directory alone, and
+// refuses what can never be put in place whole: a name outside the data
+// folder, a file named twice or where a folder must go (in the archive or in
+// the data folder), a folder where a file must go, sizes beyond the limits.
+// Empty when the archive may be unpacked; otherwise why not.
+QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Limits &limits,
+                     std::vector<Planned> &plan)
+{
+    QSet<QString> files, folders;
+    int64_t declared = 0;
+    const auto &entries = reader.Entries();
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const Zip_Reader::Entry &entry = entries[size_t(i)];
+        const Entry_Use use = Classify(entry.Name);
+        if (use == Entry_Use::Refuse)
+            return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                   QStringLiteral(" names a place outside the data folder.");
+        if (use == Entry_Use::Skip)
+            continue;
+        Planned item;
+        item.Index = i;
+        item.Path = entry.Folder ? entry.Name.chopped(1) : entry.Name;
+        item.Folder = entry.Folder;
+        item.Kind = entry.Folder ? Entry_Kind::Other : Kind_Of(item.Path.split(QLatin1Char('/')));
+        item.Modified = entry.Modified;
+        QStringList needed = Parent_Folders(item.Path);
+        if (item.Folder) {
+            needed << item.Path;
+        } else {
+            if (files.contains(item.Path))
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" appears twice in it.");
+            if (folders.contains(item.Path))
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" is a file where other entries need a folder of that name.");
+            if (entry.Size > limits.Entry_Bytes)
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" unpacks to more than ") + limits.Entry_Text() + QLatin1Char('.');
+            declared += entry.Size;
+            if (QFileInfo(root.filePath(item.Path)).isDir())
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" lands on a folder of that name in the data folder.");
+            files.insert(item.Path);
+        }
+        for (const QString &folder : needed) {
+            if (files.contains(folder))
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" needs the folder ") + Quoted(folder) +
+                       QStringLiteral(", but the archive holds a file of that name.");
+            const QFileInfo present(root.filePath(folder));
+            if (Occupied(present) && !present.isDir())
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" needs the folder ") + Quoted(folder) +
+                       QStringLiteral(", but the data folder holds a file of that name.");
+            folders.insert(folder);
+        }
+        plan.push_back(item);
+    }
+    if (declared > limits.Total_Bytes)
+        return QStringLiteral("its entries together unpack to more than ") + limits.Total_Text() +
+               QLatin1Char('.');
+    return QString();
+}
+
+// Unpacks a planned file to `target`. False after
+// the one message when it did not arrive whole: the archive refused, or
+// "Error in Backup_Module.Restore_User_Data" for a file that could not be written.
+bool Unpack(Zip_Reader &reader, const Planned &item, const QString &target, const Unpack_Limits &limits)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
+        return false;
+    }
+    const Zip_Reader::Status status = reader.Copy(item.Index, out);
+    out.close();
+    const QString entry = QStringLiteral("the entry ") + Quoted(reader.Entries()[size_t(item.Index)].Name);
+    switch (status) {
+    case Zip_Reader::Status::Ok:
+        return true;
+    case Zip_Reader::Status::Write_Failed:
+        Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
+        return false;
+    case Zip_Reader::Status::Too_Large:
+        Refuse_Restore(entry + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() +
+                       QLatin1Char('.'));
+        return false;
+    case Zip_Reader::Status::Total_Too_Large:
+        Refuse_Restore(QStringLiteral("its entries together unpack to more than ") + limits.Total_Text() +
+                       QLatin1Char('.'));
+        return false;
+    case Zip_Reader::Status::Unsupported:
+        Refuse_Restore(entry + QStringLiteral(" is packed in a way this program cannot read."));
+        return false;
+    default:
+        Refuse_Restore(entry + QStringLiteral(" is damaged."));
+        return false;
+    }
+}
+
+// The columns of the current season's table of the player database at
+// `path`; empty when it has none that can be read.
+QStringList Season_Columns(const QString &path)
+{
+    Db::Database db;
+    if (!QFileInfo(path).isFile() || !db.Open(path, Db::Database::Mode::ReadOnly))
+        return {};
+    return db.TableColumns(Sql_Text::Season_Table(Global_Module::Current_Year));
+}
+
+// Why an unpacked file cannot take its place, checked as the program checks
+// such a file before it uses it; empty when it can. `columns` are those of the
+// season table the restored leagues will be valued on.
+QString Content_Problem(const Planned &item, const QString &file, const QStringList &columns)
+{
+    const QString entry = QStringLiteral("the entry ") + Quoted(item.Path);
+    switch (item.Kind) {
+    case Entry_Kind::Player_Database: {
+        const QString problem =
+            Player_Database::File_Problem(file, Global_Module::Current_Year - 4, Global_Module::Current_Year);
+        return problem.isEmpty()
+                   ? QString()
+                   : entry + QStringLiteral(" cannot be the player database: ") + problem + QLatin1Char('.');
+    }
+    case Entry_Kind::League: {
+        if (const Setup_Module::League_Trouble trouble = Setup_Module::League_File_Problem(file))
+            return entry + QStringLiteral(" cannot be a league: ") + trouble.Reason + QLatin1Char('.');
+        // Without a season table to check them on, the formulas wait for the
+        // league load, which checks them again anyway.
+        if (columns.isEmpty())
+            return QString();
+        Db::Database db;
+        if (!db.Open(file, Db::Database::Mode::ReadOnly))
+            return entry + QStringLiteral(" cannot be a league: it cannot be read.");
+        const QString problem = Setup_Module::Category_Formula_Problem(db, columns);
+        return problem.isEmpty() ? QString() : entry + QStringLiteral(" cannot be a league: ") + problem;
+    }
+    case Entry_Kind::Other:
+        break;
+    }
+    if (Is_Sqlite_File(file) && !Database_Checks(file))
+        return QStringLiteral("the database ") + Quoted(item.Path) + QStringLiteral(" in it is damaged.");
+    return QString();
+}
+
+// The renames of a restore, undone in reverse order unless it is kept (also
+// when a failure escapes), so that the data folder is left as it was. What
+// cannot be put back stays in the scratch folder rather than being lost.
+class Replacement {
+public:
+    Replacement(const QDir &root, QTemporaryDir &scratch) : root_(root), scratch_(scratch) {}
+    ~Replacement() { Undo(); }
+    Replacement(const Replacement &) = delete;
+    Replacement &operator=(const Replacement &) = delete;
+
+    // Makes a folder of the data folder (and those on the way) that is missing.
+    bool Make_Folder(const QString &path)
+    {
+        QStringList folders = Parent_Folders(path);
+        folders << path;
+        for (const QString &folder : folders) {
+            const QString full = root_.filePath(folder);
+            if (QFileInfo(full).isDir())
+                continue;
+            if (!QDir().mkdir(full))
+                return false;
+            made_ << full;
+        }
+        return true;
+    }
+
+    // Moves `from` to `to`, which must not exist.
+    bool Move(const QString &from, const QString &to)
+    {
+        if (Occupied(QFileInfo(to)) || !Replace_File(from, to))
+            return false;
+        moved_.push_back({from, to});
+        return true;
+    }
+
+    void Keep()
+    {
+        moved_.clear();
+        made_.clear();
+    }
+
+    // Puts everything back; false when something could not be.
+    bool Undo()
+    {
+        bool whole = true;
+        for (auto it = moved_.rbegin(); it != moved_.rend(); ++it)
+            whole = Replace_File(it->second, it->first) && whole;
+        for (auto it = made_.crbegin(); it != made_.crend(); ++it)
+            QDir().rmdir(*it);
+        if (!whole)
+            scratch_.setAutoRemove(false);
+        Keep();
+        return whole;
+    }
+
+private:
+    QDir root_;
+    QTemporaryDir &scratch_;
+    std::vector<std::pair<QString, QString>> moved_;
+    QStringList made_;
+};
+
+// A file is replaced together with the journal files SQLite may have left
+// beside it: a stale one would be read into the restored database.
+const QString Replaced_Endings[] = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                    QStringLiteral("-journal")};
+
 } // namespace
 
-Outcome Restore_User_Data(const QString &archive, const QString &destination)
+Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits)
 {
     const auto work = [&] {
-        Zip_Reader reader(archive);
+        Zip_Reader reader(archive, limits);
+        if (reader.Too_Many_Entries()) {
+            Refuse_Restore(QStringLiteral("it holds more than ") + QString::number(limits.Entries) +
+                           QStringLiteral(" entries."));
+            return Outcome::Failed;
+        }
         if (!reader.Is_Open()) {
             Refuse_Restore(QStringLiteral("the file is not a readable zip archive."));
             return Outcome::Failed;
         }
-        QTemporaryDir unpacked(QDir(destination).filePath(QStringLiteral(".restore-XXXXXX")));
-        if (!unpacked.isValid()) {
+        const QDir root(destination);
+        std::vector<Planned> plan;
+        if (const QString why = Plan_Restore(reader, root, limits, plan); !why.isEmpty()) {
+            Refuse_Restore(why);
+            return Outcome::Failed;
+        }
+        QTemporaryDir scratch(root.filePath(QStringLiteral(".restore-XXXXXX")));
+        if (!scratch.isValid()) {
             Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
             return Outcome::Failed;
         }
-        struct Restored {
-            QString Name;
-            QDateTime Modified;
-        };
-        std::vector<Restored> files;
-        QStringList folders;
-        const auto &entries = reader.Entries();
-        for (int i = 0; i < int(entries.size()); ++i) {
-            const Zip_Reader::Entry &entry = entries[size_t(i)];
-            const Entry_Use use = Classify(entry.Name);
-            if (use == Entry_Use::Refuse) {
-                Refuse_Restore(QStringLiteral("the entry \"") + entry.Name +
-                               QStringLiteral("\" names a place outside the data folder."));
-                return Outcome::Failed;
-            }
-            if (use == Entry_Use::Skip)
+        const QDir unpacked(scratch.filePath(QStringLiteral("new")));
+        const QDir aside(scratch.filePath(QStringLiteral("old")));
+
+        // Everything is unpacked and checked before anything is replaced.
+        for (const Planned &item : plan) {
+            if (item.Folder)
                 continue;
-            if (entry.Folder) {
-                folders << entry.Name;
-                continue;
-            }
-            const QString target = unpacked.filePath(entry.Name);
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile out(target);
-            if (!out.open(QIODevice::WriteOnly)) {
-                Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
+            if (!Unpack(reader, item, unpacked.filePath(item.Path), limits))
                 return Outcome::Failed;
-            }
-            const Zip_Reader::Status status = reader.Copy(i, out);
-            out.close();
-            if (status != Zip_Reader::Status::Ok) {
-                const QString what =
-                    status == Zip_Reader::Status::Too_Large
-                        ? QStringLiteral("\" unpacks beyond ") + Unpack_Limits().Text() + QLatin1Char('.')
-                        : QStringLiteral("\" is damaged.");
-                Refuse_Restore(QStringLiteral("the entry \"") + entry.Name + what);
-                return Outcome::Failed;
-            }
-            if (Is_Sqlite_File(target) && !Database_Checks(target)) {
-                Refuse_Restore(QStringLiteral("the database \"") + entry.Name +
-                               QStringLiteral("\" in it is damaged."));
-                return Outcome::Failed;
-            }
-            // A check may have left journal files beside the copy; they stay behind.
-            files.push_back({entry.Name, entry.Modified});
         }
-        // Every entry is unpacked and checked: now the files are replaced.
-        const QDir root(destination);
-        for (const QString &folder : folders)
-            root.mkpath(folder);
+        const auto database = std::find_if(plan.cbegin(), plan.cend(), [](const Planned &item) {
+            return item.Kind == Entry_Kind::Player_Database;
+        });
+        const QString players =
+            database != plan.cend()
+                ? unpacked.filePath(database->Path)
+                : QDir(root.filePath(QFileInfo(Setup_Module::Database_Folder()).fileName()))
+                      .filePath(Setup_Module::Player_Database_Name);
+        // The player database first: the leagues' formulas are checked on its season table.
+        std::vector<const Planned *> order;
+        if (database != plan.cend())
+            order.push_back(&*database);
+        for (const Planned &item : plan)
+            if (!item.Folder && item.Kind != Entry_Kind::Player_Database)
+                order.push_back(&item);
+        QStringList columns;
+        for (const Planned *item : order) {
+            if (item->Kind == Entry_Kind::League && columns.isEmpty())
+                columns = Season_Columns(players);
+            if (const QString why = Content_Problem(*item, unpacked.filePath(item->Path), columns);
+                !why.isEmpty()) {
+                Refuse_Restore(why);
+                return Outcome::Failed;
+            }
+        }
+
+        // All or nothing: each file replaced is first moved aside, with its
+        // stale journal files, and a failure puts every one back.
+        Replacement replacement(root, scratch);
         bool whole = true;
-        for (const Restored &file : files) {
-            const QString target = root.filePath(file.Name);
-            const QString source = unpacked.filePath(file.Name);
-            root.mkpath(QFileInfo(file.Name).path());
-            QFile::remove(target + QStringLiteral("-wal"));
-            QFile::remove(target + QStringLiteral("-shm"));
-            if (!Replace_File(source, target)) {
-                whole = false;
-                continue;
-            }
-            if (file.Modified.isValid()) {
-                QFile restored(target);
-                if (restored.open(QIODevice::ReadWrite)) {
-                    restored.setFileTime(file.Modified, QFileDevice::FileModificationTime);
-                    restored.setFileTime(file.Modified, QFileDevice::FileBirthTime);
+        for (const Planned &item : plan) {
+            const QString target = root.filePath(item.Path);
+            if (item.Folder) {
+                whole = replacement.Make_Folder(item.Path);
+            } else {
+                const QString parent = QFileInfo(item.Path).path();
+                whole = parent == QLatin1String(".") || replacement.Make_Folder(parent);
+                for (const QString &ending : Replaced_Endings) {
+                    if (!whole || !Occupied(QFileInfo(target + ending)))
+                        continue;
+                    const QString kept = aside.filePath(item.Path + ending);
+                    whole = QDir().mkpath(QFileInfo(kept).absolutePath()) &&
+                            replacement.Move(target + ending, kept);
                 }
+                const QString fresh = unpacked.filePath(item.Path);
+                // Dated once checked, as a check may write; the date travels with the rename.
+                if (whole && item.Modified.isValid()) {
+                    QFile file(fresh);
+                    if (file.open(QIODevice::ReadWrite)) {
+                        file.setFileTime(item.Modified, QFileDevice::FileModificationTime);
+                        file.setFileTime(item.Modified, QFileDevice::FileBirthTime);
+                    }
+                }
+                whole = whole && replacement.Move(fresh, target);
             }
+            if (!whole)
+                break;
         }
-        if (!whole)
+        if (whole) {
+            replacement.Keep();
+            return Outcome::Done;
+        }
+        if (!replacement.Undo()) {
             Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-        return Outcome_Of(whole);
+            return Outcome::Failed;
+        }
+        Refuse_Restore(QStringLiteral("a file of the data folder could not be replaced."));
+        return Outcome::Failed;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, Outcome::Failed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/outcome.h"
+#include "io/zip_reader.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -49,14 +50,22 @@ void Sort_By_Archive_Time(QStringList &names);
 QString Backup_Support_Data(int64_t number);
 
 // Unpacks the archive's "Database/<player database>" and "Leagues/..." entries
-// over `destination`. Everything is unpacked into a temporary folder and
-// checked first (sizes, checksums, SQLite's quick check of every database);
-// only then are the files replaced, each with its stale -wal and -shm files
-// removed. An archive with an entry whose name could leave the folder, or
-// whose data fails a check, is refused with a message and changes nothing.
-// The caller closes every connection to the files first. Done when restored;
-// Failed after the one message.
-Outcome Restore_User_Data(const QString &archive, const QString &destination);
+// over `destination`, all or nothing. Before anything is unpacked the
+// archive's directory is checked: its number of entries and their sizes
+// against the limits, every name inside the folder, no file named twice, no
+// file where a folder must go nor a folder where a file must go (in the
+// archive or in the destination). Everything is then unpacked into a
+// temporary folder and checked (sizes, checksums; the player database and
+// each league file as the program checks them before use: SQLite's quick
+// check and the tables of its kind, and for a league every check of a league
+// load; any other SQLite file by SQLite's quick check). Only then are the
+// files replaced, each first moved aside with its stale -wal, -shm and
+// -journal files; a failure moves every one back. An archive that fails a
+// check is refused with a message naming the entry and the reason, and
+// changes nothing. The caller closes every connection to the files first.
+// Done when restored; Failed after the one message.
+Outcome Restore_User_Data(const QString &archive, const QString &destination,
+                          const Unpack_Limits &limits = {});
 
 // Fills the "Archive" folder with copies of the player database and of every
 // item of "Leagues": built in a folder beside it, then swapped in, so a

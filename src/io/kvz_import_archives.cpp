@@ -31,7 +31,11 @@ QString Entry_Reason(Zip_Reader::Status status, const QString &entry, const QStr
             .arg(entry);
     case Zip_Reader::Status::Too_Large:
         return QStringLiteral("The archive entry \"%1\" was refused: it unpacks to more than %2.")
-            .arg(entry, limits.Text());
+            .arg(entry, limits.Entry_Text());
+    case Zip_Reader::Status::Total_Too_Large:
+        return QStringLiteral("The archive entry \"%1\" was refused: with it the archive unpacks to more "
+                              "than %2 in all.")
+            .arg(entry, limits.Total_Text());
     case Zip_Reader::Status::Damaged:
         return QStringLiteral("The archive entry \"%1\" is damaged.").arg(entry);
     case Zip_Reader::Status::Unsupported:
@@ -146,6 +150,13 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
 {
     Unzip_Result result;
     Zip_Reader zip(archivePath, limits);
+    if (zip.Too_Many_Entries()) {
+        result.Result = Outcome::Failed;
+        result.Reasons << QStringLiteral("The archive \"%1\" was refused: it holds more than %2 entries.")
+                              .arg(QFileInfo(archivePath).fileName())
+                              .arg(limits.Entries);
+        return result;
+    }
     if (!zip.Is_Open()) {
         result.Result = Outcome::Failed;
         result.Reasons << QStringLiteral(

@@ -64,8 +64,9 @@ struct Unzip_Result {
 // included) into the archive's own folder. Each file is written under a
 // temporary name and put in place only when all of its data arrived and
 // checked, replacing an older file of the name; an entry the password does not
-// open, or that is refused, leaves no file. An archive that cannot be read is a
-// problem too. The password is never part of a reason.
+// open, or that is refused, leaves no file. An archive that cannot be read, or
+// that lists more entries than the limits allow, is a problem too and nothing
+// of it is extracted. The password is never part of a reason.
 Unzip_Result Unzip_Projections(const QString &archivePath, const QString &password, const QString &kind,
                                const Unpack_Limits &limits = {});
 

@@ -122,8 +122,8 @@ bool Load_Xls(const QString &path, const Unpack_Limits &limits, const Workbook::
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (info.size() > limits.Entry_Bytes) {
-        error =
-            QStringLiteral("The workbook \"%1\" was refused: it is larger than %2.").arg(name, limits.Text());
+        error = QStringLiteral("The workbook \"%1\" was refused: it is larger than %2.")
+                    .arg(name, limits.Entry_Text());
         return false;
     }
     if (!info.isFile()) {

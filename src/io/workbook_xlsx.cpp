@@ -30,7 +30,11 @@ public:
     Package(const QString &path, const Unpack_Limits &limits)
         : zip_(path, limits), file_(QFileInfo(path).fileName()), limits_(limits)
     {
-        if (!zip_.Is_Open())
+        if (zip_.Too_Many_Entries())
+            Fail(QStringLiteral("The workbook \"%1\" was refused: it holds more than %2 parts.")
+                     .arg(file_)
+                     .arg(limits.Entries));
+        else if (!zip_.Is_Open())
             Fail(QStringLiteral(
                      "The workbook \"%1\" could not be read: it is not an Office Open XML workbook, "
                      "or it is damaged.")
@@ -72,7 +76,11 @@ public:
         case Zip_Reader::Status::Too_Large:
             return Fail(QStringLiteral("The workbook \"%1\" was refused: its part \"%2\" unpacks to more "
                                        "than %3.")
-                            .arg(file_, part, limits_.Text()));
+                            .arg(file_, part, limits_.Entry_Text()));
+        case Zip_Reader::Status::Total_Too_Large:
+            return Fail(QStringLiteral("The workbook \"%1\" was refused: its parts unpack to more than %2 "
+                                       "in all (with the part \"%3\").")
+                            .arg(file_, limits_.Total_Text(), part));
         default:
             return Fail(Broken(part, QStringLiteral("it cannot be unpacked")));
         }

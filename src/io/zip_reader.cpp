@@ -34,11 +34,20 @@ QDateTime Entry_Stamp(const tm_unz &t)
 
 } // namespace
 
-QString Unpack_Limits::Text() const
+QString Unpack_Limits::Size_Text(int64_t bytes)
 {
-    const int64_t bytes = std::min(Entry_Bytes, Total_Bytes);
     return bytes >= (int64_t(1) << 20) ? QString::number(bytes >> 20) + QStringLiteral(" MB")
                                        : QString::number(bytes >> 10) + QStringLiteral(" KB");
+}
+
+QString Unpack_Limits::Entry_Text() const
+{
+    return Size_Text(std::min(Entry_Bytes, Total_Bytes));
+}
+
+QString Unpack_Limits::Total_Text() const
+{
+    return Size_Text(Total_Bytes);
 }
 
 Zip_Reader::Zip_Reader(const QString &path, const Unpack_Limits &limits) : limits_(limits)
@@ -47,8 +56,24 @@ Zip_Reader::Zip_Reader(const QString &path, const Unpack_Limits &limits) : limit
     unzFile zip = unzOpen64(native.constData());
     if (!zip)
         return;
+    // The count the central directory declares is refused before a single
+    // entry is listed; the walk counts too, for a count that understates.
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
+        unzClose(zip);
+        return;
+    }
+    if (global.number_entry > uint64_t(std::max<int64_t>(limits.Entries, 0))) {
+        too_many_ = true;
+        unzClose(zip);
+        return;
+    }
     int status = unzGoToFirstFile(zip);
     while (status == UNZ_OK) {
+        if (int64_t(entries_.size()) >= limits.Entries) {
+            too_many_ = true;
+            break;
+        }
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             break;
@@ -71,7 +96,8 @@ Zip_Reader::Zip_Reader(const QString &path, const Unpack_Limits &limits) : limit
         status = unzGoToNextFile(zip);
     }
     if (status != UNZ_END_OF_LIST_OF_FILE) {
-        // A central directory that breaks off part way: the archive is damaged.
+        // A central directory that breaks off part way (the archive is damaged)
+        // or that goes on beyond the limit.
         unzClose(zip);
         entries_.clear();
         places_.clear();
@@ -102,8 +128,10 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
         return Status::Damaged;
     const Entry &entry = entries_[size_t(index)];
     const Place &place = places_[size_t(index)];
-    if (entry.Size > limits_.Entry_Bytes || unpacked_ + entry.Size > limits_.Total_Bytes)
+    if (entry.Size > limits_.Entry_Bytes)
         return Status::Too_Large;
+    if (unpacked_ + entry.Size > limits_.Total_Bytes)
+        return Status::Total_Too_Large;
     if (place.Method != 0 && place.Method != Z_DEFLATED)
         return Status::Unsupported;
     unz64_file_pos pos{place.Offset, place.Number};
@@ -139,7 +167,7 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
     auto deliver = [&](const char *bytes, int length) {
         total += length;
         if (total > limits_.Entry_Bytes || unpacked_ + total > limits_.Total_Bytes) {
-            status = Status::Too_Large;
+            status = total > limits_.Entry_Bytes ? Status::Too_Large : Status::Total_Too_Large;
             return false;
         }
         crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes), uInt(length));

@@ -9,14 +9,20 @@
 
 class QIODevice;
 
-// How much a zip reader unpacks before it refuses: archives and workbooks come
-// from outside, so a small file must never unpack into an unbounded one.
+// How much a zip reader lists and unpacks before it refuses: archives and
+// workbooks come from outside, so a small file must never unpack into an
+// unbounded one, nor keep the program busy with countless tiny entries.
 struct Unpack_Limits {
     int64_t Entry_Bytes = int64_t(64) << 20;  // one entry, unpacked
     int64_t Total_Bytes = int64_t(256) << 20; // every entry read from one archive
+    int64_t Entries = 5000;                   // entries one archive may list
 
-    // The smaller limit as the refusal messages give it ("64 MB", "100 KB").
-    QString Text() const;
+    // A size as the refusal messages give it ("64 MB", "100 KB").
+    static QString Size_Text(int64_t bytes);
+    // The most one entry may unpack to (the smaller limit), as Size_Text gives it.
+    QString Entry_Text() const;
+    // The most all entries of an archive may unpack to, as Size_Text gives it.
+    QString Total_Text() const;
 };
 
 // Read access to a zip archive (minizip). Entries are listed once when the
@@ -35,11 +41,12 @@ public:
 
     enum class Status {
         Ok,
-        Too_Large,    // declared or actual unpacked size beyond the limits
-        Bad_Password, // an encrypted entry the password does not open
-        Damaged,      // the entry's data is broken (or the archive is)
-        Unsupported,  // packed or protected in a way other than deflate and zip encryption
-        Write_Failed, // the output device refused the data
+        Too_Large,       // the entry's declared or actual unpacked size beyond Entry_Bytes
+        Total_Too_Large, // the entries read from the archive together beyond Total_Bytes
+        Bad_Password,    // an encrypted entry the password does not open
+        Damaged,         // the entry's data is broken (or the archive is)
+        Unsupported,     // packed or protected in a way other than deflate and zip encryption
+        Write_Failed,    // the output device refused the data
     };
 
     explicit Zip_Reader(const QString &path, const Unpack_Limits &limits = {});
@@ -47,8 +54,12 @@ public:
     Zip_Reader(const Zip_Reader &) = delete;
     Zip_Reader &operator=(const Zip_Reader &) = delete;
 
-    // False when the file is missing or is not a readable zip archive.
+    // False when the file is missing, is not a readable zip archive, or lists
+    // more entries than the limits allow.
     bool Is_Open() const { return handle_ != nullptr; }
+    // True when the archive was refused for listing more entries than the
+    // limits allow; told from its central directory before anything is read.
+    bool Too_Many_Entries() const { return too_many_; }
     const std::vector<Entry> &Entries() const { return entries_; }
     // Index of the entry with exactly this name, or -1.
     int Find(const QString &name) const;
@@ -75,6 +86,7 @@ private:
     void *handle_ = nullptr;
     Unpack_Limits limits_;
     int64_t unpacked_ = 0; // bytes handed out so far, against Total_Bytes
+    bool too_many_ = false;
     std::vector<Entry> entries_;
     std::vector<Place> places_;
 };

@@ -264,18 +264,57 @@ TEST_F(ArchiveTest, HostileEntryNamesAreRefused)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/Offense.xls")));
 }
 
+// Each refusal names the limit it hit: one entry's size, the archive's total,
+// the number of entries (told before anything is extracted).
 TEST_F(ArchiveTest, OversizedAndBrokenArchivesAreReported)
 {
-    const QString archive =
-        Make_Archive(QStringLiteral("ABCDEFGHIJ Projections.zip"),
-                     {{QStringLiteral("ABCDEFGH Offense.xls"), QByteArray(300 * 1024, 'z'), {}}});
     Unpack_Limits small;
     small.Entry_Bytes = 200 * 1024;
-    const auto large = KVZ_Import::Unzip_Projections(archive, QString(), QStringLiteral("Offense"), small);
-    EXPECT_EQ(large.Result, Outcome::Failed);
-    ASSERT_EQ(large.Reasons.size(), 1);
-    EXPECT_TRUE(large.Reasons[0].contains(QStringLiteral("unpacks to more than 200 KB")));
-    EXPECT_EQ(Files_Below(folder_), QStringList{QStringLiteral("ABCDEFGHIJ Projections.zip")});
+    small.Total_Bytes = 256 * 1024;
+    std::vector<Entry> crowd;
+    for (int i = 0; i <= 5000; ++i)
+        crowd.push_back({QStringLiteral("Offense/") + QString::number(i), "x", {}});
+    struct Case {
+        const char *What;
+        std::vector<Entry> Entries;
+        Unpack_Limits Limits;
+        QStringList Extracted;
+        QString Reason;
+    };
+    const std::vector<Case> cases{
+        {"one entry too large",
+         {{QStringLiteral("ABCDEFGH Offense.xls"), QByteArray(300 * 1024, 'z'), {}}},
+         small,
+         {},
+         QStringLiteral(
+             "The archive entry \"ABCDEFGH Offense.xls\" was refused: it unpacks to more than 200 KB.")},
+        {"the entries together too large",
+         {{QStringLiteral("ABCDEFGH Offense.xls"), QByteArray(150 * 1024, 'a'), {}},
+          {QStringLiteral("ABCDEFGH Offense.xlsx"), QByteArray(150 * 1024, 'b'), {}}},
+         small,
+         {QStringLiteral("ABCDEFGH Offense.xls")},
+         QStringLiteral(
+             "The archive entry \"ABCDEFGH Offense.xlsx\" was refused: with it the archive unpacks to "
+             "more than 256 KB in all.")},
+        {"too many entries",
+         crowd,
+         Unpack_Limits{},
+         {},
+         QStringLiteral(
+             "The archive \"ABCDEFGHIJ Projections.zip\" was refused: it holds more than 5000 entries.")},
+    };
+    for (const Case &c : cases) {
+        KVZ_Import::Delete_Projections_All_Files();
+        const QString archive = Make_Archive(QStringLiteral("ABCDEFGHIJ Projections.zip"), c.Entries);
+        const auto result =
+            KVZ_Import::Unzip_Projections(archive, QString(), QStringLiteral("Offense"), c.Limits);
+        EXPECT_EQ(result.Result, Outcome::Failed) << c.What;
+        EXPECT_EQ(result.Reasons, QStringList{c.Reason}) << c.What;
+        QStringList files = c.Extracted;
+        files << QStringLiteral("ABCDEFGHIJ Projections.zip");
+        files.sort();
+        EXPECT_EQ(Files_Below(folder_), files) << c.What;
+    }
 
     const QString broken = QDir(folder_).filePath(QStringLiteral("BROKENXXXX Projections.zip"));
     Write_File(broken, "not a zip archive");

@@ -17,7 +17,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,6 +321,256 @@ TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
     const auto before = Snapshot(data_.Home());
     EXPECT_FALSE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
     EXPECT_EQ(Snapshot(data_.Home()), before);
+}
+
+// The bytes of a database made from a copy of `from` (or from nothing) with
+// the statements run on it.
+QByteArray Database_Bytes(const QString &from, const QStringList &statements)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("made.rsd"));
+    if (!from.isEmpty()) {
+        EXPECT_TRUE(QFile::copy(from, path));
+    }
+    {
+        Db::Database db;
+        EXPECT_TRUE(db.Open(path, Db::Database::Mode::ReadWriteCreate));
+        for (const QString &statement : statements)
+            EXPECT_TRUE(db.Execute(statement)) << statement.toStdString();
+    }
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+// The folders below a folder, as paths relative to it.
+QStringList Folders_Below(const QString &folder)
+{
+    QStringList folders;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        folders << QDir(folder).relativeFilePath(it.next());
+    folders.sort();
+    return folders;
+}
+
+using Entries = std::vector<std::pair<QString, QByteArray>>;
+
+class RestoreTest : public BackupArchiveTest {
+protected:
+    void SetUp() override
+    {
+        BackupArchiveTest::SetUp();
+        players_ = Database_Bytes(Player_Database(),
+                                  {QStringLiteral("UPDATE Players SET NOTES = 'from the backup' WHERE "
+                                                  "PlayerIndex = (SELECT MIN(PlayerIndex) FROM Players)")});
+        league_ =
+            Database_Bytes(League(QStringLiteral("Sample.rsd")),
+                           {QStringLiteral("UPDATE Rosters SET Player_Index = 77777 WHERE Overall = 1")});
+    }
+
+    QString Make_Archive(const Entries &entries) const
+    {
+        const QString path = Backup(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
+        Zip_Writer writer(path);
+        for (const auto &[name, data] : entries)
+            EXPECT_TRUE(writer.Add(name, data));
+        EXPECT_TRUE(writer.Close());
+        return path;
+    }
+
+    QByteArray Bytes(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    const QString players_name_ = QStringLiteral("Database/") + Setup_Module::Player_Database_Name;
+    QByteArray players_; // a player database that differs from the data folder's
+    QByteArray league_;  // the Sample league with its first pick changed
+};
+
+TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
+{
+    const QByteArray text = "These are my draft notes, not a database at all.";
+    QByteArray zeroed = league_;
+    zeroed.replace(0, 100, QByteArray(100, '\0'));
+    const QByteArray empty = Database_Bytes(QString(), {QStringLiteral("PRAGMA user_version = 7")});
+    const QByteArray not_league =
+        Database_Bytes(QString(), {QStringLiteral("CREATE TABLE Notes (Note TEXT)")});
+    const QByteArray formula = Database_Bytes(
+        League(QStringLiteral("Sample.rsd")),
+        {QStringLiteral(
+            "UPDATE Stat_Categories SET Name = 'Hostile', Numer = 'length(randomblob(300000000))' WHERE "
+            "CatIndex = (SELECT MIN(CatIndex) FROM Stat_Categories WHERE Use = 1)")});
+    Entries crowd;
+    for (int i = 0; i <= 5000; ++i)
+        crowd.push_back({QStringLiteral("Leagues/Crowd/") + QString::number(i), "x"});
+    Unpack_Limits small;
+    small.Entry_Bytes = 64 << 10;
+    small.Total_Bytes = 256 << 10;
+
+    struct Case {
+        const char *What;
+        Entries In_Archive;
+        QString Says; // the reason, between "...cannot be restored: " and "Nothing was changed."
+        std::function<void()> Prepare = [] {};
+        Unpack_Limits Limits = {};
+    };
+    const std::vector<Case> cases{
+        {"a link's text at the player database's name",
+         {{players_name_, "../Database/Dazuzaderi21.rsd"}, {QStringLiteral("Leagues/Sample.rsd"), league_}},
+         QStringLiteral("the entry \"Database/Dazuzaderi21.rsd\" cannot be the player database: it is not an "
+                        "SQLite database.")},
+        {"plain text at a league's name",
+         {{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), text}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" cannot be a league: its file is "
+                        "not a league database.")},
+        {"a zeroed header",
+         {{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), zeroed}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" cannot be a league: its file is "
+                        "not a league database.")},
+        {"an empty but valid SQLite file at the player database's name",
+         {{players_name_, empty}, {QStringLiteral("Leagues/Sample.rsd"), league_}},
+         QStringLiteral("the entry \"Database/Dazuzaderi21.rsd\" cannot be the player database: it is not a "
+                        "player database (it has no table Players).")},
+        {"a league file without the league tables",
+         {{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), not_league}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" cannot be a league: its file is "
+                        "not a league database (it has no table Settings).")},
+        {"a league whose formula the league load refuses",
+         {{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), formula}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" cannot be a league: The statistical category "
+                        "\"Hostile\" has a formula that cannot be used: \"length(randomblob(300000000))\" "
+                        "(\"length\" is not a statistics column), so the league cannot be used.")},
+        {"the same league twice",
+         {{players_name_, players_},
+          {QStringLiteral("Leagues/Sample.rsd"), league_},
+          {QStringLiteral("Leagues/Sample.rsd"), league_}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" appears twice in it.")},
+        {"a league landing on a folder",
+         {{players_name_, players_},
+          {QStringLiteral("Leagues/Sample.rsd"), league_},
+          {QStringLiteral("Leagues/Folder.rsd"), league_}},
+         QStringLiteral(
+             "the entry \"Leagues/Folder.rsd\" lands on a folder of that name in the data folder."),
+         [this] { Write_File(League(QStringLiteral("Folder.rsd/inside.txt")), "kept"); }},
+        {"a file where the data folder needs a folder",
+         {{QStringLiteral("Leagues/Sample.rsd"), league_}, {QStringLiteral("Leagues/Old/x.txt"), "x"}},
+         QStringLiteral("the entry \"Leagues/Old/x.txt\" needs the folder \"Leagues/Old\", but the data "
+                        "folder holds a file of that name."),
+         [this] { Write_File(League(QStringLiteral("Old")), "a file"); }},
+        {"a file where the archive needs a folder",
+         {{QStringLiteral("Leagues/Sample.rsd"), league_},
+          {QStringLiteral("Leagues/Notes"), "n"},
+          {QStringLiteral("Leagues/Notes/a.txt"), "a"}},
+         QStringLiteral("the entry \"Leagues/Notes/a.txt\" needs the folder \"Leagues/Notes\", but the "
+                        "archive holds a file of that name.")},
+        {"too many entries", crowd, QStringLiteral("it holds more than 5000 entries.")},
+        {"beyond the total limit",
+         {{QStringLiteral("Leagues/a.txt"), QByteArray(60 << 10, 'a')},
+          {QStringLiteral("Leagues/b.txt"), QByteArray(60 << 10, 'b')},
+          {QStringLiteral("Leagues/c.txt"), QByteArray(60 << 10, 'c')},
+          {QStringLiteral("Leagues/d.txt"), QByteArray(60 << 10, 'd')},
+          {QStringLiteral("Leagues/e.txt"), QByteArray(60 << 10, 'e')}},
+         QStringLiteral("its entries together unpack to more than 256 KB."),
+         [] {},
+         small},
+        {"beyond the limit of one entry",
+         {{QStringLiteral("Leagues/a.txt"), QByteArray(60 << 10, 'a')},
+          {QStringLiteral("Leagues/big.txt"), QByteArray(70 << 10, 'b')}},
+         QStringLiteral("the entry \"Leagues/big.txt\" unpacks to more than 64 KB."),
+         [] {},
+         small},
+    };
+    const QByteArray players = Bytes(Player_Database()), league = Bytes(League(QStringLiteral("Sample.rsd")));
+    for (const Case &c : cases) {
+        // Each case starts from the same files, stale journal files beside the
+        // databases included.
+        Write_File(Player_Database(), players);
+        Write_File(Player_Database() + QStringLiteral("-wal"), "stale");
+        Write_File(League(QStringLiteral("Sample.rsd")), league);
+        Write_File(League(QStringLiteral("Sample.rsd-shm")), "stale");
+        c.Prepare();
+        const QString path = Make_Archive(c.In_Archive);
+        const auto before = Snapshot(data_.Home());
+        const QStringList folders = Folders_Below(data_.Home());
+        Test_Support::Messages().Clear();
+
+        EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home(), c.Limits), Outcome::Failed) << c.What;
+        EXPECT_EQ(Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(),
+                  QString(QStringLiteral("This backup cannot be restored: ") + c.Says +
+                          QStringLiteral("\n\nNothing was changed."))
+                      .toStdString())
+            << c.What;
+        EXPECT_EQ(Snapshot(data_.Home()), before) << c.What;
+        EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
+    }
+}
+
+// The control case: an archive that passes every check replaces the files it
+// holds, leaves the others, and takes the stale journal files away.
+TEST_F(RestoreTest, AGoodArchiveStillRestores)
+{
+    const QString path = Make_Archive({{players_name_, players_},
+                                       {QStringLiteral("Leagues/Sample.rsd"), league_},
+                                       {QStringLiteral("Leagues/New.rsd"), league_},
+                                       {QStringLiteral("Leagues/Old/"), QByteArray()},
+                                       {QStringLiteral("Leagues/Old/notes.txt"), "notes"}});
+    Write_File(League(QStringLiteral("Sample.rsd-wal")), "stale");
+    Write_File(League(QStringLiteral("Sample.rsd-shm")), "stale");
+    Write_File(League(QStringLiteral("Later.rsd")), "made after the backup");
+
+    ASSERT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Done);
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_EQ(Bytes(Player_Database()), players_);
+    EXPECT_EQ(Bytes(League(QStringLiteral("Sample.rsd"))), league_);
+    EXPECT_EQ(Bytes(League(QStringLiteral("New.rsd"))), league_);
+    EXPECT_EQ(Bytes(League(QStringLiteral("Old/notes.txt"))), QByteArray("notes"));
+    EXPECT_EQ(Bytes(League(QStringLiteral("Later.rsd"))), QByteArray("made after the backup"));
+    // A restored file carries its entry's date.
+    Zip_Reader reader(path);
+    EXPECT_EQ(QFileInfo(League(QStringLiteral("New.rsd"))).lastModified(),
+              reader.Entries()[size_t(reader.Find(QStringLiteral("Leagues/New.rsd")))].Modified);
+    EXPECT_FALSE(QFileInfo::exists(League(QStringLiteral("Sample.rsd-wal"))));
+    EXPECT_FALSE(QFileInfo::exists(League(QStringLiteral("Sample.rsd-shm"))));
+    EXPECT_TRUE(
+        QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+// A rename that fails part way (here the leagues lie on another file system)
+// puts back every file replaced before it, journal files included.
+TEST_F(RestoreTest, AFailedReplaceMovesEveryFileBack)
+{
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/restore-test-XXXXXX"));
+    if (!elsewhere.isValid() ||
+        QStorageInfo(elsewhere.path()).rootPath() == QStorageInfo(data_.Home()).rootPath())
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    const QString leagues = QDir(elsewhere.path()).filePath(QStringLiteral("Leagues"));
+    ASSERT_TRUE(QDir().mkpath(leagues));
+    for (const QFileInfo &item :
+         QDir(Folder("Leagues")).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        ASSERT_TRUE(item.isFile()) << item.filePath().toStdString();
+        ASSERT_TRUE(QFile::copy(item.filePath(), QDir(leagues).filePath(item.fileName())));
+    }
+    ASSERT_TRUE(QDir(Folder("Leagues")).removeRecursively());
+    ASSERT_TRUE(QFile::link(leagues, Folder("Leagues")));
+    Write_File(Player_Database() + QStringLiteral("-wal"), "stale");
+    Write_File(Player_Database() + QStringLiteral("-shm"), "stale");
+    const QString path =
+        Make_Archive({{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), league_}});
+    const auto before = Snapshot(data_.Home());
+    const auto leagues_before = Snapshot(leagues);
+
+    EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              QStringList{QStringLiteral("This backup cannot be restored: a file of the data folder could "
+                                         "not be replaced.\n\nNothing was changed.")});
+    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Snapshot(leagues), leagues_before);
+    EXPECT_TRUE(
+        QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
 TEST_F(BackupArchiveTest, RestoreTakesOnlyThePlayerDatabaseAndTheLeagues)

@@ -313,6 +313,13 @@ TEST_F(WorkbookHostileTest, OversizedPartIsRefusedAtTheLimit)
         << book.Error_Message().toStdString();
     EXPECT_TRUE(book.Load(path)) << book.Error_Message().toStdString();
     EXPECT_EQ(book.Sheets()[0].Text(1, 0), QStringLiteral("Ok"));
+
+    // A package of more parts than the limit is refused before any is read.
+    Unpack_Limits few;
+    few.Entries = 2;
+    EXPECT_FALSE(book.Load(path, few));
+    EXPECT_EQ(book.Error_Message(),
+              QStringLiteral("The workbook \"hostile.xlsx\" was refused: it holds more than 2 parts."));
 }
 
 TEST(WorkbookRowsTest, NumbersAreReadWithAPointWhateverTheLocale)
