@@ -337,12 +337,16 @@ TEST_F(PaddedTextTest, ReportedFiguresAndCaptionsKeepTheGridsPadding)
          ui.Draft.Projections_Grid, ui.Draft.Projections_Grid->viewport(), any},
         {"money heading", 1200, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
          ui.Draft.Draft_Needs_Grid, ui.Draft.Draft_Needs_Header, any},
+        // Where the money heading ran together too.
+        {"money heading", 1400, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
+         ui.Draft.Draft_Needs_Grid, ui.Draft.Draft_Needs_Header, any},
     };
     for (const Case &c : cases) {
         Form().resize(c.Width, 868);
         QApplication::processEvents();
         c.Show();
         QApplication::processEvents();
+        // Each leader in the rosters strip and on the draft screen alike.
         for (const int64_t player : Leaders()) {
             Rosters_Screen::Roster_Show_Stats(player);
             Draft_Screen::Show_Draft_Detail(player);
