@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int Text_Padding = 3;
 constexpr int Check_Box_Size = 13;
 
 const QColor Grid_Line_Colour(0xD3, 0xD3, 0xD3);
@@ -443,8 +442,24 @@ void ListBox::Layout_Columns()
         totalShares += shares[size_t(c)];
     }
     // Star columns share what the others leave; cumulative rounding makes the
-    // shares add up to the remainder exactly.
-    const int remaining = std::max(0, available - fixed);
+    // shares add up to the remainder exactly. A star column whose share falls
+    // short of its least width takes that width, and the others share what it
+    // leaves, so that the columns still fill the control when they can.
+    int remaining = std::max(0, available - fixed);
+    for (bool pinned = true; pinned && totalShares > 0;) {
+        pinned = false;
+        for (int c = 0; c < n; ++c) {
+            const double share = shares[size_t(c)];
+            const int least = columns_[size_t(c)].minWidth;
+            if (share <= 0 || least <= 0 || remaining * share / totalShares >= least)
+                continue;
+            columns_[size_t(c)].actual = least;
+            remaining = std::max(0, remaining - least);
+            totalShares -= share;
+            shares[size_t(c)] = 0;
+            pinned = true;
+        }
+    }
     double cumulative = 0;
     int given = 0;
     for (int c = 0; c < n; ++c) {

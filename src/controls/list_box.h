@@ -105,6 +105,8 @@ public:
                          KeyUpArrow = 30, KeyDownArrow = 31, KeyDelete = 127;
     // Function key Fn arrives as 199 + n.
     static constexpr int KeyFunctionBase = 199;
+    // Room a cell keeps between its edge and the text aligned to that edge.
+    static constexpr int Text_Padding = 3;
 
     explicit ListBox(QWidget *parent = nullptr);
     ~ListBox() override;

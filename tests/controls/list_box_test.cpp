@@ -74,6 +74,34 @@ TEST(ListBoxColumns, MinimumWidthAndSingleColumnWidthAndHiddenColumns)
     EXPECT_EQ(w->WidthActual(7), 0);
 }
 
+// A shared column held at its least width leaves the others what remains, so
+// the columns still fill the control; only when the least widths together
+// pass it do they run past its edge.
+TEST(ListBoxColumns, SharesGoAroundColumnsHeldAtTheirLeastWidth)
+{
+    struct Case {
+        int Available;
+        std::vector<int> Least;
+        std::vector<int> Expected;
+    };
+    const Case cases[] = {
+        {200, {0, 0, 0, 0}, {50, 50, 50, 50}},
+        {200, {80, 0, 0, 0}, {80, 40, 40, 40}},
+        {200, {80, 70, 0, 0}, {80, 70, 25, 25}},
+        {200, {60, 60, 60, 60}, {60, 60, 60, 60}}, // wider than the control together
+    };
+    for (const Case &c : cases) {
+        Window<ListBox> w(c.Available, 100);
+        w->SetColumnCount(4);
+        w->SetColumnWidths(QStringLiteral("*,*,*,*"));
+        for (int col = 0; col < 4; ++col)
+            w->SetColumnMinWidth(col, c.Least[size_t(col)]);
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(w->WidthActual(col), c.Expected[size_t(col)])
+                << c.Least[0] << "," << c.Least[1] << " column " << col;
+    }
+}
+
 TEST(ListBoxRows, CellsTagsAndRangeChecks)
 {
     ListBox grid;

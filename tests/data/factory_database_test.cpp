@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
+#include "data/bid_formats.h"
 #include "data/db/database.h"
 #include "data/nba_team_class.h"
 #include "data/setup_tables.h"
@@ -247,6 +248,47 @@ TEST(FactoryFilesTest, SampleLeagueAndProjectionsWorkbookShip)
     ASSERT_TRUE(league.Open(resources.filePath(QStringLiteral("Sample.rsd")), Db::Database::Mode::ReadOnly));
     EXPECT_EQ(league.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rotis_Teams")).toInt(), 12);
     EXPECT_EQ(league.Scalar(QStringLiteral("SELECT Draft_Type FROM Settings")).toInt(), 0);
+}
+
+// Keyboard entry picks a team by the letters typed (letters only), and the
+// bid menu is how a price is picked with the mouse: in the sample league one
+// letter tells every team apart, and the menu reaches every team's budget.
+TEST(FactoryFilesTest, SampleLeagueTeamsDifferInTheFirstLetterAndTheBidMenuCoversTheBudget)
+{
+    Db::Database league;
+    ASSERT_TRUE(league.Open(QDir(Utility_Functions::Resources_Path()).filePath(QStringLiteral("Sample.rsd")),
+                            Db::Database::Mode::ReadOnly));
+    Db::RecordSet teams =
+        league.Query(QStringLiteral("SELECT NickName, ShortName, Budget FROM Rotis_Teams ORDER BY MyIndex"));
+    ASSERT_FALSE(league.Error());
+    QSet<QChar> firsts;
+    double budget = 0;
+    int count = 0;
+    for (teams.MoveFirst(); !teams.AtEnd(); teams.MoveNext(), ++count) {
+        const QString name = teams.Text(QStringLiteral("NickName"));
+        const QString shortName = teams.Text(QStringLiteral("ShortName"));
+        ASSERT_FALSE(shortName.isEmpty());
+        EXPECT_TRUE(shortName.front().isLetter()) << shortName.toStdString();
+        EXPECT_FALSE(firsts.contains(shortName.front().toUpper()))
+            << shortName.toStdString() << " shares its first letter";
+        firsts.insert(shortName.front().toUpper());
+        // One word, within the teams page's limits of 45 and 10 characters.
+        EXPECT_FALSE(name.contains(QLatin1Char(' ')) || shortName.contains(QLatin1Char(' ')))
+            << name.toStdString();
+        EXPECT_LE(name.size(), 45);
+        EXPECT_LE(shortName.size(), 10);
+        budget = std::max(budget, teams.Double(QStringLiteral("Budget")));
+    }
+    EXPECT_EQ(count, 12);
+
+    const int64_t option = league.Scalar(QStringLiteral("SELECT Salary_Window FROM Settings")).toLongLong();
+    const float increment = Setup_Module::Get_Bid_Minimum(
+        league.Scalar(QStringLiteral("SELECT Bid_Increment_Flag FROM Settings")).toLongLong());
+    // Options 0 to 7 are the ones the league settings page offers.
+    EXPECT_TRUE(option >= 0 && option <= 7) << option;
+    EXPECT_GT(budget, 0.0);
+    EXPECT_GE(double(increment) * double(Setup_Module::Get_Salary_Factor(option)) * 10.0, budget)
+        << "bid menu option " << option;
 }
 
 } // namespace

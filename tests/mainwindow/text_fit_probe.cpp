@@ -6,6 +6,7 @@
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextItem>
 #include <QtWidgets/QWidget>
+#include <utility>
 
 namespace Text_Fit {
 
@@ -112,14 +113,22 @@ QString Cut_Text::Describe() const
         .arg(Room.right(), 0, 'f', 0);
 }
 
+std::vector<Cut_Text> Drawn_Texts(QWidget *widget)
+{
+    std::vector<Cut_Text> drawn;
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return drawn;
+    Recording_Device device(widget->size());
+    widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (const auto &item : device.Engine().Items)
+        drawn.push_back({Name_Of(widget), item.Text, item.Drawn, item.Room});
+    return drawn;
+}
+
 std::vector<Cut_Text> Cut_Texts(QWidget *widget, double tolerance)
 {
     std::vector<Cut_Text> cut;
-    if (!widget || widget->width() <= 0 || widget->height() <= 0)
-        return cut;
-    Recording_Device device(widget->size());
-    widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
-    for (const auto &item : device.Engine().Items) {
+    for (Cut_Text &item : Drawn_Texts(widget)) {
         // Only across: a text cut at the top or bottom still reads.
         const bool fits = item.Drawn.left() >= item.Room.left() - tolerance &&
                           item.Drawn.right() <= item.Room.right() + tolerance;
@@ -128,7 +137,7 @@ std::vector<Cut_Text> Cut_Texts(QWidget *widget, double tolerance)
                             item.Drawn.left() >= item.Room.right() ||
                             item.Drawn.bottom() <= item.Room.top() || item.Drawn.top() >= item.Room.bottom();
         if (!fits && !unseen)
-            cut.push_back({Name_Of(widget), item.Text, item.Drawn, item.Room});
+            cut.push_back(std::move(item));
     }
     return cut;
 }

@@ -24,6 +24,10 @@ struct Cut_Text {
     QString Describe() const;
 };
 
+// Every text widget draws (itself only, not its children), with where it runs
+// and the room it may show in.
+std::vector<Cut_Text> Drawn_Texts(QWidget *widget);
+
 // The texts widget draws (itself only, not its children) that do not fit.
 std::vector<Cut_Text> Cut_Texts(QWidget *widget, double tolerance = 1.0);
 

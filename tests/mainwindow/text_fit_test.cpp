@@ -22,7 +22,11 @@
 #include "dialogs/undraft_player.h"
 #include "engine/draft_module.h"
 #include "layout/layout_controls.h"
+#include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/main_form_ui.h"
+#include "mainwindow/rosters/rosters_screen.h"
+#include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/screens/quellix_screens.h"
 #include "support/fixed_sources.h"
 #include "support/test_support.h"
@@ -72,7 +76,7 @@ bool Allowed(const Text_Fit::Cut_Text &cut, int windowWidth)
     return false;
 }
 
-class TextFitTest : public ::testing::TestWithParam<QSize> {
+class TextFitFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -148,6 +152,8 @@ protected:
     std::unique_ptr<Ports::Registration<Main_Form_Screens>> registration;
 };
 
+class TextFitTest : public TextFitFixture, public ::testing::WithParamInterface<QSize> {};
+
 TEST_P(TextFitTest, EveryCaptionAndFigureFitsItsBoxOnEveryScreen)
 {
     Load_Sample();
@@ -213,5 +219,142 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, TextFitTest, ::testing::Values(QSize(1400,
                          [](const auto &sized) {
                              return QStringLiteral("W%1").arg(sized.param.width()).toStdString();
                          });
+
+// Texts of a list box, or of the caption strip over one, that do not keep the
+// grid's padding inside the column they stand in, or that come closer than
+// the padding to another text of the same cell: a figure under a thick rule,
+// a figure against the next cell's label, captions run together.
+QStringList Texts_Without_Padding(const ListBox &list, QWidget *drawnOn, const QRegularExpression &which)
+{
+    constexpr double tolerance = 0.5;
+    const double pad = ListBox::Text_Padding;
+    struct Placed {
+        Text_Fit::Cut_Text Text;
+        int Column;
+    };
+    std::vector<Placed> placed;
+    for (const Text_Fit::Cut_Text &t : Text_Fit::Drawn_Texts(drawnOn)) {
+        if (!which.match(t.Text).hasMatch())
+            continue;
+        // A row scrolled out of view.
+        if (t.Drawn.bottom() <= 0 || t.Drawn.top() >= drawnOn->height())
+            continue;
+        const double middle = t.Drawn.center().x() + list.ScrollPositionX();
+        int column = -1;
+        for (int c = 0; c < list.ColumnCount(); ++c)
+            if (list.WidthActual(c) > 0 && middle >= list.ColumnLeft(c) &&
+                middle < list.ColumnLeft(c) + list.WidthActual(c))
+                column = c;
+        placed.push_back({t, column});
+    }
+    QStringList faults;
+    for (const Placed &p : placed) {
+        const QRectF &drawn = p.Text.Drawn;
+        if (p.Column < 0) {
+            faults << QStringLiteral("\"%1\" stands in no column").arg(p.Text.Text);
+            continue;
+        }
+        const double left = list.ColumnLeft(p.Column) - list.ScrollPositionX();
+        const double right = left + list.WidthActual(p.Column);
+        // The list's edge, not its caption strip's, which runs over the scroll bar.
+        if (right > list.viewport()->width())
+            faults << QStringLiteral(
+                          "\"%1\" stands in column %2, which ends at %3, past the grid's edge at %4")
+                          .arg(p.Text.Text)
+                          .arg(p.Column)
+                          .arg(right)
+                          .arg(list.viewport()->width());
+        if (drawn.left() < left + pad - tolerance || drawn.right() > right - pad + tolerance)
+            faults << QStringLiteral("\"%1\" runs %2..%3 in column %4 of %5..%6")
+                          .arg(p.Text.Text)
+                          .arg(drawn.left(), 0, 'f', 1)
+                          .arg(drawn.right(), 0, 'f', 1)
+                          .arg(p.Column)
+                          .arg(left)
+                          .arg(right);
+        for (const Placed &other : placed)
+            if (&other != &p && other.Column == p.Column && other.Text.Drawn.left() >= drawn.left() &&
+                other.Text.Drawn.top() < drawn.bottom() && drawn.top() < other.Text.Drawn.bottom() &&
+                other.Text.Drawn.left() < drawn.right() + pad - tolerance)
+                faults << QStringLiteral("\"%1\" runs into \"%2\" in column %3")
+                              .arg(p.Text.Text, other.Text.Text)
+                              .arg(p.Column);
+    }
+    return faults;
+}
+
+class PaddedTextTest : public TextFitFixture {
+protected:
+    // The players whose figures are the widest of the season's leaders.
+    std::vector<int64_t> Leaders()
+    {
+        std::vector<int64_t> players;
+        for (const char *column : {"PPG", "RPG", "APG", "MPG", "BPG"})
+            players.push_back(
+                Variables_Module::BasketballDB
+                    ->Scalar(QStringLiteral("SELECT StatIndex FROM bstats%1 ORDER BY %2 DESC LIMIT 1")
+                                 .arg(Global_Module::Current_Year)
+                                 .arg(QLatin1String(column)))
+                    .toLongLong());
+        return players;
+    }
+};
+
+// The figures and captions reported run together or cut, each at the window
+// width where it was seen, checked against the grid's own padding.
+TEST_F(PaddedTextTest, ReportedFiguresAndCaptionsKeepTheGridsPadding)
+{
+    Load_Sample();
+    Make_Picks(30);
+    Test_Support::Messages().Clear();
+    const Main_Form_Ui &ui = Form().Ui();
+    const QRegularExpression any(QStringLiteral("."));
+    struct Case {
+        const char *What;
+        int Width;
+        std::function<void()> Show;
+        ListBox *List;
+        QWidget *DrawnOn;
+        QRegularExpression Which;
+    };
+    const Case cases[] = {
+        {"NBA totals beside the thick rules", 1400,
+         [] {
+             Form().mainToolBar_Action(QStringLiteral("ToolTools"));
+             Tools_Screen::Tools_Toolbar_Action(QStringLiteral("toolNBATotals"));
+         },
+         ui.Tools.NBA_Totals_Grid, ui.Tools.NBA_Totals_Grid->viewport(), any},
+        {"rosters statistics strip", 1400,
+         [] {
+             Form().mainToolBar_Action(QStringLiteral("ToolRosters"));
+             QApplication::processEvents();
+         },
+         ui.Rosters.LRG_Options, ui.Rosters.LRG_Options->viewport(),
+         QRegularExpression(QStringLiteral("^(gp|min|pts|ast|reb|stl|blk|trn|[0-9.]+)$"))},
+        {"projections heading", 1200, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
+         ui.Draft.Projections_Grid, ui.Draft.Projections_Grid->viewport(), any},
+        {"money heading", 1200, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
+         ui.Draft.Draft_Needs_Grid, ui.Draft.Draft_Needs_Header, any},
+        // Where the money heading ran together too.
+        {"money heading", 1400, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
+         ui.Draft.Draft_Needs_Grid, ui.Draft.Draft_Needs_Header, any},
+    };
+    for (const Case &c : cases) {
+        Form().resize(c.Width, 868);
+        QApplication::processEvents();
+        c.Show();
+        QApplication::processEvents();
+        // Each leader in the rosters strip and on the draft screen alike.
+        for (const int64_t player : Leaders()) {
+            Rosters_Screen::Roster_Show_Stats(player);
+            Draft_Screen::Show_Draft_Detail(player);
+            QApplication::processEvents();
+            const QStringList faults = Texts_Without_Padding(*c.List, c.DrawnOn, c.Which);
+            EXPECT_TRUE(faults.isEmpty()) << c.What << " at " << c.Width << " px, player " << player << ", "
+                                          << faults.size() << " faults:\n"
+                                          << faults.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
 
 } // namespace

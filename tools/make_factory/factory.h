@@ -16,7 +16,8 @@ bool Write_Projections_Workbook(const Season_Totals &totals, int season, const Q
 // delivers it, protected by the installation's archive password.
 bool Write_Projections_Archive(const QString &workbookPath, const QString &installationConf,
                                const QString &archivePath);
-// The sample league: a 12-team auction league with the defaults of a new league.
+// The sample league: a 12-team auction league with the defaults of a new league
+// but for its team names and a bid menu that reaches a team's budget.
 bool Write_Sample_League(const QString &path);
 
 } // namespace Factory

@@ -1,6 +1,7 @@
 #include "factory.h"
 
 #include "app/variables_module.h"
+#include "data/bid_formats.h"
 #include "data/db/database.h"
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
@@ -8,8 +9,48 @@
 
 #include <QtCore/QFile>
 #include <cstdio>
+#include <iterator>
 
 namespace Factory {
+
+namespace {
+
+// Our own names, one word each, every one starting with a letter of its own:
+// keyboard entry picks a team by the letters typed, so the first letter alone
+// tells them apart. Each fits the short name's ten characters, which is what
+// the boards and pop-ups show.
+const char *const Team_Names[] = {"Anvils",  "Brambles", "Cobalts", "Drifters", "Embers",   "Fjords",
+                                  "Geysers", "Herons",   "Ibexes",  "Jackals",  "Kestrels", "Lanterns"};
+
+// The first bid-menu choice the league settings offer (options 0 to 7) whose
+// amounts reach a team's whole budget, so every price a team can pay is one
+// click: the menu holds ten amounts a row, a bid increment apart.
+int64_t Bid_Menu_Option(float increment, float budget)
+{
+    for (int64_t option = 0; option <= 7; ++option)
+        if (double(increment) * double(Setup_Module::Get_Salary_Factor(option) * 10) >= double(budget))
+            return option;
+    return 7;
+}
+
+bool Name_Teams_And_Size_Bid_Menu(Db::Database &db, const NewLeagueClass &answers)
+{
+    return Db::In_Transaction(db, [&] {
+        for (int64_t team = 1; team <= answers.Number_Teams; ++team) {
+            const QString name = QString::fromLatin1(Team_Names[size_t(team - 1)]);
+            if (!db.Execute(
+                    QStringLiteral("UPDATE Rotis_Teams SET NickName = ?, ShortName = ? WHERE MyIndex = ?"),
+                    {name, name, qint64(team)}))
+                return false;
+        }
+        const float increment = Setup_Module::Get_Bid_Minimum(
+            db.Scalar(QStringLiteral("SELECT Bid_Increment_Flag FROM Settings")).toLongLong());
+        return !db.Error() && db.Execute(QStringLiteral("UPDATE Settings SET Salary_Window = ?"),
+                                         {qint64(Bid_Menu_Option(increment, answers.Team_Budget))});
+    });
+}
+
+} // namespace
 
 bool Write_Sample_League(const QString &path)
 {
@@ -18,7 +59,7 @@ bool Write_Sample_League(const QString &path)
     NewLeagueClass &answers = *Variables_Module::New_League;
     answers = NewLeagueClass();
     answers.League_Name = QStringLiteral("Sample");
-    answers.Number_Teams = 12;
+    answers.Number_Teams = int64_t(std::size(Team_Names));
     answers.NBA_Pool = 2;
     answers.Valuation_Method = 0;
     answers.Draft_Type = 0;
@@ -37,7 +78,8 @@ bool Write_Sample_League(const QString &path)
     {
         Db::Database db;
         ok = Succeeded(Setup_Module::Create_League_Database(answers.League_Name, db, path)) &&
-             Succeeded(Setup_Module::Initialize_League_Database(answers.League_Name, db));
+             Succeeded(Setup_Module::Initialize_League_Database(answers.League_Name, db)) &&
+             Name_Teams_And_Size_Bid_Menu(db, answers);
     }
     if (!ok) {
         std::fprintf(stderr, "cannot write the sample league %s\n", qPrintable(path));

@@ -9,6 +9,7 @@
 #include "app/port.h"
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
+#include "controls/list_box.h"
 #include "controls/list_box_draft_cheat.h"
 #include "mainwindow/display_screens.h"
 #include "layout/window_splitter.h"
@@ -18,6 +19,7 @@
 #include "mainwindow/main_form_ui.h"
 
 #include <QtCore/QEvent>
+#include <algorithm>
 #include <QtGui/QPainter>
 #include <array>
 #include <cmath>
@@ -62,12 +64,36 @@ int64_t Remembered_Percent(const ProgramSettingsClass &s, int bar)
     return bar == 1 ? s.DraftSplitter1 : bar == 2 ? s.DraftSplitter2 : s.DraftSplitter3;
 }
 
+// The least widths of the outer panes, as a drag of the bars leaves them.
+constexpr int Least_Goals_Pane = 160;
+constexpr int Least_Log_Pane = 100;
+
+// The least width of a table's columns: a width in pixels as given, a shared
+// column at its least width.
+int Least_Columns_Width(const ListBox &table)
+{
+    int width = 0;
+    for (int c = 0; c < table.ColumnCount(); ++c) {
+        bool pixels = false;
+        const int given = table.ColumnWidth(c).trimmed().toInt(&pixels);
+        width += pixels ? std::max(given, 0) : table.ColumnMinWidth(c);
+    }
+    return width;
+}
+
+// The width pane needs to show every column of table, which it holds.
+int Needed_Width(const QWidget &pane, const ListBox &table)
+{
+    return pane.width() - table.viewport()->width() + Least_Columns_Width(table);
+}
+
 // Bars 1 to 3 at their shares of the reference place of bar 4.
 void Place_Inner_Bars(int64_t reference)
 {
     const ProgramSettingsClass &s = Settings();
     for (int k = 1; k <= 3; ++k)
         Bar(k).SetPosition(Draft_Splitter_Place(reference, Remembered_Percent(s, k)));
+    Make_Room_For_Tables();
 }
 
 // The draft page gets its real size only when it is first shown, after the
@@ -216,6 +242,53 @@ void Setup_Draft_Screen()
     Follow_Page_Size();
 }
 
+void Make_Room_For_Tables()
+{
+    try {
+        const auto panes = Panes();
+        std::array<int, 4> widths{};
+        for (size_t k = 0; k < panes.size(); ++k)
+            widths[k] = panes[k]->width();
+        int shortPlayer = std::max(0, Needed_Width(*panes[1], *Ui().Projections_Grid) - widths[1]);
+        int shortMoney = std::max(0, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid) - widths[2]);
+        if (shortPlayer == 0 && shortMoney == 0)
+            return;
+        int spareGoals = std::max(0, widths[0] - Least_Goals_Pane);
+        int spareLog = std::max(0, widths[3] - Least_Log_Pane);
+        // Each inner pane takes from its outer neighbour first, then from the
+        // far one, past the other inner pane, whose width stays.
+        const auto take = [](int &wanted, int &spare, int &from, int &to) {
+            const int given = std::min(wanted, spare);
+            wanted -= given;
+            spare -= given;
+            from -= given;
+            to += given;
+        };
+        std::array<int, 4> placed = widths;
+        take(shortMoney, spareLog, placed[3], placed[2]);
+        take(shortPlayer, spareGoals, placed[0], placed[1]);
+        take(shortMoney, spareGoals, placed[0], placed[2]);
+        take(shortPlayer, spareLog, placed[3], placed[1]);
+        // Bar k stands after pane k: it moves by what the panes before it gained.
+        int64_t moved = 0;
+        std::array<int64_t, 4> moves{};
+        for (int k = 1; k <= 3; ++k) {
+            moved += placed[size_t(k - 1)] - widths[size_t(k - 1)];
+            moves[size_t(k)] = moved;
+        }
+        // The bars that go left first, leftmost first, then those that go
+        // right, rightmost first, so that no bar passes its neighbour.
+        for (int k = 1; k <= 3; ++k)
+            if (moves[size_t(k)] < 0)
+                Bar(k).SetPosition(Bar(k).Position() + moves[size_t(k)]);
+        for (int k = 3; k >= 1; --k)
+            if (moves[size_t(k)] > 0)
+                Bar(k).SetPosition(Bar(k).Position() + moves[size_t(k)]);
+    } catch (...) {
+        Messages::Error(QStringLiteral("Main_Form.Make_Room_For_Tables"));
+    }
+}
+
 void Display_Draft_Recalc_Mins()
 {
     const int64_t width = Form().width();
@@ -223,12 +296,16 @@ void Display_Draft_Recalc_Mins()
     const int64_t p2 = Bar(2).Position();
     const int64_t p3 = Bar(3).Position();
     const int64_t p4 = Bar(4).Position();
-    Bar(1).MinBeforeArea = 160;
-    Bar(1).MinAfterArea = width - p2 + 60;
-    Bar(2).MinBeforeArea = p1 + 100;
-    Bar(2).MinAfterArea = width - p3 + 100;
-    Bar(3).MinBeforeArea = p2 + 100;
-    Bar(3).MinAfterArea = width - p4 + 100;
+    // A drag leaves the player and money panes room for their tables.
+    const auto panes = Panes();
+    const int64_t player = std::max(100, Needed_Width(*panes[1], *Ui().Projections_Grid));
+    const int64_t money = std::max(100, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid));
+    Bar(1).MinBeforeArea = Least_Goals_Pane;
+    Bar(1).MinAfterArea = width - p2 + std::max<int64_t>(60, player);
+    Bar(2).MinBeforeArea = p1 + player;
+    Bar(2).MinAfterArea = width - p3 + money;
+    Bar(3).MinBeforeArea = p2 + money;
+    Bar(3).MinAfterArea = width - p4 + Least_Log_Pane;
     Bar(0).MinBeforeArea = 220;
     Bar(0).MinAfterArea = 100;
     Bar(4).MinBeforeArea = 500;

@@ -10,6 +10,7 @@
 #include "app/program_settings_class.h"
 #include "controls/list_box.h"
 #include "controls/list_box_common.h"
+#include "controls/list_box_graphics.h"
 #include "controls/text_width.h"
 #include "controls/list_box_header.h"
 #include "data/league_class.h"
@@ -17,7 +18,11 @@
 #include "engine/budget.h"
 #include "engine/draft_panel_queries.h"
 #include "engine/engine_support.h"
+#include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/setup_module_controls.h"
+
+#include <QtGui/QFontMetricsF>
+#include <cmath>
 
 namespace Draft_Panels {
 
@@ -75,6 +80,19 @@ void Setup_Draft_Needs_Grid()
             header.Add_Header(used ? Global_Module::Draft_Needs_Title.at(k) : QString());
         }
         grid.SetColumnWidths(widths);
+        // The positions share what the money leaves, but none is narrower than
+        // its bold caption with the grid's padding on both sides: in a narrow
+        // pane the captions would otherwise run together.
+        const QFontMetricsF bold(
+            ListBoxGraphics::Make_Font(grid.CellFont().family(), grid.EffectiveTextSize(), true));
+        for (size_t k = 1; k <= 12; ++k) {
+            const bool used = league.Roster_Positions.at(k) > 0;
+            const double caption =
+                used ? bold.horizontalAdvance(Global_Module::Draft_Needs_Title.at(k)) : 0.0;
+            grid.SetColumnMinWidth(First_Position_Column + int(k) - 1,
+                                   used ? int(std::ceil(caption)) + 2 * ListBox::Text_Padding : 0);
+        }
+        Draft_Screen::Make_Room_For_Tables();
 
         Style_Caption_Strip(header);
         header.HeaderHeight = 18;

@@ -20,7 +20,10 @@
 #include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
+#include <QtGui/QFontMetricsF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Draft_Screen {
 
@@ -58,6 +61,22 @@ void Show_Season(ListBox &table, int n, const Db::RecordSet &rs)
         table.SetCell(n, 2 + i, Average(rs.Double(QLatin1String(Averages[size_t(i)]))));
     table.SetCell(n, 9, Money(rs.Double(QStringLiteral("MyValue"))));
     table.SetCell(n, 10, Money(rs.Double(QStringLiteral("MyInflated"))));
+}
+
+// The widest text a column's kind of figure takes, so that the table keeps
+// its width from one player to the next: two-digit ages and games, averages
+// below a hundred, and money up to a team's whole budget.
+QString Widest_Sample(int column)
+{
+    if (column <= 1)
+        return QStringLiteral("00");
+    if (column <= 8)
+        return Average(88.8);
+    const LeagueClass &league = Engine_Support::League();
+    float budget = 0.0f;
+    for (int64_t team = 1; team <= league.Number_Teams && size_t(team) < league.Team_Budget.size(); ++team)
+        budget = std::max(budget, league.Team_Budget[size_t(team)]);
+    return Money(double(budget));
 }
 
 // The line of a season that could not be read: ages 26 to 29, zero figures.
@@ -140,11 +159,21 @@ void Show_Stat_Projections(int64_t player)
                 Show_Placeholder(table, n);
         }
         table.SetColumnWidths(QStringLiteral("44*,44*,50*,50*,50*,50*,50*,44*,44*,60*,60*"));
+        // The texts keep the grid's padding from the rules on either side: no
+        // shift past the aligned place, and no column narrower than its
+        // caption or its widest figure, bold as the caption and the current
+        // season are drawn.
+        const QFontMetricsF bold(ListBoxGraphics::Make_Font(table.TextFont(), table.TextSize(), true));
         for (int column = 0; column < Columns; ++column) {
-            table.SetColumnAlignmentOffset(column, 2);
+            table.SetColumnAlignmentOffset(column, 0);
             table.SetCellBold(0, column, true);
             table.SetColumnAlignment(column, column == 0 ? ListBox::AlignCenter : ListBox::AlignRight);
+            double widest = bold.horizontalAdvance(Widest_Sample(column));
+            for (int row = 0; row < Rows; ++row)
+                widest = std::max(widest, bold.horizontalAdvance(table.Cell(row, column)));
+            table.SetColumnMinWidth(column, int(std::ceil(widest)) + 2 * ListBox::Text_Padding);
         }
+        Make_Room_For_Tables();
         table.Refresh();
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Show_Stat_Projections"));

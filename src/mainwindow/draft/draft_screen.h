@@ -127,6 +127,10 @@ void Display_Draft_Recalc_Mins();
 void Recalc_Draft_Splitter_Percentages();
 // The place of inner bar k for bar 4 at `reference` and its percentage.
 int64_t Draft_Splitter_Place(int64_t reference, int64_t percent);
+// Widens the player pane and the money pane, where they are narrower than
+// their tables' least widths, at the cost of the outer panes; the remembered
+// percentages stay as the user left them.
+void Make_Room_For_Tables();
 
 // The mode bar: built once as the window opens; its money bars repainted.
 void Setup_Draft_Filter_Grid();

@@ -84,8 +84,10 @@ Cell_Setup Setup_Of(int cell)
         "Salary", "Value",      "Profit", "Gain", "Contract", "Status", "K",     "D",     "T",
         "N",      "R",          "P",      "F",    "A",        "U",      "",      "Info",  "Find",
         "",       "Add Player", "",       "",     "Flags",    nullptr,  nullptr, nullptr, ""};
+    // The figure keeps the grid's padding from the cell's right-hand frame,
+    // clear of the next cell's label.
     if (Is_Stat(cell))
-        return {nullptr, ListBox::AlignRight, 1};
+        return {nullptr, ListBox::AlignRight, 0};
     if (Is_Spacer_Or_Label(cell))
         return {captions[size_t(cell)], ListBox::AlignRight, 3};
     return {captions[size_t(cell)], ListBox::AlignCenter, cell == 16 ? 2 : 0};
@@ -101,7 +103,7 @@ void Setup_LRG_Options()
         strip.SetHasBorder(false);
         strip.AddRow();
         strip.SetColumnWidths(QStringLiteral("47,43,43,38,60,45,19,19,19,19,19,19,19,19,19,12,35,35,12,72,0,"
-                                             "0,40,50,50,50,12,40,58,54,46,50,44,48,46,*"));
+                                             "0,40,50,50,50,12,40,58,54,50,50,44,48,46,*"));
         for (int cell = 0; cell < Cell_Count; ++cell) {
             const Cell_Setup setup = Setup_Of(cell);
             strip.SetCellAlignment(0, cell, setup.Alignment);
@@ -147,8 +149,10 @@ bool LRG_Options_CellTextPaint(ListBox &strip, ListBoxGraphics &g, int row, int 
     } else if (Is_Flag(column)) {
         g.ForeColor = Variables_Module::RosterFlagColors.Value(column - 22, Black);
     } else if (Is_Stat(column)) {
+        // The label keeps the same padding from the cell's left edge, clear
+        // of the frame and of the figure before it.
         g.ForeColor = Stat_Label;
-        g.DrawString(strip.CellTag(row, column).toString(), 0, 14);
+        g.DrawString(strip.CellTag(row, column).toString(), ListBox::Text_Padding, 14);
         g.ForeColor = Black;
     } else {
         g.ForeColor = Black;

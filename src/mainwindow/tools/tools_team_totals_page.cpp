@@ -53,8 +53,11 @@ bool Text_Paint(Event &e)
     auto *grid = e.As<ListBox>();
     g.ForeColor = Colour(0x000000);
     g.Bold = false;
+    // The grid's place for the text already keeps its padding from the edge
+    // the column aligns to: three pixels more would set the right-aligned
+    // figures against the edge, their last digit under a thick rule.
     if (grid && e.Row >= 0 && e.Row < grid->ListCount())
-        g.DrawString(grid->Cell(e.Row, e.Column), e.X + 3, e.Y);
+        g.DrawString(grid->Cell(e.Row, e.Column), e.X, e.Y);
     return true;
 }
 
