@@ -12,7 +12,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QStandardPaths>
 #include <stdexcept>
 
 namespace Utility_Functions {
@@ -46,6 +45,13 @@ public:
     }
     void Line(const QString &text = QString()) { WriteUTF8(&file_, text + QLatin1Char('\n')); }
     void Put(const QString &text) { WriteUTF8(&file_, text); }
+    // The notice of the file written follows only once the last bytes are out.
+    void Close()
+    {
+        if (!file_.flush())
+            throw std::runtime_error("report file");
+        file_.close();
+    }
 
 private:
     QFile file_;
@@ -75,11 +81,8 @@ void WriteUTF8(QIODevice *stream, const QString &text)
 Outcome Text_Report_Cheat_Sheet(int64_t year)
 {
     const auto work = [&] {
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (desktop.isEmpty())
-            throw std::runtime_error("no desktop folder");
-        return Text_Report_Cheat_Sheet(year,
-                                       QDir(desktop).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
+        return Text_Report_Cheat_Sheet(
+            year, QDir(Export_Support::Desktop_Folder()).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
                            Outcome::Failed);
@@ -128,6 +131,8 @@ Outcome Text_Report_Cheat_Sheet(int64_t year, const QString &path)
             out.Line();
             Export_Support::Yield();
         }
+        out.Close();
+        Export_Support::Report_Written(path);
         return Outcome::Done;
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
@@ -216,6 +221,8 @@ Outcome Text_Report_Rosters(const QString &path)
             out.Line();
             Export_Support::Yield();
         }
+        out.Close();
+        Export_Support::Report_Written(path);
         return Outcome::Done;
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Rosters"), work, Outcome::Failed);

@@ -19,6 +19,40 @@ QByteArray Contents(const QString &path)
     return file.readAll();
 }
 
+// A home folder of its own for one test, with no desktop folder in it;
+// `userDirs` is what its user-dirs.dirs (the system's names of the user's
+// folders) says, none when empty.
+class Home_Folder {
+public:
+    explicit Home_Folder(const QByteArray &userDirs)
+        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toUtf8());
+        if (userDirs.isEmpty())
+            return;
+        QDir(dir.path()).mkpath(QStringLiteral(".config"));
+        QFile file(dir.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(userDirs);
+    }
+    ~Home_Folder()
+    {
+        qputenv("HOME", home_);
+        if (config_.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", config_);
+    }
+    Home_Folder(const Home_Folder &) = delete;
+    Home_Folder &operator=(const Home_Folder &) = delete;
+
+    QTemporaryDir dir;
+
+private:
+    QByteArray home_, config_;
+};
+
 TEST(Text_Padding, NeverCutsAndAddsAtMostFortyBlanks)
 {
     const struct {
@@ -62,7 +96,7 @@ TEST_F(Text_Reports, CheatSheetListsTheAvailablePoolByPosition)
         old.write(QByteArray(5000, 'x'));
     }
     ASSERT_EQ(Text_Report_Cheat_Sheet(Global_Module::Current_Year, path), Outcome::Done);
-    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Texts(), QStringList{Written(path)});
     // Drafted (1), bench (2), reserve (3), no cost (8) and below -10 (8) are
     // left out; the topper (4) and the unfrozen (5) stay.
     const QByteArray expected = "RNK  Point Guard           NBA     $   POS    Status\n"
@@ -83,6 +117,30 @@ TEST_F(Text_Reports, CheatSheetListsTheAvailablePoolByPosition)
     EXPECT_EQ(Contents(path), expected);
 }
 
+// Many homes have no "Desktop" folder: the system may name another one, or
+// none be made at all. The report makes the folder and says where it wrote.
+TEST_F(Text_Reports, CheatSheetGoesToTheDesktopFolderTheSystemNamesMadeWhenMissing)
+{
+    const struct {
+        const char *userDirs;
+        const char *desktop;
+    } cases[] = {
+        {"", "Desktop"},
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Schreibtisch"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.desktop);
+        Home_Folder home(QByteArray(c.userDirs));
+        const QString file = QDir(home.dir.filePath(QString::fromLatin1(c.desktop)))
+                                 .filePath(QStringLiteral("Cheat_Sheet_Report.txt"));
+        ASSERT_FALSE(QFileInfo::exists(QFileInfo(file).path()));
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Text_Report_Cheat_Sheet(Global_Module::Current_Year), Outcome::Done);
+        EXPECT_EQ(Texts(), QStringList{Written(file)});
+        EXPECT_TRUE(Contents(file).startsWith("RNK  Point Guard"));
+    }
+}
+
 TEST_F(Text_Reports, CheatSheetStopsWithItsMessageOnADatabaseError)
 {
     Run(QStringLiteral("ALTER TABLE Rosters RENAME TO Rosters_Gone"));
@@ -98,7 +156,7 @@ TEST_F(Text_Reports, RosterReportListsEveryTeamSlotBySlot)
     EXPECT_EQ(Roster_Report_Name(), QStringLiteral("My League Roster Report.txt"));
     League().Bid_Display_Format = QStringLiteral("-##0");
     ASSERT_EQ(Text_Report_Rosters(path), Outcome::Done);
-    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Texts(), QStringList{Written(path)});
     // Player 5 has no slot yet; the bench player's salary is not spent; "B"
     // is one character, so its heading is a character short; contract 13 has
     // no label; team "B" has spent past its budget.
