@@ -2,6 +2,9 @@
 #include "export_fixture.h"
 
 #include "app/global_module.h"
+#include "app/setup_module.h"
+#include "app/utility_functions.h"
+#include "data/db/database.h"
 #include "data/league_class.h"
 #include "io/text_reports.h"
 
@@ -52,6 +55,27 @@ public:
 private:
     QByteArray home_, config_;
 };
+
+// The longest and the shortest player names of the factory player database,
+// read from a copy; none when it is not there.
+QStringList Factory_Name_Extremes()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(Setup_Module::Player_Database_Name);
+    if (!QFile::copy(QDir(Utility_Functions::Resources_Path()).filePath(Setup_Module::Player_Database_Name),
+                     copy))
+        return {};
+    Db::Database factory;
+    if (!factory.Open(copy))
+        return {};
+    const auto name = [&](const char *order) {
+        return factory
+            .Scalar(QStringLiteral("SELECT PlayerName FROM Players ORDER BY length(PlayerName) ") +
+                    QLatin1String(order) + QStringLiteral(" LIMIT 1"))
+            .toString();
+    };
+    return {name("DESC"), name("ASC")};
+}
 
 TEST(Text_Padding, NeverCutsAndAddsAtMostFortyBlanks)
 {
@@ -157,35 +181,65 @@ TEST_F(Text_Reports, RosterReportListsEveryTeamSlotBySlot)
     League().Bid_Display_Format = QStringLiteral("-##0");
     ASSERT_EQ(Text_Report_Rosters(path), Outcome::Done);
     EXPECT_EQ(Texts(), QStringList{Written(path)});
-    // Player 5 has no slot yet; the bench player's salary is not spent; "B"
-    // is one character, so its heading is a character short; contract 13 has
-    // no label; team "B" has spent past its budget.
-    const QByteArray expected = "#   Alpha                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-                                "=================================================================\n"
-                                "PG  Player 1              ATL      30    Yr1            PG\n"
-                                "BN  Player 2              BOS       4    Yr2            SG\n"
-                                "RS  Player 3              CHA       1    Yr1    SUS     SF\n"
-                                "-----------------------------------------------------------------\n"
+    // Player 5 has no slot yet; the bench player's salary is not spent;
+    // contract 13 has no label; team "B" has spent past its budget.
+    const QByteArray expected = "#   Alpha                     NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=====================================================================\n"
+                                "PG  Player 1                  ATL      30    Yr1            PG\n"
+                                "BN  Player 2                  BOS       4    Yr2            SG\n"
+                                "RS  Player 3                  CHA       1    Yr1    SUS     SF\n"
+                                "---------------------------------------------------------------------\n"
                                 "1 Actives, 1 Bench, 1 Reserves   $30 Spent / $230 Left to Spend\n"
                                 "\n\n"
-                                "#   B                    NBA    SAL$   CONT   STATUS   POSITIONS\n"
-                                "=================================================================\n"
-                                "G   A Very Long Player NameCHI       5           IA-82   PF\n"
-                                "SG  Player 8              MIA     300    Yr2            SG\n"
-                                "-----------------------------------------------------------------\n"
+                                "#   B                         NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=====================================================================\n"
+                                "G   A Very Long Player Name   CHI       5           IA-82   PF\n"
+                                "SG  Player 8                  MIA     300    Yr2            SG\n"
+                                "---------------------------------------------------------------------\n"
                                 "2 Actives, 0 Bench, 0 Reserves   $300 Spent / $-40 Left to Spend\n"
                                 "\n\n"
-                                "#   Gamma                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-                                "=================================================================\n"
-                                "-----------------------------------------------------------------\n"
+                                "#   Gamma                     NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=====================================================================\n"
+                                "---------------------------------------------------------------------\n"
                                 "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
                                 "\n\n"
-                                "#   Delta                 NBA    SAL$   CONT   STATUS   POSITIONS\n"
-                                "=================================================================\n"
-                                "-----------------------------------------------------------------\n"
+                                "#   Delta                     NBA    SAL$   CONT   STATUS   POSITIONS\n"
+                                "=====================================================================\n"
+                                "---------------------------------------------------------------------\n"
                                 "0 Actives, 0 Bench, 0 Reserves   $0 Spent / $260 Left to Spend\n"
                                 "\n\n";
     EXPECT_EQ(Contents(path), expected);
+}
+
+// The name column holds the factory player database's longest name with a
+// blank after it, and fills out its shortest one, so that the team after
+// either stands in its own column under the heading's "NBA".
+TEST_F(Text_Reports, RosterReportKeepsTheFactoryNamesApartFromTheirTeams)
+{
+    const QStringList names = Factory_Name_Extremes();
+    ASSERT_EQ(names.size(), 2) << "no factory player database in "
+                               << Utility_Functions::Resources_Path().toStdString();
+    ASSERT_GT(names[0].size(), 22) << "longer than the column once was";
+    // Players 1 and 2 play for the first two NBA teams.
+    const QString teams[] = {QStringLiteral("ATL "), QStringLiteral("BOS ")};
+    Run(QStringLiteral("UPDATE Players SET PlayerName = ? WHERE PlayerIndex = 1"), {names[0]});
+    Run(QStringLiteral("UPDATE Players SET PlayerName = ? WHERE PlayerIndex = 2"), {names[1]});
+    const QString path = Out(QStringLiteral("report.txt"));
+    ASSERT_EQ(Text_Report_Rosters(path), Outcome::Done);
+    const QStringList lines = QString::fromUtf8(Contents(path)).split(QLatin1Char('\n'));
+    const qsizetype nba = lines.value(0).indexOf(QStringLiteral("NBA"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        QString line;
+        for (const QString &l : lines)
+            if (l.mid(4).startsWith(names[i] + QLatin1Char(' ')))
+                line = l;
+        ASSERT_FALSE(line.isEmpty());
+        const qsizetype end = 4 + names[i].size();
+        EXPECT_LT(end, nba) << line.toStdString();
+        EXPECT_EQ(line.mid(end, nba - end).trimmed(), QString()) << line.toStdString();
+        EXPECT_EQ(line.mid(nba, 4), teams[i]) << line.toStdString();
+    }
 }
 
 TEST_F(Text_Reports, RosterReportOnADatabaseErrorLeavesAnEmptyFileAndNoMessage)
