@@ -1,12 +1,14 @@
 #include "io/export_support.h"
 
 #include "app/global_module.h"
+#include "app/message_service.h"
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <stdexcept>
 
 namespace Export_Support {
@@ -56,6 +58,19 @@ QString Inside(const QString &folder, const QString &file)
     if (QFileInfo(joined).absolutePath() != base)
         return QString();
     return joined;
+}
+
+QString Desktop_Folder()
+{
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (desktop.isEmpty() || !QDir().mkpath(desktop))
+        return QDir::homePath();
+    return desktop;
+}
+
+void Report_Written(const QString &path)
+{
+    Messages::Show(QStringLiteral("File written:\n") + QDir::toNativeSeparators(path));
 }
 
 } // namespace Export_Support

@@ -6,8 +6,9 @@
 class LeagueClass;
 
 // What the spreadsheet exports and the text reports share: the texts their
-// cells and lines take from the reference tables and the loaded league, and
-// the pause that lets the window respond while they run.
+// cells and lines take from the reference tables and the loaded league, the
+// pause that lets the window respond while they run, the folder they write
+// to and the notice of the file written.
 namespace Export_Support {
 
 // The loaded league; fails when there is none.
@@ -30,5 +31,12 @@ void Yield();
 // `file` inside `folder`, or empty text when the joined path would lead
 // anywhere else.
 QString Inside(const QString &folder, const QString &file);
+
+// The desktop folder the system names, made when it is missing (many homes
+// have none); the home folder when it cannot be made.
+QString Desktop_Folder();
+
+// Tells the user which file an export or a text report has just written.
+void Report_Written(const QString &path);
 
 } // namespace Export_Support

@@ -5,10 +5,10 @@
 #include "app/outcome.h"
 #include "data/db/database.h"
 #include "data/league_database.h"
+#include "io/export_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
-#include <QtCore/QStandardPaths>
 
 namespace KVZ_Import {
 
@@ -40,12 +40,6 @@ QString Adp_Search_Name(const QString &name)
     if (const int suffix = cleaned.indexOf(QStringLiteral(" JR."), 0, Qt::CaseInsensitive); suffix >= 0)
         cleaned.remove(suffix, 4);
     return Get_Search_Name(cleaned);
-}
-
-QString Desktop_Folder()
-{
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return !desktop.isEmpty() && QDir(desktop).exists() ? desktop : QDir::homePath();
 }
 
 Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write, const QString &reportFolder)
@@ -96,8 +90,8 @@ Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write, const 
             return Adp_Import{};
         result.Result = Outcome::Done;
 
-        const QString report =
-            QDir(reportFolder.isEmpty() ? Desktop_Folder() : reportFolder).filePath(Adp_Report_Name);
+        const QString report = QDir(reportFolder.isEmpty() ? Export_Support::Desktop_Folder() : reportFolder)
+                                   .filePath(Adp_Report_Name);
         if (Write_Report(report, result))
             result.Report_Path = report;
         else

@@ -28,9 +28,6 @@ struct Adp_Import {
     QString Report_Path; // the report written; empty when it could not be
 };
 
-// The user's desktop folder (the home folder when there is none).
-QString Desktop_Folder();
-
 // Reads the ADP workbook first: a missing file changes nothing and shows
 // nothing (Not_Found); an unknown ending ("Unknown file extension!") or a
 // workbook that does not load (the reader's message) changes nothing. Then,
@@ -41,7 +38,8 @@ QString Desktop_Folder();
 // KVZ_Import.Import_NFBC_ADP"). With `write` false nothing is stored: the rows
 // are only matched and reported. The report "NOT FOUND:  <name>  <team>" a
 // line, two empty lines and "PLAYERS UPDATED: <count>" then replaces
-// Adp_Report_Name in `reportFolder` (Desktop_Folder() when empty); a report
+// Adp_Report_Name in `reportFolder` (Export_Support::Desktop_Folder() when
+// empty); a report
 // that cannot be written is told, and the import stays.
 Adp_Import Import_NFBC_ADP(const QString &file, int64_t year, bool write,
                            const QString &reportFolder = QString());

@@ -59,8 +59,10 @@ Outcome Save_Export(Spreadsheet_Book &book, const QString &folder, const QString
             QStringLiteral("The name \"") + name + QStringLiteral("\" would lead outside the chosen folder.");
     else if (!Succeeded(book.Save(path)))
         reason = book.Error_Message();
-    else
+    else {
+        Export_Support::Report_Written(path);
         return Outcome::Done;
+    }
     Messages::Show(QStringLiteral("Failed to create file.\n\n") + reason);
     return Outcome::Failed;
 }

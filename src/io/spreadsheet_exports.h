@@ -13,7 +13,8 @@ class Spreadsheet_Book;
 // through the message service: "DB Error" when the query fails, "Failed to
 // create file." with the writer's reason when the save fails, "Error in
 // Utility_Functions.<routine>" on any other failure; in all three cases no
-// file is left. Done when the file was saved, Failed after the one message.
+// file is left. Done when the file was saved, after a notice naming it;
+// Failed after the one message.
 //
 // A file named after the league is written only when the name stays inside
 // `folder`; a league name that would lead elsewhere is refused as a failed
@@ -54,7 +55,7 @@ Trade_Opener &Open_Saved_Trade();
 
 // Saves a finished book as `name` and the book's extension in `folder`, with
 // the frame's message on failure ("Failed to create file." and the reason):
-// Done, or Failed after that message.
+// Done after the notice naming the file written, or Failed after that message.
 Outcome Save_Export(Spreadsheet_Book &book, const QString &folder, const QString &name);
 
 } // namespace Utility_Functions

@@ -12,7 +12,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QStandardPaths>
 #include <stdexcept>
 
 namespace Utility_Functions {
@@ -37,6 +36,20 @@ QString Field_Right(const QString &text, int64_t width)
     return Pad(text, width, false, 20);
 }
 
+// The roster report's name column (player names, and the team's short name
+// over them) holds the longest names of the factory player database, 25
+// characters, and a blank. Short names are filled out to the whole column, so
+// that the columns after them line up; a longer name typed in by a user still
+// keeps one blank before the team.
+constexpr int64_t Roster_Name_Width = 26;
+QString Name_Field(const QString &name)
+{
+    return Pad(name, Roster_Name_Width - 1, true, Roster_Name_Width) + QLatin1Char(' ');
+}
+const QString Roster_Heading_Columns = QStringLiteral("NBA    SAL$   CONT   STATUS   POSITIONS");
+// The rules are as long as the heading.
+const qsizetype Roster_Rule_Length = 4 + Roster_Name_Width + Roster_Heading_Columns.size();
+
 class Report_File {
 public:
     explicit Report_File(const QString &path) : file_(path)
@@ -46,6 +59,13 @@ public:
     }
     void Line(const QString &text = QString()) { WriteUTF8(&file_, text + QLatin1Char('\n')); }
     void Put(const QString &text) { WriteUTF8(&file_, text); }
+    // The notice of the file written follows only once the last bytes are out.
+    void Close()
+    {
+        if (!file_.flush())
+            throw std::runtime_error("report file");
+        file_.close();
+    }
 
 private:
     QFile file_;
@@ -75,11 +95,8 @@ void WriteUTF8(QIODevice *stream, const QString &text)
 Outcome Text_Report_Cheat_Sheet(int64_t year)
 {
     const auto work = [&] {
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (desktop.isEmpty())
-            throw std::runtime_error("no desktop folder");
-        return Text_Report_Cheat_Sheet(year,
-                                       QDir(desktop).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
+        return Text_Report_Cheat_Sheet(
+            year, QDir(Export_Support::Desktop_Folder()).filePath(QStringLiteral("Cheat_Sheet_Report.txt")));
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
                            Outcome::Failed);
@@ -128,6 +145,8 @@ Outcome Text_Report_Cheat_Sheet(int64_t year, const QString &path)
             out.Line();
             Export_Support::Yield();
         }
+        out.Close();
+        Export_Support::Report_Written(path);
         return Outcome::Done;
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Cheat_Sheet"), work,
@@ -166,9 +185,9 @@ Outcome Text_Report_Rosters(const QString &path)
         for (int64_t t = 1; t <= league.Number_Teams; ++t) {
             int64_t actives = 0, bench = 0, reserves = 0;
             float spent = 0;
-            out.Line(QStringLiteral("#   ") + Field_Left(Export_Support::Team_Short(t), 22) +
-                     QStringLiteral("NBA    SAL$   CONT   STATUS   POSITIONS"));
-            out.Line(QString(65, QLatin1Char('=')));
+            out.Line(QStringLiteral("#   ") + Name_Field(Export_Support::Team_Short(t)) +
+                     Roster_Heading_Columns);
+            out.Line(QString(Roster_Rule_Length, QLatin1Char('=')));
             for (rs.MoveFirst(); !rs.AtEnd(); rs.MoveNext()) {
                 if (rs.Int(QStringLiteral("Owner")) == t) {
                     const int64_t slot = rs.Int(QStringLiteral("Slot"));
@@ -185,7 +204,7 @@ Outcome Text_Report_Rosters(const QString &path)
                     const double salary = rs.Double(QStringLiteral("Salary"));
                     out.Line(
                         Field_Left(k ? league.Roster_Position_Names[k] : QString(), 4) +
-                        Field_Left(rs.Text(QStringLiteral("PlayerName")), 22) +
+                        Name_Field(rs.Text(QStringLiteral("PlayerName"))) +
                         Field_Left(Export_Support::City_Short(rs.Int(nbaField)), 4) +
                         Field_Right(Number_Pattern::Format_Number(salary, money), 7) +
                         QStringLiteral("    ") +
@@ -206,7 +225,7 @@ Outcome Text_Report_Rosters(const QString &path)
                 Export_Support::Yield();
             }
             const float left = league.Team_Budget[size_t(t)] - spent;
-            out.Line(QString(65, QLatin1Char('-')));
+            out.Line(QString(Roster_Rule_Length, QLatin1Char('-')));
             out.Line(QString::number(actives) + QStringLiteral(" Actives, ") + QString::number(bench) +
                      QStringLiteral(" Bench, ") + QString::number(reserves) +
                      QStringLiteral(" Reserves   $") + Number_Pattern::Format_Number(double(spent), money) +
@@ -216,6 +235,8 @@ Outcome Text_Report_Rosters(const QString &path)
             out.Line();
             Export_Support::Yield();
         }
+        out.Close();
+        Export_Support::Report_Written(path);
         return Outcome::Done;
     };
     return Core_Guard::Run(QStringLiteral("Utility_Functions.Text_Report_Rosters"), work, Outcome::Failed);

@@ -19,16 +19,18 @@ QString Pad_String_Right(const QString &text, int64_t width);
 void WriteUTF8(QIODevice *stream, const QString &text);
 
 // The league pool's available players, one block per basic position ranked
-// by value of `year`, written to "Cheat_Sheet_Report.txt" on the desktop
-// (or to `path`). Done, or Failed after "Error in
+// by value of `year`, written to "Cheat_Sheet_Report.txt" in the desktop
+// folder the system names, made when missing (or to `path`). Done after the
+// notice naming the file, or Failed after "Error in
 // Utility_Functions.Text_Report_Cheat_Sheet"; the lines written until then stay.
 Outcome Text_Report_Cheat_Sheet(int64_t year);
 Outcome Text_Report_Cheat_Sheet(int64_t year, const QString &path);
 
 // Every team's roster slot by slot, with its counts and its money spent and
-// left, written to `path` (replacing a file there). Done; Failed, silently,
-// when the query fails (the file is left empty); Failed after "Error in
-// Utility_Functions.Text_Report_Rosters" on any other failure.
+// left, written to `path` (replacing a file there). Done after the notice
+// naming the file; Failed, silently, when the query fails (the file is left
+// empty); Failed after "Error in Utility_Functions.Text_Report_Rosters" on any
+// other failure.
 Outcome Text_Report_Rosters(const QString &path);
 // The name the save dialog suggests: the league's name and " Roster Report.txt".
 QString Roster_Report_Name();

@@ -63,8 +63,6 @@ inline constexpr int Fudge_Grid_Height = 187;
 // ---------------------------------------------------------------- tools screen
 inline constexpr int ToolsPagePanel_Width = 972;
 inline constexpr int Tools_Export_Button_Width = 107; // Transactions and Draft Log
-inline constexpr int btnClearFlags_Left = 610;
-inline constexpr int btnClearFlags_Width = 120;
 inline constexpr int Trans_Edit_Grid_Left = 20;
 inline constexpr int Trans_Edit_Grid_Height = 364;
 // The news buttons stand in a row from the grid's left edge, this far apart.

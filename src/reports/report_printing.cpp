@@ -60,11 +60,17 @@ int64_t Render_To_Printer(const BKS_Shorts::Document &document, QPrinter &printe
     return sheets;
 }
 
-int64_t Print_Document(const BKS_Shorts::Document *document, int64_t orientation, Print_Dialogs &dialogs)
+int64_t Print_Document(const BKS_Shorts::Document *document, int64_t paper, int64_t orientation,
+                       Print_Dialogs &dialogs)
 {
     if (!document || document->PageCount() == 0)
         return 0;
     QPrinter printer(QPrinter::HighResolution);
+    // The paper the report was laid out on; the page setup opens on it and
+    // the user may still change it there.
+    const QSizeF portrait(BKS_Shorts::GetPageWidthPts(paper, 0), BKS_Shorts::GetPageHeightPts(paper, 0));
+    if (!portrait.isEmpty())
+        printer.setPageSize(QPageSize(portrait, QPageSize::Point));
     printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!dialogs.Page_Setup(printer))
         return 0;

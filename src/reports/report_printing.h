@@ -26,13 +26,16 @@ public:
 };
 
 // Prints the document's pages through the dialogs: a new printer at its
-// highest resolution, landscape exactly when orientation is 1, then the page
-// setup and print dialogs; each chosen page (the range clamped to the
-// document) is drawn on its own sheet from the sheet's top-left corner,
-// scaled to fill the sheet's width or height with its proportions kept.
-// Without a document or pages, or when a dialog is cancelled, nothing is
-// printed. Returns the number of sheets drawn.
-int64_t Print_Document(const BKS_Shorts::Document *document, int64_t orientation, Print_Dialogs &dialogs);
+// highest resolution whose page layout starts from the print bar's choice
+// (the paper code of the report kit, 0 for 8.5 x 11 and 1 for 8.5 x 14
+// inches, any other code leaving the printer's own paper; landscape exactly
+// when orientation is 1), then the page setup and print dialogs; each chosen
+// page (the range clamped to the document) is drawn on its own sheet from the
+// sheet's top-left corner, scaled to fill the sheet's width or height with its
+// proportions kept. Without a document or pages, or when a dialog is
+// cancelled, nothing is printed. Returns the number of sheets drawn.
+int64_t Print_Document(const BKS_Shorts::Document *document, int64_t paper, int64_t orientation,
+                       Print_Dialogs &dialogs);
 
 // Draws the chosen pages, first and last counted from 1, onto the printer (which
 // has its output set); the range is clamped to the document. Returns the number

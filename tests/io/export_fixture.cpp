@@ -96,3 +96,8 @@ QStringList Export_Test::Files() const
 {
     return QDir(out.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+QString Export_Test::Written(const QString &path)
+{
+    return QStringLiteral("File written:\n") + QDir::toNativeSeparators(path);
+}

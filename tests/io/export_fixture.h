@@ -28,6 +28,8 @@ protected:
     Workbook::Sheet Read(const QString &path);
     // The files the exports left in the output folder.
     QStringList Files() const;
+    // The notice an export or a text report ends with, naming the file written.
+    static QString Written(const QString &path);
 
     QTemporaryDir out;
 };

@@ -43,7 +43,7 @@ protected:
 TEST_P(Exports, CheatSheetListsEachPositionOnItsOwnWithInflatedPricesAsText)
 {
     ASSERT_TRUE(Succeeded(Export_Excel_Cheat(Global_Module::Current_Year, Xlsx(), true, out.path())));
-    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Texts(), QStringList{Written(Named(QStringLiteral("Cheat Sheet")))});
     const Workbook::Sheet s = Read(Named(QStringLiteral("Cheat Sheet")));
     EXPECT_EQ(Row(s, 0, 10), Cells({"$", "Point Guard", "$", "Shooting Guard", "$", "Small Forward", "$",
                                     "Power Forward", "$", "Center"}));
@@ -206,6 +206,35 @@ TEST_P(Exports, NotesKeepTheirTextWhole)
     EXPECT_EQ(Row(s, 2, 4), Cells({"1629029", "Player 1", "ATL", "Sits on \"back-to-backs\",\nit's said"}));
     EXPECT_EQ(Row(s, 3, 4), Cells({"-99", "Player 2", "FA", ""}));
     EXPECT_EQ(Row(s, 4, 3), Cells({"0", "Player 3", ""}));
+}
+
+// A finished export says which file it wrote, and nothing else.
+TEST_P(Exports, EveryExportEndsWithANoticeNamingItsFile)
+{
+    const int64_t y = Global_Module::Current_Year;
+    const struct {
+        std::function<Outcome()> run;
+        QString file;
+    } exports[] = {
+        {[&] { return Export_Excel_Cheat(y, Xlsx(), true, out.path()); },
+         Named(QStringLiteral("Cheat Sheet"))},
+        {[&] { return Export_Excel_Draft_Log(y, Xlsx(), out.path()); }, Named(QStringLiteral("Draft Log"))},
+        {[&] { return Export_Excel_Rosters(y, Xlsx(), out.path()); }, Named(QStringLiteral("Rosters"))},
+        {[&] { return Export_Excel_Transactions(y, Xlsx(), out.path()); },
+         Out(QDate::currentDate().toString(QStringLiteral("MM-dd-yy")) + QStringLiteral(" Transactions") +
+             Ext())},
+        {[&] { return Export_Excel_Players(y, Xlsx(), true, out.path()); },
+         Named(QStringLiteral("Projections"))},
+        {[&] { return Export_Excel_Notes(y, Xlsx(), out.path()); },
+         Out(QStringLiteral("User_Notes") + Ext())},
+    };
+    for (const auto &e : exports) {
+        SCOPED_TRACE(e.file.toStdString());
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(e.run(), Outcome::Done);
+        EXPECT_TRUE(QFileInfo::exists(e.file));
+        EXPECT_EQ(Texts(), QStringList{Written(e.file)});
+    }
 }
 
 TEST_P(Exports, ADatabaseErrorShowsItsMessageAndLeavesNoFile)

@@ -47,7 +47,7 @@ TEST_P(Trade_Export, TheComparisonStandsSideBySideAndTheFileOpens)
     Mark(4, 2);
     Mark(6, 3); // a team outside the trade
     ASSERT_TRUE(Succeeded(Export_Excel_Trade(1999, GetParam(), out.path())));
-    EXPECT_TRUE(Texts().isEmpty()) << Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Texts(), QStringList{Written(Path())});
     EXPECT_EQ(opened, QStringList{Path()});
     const Workbook::Sheet s = Read(Path());
     EXPECT_EQ(s.Text(0, 0), QStringLiteral("Alpha"));
@@ -74,7 +74,7 @@ TEST_P(Trade_Export, TheComparisonStandsSideBySideAndTheFileOpens)
 TEST_P(Trade_Export, ATradeWithoutPlayersIsSavedEmptyAndOpened)
 {
     ASSERT_TRUE(Succeeded(Export_Excel_Trade(Global_Module::Current_Year, GetParam(), out.path())));
-    EXPECT_TRUE(Texts().isEmpty());
+    EXPECT_EQ(Texts(), QStringList{Written(Path())});
     EXPECT_EQ(opened, QStringList{Path()});
     EXPECT_TRUE(Read(Path()).Is_Empty());
 }

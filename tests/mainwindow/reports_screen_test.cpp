@@ -12,6 +12,8 @@
 #include "reports/report_printing.h"
 #include "support/loaded_league.h"
 
+#include <QtGui/QPageLayout>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -30,18 +32,22 @@ public:
     void Update_PrintOptions_Bar() override { Reports_Screen::Update_PrintOptions_Bar(); }
 };
 
+// Counts the page setups opened, keeps the page layout the last one opened
+// on, and cancels it.
 class Counting_Dialogs final : public Reports::Print_Dialogs {
 public:
-    explicit Counting_Dialogs(int &calls) : calls_(calls) {}
-    bool Page_Setup(QPrinter &) override
+    Counting_Dialogs(int &calls, QPageLayout &layout) : calls_(calls), layout_(layout) {}
+    bool Page_Setup(QPrinter &printer) override
     {
         ++calls_;
+        layout_ = printer.pageLayout();
         return false;
     }
     bool Print(QPrinter &) override { return false; }
 
 private:
     int &calls_;
+    QPageLayout &layout_;
 };
 
 class Reports_Screen_Test : public Test_Support::Loaded_League {
@@ -61,7 +67,7 @@ protected:
         QApplication::processEvents();
         Viewer().resize(737, 459);
         Reports_Screen::Make_Print_Dialogs = [this] {
-            return std::make_unique<Counting_Dialogs>(dialog_calls);
+            return std::make_unique<Counting_Dialogs>(dialog_calls, setup_layout);
         };
     }
     void TearDown() override
@@ -103,6 +109,7 @@ protected:
     Test_Support::Fixed_Screens displays{1.0, {QRect(0, 0, 1600, 1000)}};
     std::unique_ptr<Ports::Registration<Main_Form_Screens>> registration;
     int dialog_calls = 0;
+    QPageLayout setup_layout;
 };
 
 TEST_F(Reports_Screen_Test, TheBarOpensOnNoReportAndTheStartSettings)
@@ -233,6 +240,25 @@ TEST_F(Reports_Screen_Test, PrintWithoutPagesOpensNoDialog)
     Choose("Projections", "Report");
     Main_Form::Instance()->Need<Layout::PushButton>(QStringLiteral("bbPrint")).click();
     EXPECT_EQ(dialog_calls, 1);
+}
+
+TEST_F(Reports_Screen_Test, ThePageSetupOpensOnThePaperAndOrientationOfTheBar)
+{
+    Choose("Projections", "Report");
+    const struct {
+        const char *paper, *orientation;
+        QPageSize::PageSizeId id;
+        QPageLayout::Orientation turned;
+    } cases[] = {{"8.5 x 14", "Landscape", QPageSize::Legal, QPageLayout::Landscape},
+                 {"8.5 x 11", "Portrait", QPageSize::Letter, QPageLayout::Portrait}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paper);
+        Choose(c.paper, "PaperSize");
+        Choose(c.orientation, "Orientation");
+        Main_Form::Instance()->Need<Layout::PushButton>(QStringLiteral("bbPrint")).click();
+        EXPECT_EQ(setup_layout.pageSize().id(), c.id);
+        EXPECT_EQ(setup_layout.orientation(), c.turned);
+    }
 }
 
 } // namespace

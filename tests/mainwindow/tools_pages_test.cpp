@@ -6,6 +6,7 @@
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "controls/list_box_trans_editor.h"
+#include "controls/tb_canvas.h"
 #include "data/league_class.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/tools/tools_maintenance_page.h"
@@ -137,6 +138,34 @@ TEST_F(ToolsPagesTest, ClearButtonsAskAndClear)
     Refuse_Updates(QStringLiteral("Players"));
     Press("btnClearNotes");
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Main_Form.btnClearNotes.Action")});
+}
+
+// On the Clear page the button stands inside its group frame, where it is
+// seen, and a click where it is drawn reaches it and clears the flags.
+TEST_F(ToolsPagesTest, ClearFlagsStandsInsideItsFrameAndAClickThereClears)
+{
+    Sql(QStringLiteral("UPDATE Players SET System_Flags = 'F'"));
+    Sql(QStringLiteral("INSERT INTO League_Flags (Player_Index, League_Flags) VALUES (1, 'L')"));
+    form->mainToolBar_Action(QStringLiteral("ToolTools"));
+    Get<TBCanvas>("Tools_Toolbar").Action(QStringLiteral("ToolClear"));
+    QApplication::processEvents();
+
+    auto &button = Get<QPushButton>("btnClearFlags");
+    auto &frame = Get<QWidget>("grpRectClearFunctions");
+    ASSERT_TRUE(frame.isVisible());
+    EXPECT_TRUE(button.isVisible());
+    const QRect inFrame(button.mapTo(&frame, QPoint(0, 0)), button.size());
+    EXPECT_TRUE(frame.rect().contains(inFrame))
+        << inFrame.x() << "," << inFrame.y() << " " << inFrame.width() << "x" << inFrame.height();
+
+    const QPoint middle = button.mapTo(form, button.rect().center());
+    QWidget *hit = form->childAt(middle);
+    ASSERT_EQ(hit, &button) << "a click there reaches "
+                            << (hit ? hit->objectName().toStdString() : "nothing");
+    Test_Support::Messages().Answers = {Messages::AnswerAction};
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->rect().center());
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Players WHERE System_Flags <> ''")), "0");
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM League_Flags")), "0");
 }
 
 TEST_F(ToolsPagesTest, TeamTotalsGridHasThirtyBandedRowsEveryFill)

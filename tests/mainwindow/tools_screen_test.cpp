@@ -115,7 +115,12 @@ TEST_F(ToolsScreenTest, AnExportButtonAsksForAFolderAndWritesTheChosenFormat)
     EXPECT_TRUE(QFileInfo::exists(stem + QStringLiteral(".xlsx")));
     EXPECT_TRUE(enabledWhileAsked);
     EXPECT_TRUE(form.Need<QWidget>(QStringLiteral("btnExportTrans")).isEnabled());
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+    // Each export written says where it went; the cancelled one said nothing.
+    const auto written = [](const QString &path) -> QString {
+        return QStringLiteral("File written:\n") + QDir::toNativeSeparators(path);
+    };
+    EXPECT_EQ(Test_Support::Messages().Texts,
+              (QStringList{written(stem + QStringLiteral(".xls")), written(stem + QStringLiteral(".xlsx"))}))
         << Test_Support::Messages().Texts.join('|').toStdString();
 
     std::swap(Variables_Module::BasketballDB, db);

@@ -18,6 +18,7 @@ public:
     {
         ++setup_calls;
         setup_orientation = printer.pageLayout().orientation();
+        setup_paper = printer.pageLayout().pageSize().id();
         if (landscape_sheet)
             printer.setPageOrientation(QPageLayout::Landscape);
         return accept_setup;
@@ -43,6 +44,7 @@ public:
     int setup_calls = 0;
     int print_calls = 0;
     QPageLayout::Orientation setup_orientation = QPageLayout::Portrait;
+    QPageSize::PageSizeId setup_paper = QPageSize::Custom;
 };
 
 // Pages of 612 x 792 points; page i carries a black bar 50 points high at y = 100 i.
@@ -75,6 +77,22 @@ std::vector<QImage> Sheets(const QString &pdf)
     return sheets;
 }
 
+// The size of the PDF's first page in points as pdfinfo reads it ("612 x 792");
+// empty without pdfinfo.
+QString Pdf_Page_Size(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess run;
+    run.start(tool, {pdf});
+    run.waitForFinished();
+    for (const QString &line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Page size:")))
+            return line.mid(10).section(QStringLiteral(" pts"), 0, 0).trimmed();
+    return QStringLiteral("no page size in ") + pdf;
+}
+
 // The page a sheet shows, from where its bar lies; 0 for none.
 int Page_On(const QImage &sheet, double pointsPerPixel)
 {
@@ -104,7 +122,7 @@ TEST_F(Report_Printing, PageRangesAreClampedToTheDocument)
         QFile::remove(dialogs.path);
         dialogs.from = c.from;
         dialogs.to = c.to;
-        EXPECT_EQ(Reports::Print_Document(document.get(), 0, dialogs), int64_t(c.pages.size()));
+        EXPECT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), int64_t(c.pages.size()));
         if (c.pages.empty())
             continue;
         const std::vector<QImage> sheets = Sheets(dialogs.path);
@@ -119,28 +137,53 @@ TEST_F(Report_Printing, PageRangesAreClampedToTheDocument)
 
 TEST_F(Report_Printing, NoDocumentOrACancelledDialogPrintsNothing)
 {
-    EXPECT_EQ(Reports::Print_Document(nullptr, 0, dialogs), 0);
+    EXPECT_EQ(Reports::Print_Document(nullptr, 0, 0, dialogs), 0);
     Document empty;
-    EXPECT_EQ(Reports::Print_Document(&empty, 0, dialogs), 0);
+    EXPECT_EQ(Reports::Print_Document(&empty, 0, 0, dialogs), 0);
     EXPECT_EQ(dialogs.setup_calls, 0);
 
     const auto document = Numbered_Document(2);
     dialogs.accept_setup = false;
-    EXPECT_EQ(Reports::Print_Document(document.get(), 0, dialogs), 0);
+    EXPECT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), 0);
     EXPECT_EQ(dialogs.print_calls, 0);
     dialogs.accept_setup = true;
     dialogs.accept_print = false;
-    EXPECT_EQ(Reports::Print_Document(document.get(), 0, dialogs), 0);
+    EXPECT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), 0);
     EXPECT_FALSE(QFile::exists(dialogs.path));
 }
 
 TEST_F(Report_Printing, TheStoredOrientationPresetsThePageSetup)
 {
     const auto document = Numbered_Document(1);
-    Reports::Print_Document(document.get(), 1, dialogs);
+    Reports::Print_Document(document.get(), 0, 1, dialogs);
     EXPECT_EQ(dialogs.setup_orientation, QPageLayout::Landscape);
-    Reports::Print_Document(document.get(), 0, dialogs);
+    Reports::Print_Document(document.get(), 0, 0, dialogs);
     EXPECT_EQ(dialogs.setup_orientation, QPageLayout::Portrait);
+}
+
+// The page setup opens on the print bar's paper and orientation, and a job
+// that keeps them prints on that paper.
+TEST_F(Report_Printing, ThePrintBarsPaperAndOrientationReachThePrinter)
+{
+    const struct {
+        int paper, orientation;
+        QPageSize::PageSizeId id;
+        const char *size;
+    } cases[] = {{0, 0, QPageSize::Letter, "612 x 792"},
+                 {1, 0, QPageSize::Legal, "612 x 1008"},
+                 {0, 1, QPageSize::Letter, "792 x 612"},
+                 {1, 1, QPageSize::Legal, "1008 x 612"}};
+    const auto document = Numbered_Document(1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        QFile::remove(dialogs.path);
+        ASSERT_EQ(Reports::Print_Document(document.get(), c.paper, c.orientation, dialogs), 1);
+        EXPECT_EQ(dialogs.setup_paper, c.id);
+        const QString size = Pdf_Page_Size(dialogs.path);
+        if (size.isEmpty())
+            GTEST_SKIP() << "pdfinfo is not installed";
+        EXPECT_EQ(size, QString::fromLatin1(c.size));
+    }
 }
 
 // A portrait page on a landscape sheet is scaled by the height and drawn from
@@ -154,7 +197,7 @@ TEST_F(Report_Printing, APortraitPageOnALandscapeSheetKeepsItsProportions)
     page->Append(fill);
     document->AppendPage(page);
     dialogs.landscape_sheet = true;
-    ASSERT_EQ(Reports::Print_Document(document.get(), 0, dialogs), 1);
+    ASSERT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), 1);
     const std::vector<QImage> sheets = Sheets(dialogs.path);
     if (sheets.empty())
         GTEST_SKIP() << "pdftoppm is not installed";

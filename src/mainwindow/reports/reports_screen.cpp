@@ -221,7 +221,8 @@ void PrintOptions_SelectedItem(const QString &title, const QString &group)
 void bbPrint_Action()
 {
     const std::unique_ptr<Reports::Print_Dialogs> dialogs = Make_Print_Dialogs();
-    Reports::Print_Document(Viewer().GetDocument().get(), Settings().PrintOrientation, *dialogs);
+    Reports::Print_Document(Viewer().GetDocument().get(), Settings().PrintPaperSize,
+                            Settings().PrintOrientation, *dialogs);
 }
 
 Screen_Handlers Handlers()

@@ -10,7 +10,6 @@
 #include "io/user_notes_import.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
@@ -130,15 +129,11 @@ Screen_Handlers Handlers()
                                                                   frame.SetFillColor(Colour(0xF0F0F0));
                                                                   frame.SetBorderColor(Colour(0x808080));
                                                               })},
-        {QStringLiteral("btnClearFlags_Open"),
-         Method(unhandled,
-                [](Event &e) {
-                    Set_System_Font(e);
-                    e.Control->setGeometry(Layout::Placed::btnClearFlags_Left, e.Control->y(),
-                                           Layout::Placed::btnClearFlags_Width, e.Control->height());
-                })},
     };
-    for (const char *name : {"btnCommish", "btnReverseRounds", "btnTextRptRosters", "btnTextRptCheat"})
+    // The clear button keeps its record's place inside its group frame: moved
+    // to the page's right it would stand outside the frame and be cut away.
+    for (const char *name :
+         {"btnCommish", "btnReverseRounds", "btnTextRptRosters", "btnTextRptCheat", "btnClearFlags"})
         all.push_back(
             {QString::fromLatin1(name) + QStringLiteral("_Open"), Method(unhandled, Set_System_Font)});
     return all;

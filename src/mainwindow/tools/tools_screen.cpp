@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "controls/tb_canvas.h"
 #include "controls/toolbar_icons.h"
+#include "io/export_support.h"
 #include "io/spreadsheet_exports.h"
 #include "io/text_reports.h"
 #include "layout/layout_controls.h"
@@ -105,9 +106,9 @@ bool Chosen(const Control_Array<Layout::RadioButton> &group)
 
 void Run_Text_Report_Rosters()
 {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString file = Choose_Save_File()(QStringLiteral("Save Roster Report As"), desktop,
-                                            Utility_Functions::Roster_Report_Name());
+    const QString file =
+        Choose_Save_File()(QStringLiteral("Save Roster Report As"), Export_Support::Desktop_Folder(),
+                           Utility_Functions::Roster_Report_Name());
     if (file.isEmpty())
         return;
     Utility_Functions::Text_Report_Rosters(file);
