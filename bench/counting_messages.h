@@ -23,6 +23,10 @@ public:
     {
         if (season_ != 0 && text == Setup_Module::Imported_Status_Notice(season_))
             return;
+        if (!Expected_Prefix.isEmpty() && text.startsWith(Expected_Prefix)) {
+            ++Expected;
+            return;
+        }
         ++Count;
         Last = text;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
@@ -36,6 +40,9 @@ public:
     }
     int Count = 0;
     QString Last;
+    // Notices the run expects (a file written, say): counted apart, not shown.
+    QString Expected_Prefix;
+    int Expected = 0;
 
 private:
     int64_t season_ = 0;

@@ -46,14 +46,21 @@ void BM_Export_Players(benchmark::State &state)
         return;
     }
     const bool xlsx = state.range(0) != 0;
+    // Each export ends with its notice naming the file, and shows nothing else.
+    messages.Expected_Prefix = QStringLiteral("File written:");
+    messages.Expected = 0;
+    int64_t exports = 0;
     for (auto _ : state) {
         if (!Succeeded(Utility_Functions::Export_Excel_Players(Season, xlsx, true, league->out.path()))) {
             state.SkipWithError("the export failed");
             return;
         }
+        ++exports;
     }
     if (messages.Count > 0)
         state.SkipWithError(("the export showed: " + messages.Last.toStdString()).c_str());
+    else if (messages.Expected != exports)
+        state.SkipWithError("an export did not say which file it wrote");
 }
 BENCHMARK(BM_Export_Players)
     ->ArgNames({"xlsx"})
