@@ -539,10 +539,13 @@ Options_Roster::Options_Roster()
     auto repaint = [] { For_Grids({"League_Roster_Grid"}, [](ListBox &g) { g.update(); }); };
     Make_Switch("chkRosterSpacing", QStringLiteral("All Teams on 1 Screen"), QRect(396, 40, 169, 20),
                 league.Roster_Grid_Spacing, QStringLiteral("Roster_Grid_Spacing"), [] {
-                    Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
-                    screens.Setup_Roster_Grid();
-                    screens.Fill_Roster_Grid();
-                    screens.Setup_Picks_Grid();
+                    // A step that fails ends the rebuild there; the switch stays saved.
+                    Handler_Guard::Run(QStringLiteral("Options_Roster.chkRosterSpacing.Action"), [] {
+                        Main_Form_Screens &screens = Ports::Get<Main_Form_Screens>();
+                        screens.Setup_Roster_Grid();
+                        screens.Fill_Roster_Grid();
+                        screens.Setup_Picks_Grid();
+                    });
                 });
     Make_Switch("chkRosterShowPositions", QStringLiteral("Show Multi-Positions"), QRect(396, 59, 169, 20),
                 league.Roster_Show_Positions, QStringLiteral("Roster_Show_Positions"), repaint);

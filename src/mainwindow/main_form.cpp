@@ -34,10 +34,6 @@ Main_Form *Main_Form::instance_ = nullptr;
 
 namespace {
 
-// The one window as its dialogs reach it, installed while the window stands.
-std::unique_ptr<Main_Form_Dialog_Host> Dialog_Host;
-std::unique_ptr<Ports::Registration<Dialogs::Host>> Dialog_Host_Installed;
-
 Main_Form_Screens &Screens()
 {
     return Ports::Get<Main_Form_Screens>();
@@ -69,8 +65,6 @@ Main_Form *Main_Form::Instance()
     } catch (...) {
         // The controls could not all be made: there is no window.
         instance_ = nullptr;
-        Dialog_Host_Installed.reset();
-        Dialog_Host.reset();
         throw;
     }
     instance_->Event_Open();
@@ -96,8 +90,9 @@ Main_Form::Main_Form(QWidget *parent)
     // Open handlers reach the window through Instance() while it is being made.
     instance_ = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Dialog_Host = std::make_unique<Main_Form_Dialog_Host>(*this);
-    Dialog_Host_Installed = std::make_unique<Ports::Registration<Dialogs::Host>>(*Dialog_Host);
+    // The dialogs reach the window from its first control's Open handler on.
+    dialogHost_ = std::make_unique<Main_Form_Dialog_Host>(*this);
+    dialogHostInstalled_ = std::make_unique<Ports::Registration<Dialogs::Host>>(*dialogHost_);
     Layout_Window();
     controls_.Create(Layout::Main_Form_Records());
     ui_ = std::make_unique<const Main_Form_Ui>(Main_Form_Ui::Taken_From(*this));
@@ -108,11 +103,16 @@ Main_Form::Main_Form(QWidget *parent)
 
 Main_Form::~Main_Form()
 {
-    if (instance_ == this) {
+    // A control that loses the focus runs its handler, and a handler reaches
+    // the window through Instance(): the control is let go while the window
+    // is whole, not as it is deleted, when Instance() would make a new window.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    if (instance_ == this)
         instance_ = nullptr;
-        Dialog_Host_Installed.reset();
-        Dialog_Host.reset();
-    }
+    // No dialog reaches a window whose controls are going.
+    dialogHostInstalled_.reset();
+    dialogHost_.reset();
 }
 
 // The window record: the menu bar first, then the window's own properties.

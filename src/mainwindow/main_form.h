@@ -10,12 +10,17 @@
 
 class ListBox;
 class League_Controls;
+class Main_Form_Dialog_Host;
 struct Main_Form_Ui;
 class QAction;
 class QLabel;
 class QMenu;
 class StatusBar;
 class TBCanvas;
+
+namespace Dialogs {
+class Host;
+} // namespace Dialogs
 
 namespace Layout {
 class Label;
@@ -172,6 +177,10 @@ private:
     QWidget *content_ = nullptr;
     Layout::Control_Set controls_;
     std::unique_ptr<const Main_Form_Ui> ui_;
+    // The window as its dialogs reach it: installed while this window stands,
+    // never beyond it.
+    std::unique_ptr<Main_Form_Dialog_Host> dialogHost_;
+    std::unique_ptr<Ports::Registration<Dialogs::Host>> dialogHostInstalled_;
     std::unique_ptr<League_Controls> leagueControls_;
     std::unique_ptr<Ports::Registration<League_Controls>> leagueControlsInstalled_;
     QMenu *fileMenu_ = nullptr;

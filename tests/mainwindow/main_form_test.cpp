@@ -72,6 +72,29 @@ TEST_F(MainFormTest, DialogsReachTheWindowOnlyWhileItStands)
     EXPECT_EQ(Dialogs::Main_Window_Left(), 0);
 }
 
+// The control that holds the focus when the window goes loses it while the
+// window still stands: its handler, which reaches the window through
+// Instance(), finds that window and does not make another one.
+TEST_F(MainFormTest, TheFocusedControlIsLetGoWhileTheWindowStands)
+{
+    QStringList seen;
+    screens.Handlers[QStringLiteral("txtEmail_LostFocus")] = [&seen](Layout::Event &) {
+        seen << (Main_Form::Exists() ? QStringLiteral("window") : QStringLiteral("none"));
+        return false;
+    };
+    Main_Form &form = Open();
+    form.Need<Layout::PagePanel>(QStringLiteral("LeaguePagePanel")).SetValue(3);
+    form.activateWindow();
+    QWidget *email = form.Need<Layout::TextArea>(QStringLiteral("txtEmail")).Editor();
+    ASSERT_NE(email, nullptr);
+    email->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), email);
+    Main_Form::Destroy();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("window")});
+    EXPECT_FALSE(Main_Form::Exists());
+}
+
 // The opening leaves the league screen on view with its list filled and its
 // first row chosen, the title naming no league, the version, the set-ups run
 // once in their order and the layout locked.

@@ -394,8 +394,12 @@ void Reset_Settings()
     if (QFileInfo(Setup_Module::Database_Folder()).isDir()) {
         if (Global_Module::SettingsDB)
             Global_Module::SettingsDB->Close();
-        if (!Replace_With_Factory(Setup_Module::Settings_Database_Name, Setup_Module::Database_Folder()))
+        if (!Replace_With_Factory(Setup_Module::Settings_Database_Name, Setup_Module::Database_Folder())) {
+            // The file was kept, and the settings go on being saved into it.
+            if (Global_Module::SettingsDB)
+                Global_Module::SettingsDB->Open(Setup_Module::Settings_Database_Path());
             return;
+        }
     }
     Setup_Module::Read_Settings_File();
     Setup_Module::Check_Settings_Range();
