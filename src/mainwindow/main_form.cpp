@@ -392,7 +392,10 @@ bool Main_Form::FileZoom()
 {
     const double scaling =
         Variables_Module::Program_Settings ? Variables_Module::Program_Settings->ScalingFactor : 1.0;
-    setGeometry(App::Move_To_Screen_1_Geometry(scaling, Utility_Functions::Available_Rect_Of_Main_Screen()));
+    const QRect available = Utility_Functions::Available_Rect_Of_Main_Screen();
+    // The frame too must stay on the screen, title bar included.
+    setGeometry(Display_Screens::Fit_Frame_Into(available, Frame_Margins(),
+                                                App::Move_To_Screen_1_Geometry(scaling, available)));
     return true;
 }
 

@@ -371,8 +371,12 @@ TEST_F(MainFormTest, MoveToScreenOneFitsTheUsableArea)
     Variables_Module::Program_Settings->ScalingFactor = 1.0;
     form.FileZoom();
     const QRect available = Utility_Functions::Available_Rect_Of_Main_Screen();
-    EXPECT_EQ(form.geometry().left(), available.left());
-    EXPECT_EQ(form.geometry().width(), available.width());
+    // The window, frame included, spans the usable width and stays inside it.
+    const QMargins frame = form.windowHandle()->frameMargins();
+    const QRect outer = form.geometry().marginsAdded(frame);
+    EXPECT_EQ(outer.left(), available.left());
+    EXPECT_EQ(outer.width(), available.width());
+    EXPECT_TRUE(available.contains(outer)) << outer.top() << " " << outer.bottom();
 }
 
 TEST_F(MainFormTest, MaximisingMarksTheWindowAsFilling)
