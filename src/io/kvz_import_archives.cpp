@@ -153,8 +153,7 @@ Unzip_Result Unzip_Projections(const QString &archivePath, const QString &passwo
     if (zip.Too_Many_Entries()) {
         result.Result = Outcome::Failed;
         result.Reasons << QStringLiteral("The archive \"%1\" was refused: it holds more than %2 entries.")
-                              .arg(QFileInfo(archivePath).fileName())
-                              .arg(limits.Entries);
+                              .arg(QFileInfo(archivePath).fileName(), QString::number(limits.Entries));
         return result;
     }
     if (!zip.Is_Open()) {

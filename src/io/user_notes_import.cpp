@@ -112,8 +112,7 @@ Outcome Import_User_Notes(const QString &path)
         if (total > Most_Characters) {
             Messages::Show(QStringLiteral("The workbook \"%1\" was refused: its notes hold more than %2 "
                                           "characters in all, more than the import reads.")
-                               .arg(QFileInfo(path).fileName())
-                               .arg(Most_Characters));
+                               .arg(QFileInfo(path).fileName(), QString::number(Most_Characters)));
             return Outcome::Failed;
         }
         writes.push_back({player->Index, note.toString()});

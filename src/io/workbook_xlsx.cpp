@@ -32,8 +32,7 @@ public:
     {
         if (zip_.Too_Many_Entries())
             Fail(QStringLiteral("The workbook \"%1\" was refused: it holds more than %2 parts.")
-                     .arg(file_)
-                     .arg(limits.Entries));
+                     .arg(file_, QString::number(limits.Entries)));
         else if (!zip_.Is_Open())
             Fail(QStringLiteral(
                      "The workbook \"%1\" could not be read: it is not an Office Open XML workbook, "

@@ -396,8 +396,9 @@ void Reset_Settings()
             Global_Module::SettingsDB->Close();
         if (!Replace_With_Factory(Setup_Module::Settings_Database_Name, Setup_Module::Database_Folder())) {
             // The file was kept, and the settings go on being saved into it.
-            if (Global_Module::SettingsDB)
-                Global_Module::SettingsDB->Open(Setup_Module::Settings_Database_Path());
+            if (Global_Module::SettingsDB &&
+                !Global_Module::SettingsDB->Open(Setup_Module::Settings_Database_Path()))
+                Messages::Error(QStringLiteral("Main_Form.btnResetSettings.Action"));
             return;
         }
     }
