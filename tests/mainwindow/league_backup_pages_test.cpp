@@ -171,9 +171,11 @@ TEST_F(LeagueBackupPagesTest, ARefusedArchiveLeavesTheLeagueLoaded)
     Test_Support::Messages().Clear();
     Test_Support::Messages().Answers = {Messages::AnswerAction};
     League_Backup_Pages::Restore();
-    EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList{QStringLiteral("This backup cannot be restored: the file is not a readable zip "
-                                         "archive.\n\nNothing was changed.")});
+    // After the question, the one refusal.
+    ASSERT_EQ(Test_Support::Messages().Texts.size(), 2);
+    EXPECT_EQ(
+        Test_Support::Messages().Texts[1].toStdString(),
+        "This backup cannot be restored: the file is not a readable zip archive.\n\nNothing was changed.");
     EXPECT_TRUE(Setup_Module::League_Loaded());
     EXPECT_EQ(Status(form), QStringLiteral("Restore Failed"));
 }
