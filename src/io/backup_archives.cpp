@@ -579,7 +579,7 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
 }
 
 // An unpacked file written straight to the system, so that a failure keeps
-// the system's reason and the data can be flushed to the disk.
+// the system's reason.
 class Output_File : public QIODevice {
 public:
     explicit Output_File(const QString &path) : path_(path) {}
@@ -594,21 +594,19 @@ public:
         }
         return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    // Flushes the data to the disk and closes the file; false, with the
-    // reason kept, when either failed.
+    // Closes the file; false, with the reason kept, when the system refused
+    // (a full disk may tell only now). The data reaches the disk with the
+    // whole scratch folder's, once every file is checked.
     bool Finish()
     {
         if (fd_ < 0)
             return false;
-        const bool synced = ::fsync(fd_) == 0;
-        if (!synced)
-            error_ = errno;
         const bool closed = ::close(fd_) == 0;
-        if (!closed && synced)
+        if (!closed)
             error_ = errno;
         fd_ = -1;
         QIODevice::close();
-        return synced && closed;
+        return closed;
     }
     void close() override
     {
@@ -643,8 +641,8 @@ private:
     int error_ = 0;
 };
 
-// Unpacks a planned file to `target` and flushes it to the disk. Empty when it
-// arrived whole; otherwise why not.
+// Unpacks a planned file to `target`. Empty when it arrived whole; otherwise
+// why not.
 QString Unpack(Zip_Reader &reader, const Planned &item, const QString &target, const Unpack_Limits &limits)
 {
     const QString entry = QStringLiteral("the entry ") + Quoted(reader.Entries()[size_t(item.Index)].Name);
