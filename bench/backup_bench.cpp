@@ -1,5 +1,7 @@
 // The automatic backup that every start makes: the factory player database and
-// ten leagues packed into one archive of the "Backup" folder.
+// ten leagues packed into one archive of the "Backup" folder; the restore of
+// such an archive; and the start's look for an interrupted restore, which
+// every start pays for.
 #include "bench_main.h"
 #include "counting_messages.h"
 
@@ -9,7 +11,9 @@
 #include "app/system_sources.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
+#include "io/backup_archives.h"
 #include "io/backup_module.h"
+#include "io/restore_journal.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -64,6 +68,45 @@ static void BM_BackupFactoryDataAndTenLeagues(benchmark::State &state)
 BENCHMARK(BM_BackupFactoryDataAndTenLeagues)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(int(Bench::Iterations(5)));
+
+// Unpacks, checks, flushes and puts in place the player database and ten
+// leagues under the restore's journal.
+static void BM_RestoreFactoryDataAndTenLeagues(benchmark::State &state)
+{
+    Ten_Leagues data;
+    Bench::Counting_Messages messages;
+    const Ports::Registration<Messages::Service> installed(messages);
+    const QString archive = Backup_Module::Backup_User_Data(1);
+    if (archive.isEmpty()) {
+        state.SkipWithError("no archive was made");
+        return;
+    }
+    for (auto _ : state) {
+        if (!Succeeded(Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder))) {
+            state.SkipWithError("the restore failed");
+            break;
+        }
+    }
+    if (messages.Count != 0)
+        state.SkipWithError("the restore showed a message");
+}
+BENCHMARK(BM_RestoreFactoryDataAndTenLeagues)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(int(Bench::Iterations(5)));
+
+// The start's look for an interrupted restore when there is none.
+static void BM_NoInterruptedRestore(benchmark::State &state)
+{
+    Ten_Leagues data;
+    for (auto _ : state) {
+        if (Restore_Journal::Recover(Global_Module::Norvesk_Home_Folder).Result !=
+            Restore_Journal::Recovery::None) {
+            state.SkipWithError("a restore was found");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_NoInterruptedRestore)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -14,6 +14,7 @@
 #include "data/nba_team_class.h"
 #include "engine/player_transfer_class.h"
 #include "app/program_settings_class.h"
+#include "io/restore_journal.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
@@ -109,14 +110,22 @@ Outcome Check_Folder_Structure()
             const QString database = QDir(home).filePath(QStringLiteral("Database"));
             ensure(database);
             Global_Module::Norvesk_Home_Folder = home;
+            // A restore that was stopped is finished or undone before anything
+            // fills a gap it left: a factory copy must never take the place of
+            // a file the restore had moved aside.
+            const Restore_Journal::Recovery_Result recovery = Restore_Journal::Recover(home);
+            const bool fill_gaps = recovery.Result != Restore_Journal::Recovery::Failed;
+            if (recovery.Result != Restore_Journal::Recovery::None)
+                Messages::Show(Restore_Journal::Recovery_Text(recovery));
             for (const QString &name : {Player_Database_Name, Settings_Database_Name}) {
-                if (!QFileInfo::exists(QDir(database).filePath(name)))
+                if ((fill_gaps || name == Settings_Database_Name) &&
+                    !QFileInfo::exists(QDir(database).filePath(name)))
                     Copy_Factory_File(name, database);
             }
             const QString leagues = QDir(home).filePath(QStringLiteral("Leagues"));
             ensure(leagues);
             // A user's "SAMPLE.rsd" is the sample league too: no second one beside it.
-            if (!League_File_Exists(League_Name_Of_File(Sample_League_Name)))
+            if (fill_gaps && !League_File_Exists(League_Name_Of_File(Sample_League_Name)))
                 Copy_Factory_File(Sample_League_Name, leagues);
             for (const char *name : {"Projections", "Backup", "Reports", "Archive", "Scratch"})
                 ensure(QDir(home).filePath(QString::fromLatin1(name)));

@@ -15,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <cmath>
 #include <optional>
@@ -132,13 +133,30 @@ bool League_File_Exists(const QString &name)
 
 bool League_File_In_Use(const QString &path)
 {
-    Db::Database probe;
-    if (!probe.Open(path, Db::Database::Mode::ReadWrite))
-        return false;
-    if (const int refused = Take_Write_Lock(probe))
-        return Is_Busy(refused);
-    probe.Rollback();
-    return false;
+    // The probe leaves the file as it found it: no checkpoint at its close
+    // folds a write-ahead log into the file, and the journal files that
+    // opening it made go again.
+    QStringList made;
+    for (const char *ending : {"-wal", "-shm"}) {
+        const QString journal = path + QLatin1String(ending);
+        if (!QFileInfo::exists(journal))
+            made << journal;
+    }
+    bool busy = false;
+    {
+        Db::Database probe;
+        if (!probe.Open(path, Db::Database::Mode::ReadWrite))
+            return false;
+        sqlite3_db_config(probe.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (const int refused = Take_Write_Lock(probe))
+            busy = Is_Busy(refused);
+        else
+            probe.Rollback();
+    }
+    if (!busy)
+        for (const QString &journal : made)
+            QFile::remove(journal);
+    return busy;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "data/league_load.h"
 #include "data/player_database.h"
 #include "io/backup_module.h"
+#include "io/restore_journal.h"
 #include "io/zip_reader.h"
 #include "io/zip_writer.h"
 
@@ -17,12 +18,19 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Backup_Module {
 
@@ -207,26 +215,84 @@ Outcome ZipFile(Zip_Writer &archive, const QString &file, const QString &prefix)
     return Core_Guard::Run(QStringLiteral("Backup_Module.ZipFile"), work, Outcome::Failed);
 }
 
+namespace {
+
+// One file a backup packs: where it lies, and the folder part of its entry name.
+struct Packed_File {
+    QString File;
+    QString Prefix;
+};
+
+// The files of a folder's tree as ZipFolder packs them, under prefix + the
+// folder's name + "/". SQLite's journal files stay out: a snapshot holds
+// their data.
+void Collect_Folder(const QString &folder, const QString &prefix, std::vector<Packed_File> &files)
+{
+    const QString inner = prefix + QFileInfo(folder).fileName() + QLatin1Char('/');
+    for (const QFileInfo &item : Items(folder)) {
+        if (item.isDir())
+            Collect_Folder(item.filePath(), inner, files);
+        else if (!Is_Journal_File(item.fileName()))
+            files.push_back({item.filePath(), inner});
+    }
+}
+
+// The size a file takes in a backup: a database's is that of its snapshot,
+// the pages its write-ahead log adds included.
+int64_t Packed_Size(const QString &file)
+{
+    if (Is_Sqlite_File(file)) {
+        Db::Database db;
+        if (db.Open(file, Db::Database::Mode::ReadOnly)) {
+            const int64_t pages = db.Scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+            const int64_t page = db.Scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+            if (!db.Error())
+                return pages * page;
+        }
+    }
+    return QFileInfo(file).size();
+}
+
+// Why a restore would refuse a backup of these files, told before anything is
+// written: more entries, a larger file or more in all than a restore takes.
+// Empty when it would take them.
+QString Packing_Problem(const std::vector<Packed_File> &files, const Unpack_Limits &limits)
+{
+    if (int64_t(files.size()) > limits.Entries)
+        return QStringLiteral("the data folder holds ") + QString::number(files.size()) +
+               QStringLiteral(" files, and a restore takes at most ") + QString::number(limits.Entries) +
+               QLatin1Char('.');
+    int64_t total = 0;
+    for (const Packed_File &packed : files) {
+        const int64_t size = Packed_Size(packed.File);
+        if (size > limits.Entry_Bytes)
+            return QStringLiteral("the file \"") + packed.Prefix + QFileInfo(packed.File).fileName() +
+                   QStringLiteral("\" is larger than ") + limits.Entry_Text() +
+                   QStringLiteral(", which a restore does not take.");
+        total += size;
+    }
+    if (total > limits.Total_Bytes)
+        return QStringLiteral("its files together are larger than ") + limits.Total_Text() +
+               QStringLiteral(", which a restore does not take.");
+    return QString();
+}
+
+} // namespace
+
 Outcome ZipFolder(Zip_Writer &archive, const QString &folder, const QString &prefix)
 {
     const auto work = [&] {
-        const QFileInfo info(folder);
-        if (!info.isDir()) {
+        if (!QFileInfo(folder).isDir()) {
             Messages::Error(QStringLiteral("Backup_Module.ZipFolder"));
             return Outcome::Failed;
         }
-        const QString inner = prefix + info.fileName() + QLatin1Char('/');
+        std::vector<Packed_File> files;
+        Collect_Folder(folder, prefix, files);
         // A file that cannot be added does not keep the rest out.
         Outcome all = Outcome::Done;
-        for (const QFileInfo &item : Items(folder)) {
-            Outcome added = Outcome::Done;
-            if (item.isDir())
-                added = ZipFolder(archive, item.filePath(), inner);
-            else if (!Is_Journal_File(item.fileName()))
-                added = ZipFile(archive, item.filePath(), inner);
-            if (!Succeeded(added))
+        for (const Packed_File &packed : files)
+            if (!Succeeded(ZipFile(archive, packed.File, packed.Prefix)))
                 all = Outcome::Failed;
-        }
         return all;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.ZipFolder"), work, Outcome::Failed);
@@ -253,18 +319,28 @@ Outcome Trim_Backup_Folder(int64_t keep)
 
 namespace {
 
-// Packs the player database and the "Leagues" tree into `path`; false when the
-// archive could not be written whole.
-bool Write_Data_Archive(const QString &path)
+// Packs the player database and the "Leagues" tree into `path`. Done;
+// Declined after the one message when a restore would refuse the archive
+// (nothing is written then); Failed when it could not be written whole.
+Outcome Write_Data_Archive(const QString &path)
 {
-    Zip_Writer archive(path);
-    if (!archive.Is_Open())
-        return false;
     const QString database =
         QDir(Setup_Module::Database_Folder()).filePath(Setup_Module::Player_Database_Name);
-    ZipFile(archive, database, QFileInfo(Setup_Module::Database_Folder()).fileName() + QLatin1Char('/'));
+    const QString database_prefix = QFileInfo(Setup_Module::Database_Folder()).fileName() + QLatin1Char('/');
+    std::vector<Packed_File> files{{database, database_prefix}};
+    if (QFileInfo(Setup_Module::Leagues_Folder()).isDir())
+        Collect_Folder(Setup_Module::Leagues_Folder(), QString(), files);
+    if (const QString why = Packing_Problem(files, Unpack_Limits()); !why.isEmpty()) {
+        Messages::Show(QStringLiteral("This backup cannot be made: ") + why +
+                       QStringLiteral("\n\nNothing was written."));
+        return Outcome::Declined;
+    }
+    Zip_Writer archive(path);
+    if (!archive.Is_Open())
+        return Outcome::Failed;
+    ZipFile(archive, database, database_prefix);
     ZipFolder(archive, Setup_Module::Leagues_Folder(), QString());
-    return archive.Close();
+    return archive.Close() ? Outcome::Done : Outcome::Failed;
 }
 
 } // namespace
@@ -278,10 +354,11 @@ QString Backup_User_Data_At(int64_t kind, const QDateTime &at)
             return QString();
         }
         const QString path = QDir(folder).filePath(Archive_Name(Global_Module::Current_Year, at, kind));
-        if (!Write_Data_Archive(path)) {
+        const Outcome written = Write_Data_Archive(path);
+        if (written == Outcome::Failed)
             Messages::Error(QStringLiteral("Backup_Module.Backup_User_Data"));
+        if (!Succeeded(written))
             return QString();
-        }
         if (kind == 0)
             Trim_Backup_Folder(6);
         return path;
@@ -300,10 +377,11 @@ QString Backup_Support_Data(int64_t number)
         const QString path =
             QDir(Setup_Module::Folder_Of(QStringLiteral("Scratch")))
                 .filePath(QStringLiteral("Support_") + QString::number(number) + QStringLiteral(".zip"));
-        if (!Write_Data_Archive(path)) {
+        const Outcome written = Write_Data_Archive(path);
+        if (written == Outcome::Failed)
             Messages::Error(QStringLiteral("Backup_Module.Backup_Support_Data"));
+        if (!Succeeded(written))
             return QString();
-        }
         return path;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Backup_Support_Data"), work);
@@ -348,9 +426,12 @@ void Refuse_Restore(const QString &why)
                    QStringLiteral("\n\nNothing was changed."));
 }
 
+// A name in quotes for a message: a hostile archive's names can be any length.
 QString Quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    constexpr qsizetype Longest = 60;
+    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 1) + QChar(0x2026) : text) +
+           QLatin1Char('"');
 }
 
 bool Database_Checks(const QString &path)
@@ -408,6 +489,12 @@ bool Occupied(const QFileInfo &item)
 QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Limits &limits,
                      std::vector<Planned> &plan)
 {
+    const long name_max = ::pathconf(QFile::encodeName(root.absolutePath()).constData(), _PC_NAME_MAX);
+    const qsizetype longest_name = name_max > 0 ? qsizetype(name_max) : 255;
+    // The longest path below the scratch folder: ".restore-XXXXXX/old/" and
+    // SQLite's "-journal" beside a database.
+    const qsizetype room = PATH_MAX - 1 - QFile::encodeName(root.absolutePath()).size() - 40;
+    QHash<QString, QString> leagues; // by the league name in lower case: the entry
     QSet<QString> files, folders;
     int64_t declared = 0;
     const auto &entries = reader.Entries();
@@ -425,6 +512,33 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
         item.Folder = entry.Folder;
         item.Kind = entry.Folder ? Entry_Kind::Other : Kind_Of(item.Path.split(QLatin1Char('/')));
         item.Modified = entry.Modified;
+        // SQLite names a database's journal by its name and "-journal".
+        const qsizetype journal = item.Kind == Entry_Kind::Other ? 0 : 8;
+        const QStringList parts = item.Path.split(QLatin1Char('/'));
+        if (QFile::encodeName(item.Path).size() + journal > room ||
+            std::any_of(parts.cbegin(), parts.cend(), [&](const QString &part) {
+                return QFile::encodeName(part).size() + (part == parts.last() ? journal : 0) > longest_name;
+            }))
+            return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                   QStringLiteral(" has a name too long for the file system.");
+        if (item.Kind == Entry_Kind::League) {
+            // The league list shows a league by its name, trimmed and compared
+            // case-blind: a name a new league could not have, or one that only
+            // the letter case tells from another, could not be reached.
+            const QString league = Setup_Module::League_Name_Of_File(parts[1]);
+            if (parts[1] != parts[1].trimmed() || league != league.trimmed())
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" names a league whose name starts or ends with a blank.");
+            if (!Setup_Module::Is_Valid_League_File_Name(league))
+                return QStringLiteral("the entry ") + Quoted(entry.Name) +
+                       QStringLiteral(" names a league by a name the program does not accept.");
+            const QString other = leagues.value(league.toLower());
+            // The very same name twice is told as such below.
+            if (!other.isEmpty() && other != entry.Name)
+                return QStringLiteral("the entries ") + Quoted(other) + QStringLiteral(" and ") +
+                       Quoted(entry.Name) + QStringLiteral(" name the same league in different letter case.");
+            leagues.insert(league.toLower(), entry.Name);
+        }
         QStringList needed = Parent_Folders(item.Path);
         if (item.Folder) {
             needed << item.Path;
@@ -464,40 +578,99 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
     return QString();
 }
 
-// Unpacks a planned file to `target`. False after
-// the one message when it did not arrive whole: the archive refused, or
-// "Error in Backup_Module.Restore_User_Data" for a file that could not be written.
-bool Unpack(Zip_Reader &reader, const Planned &item, const QString &target, const Unpack_Limits &limits)
-{
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-        return false;
+// An unpacked file written straight to the system, so that a failure keeps
+// the system's reason.
+class Output_File : public QIODevice {
+public:
+    explicit Output_File(const QString &path) : path_(path) {}
+    ~Output_File() override { Output_File::close(); }
+
+    bool Open()
+    {
+        fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            error_ = errno;
+            return false;
+        }
+        return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    const Zip_Reader::Status status = reader.Copy(item.Index, out);
-    out.close();
+    // Closes the file; false, with the reason kept, when the system refused
+    // (a full disk may tell only now). The data reaches the disk with the
+    // whole scratch folder's, once every file is checked.
+    bool Finish()
+    {
+        if (fd_ < 0)
+            return false;
+        const bool closed = ::close(fd_) == 0;
+        if (!closed)
+            error_ = errno;
+        fd_ = -1;
+        QIODevice::close();
+        return closed;
+    }
+    void close() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        QIODevice::close();
+    }
+    int Error() const { return error_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t written = ::write(fd_, data + done, size_t(size - done));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                error_ = errno;
+                return -1;
+            }
+            done += written;
+        }
+        return done;
+    }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// Unpacks a planned file to `target`. Empty when it arrived whole; otherwise
+// why not.
+QString Unpack(Zip_Reader &reader, const Planned &item, const QString &target, const Unpack_Limits &limits)
+{
     const QString entry = QStringLiteral("the entry ") + Quoted(reader.Entries()[size_t(item.Index)].Name);
+    const QString unwritable = entry + QStringLiteral(" could not be unpacked into the data folder: ");
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return unwritable + Restore_Journal::Reason_Of(errno) + QLatin1Char('.');
+    Output_File out(target);
+    if (!out.Open())
+        return unwritable + Restore_Journal::Reason_Of(out.Error()) + QLatin1Char('.');
+    Zip_Reader::Status status = reader.Copy(item.Index, out);
+    if (status == Zip_Reader::Status::Ok && !out.Finish())
+        status = Zip_Reader::Status::Write_Failed;
     switch (status) {
     case Zip_Reader::Status::Ok:
-        return true;
+        return QString();
     case Zip_Reader::Status::Write_Failed:
-        Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
-        return false;
+        return unwritable + Restore_Journal::Reason_Of(out.Error()) + QLatin1Char('.');
     case Zip_Reader::Status::Too_Large:
-        Refuse_Restore(entry + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() +
-                       QLatin1Char('.'));
-        return false;
+        return entry + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() + QLatin1Char('.');
     case Zip_Reader::Status::Total_Too_Large:
-        Refuse_Restore(QStringLiteral("its entries together unpack to more than ") + limits.Total_Text() +
-                       QLatin1Char('.'));
-        return false;
+        return QStringLiteral("its entries together unpack to more than ") + limits.Total_Text() +
+               QLatin1Char('.');
     case Zip_Reader::Status::Unsupported:
-        Refuse_Restore(entry + QStringLiteral(" is packed in a way this program cannot read."));
-        return false;
+        return entry + QStringLiteral(" is packed in a way this program cannot read.");
+    case Zip_Reader::Status::Bad_Password:
+        return entry + QStringLiteral(" is encrypted.");
     default:
-        Refuse_Restore(entry + QStringLiteral(" is damaged."));
-        return false;
+        return entry + QStringLiteral(" is damaged.");
     }
 }
 
@@ -546,108 +719,202 @@ QString Content_Problem(const Planned &item, const QString &file, const QStringL
     return QString();
 }
 
-// The renames of a restore, undone in reverse order unless it is kept (also
-// when a failure escapes), so that the data folder is left as it was. What
-// cannot be put back stays in the scratch folder rather than being lost.
-class Replacement {
-public:
-    Replacement(const QDir &root, QTemporaryDir &scratch) : root_(root), scratch_(scratch) {}
-    ~Replacement() { Undo(); }
-    Replacement(const Replacement &) = delete;
-    Replacement &operator=(const Replacement &) = delete;
-
-    // Makes a folder of the data folder (and those on the way) that is missing.
-    bool Make_Folder(const QString &path)
-    {
-        QStringList folders = Parent_Folders(path);
-        folders << path;
-        for (const QString &folder : folders) {
-            const QString full = root_.filePath(folder);
-            if (QFileInfo(full).isDir())
-                continue;
-            if (!QDir().mkdir(full))
-                return false;
-            made_ << full;
-        }
-        return true;
-    }
-
-    // Moves `from` to `to`, which must not exist.
-    bool Move(const QString &from, const QString &to)
-    {
-        if (Occupied(QFileInfo(to)) || !Replace_File(from, to))
-            return false;
-        moved_.push_back({from, to});
-        return true;
-    }
-
-    void Keep()
-    {
-        moved_.clear();
-        made_.clear();
-    }
-
-    // Puts everything back; false when something could not be.
-    bool Undo()
-    {
-        bool whole = true;
-        for (auto it = moved_.rbegin(); it != moved_.rend(); ++it)
-            whole = Replace_File(it->second, it->first) && whole;
-        for (auto it = made_.crbegin(); it != made_.crend(); ++it)
-            QDir().rmdir(*it);
-        if (!whole)
-            scratch_.setAutoRemove(false);
-        Keep();
-        return whole;
-    }
-
-private:
-    QDir root_;
-    QTemporaryDir &scratch_;
-    std::vector<std::pair<QString, QString>> moved_;
-    QStringList made_;
-};
-
 // A file is replaced together with the journal files SQLite may have left
 // beside it: a stale one would be read into the restored database.
 const QString Replaced_Endings[] = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
                                     QStringLiteral("-journal")};
 
+// The device of the nearest folder on the way to `path` that exists.
+dev_t Device_Of(QString path)
+{
+    struct stat info {};
+    while (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            return 0;
+        path = up;
+    }
+    return info.st_dev;
+}
+
+// What stands in the way of putting the planned files in place, told before
+// anything is unpacked: the free space, and the folders' file systems (a file
+// is put in place by a rename, which cannot cross one). Empty when nothing does.
+QString Placement_Problem(const std::vector<Planned> &plan, const Zip_Reader &reader, const QDir &root)
+{
+    int64_t needed = 0;
+    for (const Planned &item : plan)
+        if (!item.Folder)
+            needed += reader.Entries()[size_t(item.Index)].Size;
+    const int64_t free = QStorageInfo(root.absolutePath()).bytesAvailable();
+    if (free >= 0 && needed > free)
+        return QStringLiteral("there is not enough free space on the disk: it needs ") +
+               Unpack_Limits::Size_Text(needed) + QStringLiteral(", and ") + Unpack_Limits::Size_Text(free) +
+               QStringLiteral(" are free.");
+    const dev_t device = Device_Of(root.absolutePath());
+    for (const Planned &item : plan) {
+        if (Device_Of(QFileInfo(root.filePath(item.Path)).absolutePath()) != device)
+            return QStringLiteral("the file ") + Quoted(item.Path) +
+                   QStringLiteral(" cannot be moved across file systems: its folder lies on another file "
+                                  "system than the data folder.");
+    }
+    return QString();
+}
+
+// A database of the data folder that the restore would replace and that
+// another program holds open, as the program's own rename and delete tell
+// it; empty when there is none.
+QString In_Use_Problem(const std::vector<Planned> &plan, const QDir &root)
+{
+    for (const Planned &item : plan) {
+        const QString target = root.filePath(item.Path);
+        if (item.Folder || !QFileInfo(target).isFile() || !Is_Sqlite_File(target))
+            continue;
+        if (Setup_Module::League_File_In_Use(target))
+            return QStringLiteral("the file ") + Quoted(item.Path) +
+                   QStringLiteral(" is in use by another program. Close that program, then restore again.");
+    }
+    return QString();
+}
+
+// The steps that put the unpacked files in place: the missing folders made,
+// each file replaced moved aside into the scratch folder with its journal
+// files, then the unpacked file moved into its place.
+std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &plan, const QDir &root,
+                                                   const QString &scratch)
+{
+    using Restore_Journal::Step;
+    const QString inner = root.relativeFilePath(scratch);
+    std::vector<Step> steps;
+    QSet<QString> made;
+    const auto make = [&](const QString &path) {
+        QStringList folders = Parent_Folders(path);
+        folders << path;
+        for (const QString &folder : folders) {
+            if (made.contains(folder) || QFileInfo(root.filePath(folder)).isDir())
+                continue;
+            made.insert(folder);
+            steps.push_back({Step::Kind::Make_Folder, folder, QString()});
+        }
+    };
+    for (const Planned &item : plan) {
+        if (item.Folder) {
+            make(item.Path);
+            continue;
+        }
+        const QString parent = QFileInfo(item.Path).path();
+        if (parent != QLatin1String("."))
+            make(parent);
+        for (const QString &ending : Replaced_Endings) {
+            if (Occupied(QFileInfo(root.filePath(item.Path + ending))))
+                steps.push_back({Step::Kind::Move, item.Path + ending,
+                                 inner + QStringLiteral("/old/") + item.Path + ending});
+        }
+        steps.push_back({Step::Kind::Move, inner + QStringLiteral("/new/") + item.Path, item.Path});
+    }
+    return steps;
+}
+
+// Flushes the unpacked files and every folder of the scratch folder.
+bool Sync_Scratch(const QString &scratch)
+{
+    bool all = Restore_Journal::Sync_Folder(scratch);
+    QDirIterator it(scratch, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        all =
+            (it.fileInfo().isDir() ? Restore_Journal::Sync_Folder(path) : Restore_Journal::Sync_File(path)) &&
+            all;
+    }
+    return all;
+}
+
+// The restore's scratch folder, removed when the restore ends unless a
+// restore's files must stay there for the next start to put back.
+class Scratch_Folder {
+public:
+    explicit Scratch_Folder(QString path) : path_(std::move(path)) {}
+    ~Scratch_Folder()
+    {
+        if (!path_.isEmpty() && !keep_)
+            Restore_Journal::Remove_Scratch(path_);
+    }
+    Scratch_Folder(const Scratch_Folder &) = delete;
+    Scratch_Folder &operator=(const Scratch_Folder &) = delete;
+
+    const QString &Path() const { return path_; }
+    QString File(const QString &inner) const { return QDir(path_).filePath(inner); }
+    void Keep() { keep_ = true; }
+
+private:
+    QString path_;
+    bool keep_ = false;
+};
+
+// What the archive's directory alone tells against restoring it, and the
+// plan of what it would take; empty when nothing does.
+QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpack_Limits &limits,
+                          std::vector<Planned> &plan)
+{
+    if (reader.Too_Many_Entries())
+        return QStringLiteral("it holds more than ") + QString::number(limits.Entries) +
+               QStringLiteral(" entries.");
+    if (!reader.Is_Open())
+        return QStringLiteral("the file is not a readable zip archive.");
+    const QString why = Plan_Restore(reader, root, limits, plan);
+    return why.isEmpty() ? Placement_Problem(plan, reader, root) : why;
+}
+
 } // namespace
+
+bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits)
+{
+    const auto work = [&] {
+        if (!QFileInfo(archive).isFile()) {
+            Refuse_Restore(QStringLiteral("the file ") + Quoted(QFileInfo(archive).fileName()) +
+                           QStringLiteral(" is no longer in the backup folder."));
+            return false;
+        }
+        Zip_Reader reader(archive, limits);
+        std::vector<Planned> plan;
+        const QString why = Directory_Problem(reader, QDir(destination), limits, plan);
+        if (!why.isEmpty())
+            Refuse_Restore(why);
+        return why.isEmpty();
+    };
+    return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, false);
+}
 
 Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits)
 {
     const auto work = [&] {
         Zip_Reader reader(archive, limits);
-        if (reader.Too_Many_Entries()) {
-            Refuse_Restore(QStringLiteral("it holds more than ") + QString::number(limits.Entries) +
-                           QStringLiteral(" entries."));
-            return Outcome::Failed;
-        }
-        if (!reader.Is_Open()) {
-            Refuse_Restore(QStringLiteral("the file is not a readable zip archive."));
-            return Outcome::Failed;
-        }
         const QDir root(destination);
         std::vector<Planned> plan;
-        if (const QString why = Plan_Restore(reader, root, limits, plan); !why.isEmpty()) {
+        QString why = Directory_Problem(reader, root, limits, plan);
+        if (!why.isEmpty()) {
             Refuse_Restore(why);
             return Outcome::Failed;
         }
-        QTemporaryDir scratch(root.filePath(QStringLiteral(".restore-XXXXXX")));
-        if (!scratch.isValid()) {
-            Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
+        int error = 0;
+        Scratch_Folder scratch(Restore_Journal::Make_Scratch(root.absolutePath(), error));
+        if (scratch.Path().isEmpty()) {
+            Refuse_Restore(QStringLiteral("the data folder cannot be written: ") +
+                           Restore_Journal::Reason_Of(error) + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        const QDir unpacked(scratch.filePath(QStringLiteral("new")));
-        const QDir aside(scratch.filePath(QStringLiteral("old")));
+        const QDir unpacked(scratch.File(QStringLiteral("new")));
 
         // Everything is unpacked and checked before anything is replaced.
         for (const Planned &item : plan) {
             if (item.Folder)
                 continue;
-            if (!Unpack(reader, item, unpacked.filePath(item.Path), limits))
+            if (const QString problem = Unpack(reader, item, unpacked.filePath(item.Path), limits);
+                !problem.isEmpty()) {
+                Refuse_Restore(problem);
                 return Outcome::Failed;
+            }
         }
         const auto database = std::find_if(plan.cbegin(), plan.cend(), [](const Planned &item) {
             return item.Kind == Entry_Kind::Player_Database;
@@ -668,54 +935,73 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
         for (const Planned *item : order) {
             if (item->Kind == Entry_Kind::League && columns.isEmpty())
                 columns = Season_Columns(players);
-            if (const QString why = Content_Problem(*item, unpacked.filePath(item->Path), columns);
-                !why.isEmpty()) {
-                Refuse_Restore(why);
+            if (const QString problem = Content_Problem(*item, unpacked.filePath(item->Path), columns);
+                !problem.isEmpty()) {
+                Refuse_Restore(problem);
                 return Outcome::Failed;
             }
         }
-
-        // All or nothing: each file replaced is first moved aside, with its
-        // stale journal files, and a failure puts every one back.
-        Replacement replacement(root, scratch);
-        bool whole = true;
-        for (const Planned &item : plan) {
-            const QString target = root.filePath(item.Path);
-            if (item.Folder) {
-                whole = replacement.Make_Folder(item.Path);
-            } else {
-                const QString parent = QFileInfo(item.Path).path();
-                whole = parent == QLatin1String(".") || replacement.Make_Folder(parent);
-                for (const QString &ending : Replaced_Endings) {
-                    if (!whole || !Occupied(QFileInfo(target + ending)))
-                        continue;
-                    const QString kept = aside.filePath(item.Path + ending);
-                    whole = QDir().mkpath(QFileInfo(kept).absolutePath()) &&
-                            replacement.Move(target + ending, kept);
-                }
-                const QString fresh = unpacked.filePath(item.Path);
-                // Dated once checked, as a check may write; the date travels with the rename.
-                if (whole && item.Modified.isValid()) {
-                    QFile file(fresh);
-                    if (file.open(QIODevice::ReadWrite)) {
-                        file.setFileTime(item.Modified, QFileDevice::FileModificationTime);
-                        file.setFileTime(item.Modified, QFileDevice::FileBirthTime);
-                    }
-                }
-                whole = whole && replacement.Move(fresh, target);
+        // Dated once checked, as a check may write; the date travels with the rename.
+        for (const Planned *item : order) {
+            if (!item->Modified.isValid())
+                continue;
+            QFile file(unpacked.filePath(item->Path));
+            if (file.open(QIODevice::ReadWrite)) {
+                file.setFileTime(item->Modified, QFileDevice::FileModificationTime);
+                file.setFileTime(item->Modified, QFileDevice::FileBirthTime);
             }
-            if (!whole)
-                break;
         }
-        if (whole) {
-            replacement.Keep();
-            return Outcome::Done;
-        }
-        if (!replacement.Undo()) {
-            Messages::Error(QStringLiteral("Backup_Module.Restore_User_Data"));
+
+        // Checked as late as can be, so that a program that opened a file in
+        // the meantime is still seen; and before the steps are planned, as
+        // the check opens the databases, which may fold and remove their
+        // journal files.
+        if (const QString problem = In_Use_Problem(plan, root); !problem.isEmpty()) {
+            Refuse_Restore(problem);
             return Outcome::Failed;
         }
-        Refuse_Restore(QStringLiteral("a file of the data folder could not be replaced."));
+        // Nothing of the data folder is touched before the unpacked files and
+        // the journal of the steps are on the disk.
+        std::vector<Restore_Journal::Step> steps = Placement_Steps(plan, root, scratch.Path());
+        // The folders the originals are moved aside into; the data folder's
+        // own are made by the steps.
+        for (const Restore_Journal::Step &step : steps) {
+            if (step.What == Restore_Journal::Step::Kind::Move &&
+                step.To.startsWith(Restore_Journal::Scratch_Prefix) &&
+                !QDir().mkpath(QFileInfo(root.filePath(step.To)).absolutePath())) {
+                Refuse_Restore(QStringLiteral("the data folder cannot be written: ") +
+                               Restore_Journal::Reason_Of(errno) + QLatin1Char('.'));
+                return Outcome::Failed;
+            }
+        }
+        if (!Sync_Scratch(scratch.Path())) {
+            Refuse_Restore(QStringLiteral("the unpacked files could not be written to the disk: ") +
+                           Restore_Journal::Reason_Of(errno) + QLatin1Char('.'));
+            return Outcome::Failed;
+        }
+        Restore_Journal::Transaction transaction(root.absolutePath(), scratch.Path(), std::move(steps));
+        if (!transaction.Begin(why)) {
+            Refuse_Restore(why + QLatin1Char('.'));
+            return Outcome::Failed;
+        }
+        if (transaction.Run(why) && transaction.Commit())
+            return Outcome::Done;
+        if (why.isEmpty())
+            why = QStringLiteral("the restored files could not be written to the disk: ") +
+                  Restore_Journal::Reason_Of(errno);
+        if (transaction.Undo()) {
+            Refuse_Restore(why + QLatin1Char('.'));
+            return Outcome::Failed;
+        }
+        // What could not be put back stays where the next start looks for it.
+        scratch.Keep();
+        Messages::Show(
+            QStringLiteral("The restore failed: ") + why +
+            QStringLiteral(".\n\nYour earlier files could not all be put back. They are kept in the "
+                           "folder \"") +
+            QDir::toNativeSeparators(scratch.Path()) +
+            QStringLiteral("\"; the program tries again at its next start and copies nothing over "
+                           "them."));
         return Outcome::Failed;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, Outcome::Failed);

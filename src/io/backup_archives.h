@@ -52,20 +52,30 @@ QString Backup_Support_Data(int64_t number);
 // Unpacks the archive's "Database/<player database>" and "Leagues/..." entries
 // over `destination`, all or nothing. Before anything is unpacked the
 // archive's directory is checked: its number of entries and their sizes
-// against the limits, every name inside the folder, no file named twice, no
-// file where a folder must go nor a folder where a file must go (in the
-// archive or in the destination). Everything is then unpacked into a
-// temporary folder and checked (sizes, checksums; the player database and
-// each league file as the program checks them before use: SQLite's quick
-// check and the tables of its kind, and for a league every check of a league
-// load; any other SQLite file by SQLite's quick check). Only then are the
-// files replaced, each first moved aside with its stale -wal, -shm and
-// -journal files; a failure moves every one back. An archive that fails a
-// check is refused with a message naming the entry and the reason, and
+// against the limits, every name inside the folder and short enough for the
+// file system, a league's name as a new league could have it (no blank at
+// its start or end, not one that differs from another only in letter case),
+// no file named twice, no file where a folder must go nor a folder where a
+// file must go (in the archive or in the destination), the free space, and
+// every target folder on the data folder's file system. Everything is then
+// unpacked into a scratch folder, flushed to the disk and checked (sizes,
+// checksums; the player database and each league file as the program checks
+// them before use). A database the restore would replace that another
+// program holds open is refused. Only then are the files replaced, under a
+// journal (Restore_Journal): each first moved aside with its stale -wal, -shm
+// and -journal files, then the new file moved in; a failure moves every one
+// back, and a restore stopped at any moment is completed or undone whole at
+// the next start. A refusal names the entry or file and the reason, and
 // changes nothing. The caller closes every connection to the files first.
 // Done when restored; Failed after the one message.
 Outcome Restore_User_Data(const QString &archive, const QString &destination,
                           const Unpack_Limits &limits = {});
+// The checks of Restore_User_Data that need nothing unpacked (the archive is
+// there, its directory, its names and sizes, the free space, the folders'
+// file systems): true when they pass; otherwise false after the same refusal.
+// So a restore that is refused from its directory is refused before the
+// league in use is closed for it. Changes nothing.
+bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits = {});
 
 // Fills the "Archive" folder with copies of the player database and of every
 // item of "Leagues": built in a folder beside it, then swapped in, so a

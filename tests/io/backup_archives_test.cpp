@@ -466,6 +466,32 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
           {QStringLiteral("Leagues/Notes/a.txt"), "a"}},
          QStringLiteral("the entry \"Leagues/Notes/a.txt\" needs the folder \"Leagues/Notes\", but the "
                         "archive holds a file of that name.")},
+        {"a league name ending in a blank",
+         {{QStringLiteral("Leagues/Sample.rsd"), league_}, {QStringLiteral("Leagues/Sample.rsd "), league_}},
+         QStringLiteral("the entry \"Leagues/Sample.rsd \" names a league whose name starts or ends with a "
+                        "blank.")},
+        {"a blank before the ending",
+         {{QStringLiteral("Leagues/Sample .rsd"), league_}},
+         QStringLiteral("the entry \"Leagues/Sample .rsd\" names a league whose name starts or ends with a "
+                        "blank.")},
+        {"two leagues that only the letter case tells apart",
+         {{QStringLiteral("Leagues/Sample.rsd"), league_}, {QStringLiteral("Leagues/SAMPLE.rsd"), league_}},
+         QStringLiteral("the entries \"Leagues/Sample.rsd\" and \"Leagues/SAMPLE.rsd\" name the same league "
+                        "in different letter case.")},
+        {"a name of 256 bytes",
+         {{QStringLiteral("Leagues/") + QString(252, QLatin1Char('n')) + QStringLiteral(".rsd"), league_}},
+         QStringLiteral("the entry \"Leagues/") + QString(51, QLatin1Char('n')) +
+             QStringLiteral("\u2026\" has a name too long for the file system.")},
+        {"a league name that leaves no room for its journal's name",
+         {{QStringLiteral("Leagues/") + QString(246, QLatin1Char('j')) + QStringLiteral(".rsd"), league_}},
+         QStringLiteral("the entry \"Leagues/") + QString(51, QLatin1Char('j')) +
+             QStringLiteral("\u2026\" has a name too long for the file system.")},
+        {"a path of 5,000 characters",
+         {{QStringLiteral("Leagues/") + QString(QStringLiteral("deep/")).repeated(998) +
+               QStringLiteral("x.txt"),
+           "x"}},
+         QStringLiteral("the entry \"Leagues/") + QString(QStringLiteral("deep/")).repeated(10) +
+             QStringLiteral("d\u2026\" has a name too long for the file system.")},
         {"too many entries", crowd, QStringLiteral("it holds more than 5000 entries.")},
         {"beyond the total limit",
          {{QStringLiteral("Leagues/a.txt"), QByteArray(60 << 10, 'a')},
@@ -539,9 +565,10 @@ TEST_F(RestoreTest, AGoodArchiveStillRestores)
         QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
-// A rename that fails part way (here the leagues lie on another file system)
-// puts back every file replaced before it, journal files included.
-TEST_F(RestoreTest, AFailedReplaceMovesEveryFileBack)
+// A file is put in place by a rename, which cannot cross file systems: a
+// restore onto a "Leagues" folder that lies on another one is refused by the
+// file's name and that reason before anything is unpacked.
+TEST_F(RestoreTest, AFolderOnAnotherFileSystemIsRefusedByName)
 {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/restore-test-XXXXXX"));
     if (!elsewhere.isValid() ||
@@ -565,8 +592,9 @@ TEST_F(RestoreTest, AFailedReplaceMovesEveryFileBack)
 
     EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
     EXPECT_EQ(Test_Support::Messages().Texts,
-              QStringList{QStringLiteral("This backup cannot be restored: a file of the data folder could "
-                                         "not be replaced.\n\nNothing was changed.")});
+              QStringList{QStringLiteral("This backup cannot be restored: the file \"Leagues/Sample.rsd\" "
+                                         "cannot be moved across file systems: its folder lies on another "
+                                         "file system than the data folder.\n\nNothing was changed.")});
     EXPECT_EQ(Snapshot(data_.Home()), before);
     EXPECT_EQ(Snapshot(leagues), leagues_before);
     EXPECT_TRUE(

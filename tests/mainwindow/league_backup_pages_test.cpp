@@ -153,6 +153,33 @@ TEST_F(LeagueBackupPagesTest, RestoreClosesTheLoadedLeagueEverywhere)
     EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Restored to"))) << Status(form).toStdString();
 }
 
+// An archive that its directory alone refuses is refused before the league in
+// use is closed: "Nothing was changed." holds for the loaded league too.
+TEST_F(LeagueBackupPagesTest, ARefusedArchiveLeavesTheLeagueLoaded)
+{
+    Test_Support::Write_Player_Database(Setup_Module::Player_Database_Path(),
+                                        Test_Support::Numbered_Players(8));
+    QDir(Setup_Module::Folder_Of(QStringLiteral("Backup"))).removeRecursively();
+    QDir().mkpath(Setup_Module::Folder_Of(QStringLiteral("Backup")));
+    Write_File(Backup(QStringLiteral("2021__12-20-21__10.00.00__U.zip")), 2048);
+    Main_Form &form = Opened();
+    auto &list = form.Need<ListBox>(QStringLiteral("League_List"));
+    list.SetListIndex(0);
+    League_Screen::Load_Selected_League();
+    ASSERT_TRUE(Setup_Module::League_Loaded());
+    League_Screen::League_Toolbar_Action(QStringLiteral("ToolBackup"));
+    Test_Support::Messages().Clear();
+    Test_Support::Messages().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Restore();
+    // After the question, the one refusal.
+    ASSERT_EQ(Test_Support::Messages().Texts.size(), 2);
+    EXPECT_EQ(
+        Test_Support::Messages().Texts[1].toStdString(),
+        "This backup cannot be restored: the file is not a readable zip archive.\n\nNothing was changed.");
+    EXPECT_TRUE(Setup_Module::League_Loaded());
+    EXPECT_EQ(Status(form), QStringLiteral("Restore Failed"));
+}
+
 TEST_F(LeagueBackupPagesTest, DeleteSelectsTheSameRowOrTheNewLastOne)
 {
     QDir(Setup_Module::Folder_Of(QStringLiteral("Backup"))).removeRecursively();

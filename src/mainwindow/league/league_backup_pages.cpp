@@ -238,18 +238,21 @@ void Restore()
                  QStringLiteral("  and Time:   ") + time +
                  QStringLiteral("?\r\n\r\nYou will need to re-open your league after you restore.")))
         return;
+    const QString name = Row_Archive(row);
+    if (name.isEmpty() || !QFileInfo(Global_Module::Norvesk_Home_Folder).isDir())
+        return;
+    // An archive refused from its directory alone leaves the league in use open.
+    const QString archive = QDir(Backup_Folder()).filePath(name);
+    if (!Backup_Module::Restore_Can_Start(archive, Global_Module::Norvesk_Home_Folder)) {
+        Status(QStringLiteral("Restore Failed"));
+        return;
+    }
     // No file that the restore replaces may stay open.
     if (Variables_Module::BasketballDB) {
         League_Screen::Unload_League(Form());
         Variables_Module::BasketballDB->Close();
         Setup_Module::Fill_League_List_Grid();
     }
-    const QString name = Row_Archive(row);
-    const QString archive = QDir(Backup_Folder()).filePath(name);
-    if (name.isEmpty() || !QFileInfo(archive).isFile())
-        return;
-    if (!QFileInfo(Global_Module::Norvesk_Home_Folder).isDir())
-        return;
     const bool restored =
         Succeeded(Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder));
     Setup_Module::Fill_League_List_Grid();
