@@ -1,4 +1,5 @@
 #include "app/global_module.h"
+#include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "data/league_load.h"
 #include "data/league_rows.h"
@@ -44,16 +45,26 @@ Category_Expression Checked_Formula(const QString &category, const QString &text
     return *formula;
 }
 
-// Checks the formulas of the counted rows of Stat_Categories before any is kept.
-void Check_Formulas(Db::RecordSet &rows, const QStringList &columns)
+// A formula column of the current row, read strictly and, with the season
+// table's columns, checked.
+Category_Expression Read_Formula(const Db::RecordSet &rows, const QString &column, const QString &category,
+                                 const QStringList *columns, bool required)
+{
+    const QString text = League_Rows::Text(rows, column);
+    return columns ? Checked_Formula(category, text, *columns, required) : Category_Expression();
+}
+
+// Checks the formulas of the counted rows of Stat_Categories before any is
+// kept; without columns it only reads them, as strictly.
+void Check_Formulas(Db::RecordSet &rows, const QStringList *columns)
 {
     using namespace League_Rows;
     for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext()) {
         if (Int(rows, QStringLiteral("Use")) != 1)
             continue;
         const QString name = Text(rows, QStringLiteral("Name"));
-        Checked_Formula(name, Text(rows, QStringLiteral("Numer")), columns, true);
-        Checked_Formula(name, Text(rows, QStringLiteral("Denom")), columns, false);
+        Read_Formula(rows, QStringLiteral("Numer"), name, columns, true);
+        Read_Formula(rows, QStringLiteral("Denom"), name, columns, false);
     }
 }
 
@@ -65,7 +76,7 @@ QString Category_Formula_Problem(Db::Database &db, const QStringList &columns)
 {
     try {
         Db::RecordSet rows = League_Rows::Query(db, Categories_Query);
-        Check_Formulas(rows, columns);
+        Check_Formulas(rows, &columns);
         return QString();
     } catch (const Category_Formula_Error &error) {
         return error.Text;
@@ -76,10 +87,15 @@ QString Category_Formula_Problem(Db::Database &db, const QStringList &columns)
 
 int64_t Categories_to_League_Stats()
 {
-    using namespace League_Rows;
     Db::Database &db = Shared_Connection();
-    LeagueClass &league = *Global_Module::League_Info;
-    ValueParamClass &bcat = *Value_Module::BCAT;
+    const QStringList columns = db.TableColumns(Sql_Text::Season_Table(Global_Module::Current_Year));
+    return Read_Categories(db, *Global_Module::League_Info, *Value_Module::BCAT, &columns);
+}
+
+int64_t Read_Categories(Db::Database &db, LeagueClass &league, ValueParamClass &bcat,
+                        const QStringList *columns)
+{
+    using namespace League_Rows;
     Db::RecordSet rows = Query(db, Categories_Query);
     league.Number_Stat_Categories = rows.RowCount();
 
@@ -92,8 +108,6 @@ int64_t Categories_to_League_Stats()
         throw Category_Limit_Error(counted);
 
     // Formulas come from the league file: each is checked before any is kept.
-    const QStringList columns =
-        db.TableColumns(QStringLiteral("bstats") + QString::number(Global_Module::Current_Year));
     Check_Formulas(rows, columns);
 
     int64_t n = 0;
@@ -106,10 +120,8 @@ int64_t Categories_to_League_Stats()
         bcat.Weight.at(k) = Real(rows, QStringLiteral("Weight"));
         bcat.Type.at(k) = Int(rows, QStringLiteral("Type"));
         bcat.Direction.at(k) = Int(rows, QStringLiteral("Direction"));
-        bcat.Numer.at(k) =
-            Checked_Formula(bcat.Name.at(k), Text(rows, QStringLiteral("Numer")), columns, true);
-        bcat.Denom.at(k) =
-            Checked_Formula(bcat.Name.at(k), Text(rows, QStringLiteral("Denom")), columns, false);
+        bcat.Numer.at(k) = Read_Formula(rows, QStringLiteral("Numer"), bcat.Name.at(k), columns, true);
+        bcat.Denom.at(k) = Read_Formula(rows, QStringLiteral("Denom"), bcat.Name.at(k), columns, false);
         bcat.Target.at(k) = Real(rows, QStringLiteral("Target"));
         bcat.Format.at(k) = Text(rows, QStringLiteral("Format"));
         bcat.Scoring.at(k) = Real(rows, QStringLiteral("Scoring"));

@@ -10,6 +10,9 @@
 #include "data/league_load.h"
 #include "data/league_rows.h"
 #include "data/league_schema.h"
+#include "data/league_class.h"
+#include "data/league_controls.h"
+#include "data/player_database.h"
 #include "engine/value_param_class.h"
 #include "data/db/database.h"
 
@@ -179,6 +182,55 @@ League_Trouble Unchanged(const QString &reason)
     return {reason, Unchanged_Text};
 }
 
+// What the load's strict reading refuses, told as the load tells it.
+League_Trouble Unreadable(const QString &reason)
+{
+    return {reason, Unchanged_Text, true};
+}
+
+League_Trouble Too_Many_Categories(int64_t counted)
+{
+    return Unchanged(QStringLiteral("it counts ") + QString::number(counted) +
+                     QStringLiteral(" statistical categories; at most ") +
+                     QString::number(Max_Counted_Categories) + QStringLiteral(" can be counted"));
+}
+
+// The load's own reads of the league's tables, into objects of this check's
+// own: what they cannot read refuses the file for the reason the load gives.
+std::optional<League_Trouble> Reading_Trouble(Db::Database &check)
+{
+    try {
+        LeagueClass league;
+        League_Controls::League_Settings shown;
+        ValueParamClass categories;
+        Read_League_Tables(check, league, shown, categories, nullptr);
+        return std::nullopt;
+    } catch (const Category_Limit_Error &error) {
+        return Too_Many_Categories(error.Counted);
+    } catch (const League_Rows::Retype_Error &error) {
+        return Unreadable(QString::fromStdString(error.what()));
+    } catch (const League_Rows::Nil_Error &error) {
+        return Unreadable(QString::fromStdString(error.what()));
+    } catch (const std::exception &) {
+        return Unreadable(QStringLiteral("its settings could not be read"));
+    }
+}
+
+// The first column the league schema gives a table that the file's table
+// lacks: read by the load or not, the engine takes every one for granted.
+std::optional<League_Trouble> Missing_Column_Trouble(Db::Database &check)
+{
+    for (const League_Table &table : League_Tables()) {
+        QStringList columns;
+        for (const League_Column &column : table.Columns)
+            columns << column.Name;
+        if (const QString missing = League_Rows::Missing_Column(check, table.Name, columns);
+            !missing.isEmpty())
+            return Unreadable(missing);
+    }
+    return std::nullopt;
+}
+
 // A stored figure outside the range the load computes with; nothing when it
 // is within it, or no number at all (the load's strict reading refuses that).
 std::optional<League_Trouble> Out_Of_Range(const QString &what, const QVariant &stored, double lowest,
@@ -216,9 +268,7 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
     if (check.Error())
         return Unchanged(QStringLiteral("its categories cannot be read"));
     if (counted.toLongLong() > Max_Counted_Categories)
-        return Unchanged(QStringLiteral("it counts ") + QString::number(counted.toLongLong()) +
-                         QStringLiteral(" statistical categories; at most ") +
-                         QString::number(Max_Counted_Categories) + QStringLiteral(" can be counted"));
+        return Too_Many_Categories(counted.toLongLong());
 
     // The rows the load reads: the first Settings row and the first twelve
     // positions, in the order the load reads them.
@@ -281,6 +331,11 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
                                         budgets.Value(1), 0, Max_Budget))
             return *trouble;
     }
+
+    if (auto trouble = Reading_Trouble(check))
+        return *trouble;
+    if (auto trouble = Missing_Column_Trouble(check))
+        return *trouble;
     return {};
 }
 
@@ -319,7 +374,11 @@ bool Check_League_File(const QString &name, const QString &path)
     const League_Trouble trouble = League_File_Problem(path);
     if (!trouble)
         return true;
-    Refuse_League(league + QStringLiteral(": ") + trouble.Reason + QStringLiteral(". ") + trouble.Advice);
+    // Named as the load names the league it reads: by its file.
+    if (trouble.Unreadable)
+        Refuse_League(Cannot_Load_Text(League_Name_Of_File(info.fileName()), trouble.Reason));
+    else
+        Refuse_League(league + QStringLiteral(": ") + trouble.Reason + QStringLiteral(". ") + trouble.Advice);
     return false;
 }
 
@@ -343,6 +402,16 @@ Outcome Setup_Databases(const QString &name)
             if (!connection->Open(playerPath)) {
                 Messages::Show(QStringLiteral("Database connection not established, contact Tech Support"));
                 QCoreApplication::quit();
+                return Outcome::Failed;
+            }
+            // Checked as a restore checks it, before anything is written to
+            // it (the journal mode below included): refused, it stays as it was.
+            const QString problem = Player_Database::Contents_Problem(
+                *connection, Global_Module::Current_Year - 4, Global_Module::Current_Year);
+            if (!problem.isEmpty()) {
+                connection->Close();
+                Refuse_League(QStringLiteral("The player database \"") + QFileInfo(playerPath).fileName() +
+                              QStringLiteral("\" cannot be used: ") + problem + QLatin1Char('.'));
                 return Outcome::Failed;
             }
             // Every commit reaches the disk before it counts as done: a pick

@@ -44,29 +44,39 @@ bool League_File_In_Use(const QString &path);
 
 // Checks a league's file before it is attached. The file is opened for
 // writing first, so that a file left by a crash is recovered by SQLite. It
-// must be writable, not held by another program, an SQLite database holding
-// the seventeen league tables that passes SQLite's quick check, count at most
-// 16 categories, 1 to 30 teams and at most 93 slots a team. Otherwise shows a
-// message saying what is wrong (in use, not a league, damaged, read-only, a
-// value out of range) and returns false. Writes nothing but what the recovery
-// of a crashed file writes.
+// must be writable, not held by another program, and pass
+// League_Contents_Trouble. Otherwise shows a message saying what is wrong and
+// returns false: "League '<name>': <reason>. <advice>" for a file in use, not
+// a league, damaged, read-only or holding a value out of range; for a table,
+// row or column the load cannot read, the message the load's reading shows
+// ("The league "<name>" cannot be loaded: <reason>."). Writes nothing but what
+// the recovery of a crashed file writes.
 bool Check_League_File(const QString &name, const QString &path);
 
-// What is wrong with a league file, as Check_League_File and the league
-// conversion tell it: the reason reads as the rest of a sentence about the
-// league ("its settings name 31 teams; a league has 1 to 30 teams"), the advice
-// is what a user loading it can do. Both empty when nothing is wrong.
+// What is wrong with a league file, as Check_League_File, a restore and the
+// league conversion tell it: the reason reads as the rest of a sentence about
+// the league ("its settings name 31 teams; a league has 1 to 30 teams"), the
+// advice is what a user loading it can do. Both empty when nothing is wrong.
 struct League_Trouble {
     QString Reason;
     QString Advice;
+    // True when the league load tells it as a league it cannot read ("The
+    // league "<name>" cannot be loaded: <reason>.").
+    bool Unreadable = false;
     explicit operator bool() const { return !Reason.isEmpty(); }
 };
-// The checks of a league file's contents that Check_League_File makes on an
-// open connection: the league tables are there, SQLite's quick check passes,
-// and every figure the load computes with lies in its range (counted
-// categories, teams, slots per position and in all, the spread factor, the
-// inflation lock, the bid options, the reserve and team budgets). A figure
-// stored as no number is left to the load's strict reading. Reads only.
+// The one deep check of a league file's contents, which Check_League_File
+// (so the league load), a restore and the league conversion make on an open
+// connection; a league passes only when the load would load it. In this
+// order: the league tables are there and SQLite's quick check passes; every
+// figure the load computes with lies in its range (counted categories, teams,
+// slots per position and in all, the spread factor, the inflation lock, the
+// bid options, the reserve and team budgets; a figure stored as no number is
+// left to the reading); the load's own readers (Read_League_Tables) read every
+// row and column they read, strictly, into objects of the check's own; and
+// every table carries every column the league schema (League_Tables) gives
+// it. The category formulas, which need the player database's season table,
+// are checked by the load and by Category_Formula_Problem. Reads only.
 League_Trouble League_Contents_Trouble(Db::Database &db);
 // The checks of Check_League_File on a file that is there, showing nothing:
 // what is wrong with it, empty when it passes.
@@ -76,10 +86,13 @@ League_Trouble League_File_Problem(const QString &path);
 // attaches the league's file as "LeagueDB" (the path bound, never spliced).
 // Done when the connection is open with the league attached; a missing league
 // file leaves the player database open alone, without a message (Not_Found). A
-// player database that cannot be used shows the one message that says so
-// (Failed); a journal or cache setting it refuses is shown and the work goes
-// on; an attachment that fails shows nothing (Failed); an unexpected failure
-// shows "Error in Setup_Module.Setup_Databases" (Failed).
+// player database that cannot be used shows the one message that says so and
+// leaves the connection closed (Failed): one that the load cannot read
+// (Player_Database::Contents_Problem, checked before anything is written to
+// it) shows "The player database "<file>" cannot be used: <reason>."; a
+// journal or cache setting it refuses is shown and the work goes on; an
+// attachment that fails shows nothing (Failed); an unexpected failure shows
+// "Error in Setup_Module.Setup_Databases" (Failed).
 Outcome Setup_Databases(const QString &name);
 
 } // namespace Setup_Module

@@ -14,6 +14,7 @@
 #include "data/shipped_statistics.h"
 #include "data/league_class.h"
 #include "data/db/database.h"
+#include "data/db/sql_text.h"
 #include "app/program_settings_class.h"
 
 #include <QtCore/QFileInfo>
@@ -126,7 +127,6 @@ void Load_Settings(Db::Database &db, LeagueClass &league, Shown &shown)
     const qsizetype dash = league.Bid_Display_Format_Short.indexOf(QLatin1Char('-'));
     if (dash >= 0)
         league.Bid_Display_Format_Short.remove(dash, 1);
-    Set_Bid_Formats();
 
     league.Position_Scarcity_Flag = Flag(rows, Name("Position_Scarcity_Flag"));
     league.Inflation_Lock_Rate = Int(rows, Name("Inflation_Lock_Rate"));
@@ -186,10 +186,6 @@ void Load_Tiers(Db::Database &db, LeagueClass &league)
             (*sets[s])[t] = float(Real(rows, QStringLiteral("Tier") + QString::number(t)));
     });
     league.Tiers[0] = 1000000.0f;
-    if (league.Draft_Grid_Type == 1)
-        Copy_Tiers(1);
-    else if (league.Draft_Grid_Type == 9)
-        Copy_Tiers(9);
 }
 
 void Load_Positions(Db::Database &db, LeagueClass &league)
@@ -214,14 +210,11 @@ void Load_Positions(Db::Database &db, LeagueClass &league)
     league.Reserves_Team = league.Roster_Positions[12];
     league.Roster_Size_Active = league.Active_Team;
     league.Roster_Size_Team = league.Roster_Size_Active + league.Bench_Team + league.Reserves_Team;
-    Global_Module::Set_Roster_Position_Length();
 }
 
-void Load_Flag_Names(Db::Database &db, Shown &shown)
+void Load_Roster_Flag_Names(Db::Database &db, Shown &shown)
 {
-    Db::RecordSet players = League_Rows::Query(db, QStringLiteral("SELECT * FROM System_Flag_Names"));
     Db::RecordSet roster = League_Rows::Query(db, QStringLiteral("SELECT * FROM Roster_Flags"));
-    For_Rows(players, 10, [&](size_t i) { shown.Player_Flag_Names[i] = Text(players, Name("List")); });
     For_Rows(roster, 3, [&](size_t i) {
         shown.Roster_Flag_Names[i] = Text(roster, Name("List"));
         shown.Roster_Flags_Named = int64_t(i);
@@ -252,13 +245,37 @@ void Read_Fudge_Factors(Db::Database &db, std::array<int64_t, 6> &factors)
     factors = read;
 }
 
+void Read_League_Tables(Db::Database &db, LeagueClass &league, Shown &shown, ValueParamClass &bcat,
+                        const QStringList *columns)
+{
+    Load_Defaults(db, league);
+    Load_Settings(db, league, shown);
+    Load_Teams(db, league);
+    Load_Tiers(db, league);
+    Read_Fudge_Factors(db, league.Fudge_Factor);
+    Load_Positions(db, league);
+    league.Number_Active_Stat_Categories = Read_Categories(db, league, bcat, columns);
+    Load_Roster_Flag_Names(db, shown);
+}
+
+void Read_Player_Flag_Names(Db::Database &db, Shown &shown)
+{
+    Db::RecordSet players = League_Rows::Query(db, QStringLiteral("SELECT * FROM System_Flag_Names"));
+    For_Rows(players, 10, [&](size_t i) { shown.Player_Flag_Names[i] = Text(players, Name("List")); });
+}
+
+QString Cannot_Load_Text(const QString &name, const QString &why)
+{
+    return QStringLiteral("The league \"") + name + QStringLiteral("\" cannot be loaded: ") + why +
+           QLatin1Char('.');
+}
+
 namespace {
 
 // A league whose settings cannot be read is named with what was wrong with it.
 void Show_Refused(const QString &why)
 {
-    Messages::Show(QStringLiteral("The league \"") + Global_Module::League_Info->League_Name +
-                       QStringLiteral("\" cannot be loaded: ") + why + QLatin1Char('.'),
+    Messages::Show(Cannot_Load_Text(Global_Module::League_Info->League_Name, why),
                    QStringLiteral(" Cannot Load League"), Messages::Icon::Caution);
 }
 
@@ -271,18 +288,20 @@ bool Setup_League(League_Controls::League_Settings *shownTo)
         LeagueClass &league = *Global_Module::League_Info;
         Shown shown;
 
-        Load_Defaults(db, league);
+        // Everything read first, by the readers the league file check runs
+        // too; then what the rest of the program derives from it.
+        const QStringList columns = db.TableColumns(Sql_Text::Season_Table(Global_Module::Current_Year));
+        Read_League_Tables(db, league, shown, *Value_Module::BCAT, &columns);
+        Read_Player_Flag_Names(db, shown);
+
         Global_Module::EditorColStatWidths = Calc_Editor_Col_Widths(1, 38);
         Global_Module::EditorColPlayerWidths = Calc_Editor_Col_Widths(3, 21);
-        Load_Settings(db, league, shown);
-        Load_Teams(db, league);
-        Load_Tiers(db, league);
-        Read_Fudge_Factors(db, league.Fudge_Factor);
-        Load_Positions(db, league);
+        Set_Bid_Formats();
+        // The tiers of the grid shown, after the money formats they depend on.
+        Copy_Tiers(league.Draft_Grid_Type);
+        Global_Module::Set_Roster_Position_Length();
         Global_Module::g_League_String = Build_NBA_String();
         league.Budget = Get_League_Budget(league.Number_Teams);
-        league.Number_Active_Stat_Categories = Categories_to_League_Stats();
-        Load_Flag_Names(db, shown);
         if (shownTo)
             *shownTo = shown;
         return true;

@@ -14,6 +14,8 @@
 namespace Db {
 class Database;
 }
+class LeagueClass;
+class ValueParamClass;
 
 // Loading a league: its always-pooled players, its stored settings into
 // Global_Module::League_Info, and its counted categories into Value_Module::BCAT.
@@ -44,10 +46,31 @@ Outcome Setup_LP_List();
 // Copies the league's stored settings into League_Info and derives the values
 // that depend on them; what the league screen's controls are to show of them
 // goes to `shown`. Needs the league attached and League_Info.Initializing set.
+// Its reads are Read_League_Tables and Read_Player_Flag_Names.
 // A failure ends with one message by its kind; the fields set before it keep
 // their new values (the league load then unloads the league). True when the
 // whole of it ran.
 bool Setup_League(League_Controls::League_Settings *shown = nullptr);
+
+// What the league load reads of a league's own tables, on `db` (the tables
+// unqualified), read strictly (League_Rows) in the load's order: the
+// Defaults, Settings, Rotis_Teams, Tiers, Fudge_Factor and Positions rows,
+// the Stat_Categories rows (Read_Categories) and the Roster_Flags rows, into
+// `league`, `shown` and `bcat`, with the figures derived from them alone.
+// Changes no shared object, so the league file check (League_Contents_Trouble)
+// runs the load's own reads on objects of its own. `columns` as for
+// Read_Categories. Throws what those reads throw: League_Rows::Nil_Error and
+// Retype_Error, Category_Limit_Error, Category_Formula_Error.
+void Read_League_Tables(Db::Database &db, LeagueClass &league, League_Controls::League_Settings &shown,
+                        ValueParamClass &bcat, const QStringList *columns);
+// What the league load reads of the player database (on `db`, its tables
+// unqualified): the names of the player flags, the first ten rows of
+// System_Flag_Names, read strictly. Throws as Read_League_Tables.
+void Read_Player_Flag_Names(Db::Database &db, League_Controls::League_Settings &shown);
+
+// The reason of a league the load refuses, as its message tells it:
+// "The league "<name>" cannot be loaded: <why>."
+QString Cannot_Load_Text(const QString &name, const QString &why);
 
 // The caption of the spread factor (-40 to 40) beside its slider: "Factor:  "
 // alone for 0, else followed by the sign, a blank and the digits ("Factor:  + 7").
@@ -70,6 +93,14 @@ QString Category_Formula_Problem(Db::Database &db, const QStringList &columns);
 // CatIndex order, each formula checked against the current season table's
 // columns, and returns n. Shows nothing: a failure passes to the caller.
 int64_t Categories_to_League_Stats();
+// The same on a connection and objects given: the rows of Stat_Categories
+// (unqualified on `db`) read strictly into `bcat`, their count and the counted
+// ones' into `league`. With `columns` each counted formula is checked against
+// them (Category_Formula_Error) and kept; without, it is read as text only.
+// Throws Category_Limit_Error before anything is copied, and what the strict
+// reads throw.
+int64_t Read_Categories(Db::Database &db, LeagueClass &league, ValueParamClass &bcat,
+                        const QStringList *columns);
 
 // A league load in progress: what its steps share.
 struct League_Load {
@@ -85,8 +116,10 @@ struct League_Load_Step {
 
 // The core steps of a league load in their order: check the league's file
 // (Check_League_File: it recovers a file left by a crash, and refuses one in
-// use, damaged, read-only, not a league, or out of range);
-// build the shared connection with the file attached as "LeagueDB"; mark the
+// use, damaged, read-only, not a league, out of range, or one whose rows the
+// load cannot read); build the shared connection (refusing a player database
+// the load cannot read, before anything is written to it) with the file
+// attached as "LeagueDB"; mark the
 // always-pooled players; tell the user when the current season still holds
 // the shipped statistics; load the settings (Setup_League); put the league
 // file in WAL journal mode with synchronous FULL, last, so that a refused file

@@ -34,6 +34,24 @@ double Number_Of(const QVariant &value, const QString &column)
 
 } // namespace
 
+QString Missing_Column(Db::Database &db, const QString &table, const QStringList &wanted)
+{
+    if (!Db::Database::IsIdentifier(table))
+        return QStringLiteral("the table ") + table + QStringLiteral(" cannot be read");
+    const Db::Statement columns = db.Prepare(QStringLiteral("SELECT * FROM ") + table);
+    if (!columns.IsValid())
+        return QStringLiteral("the table ") + table + QStringLiteral(" cannot be read");
+    QStringList present;
+    for (int i = 0; i < columns.ColumnCount(); ++i)
+        present << columns.ColumnName(i);
+    for (const QString &column : wanted) {
+        if (!present.contains(column, Qt::CaseInsensitive))
+            return QStringLiteral("the column \"") + column + QStringLiteral("\" of the table ") + table +
+                   QStringLiteral(" is missing");
+    }
+    return QString();
+}
+
 std::optional<double> Number(const QVariant &value)
 {
     switch (value.typeId()) {

@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,13 @@ double Real(const Db::RecordSet &rows, const QString &column);
 QString Text(const Db::RecordSet &rows, const QString &column);
 // A yes/no column: 0 is false, anything else true.
 bool Flag(const Db::RecordSet &rows, const QString &column);
+
+// The first of `wanted` that the table on `db` lacks (compared case-blind), as
+// the reason a file gives that lacks a column its table should carry: "the
+// column "<column>" of the table <table> is missing"; "the table <table>
+// cannot be read" when it cannot be read; empty when it has them all. Reads
+// the table's columns from its statement, so it costs no row.
+QString Missing_Column(Db::Database &db, const QString &table, const QStringList &wanted);
 
 // A stored value as Int and Real read a number; nothing for a value that is no
 // number (NULL, a text that is none, a blob).

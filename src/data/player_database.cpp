@@ -2,6 +2,9 @@
 #include "app/outcome.h"
 
 #include "data/db/sql_text.h"
+#include "data/league_controls.h"
+#include "data/league_load.h"
+#include "data/league_rows.h"
 
 #include <sqlite3.h>
 
@@ -47,6 +50,29 @@ namespace {
 
 const QString Flag_Names_Table = QStringLiteral("System_Flag_Names");
 
+// The columns Create_Tables gives each kind of table, read back from the
+// tables it makes in memory, so that they never drift from the schema.
+struct Schema_Columns {
+    QStringList Players, Season, Flag_Names;
+};
+
+const Schema_Columns &Own_Columns()
+{
+    static const Schema_Columns columns = [] {
+        constexpr int64_t season = 2000;
+        Schema_Columns made;
+        Db::Database scratch;
+        if (scratch.Open(QStringLiteral(":memory:"), Db::Database::Mode::ReadWriteCreate) &&
+            Succeeded(Create_Tables(scratch, season, season))) {
+            made.Players = scratch.TableColumns(QStringLiteral("Players"));
+            made.Season = scratch.TableColumns(Sql_Text::Season_Table(season));
+            made.Flag_Names = scratch.TableColumns(Flag_Names_Table);
+        }
+        return made;
+    }();
+    return columns;
+}
+
 } // namespace
 
 Outcome Create_Tables(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
@@ -79,20 +105,46 @@ QString File_Problem(const QString &path, int64_t firstSeason, int64_t lastSeaso
     Db::Database db;
     if (!db.Open(path, Db::Database::Mode::ReadWrite))
         return trouble(db.ErrorCode());
-    QStringList tables;
-    Db::RecordSet rows = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    // The first read shows a file that is no database.
+    db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     if (db.Error())
         return trouble(db.ErrorCode());
-    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
-        tables << rows.Text(0);
     const QString verdict = db.Scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
     if (db.Error())
         return trouble(db.ErrorCode());
     if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("it is damaged");
+    return Contents_Problem(db, firstSeason, lastSeason);
+}
+
+QString Contents_Problem(Db::Database &db, int64_t firstSeason, int64_t lastSeason)
+{
+    QStringList tables;
+    Db::RecordSet rows = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    if (db.Error())
+        return QStringLiteral("its tables cannot be read");
+    for (rows.MoveFirst(); !rows.AtEnd(); rows.MoveNext())
+        tables << rows.Text(0);
     for (const QString &table : Table_Names(firstSeason, lastSeason)) {
         if (!tables.contains(table, Qt::CaseInsensitive))
             return QStringLiteral("it is not a player database (it has no table ") + table + QLatin1Char(')');
+    }
+
+    const Schema_Columns &own = Own_Columns();
+    QString problem = League_Rows::Missing_Column(db, QStringLiteral("Players"), own.Players);
+    for (int64_t season = firstSeason; problem.isEmpty() && season <= lastSeason; ++season)
+        problem = League_Rows::Missing_Column(db, Sql_Text::Season_Table(season), own.Season);
+    if (problem.isEmpty())
+        problem = League_Rows::Missing_Column(db, Flag_Names_Table, own.Flag_Names);
+    if (!problem.isEmpty())
+        return problem;
+
+    // The rows the load reads here, read by its own reader.
+    try {
+        League_Controls::League_Settings shown;
+        Setup_Module::Read_Player_Flag_Names(db, shown);
+    } catch (const std::exception &error) {
+        return QString::fromStdString(error.what());
     }
     return QString();
 }

@@ -27,9 +27,20 @@ QStringList Table_Names(int64_t firstSeason, int64_t lastSeason);
 
 // Why the file at `path` cannot serve as the player database of the seasons
 // first..last, as a clause ("it is damaged"): not an SQLite database, damaged
-// (SQLite's quick check fails), or lacking one of Table_Names. Empty when it
+// (SQLite's quick check fails), or what Contents_Problem finds. Empty when it
 // can. Opened for writing, so that SQLite recovers a file left by a crash
 // before anything is read; nothing else is written. Shows nothing.
 QString File_Problem(const QString &path, int64_t firstSeason, int64_t lastSeason);
+
+// Why the player database open on `db` (its tables unqualified, nothing
+// attached) cannot serve the league load of the seasons first..last, as a
+// clause; empty when it can. The check a restore and the league load share:
+// one of Table_Names missing ("it is not a player database (it has no table
+// Players)"); a column that Create_Tables gives Players, a season's table or
+// System_Flag_Names missing ("the column "LP" of the table Players is
+// missing"); or a row the load reads that its own reader
+// (Setup_Module::Read_Player_Flag_Names) cannot read, for the reason the load
+// gives. Reads only.
+QString Contents_Problem(Db::Database &db, int64_t firstSeason, int64_t lastSeason);
 
 } // namespace Player_Database
