@@ -202,15 +202,24 @@ void Draft_Player_Keyboard::Prefix_Search(ListBox &grid, const QString &text)
         }
         return;
     }
+    // A row that is the whole text wins over the first that merely begins
+    // with it: "Short 1" is the team of that name even below "Short 10".
+    int found = -1;
     for (int row = 0; row < grid.ListCount(); ++row) {
-        if (grid.Cell(row, 0).startsWith(text, Qt::CaseInsensitive)) {
-            grid.SetListIndex(row);
-            // The row found is brought into view.
-            if (row < grid.ScrollPosition() || row >= grid.ScrollPosition() + grid.VisibleRowCount())
-                grid.SetScrollPosition(row);
-            return;
+        const QString cell = grid.Cell(row, 0);
+        if (cell.compare(text, Qt::CaseInsensitive) == 0) {
+            found = row;
+            break;
         }
+        if (found < 0 && cell.startsWith(text, Qt::CaseInsensitive))
+            found = row;
     }
+    if (found < 0)
+        return;
+    grid.SetListIndex(found);
+    // The row found is brought into view.
+    if (found < grid.ScrollPosition() || found >= grid.ScrollPosition() + grid.VisibleRowCount())
+        grid.SetScrollPosition(found);
 }
 
 bool Draft_Player_Keyboard::Select_Owner_Grid_KeyDown(const QString &key)
@@ -243,7 +252,10 @@ bool Draft_Player_Keyboard::Select_Owner_Grid_KeyDown(const QString &key)
         }
         return true;
     default:
-        if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) {
+        // Digits and blanks belong to the name as letters do: a league's
+        // teams may be "Short 1" to "Short 12", told apart by those alone.
+        if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9') ||
+            code == ' ') {
             strSearch += key.at(0);
             owner_->SetHeading(0, Heading(Title_Case(strSearch)));
             Prefix_Search(*owner_, strSearch);

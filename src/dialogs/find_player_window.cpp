@@ -9,6 +9,7 @@
 #include "dialogs/dialog_host.h"
 #include "layout/layout_record.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <cmath>
@@ -222,6 +223,21 @@ bool Find_Player_Window::List_KeyDown(const QString &key)
             }
         },
         false);
+}
+
+// Escape means the same wherever the focus stands: a typed text is emptied
+// first, and only then does the dialog close.
+void Find_Player_Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        Layout_Dialog::keyPressEvent(event);
+        return;
+    }
+    // The list has had its say when it holds the focus (it passes a key on
+    // only when its handler failed and has said so).
+    if (!list_->hasFocus())
+        List_KeyDown(QString(QChar(char16_t(ListBox::KeyEscape))));
+    event->accept();
 }
 
 void Find_Player_Window::List_KeyUp(const QString &key)

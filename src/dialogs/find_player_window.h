@@ -46,6 +46,7 @@ protected:
     QWidget *Make_Own(const Layout::Record &record, QWidget *parent) override;
     void Take_Handles() override;
     void Event_Open() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Design;

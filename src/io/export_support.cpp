@@ -68,6 +68,14 @@ QString Desktop_Folder()
     return desktop;
 }
 
+QString Start_Folder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 void Report_Written(const QString &path)
 {
     Messages::Show(QStringLiteral("File written:\n") + QDir::toNativeSeparators(path));

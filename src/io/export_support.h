@@ -36,6 +36,11 @@ QString Inside(const QString &folder, const QString &file);
 // have none); the home folder when it cannot be made.
 QString Desktop_Folder();
 
+// Where a folder or file chooser starts: the documents folder the system
+// names when it exists, else the home folder. Nothing is made: a chooser
+// opened on a missing folder cannot choose anything.
+QString Start_Folder();
+
 // Tells the user which file an export or a text report has just written.
 void Report_Written(const QString &path);
 

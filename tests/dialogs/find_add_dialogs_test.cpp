@@ -157,6 +157,48 @@ TEST_F(Find_Add_Dialogs, FindDialogWaysOut)
     }
 }
 
+// Escape empties a typed text and lists every player again, and with nothing
+// typed closes without a player, whether the list holds the focus or not.
+TEST_F(Find_Add_Dialogs, EscapeClearsThenClosesWhereverTheFocusStands)
+{
+    Open_League(1);
+    League().Draft_Show_Regular = true;
+    const auto inList = [](Find_Player_Window &w) { Key(w.List(), Qt::Key_Escape); };
+    // Nothing in the window takes Escape before the window itself.
+    const auto elsewhere = [](Find_Player_Window &w) {
+        w.List().clearFocus();
+        Key(w, Qt::Key_Escape);
+    };
+    const struct {
+        const char *Name;
+        std::function<void(Find_Player_Window &)> Escape;
+    } focus[] = {{"focus in the list", inList}, {"focus away from the list", elsewhere}};
+    for (const auto &f : focus) {
+        SCOPED_TRACE(f.Name);
+        League().Selected_Index = 77;
+        Find_Player_Window window(Kind::Draft);
+        window.show();
+        const int everyone = window.List().ListCount();
+        Type(window.List(), QStringLiteral("smi"));
+        ASSERT_EQ(window.List().ListCount(), 2);
+        window.List().SetListIndex(1);
+
+        f.Escape(window);
+        EXPECT_TRUE(window.isVisible()) << "a typed text is emptied first";
+        EXPECT_EQ(window.Search(), QString());
+        EXPECT_EQ(window.List().Heading(1), QStringLiteral("Player"));
+        EXPECT_EQ(window.List().ListCount(), everyone);
+        EXPECT_EQ(window.List().ListIndex(), 0);
+        EXPECT_EQ(League().Selected_Index, 77);
+
+        f.Escape(window);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        EXPECT_EQ(League().Selected_Index, -1);
+        EXPECT_EQ(Variables_Module::EraseW, 288);
+    }
+}
+
 // ----------------------------------------------------------------- add dialog
 
 TEST_F(Find_Add_Dialogs, AddDialogOpensByDraftTypeAndLayout)

@@ -635,6 +635,8 @@ TEST_F(Keyboard_Entry, TeamThenSalaryTypedAtTheKeyboard)
     EXPECT_EQ(owner.Heading(0), QStringLiteral("[ Bo ]"));
     Grid_Test::Type(&owner, QStringLiteral("7.x"));
     EXPECT_EQ(owner.ListIndex(), 1) << "no team matches: the selection stays";
+    EXPECT_EQ(owner.Heading(0), QStringLiteral("[ Bo7x ]")) << "the point is no part of a name";
+    Key(owner, Qt::Key_Backspace);
     Key(owner, Qt::Key_Backspace);
     EXPECT_EQ(owner.Heading(0), QStringLiteral("[ Bo ]"));
     Key(owner, Qt::Key_Return, QStringLiteral("\r"));
@@ -727,6 +729,98 @@ TEST_F(Keyboard_Entry, PickFormatsConfirmTheAveragePrice)
         EXPECT_TRUE(window.isVisible()) << "Cancel goes back to the team";
         EXPECT_EQ(window.Select_Salary_Grid().ListIndex(), 0);
     }
+}
+
+// A league as the new-league wizard makes it: twelve teams "Short 1" to
+// "Short 12", drafting snake.
+class Wizard_Keyboard_Entry : public Test_Support::Loaded_League {
+protected:
+    void SetUp() override
+    {
+        Loaded_League::SetUp();
+        Load(Make_League(Test_Support::Answers(12)));
+        Messages().Clear();
+    }
+    static Draft_Player_Keyboard::Placement Place()
+    {
+        Draft_Player_Keyboard::Placement place;
+        place.Main_Left = 100;
+        place.Main_Top = 50;
+        place.Main_Height = 800;
+        place.Cell_X = 200;
+        place.Player_Column_Width = 120;
+        place.Cell_Y = 300;
+        return place;
+    }
+    static void Return(QWidget &grid) { Grid_Test::Key(&grid, Qt::Key_Return, QStringLiteral("\r")); }
+
+    Test_Support::Fixed_Screens displays{1.0, {QRect(0, 0, 1600, 1000)}};
+};
+
+// A team's whole short name, digits and blank and all, selects that team and
+// Return drafts to it; "Short 1" is not "Short 10", "Short 11" or "Short 12".
+TEST_F(Wizard_Keyboard_Entry, AWholeShortNameSelectsItsTeam)
+{
+    ASSERT_EQ(League().Team_Short[12], QStringLiteral("Short 12"));
+    for (int team = 1; team <= 12; ++team) {
+        for (const QString &typed : {QStringLiteral("Short %1"), QStringLiteral("sHORT %1")}) {
+            const QString name = typed.arg(team);
+            SCOPED_TRACE(name.toStdString());
+            League().Selected_Team = -1;
+            Draft_Player_Keyboard window(Place());
+            window.show();
+            ListBox &owner = window.Select_Owner_Grid();
+            Grid_Test::Type(&owner, name);
+            EXPECT_EQ(owner.ListIndex(), team - 1);
+            EXPECT_EQ(owner.Heading(0), QStringLiteral("[ Short %1 ]").arg(team));
+            Return(owner);
+            EXPECT_EQ(League().Selected_Team, team);
+            Return(window.Select_Salary_Grid());
+            EXPECT_FALSE(window.isVisible()) << "OK drafts the player";
+            EXPECT_EQ(League().Selected_Team, team);
+        }
+    }
+    EXPECT_TRUE(Messages().Texts.isEmpty()) << Messages().Texts.join('|').toStdString();
+}
+
+TEST_F(Wizard_Keyboard_Entry, ATextThatNamesNoTeamKeepsTheSelection)
+{
+    // Two picks made: the third team is on the clock.
+    ASSERT_TRUE(
+        Shared().Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 1, Slot = 7 WHERE Overall <= 2")));
+    const int onTheClock =
+        int(Shared().Scalar(QStringLiteral("SELECT Owner FROM Rosters WHERE Overall = 3")).toLongLong()) - 1;
+    ASSERT_GT(onTheClock, 0);
+    Draft_Player_Keyboard window(Place());
+    window.show();
+    ListBox &owner = window.Select_Owner_Grid();
+    ASSERT_EQ(owner.ListIndex(), onTheClock);
+    Grid_Test::Type(&owner, QStringLiteral("3"));
+    EXPECT_EQ(owner.Heading(0), QStringLiteral("[ 3 ]"));
+    EXPECT_EQ(owner.ListIndex(), onTheClock) << "no team's name begins with 3";
+    Grid_Test::Key(&owner, Qt::Key_Backspace);
+
+    Grid_Test::Type(&owner, QStringLiteral("Short 5"));
+    EXPECT_EQ(owner.ListIndex(), 4);
+    Grid_Test::Type(&owner, QStringLiteral("0"));
+    EXPECT_EQ(owner.ListIndex(), 4) << "no \"Short 50\": the selection stays";
+    EXPECT_EQ(owner.Heading(0), QStringLiteral("[ Short 50 ]"));
+    Grid_Test::Type(&owner, QStringLiteral(" "));
+    EXPECT_EQ(owner.ListIndex(), 4);
+    Return(owner);
+    EXPECT_EQ(League().Selected_Team, 5);
+
+    // Where one team's name begins another's placed before it, the whole name
+    // still takes its own team.
+    League().Team_Short[1] = QStringLiteral("Bulls 10");
+    League().Team_Short[2] = QStringLiteral("Bulls 1");
+    Draft_Player_Keyboard renamed(Place());
+    renamed.show();
+    ListBox &teams = renamed.Select_Owner_Grid();
+    Grid_Test::Type(&teams, QStringLiteral("bulls 1"));
+    EXPECT_EQ(teams.ListIndex(), 1);
+    Grid_Test::Type(&teams, QStringLiteral("0"));
+    EXPECT_EQ(teams.ListIndex(), 0);
 }
 
 TEST_F(Keyboard_Entry, OpensBesideTheCellWithinTheWindow)

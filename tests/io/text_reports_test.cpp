@@ -7,6 +7,7 @@
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "io/text_reports.h"
+#include "support/home_folder.h"
 
 #include <QtCore/QBuffer>
 #include <gtest/gtest.h>
@@ -21,40 +22,6 @@ QByteArray Contents(const QString &path)
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
 }
-
-// A home folder of its own for one test, with no desktop folder in it;
-// `userDirs` is what its user-dirs.dirs (the system's names of the user's
-// folders) says, none when empty.
-class Home_Folder {
-public:
-    explicit Home_Folder(const QByteArray &userDirs)
-        : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("HOME", dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral(".config")).toUtf8());
-        if (userDirs.isEmpty())
-            return;
-        QDir(dir.path()).mkpath(QStringLiteral(".config"));
-        QFile file(dir.filePath(QStringLiteral(".config/user-dirs.dirs")));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(userDirs);
-    }
-    ~Home_Folder()
-    {
-        qputenv("HOME", home_);
-        if (config_.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", config_);
-    }
-    Home_Folder(const Home_Folder &) = delete;
-    Home_Folder &operator=(const Home_Folder &) = delete;
-
-    QTemporaryDir dir;
-
-private:
-    QByteArray home_, config_;
-};
 
 // The longest and the shortest player names of the factory player database,
 // read from a copy; none when it is not there.
@@ -154,7 +121,7 @@ TEST_F(Text_Reports, CheatSheetGoesToTheDesktopFolderTheSystemNamesMadeWhenMissi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.desktop);
-        Home_Folder home(QByteArray(c.userDirs));
+        Test_Support::Home_Folder home(QByteArray(c.userDirs));
         const QString file = QDir(home.dir.filePath(QString::fromLatin1(c.desktop)))
                                  .filePath(QStringLiteral("Cheat_Sheet_Report.txt"));
         ASSERT_FALSE(QFileInfo::exists(QFileInfo(file).path()));

@@ -10,8 +10,10 @@
 #include "data/league_class.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/tools/tools_maintenance_page.h"
+#include "mainwindow/tools/tools_misc_page.h"
 #include "mainwindow/tools/tools_screen.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
+#include "support/home_folder.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QClipboard>
@@ -138,6 +140,55 @@ TEST_F(ToolsPagesTest, ClearButtonsAskAndClear)
     Refuse_Updates(QStringLiteral("Players"));
     Press("btnClearNotes");
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Main_Form.btnClearNotes.Action")});
+}
+
+// The export's folder chooser and the ADP import's file chooser start in
+// the documents folder the system names when there is one, else at home; a
+// chooser opened on a missing folder cannot choose, and neither makes one.
+TEST_F(ToolsPagesTest, ChoosersStartInTheDocumentsFolderOrElseAtHome)
+{
+    const struct {
+        const char *Name;
+        const char *User_Dirs; // the system's names of the user's folders
+        const char *Made;      // a folder made in the home before the choosers open
+        const char *Start;     // where they start, inside the home
+    } cases[] = {
+        {"no documents folder", "", "", ""},
+        {"a documents folder", "", "Documents", "Documents"},
+        {"one named elsewhere, missing", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Documents", ""},
+        {"one named elsewhere", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", "Dokumente", "Dokumente"},
+    };
+    const Tools_Screen::Folder_Chooser folderDialog = Tools_Screen::Choose_Folder();
+    const Tools_Misc_Page::File_Chooser fileDialog = Tools_Misc_Page::Choose_ADP_File();
+    QStringList asked;
+    Tools_Screen::Choose_Folder() = [&](const QString &, const QString &folder) {
+        asked << folder;
+        return QString();
+    };
+    Tools_Misc_Page::Choose_ADP_File() = [&](const QString &, const QString &folder) {
+        asked << folder;
+        return QString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Test_Support::Home_Folder home{QByteArray(c.User_Dirs)};
+        const QDir dir(home.dir.path());
+        if (*c.Made) {
+            ASSERT_TRUE(dir.mkdir(QString::fromLatin1(c.Made)));
+        }
+        const QStringList before = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        asked.clear();
+        Get<QPushButton>("btnExportTrans").click();
+        Get<QPushButton>("btnImportADP").click();
+        const QString start = QDir::cleanPath(dir.filePath(QString::fromLatin1(c.Start)));
+        ASSERT_EQ(asked.size(), 2);
+        for (const QString &folder : asked)
+            EXPECT_EQ(QDir::cleanPath(folder).toStdString(), start.toStdString());
+        EXPECT_EQ(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before) << "no folder made";
+    }
+    Tools_Screen::Choose_Folder() = folderDialog;
+    Tools_Misc_Page::Choose_ADP_File() = fileDialog;
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
 }
 
 // On the Clear page the button stands inside its group frame, where it is

@@ -6,6 +6,7 @@
 #include "data/league_database.h"
 #include "data/shipped_statistics.h"
 #include "engine/tools_commands.h"
+#include "io/export_support.h"
 #include "io/kvz_import_adp.h"
 #include "io/user_notes_import.h"
 #include "layout/layout_controls.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
-#include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 
@@ -84,8 +84,7 @@ void Reverse_Rounds()
 void Import_ADP()
 {
     const QString file =
-        Choose_ADP_File()(QStringLiteral("Select the ADP Spreadsheet"),
-                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        Choose_ADP_File()(QStringLiteral("Select the ADP Spreadsheet"), Export_Support::Start_Folder());
     if (file.isEmpty())
         return;
     // Players are matched on their teams of the season being played.

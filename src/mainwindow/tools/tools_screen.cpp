@@ -15,7 +15,6 @@
 #include "mainwindow/setup/setup_support.h"
 #include "mainwindow/tools/tools_team_totals_page.h"
 
-#include <QtCore/QStandardPaths>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QFileDialog>
 
@@ -189,8 +188,7 @@ void Export_Button_Action(const QString &button)
     bool xlsx = false;
     bool keepers = false;
     try {
-        folder = Choose_Folder()(QStringLiteral("Select a Folder"),
-                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        folder = Choose_Folder()(QStringLiteral("Select a Folder"), Export_Support::Start_Folder());
         xlsx = Chosen(Form().Ui().Tools.optExcelType);
         keepers = chosen->Keepers && Chosen(Form().Ui().Tools.optKeepers);
     } catch (...) {
