@@ -24,6 +24,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Setup_Module {
 
@@ -342,6 +343,14 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
 League_Trouble League_File_Problem(const QString &path)
 {
     const QFileInfo info(path);
+    // SQLite keeps a rollback journal beside the file, named as the file with
+    // "-journal" after it: a name without room for that cannot be written,
+    // which would otherwise pass for a read-only file.
+    const long name_max = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (QFile::encodeName(info.fileName()).size() + 8 > (name_max > 0 ? name_max : 255))
+        return {QStringLiteral("its file name is too long for the file system to keep SQLite's journal "
+                               "beside it"),
+                QStringLiteral("Give the file a shorter name, then load the league again.")};
     // The owner's write bit counts too: a file marked read-only stays so even
     // for an account that could write it anyway.
     if (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))

@@ -316,7 +316,11 @@ TEST_F(LeagueLoadTest, AFileThatIsNoUsableLeagueIsRefusedLeftUntouchedAndNoLeagu
         std::function<void(const QString &path)> Make;
         const char *Says;
     };
+    // 247 bytes and ".rsd" fit a file name, with "-journal" after them not.
+    static const std::string long_name(247, 'L');
     const std::vector<Case> cases{
+        {long_name.c_str(), [&](const QString &path) { copy_of_good(path, nullptr); },
+         "its file name is too long for the file system to keep SQLite's journal beside it"},
         {"Notes",
          [](const QString &path) {
              QFile f(path);
