@@ -80,8 +80,9 @@ void Check_Draft_Settings(Db::Database &db)
                           QString::number(highest, 'g', 12));
     };
     refuse_outside(QStringLiteral("Draft_Type"), 0, 4);
-    if (const std::optional<double> teams = Number(settings.Value(QStringLiteral("Number_Teams"))))
-        refuse_outside(QStringLiteral("Target_Team"), 1, std::trunc(*teams));
+    // A target beyond the team count is carried as it is (the league may
+    // gain teams again); one beyond the most teams a league has cannot be.
+    refuse_outside(QStringLiteral("Target_Team"), 1, 30);
 }
 
 // Names of the files the seasons before kept beside their leagues.

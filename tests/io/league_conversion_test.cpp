@@ -192,7 +192,7 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
             db.Execute(
                 QStringLiteral("UPDATE Rotis_Teams SET NickName = 'Nick ' || MyIndex, OwnerName = "
                                "'Own ' || MyIndex, ShortName = 'S' || MyIndex, Budget = 200 + MyIndex"));
-            db.Execute(QStringLiteral("UPDATE Settings SET Reserves_Budget = 12.5, Target_Team = 12, "
+            db.Execute(QStringLiteral("UPDATE Settings SET Reserves_Budget = 12.5, Target_Team = 14, "
                                       "Draft_Type = 3, Valuation_Method = 5, Trade1 = 7, SAS_Factor = -5, "
                                       "Draft_Display_Flag = 9, Year = 2020, Position_Scarcity_Flag = 7"));
             // Last season's pool as stored by several versions: flags, numbers and text.
@@ -244,7 +244,7 @@ TEST_F(League_Conversion_Test, TheNewLeagueTakesLastSeasonsShapeTablesAndSetting
          "MyIndex = 12",
          QStringLiteral("Nick 12/Own 12/S12/212.0")},
         {"SELECT Reserves_Budget FROM Settings", 12.5},
-        {"SELECT Target_Team FROM Settings", 12}, // the last team
+        {"SELECT Target_Team FROM Settings", 14}, // carried even beyond the team count
         {"SELECT Draft_Type FROM Settings", 3},
         {"SELECT Valuation_Method FROM Settings", 5},
         {"SELECT Trade1 FROM Settings", 7},
@@ -363,11 +363,11 @@ TEST_F(League_Conversion_Test, FiguresOutsideTheLoadsRangesAndBrokenFilesAreRefu
         {"Draft Type Below", change("UPDATE Settings SET Draft_Type = -1"),
          "its setting Draft_Type is -1; it lies between 0 and 4"},
         {"Target Team", change("UPDATE Settings SET Target_Team = 99"),
-         "its setting Target_Team is 99; it lies between 1 and 4"},
-        {"Target Beyond", change("UPDATE Settings SET Target_Team = 5"),
-         "its setting Target_Team is 5; it lies between 1 and 4"},
+         "its setting Target_Team is 99; it lies between 1 and 30"},
+        {"Target Beyond", change("UPDATE Settings SET Target_Team = 31"),
+         "its setting Target_Team is 31; it lies between 1 and 30"},
         {"No Target", change("UPDATE Settings SET Target_Team = 0"),
-         "its setting Target_Team is 0; it lies between 1 and 4"},
+         "its setting Target_Team is 0; it lies between 1 and 30"},
         {"Target As Text", change("UPDATE Settings SET Target_Team = 'mine'"),
          "the column \"Target_Team\" holds no number"},
     };
