@@ -5,6 +5,7 @@
 #include "app/setup_module.h"
 #include "data/setup_tables.h"
 #include "io/backup_module.h"
+#include "io/league_conversion.h"
 
 namespace App {
 
@@ -16,6 +17,7 @@ std::vector<Opening_Step> Startup_Steps()
     return {
         {QStringLiteral("Current_Year"), [] { Global_Module::Current_Year = 2021; }},
         {QStringLiteral("Check_Folder_Structure"), Check_Folder_Structure},
+        {QStringLiteral("Remove_Conversion_Leftovers"), Utility_Functions::Remove_Conversion_Leftovers},
         {QStringLiteral("Initialize_Application"), Initialize_Application},
         {QStringLiteral("Setup_NBA_Teams"), Setup_NBA_Teams},
         {QStringLiteral("Read_Settings_File"), Read_Settings_File},

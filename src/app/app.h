@@ -20,7 +20,7 @@ struct Opening_Step {
 // sequence without its closing automatic backup. Tests and benchmarks start
 // with these, so they start as the program does.
 std::vector<Opening_Step> Startup_Steps();
-// The fourteen steps of the opening sequence: the start-up steps, then the backup.
+// The fifteen steps of the opening sequence: the start-up steps, then the backup.
 std::vector<Opening_Step> Opening_Steps();
 
 // Runs the steps in order. A step that handles its own failures reports them and

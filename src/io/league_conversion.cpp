@@ -21,6 +21,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QLockFile>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Utility_Functions {
@@ -54,6 +57,32 @@ void Check_As_A_Load_Would(Db::Database &db)
 QString Year_Text(int64_t year)
 {
     return QString::number(year);
+}
+
+// The draft type and the target team make the new league's picks and pick
+// its own team; the program only ever stores a draft type it has a pick
+// order for (0 to 4) and one of the league's teams as the target. A value of
+// no number is left to the strict reading that follows.
+void Check_Draft_Settings(Db::Database &db)
+{
+    using League_Rows::Number;
+    Db::RecordSet settings = League_Rows::Query(db, Setup_Module::Settings_Query);
+    if (settings.IsEmpty())
+        return;
+    settings.MoveFirst();
+    const auto refuse_outside = [&settings](const QString &column, double lowest, double highest) {
+        const QVariant stored = settings.Value(column);
+        const std::optional<double> value = Number(stored);
+        if (value && !(*value >= lowest && *value <= highest))
+            throw Refusal(QStringLiteral("its setting ") + column + QStringLiteral(" is ") +
+                          stored.toString() + QStringLiteral("; it lies between ") +
+                          QString::number(lowest, 'g', 12) + QStringLiteral(" and ") +
+                          QString::number(highest, 'g', 12));
+    };
+    refuse_outside(QStringLiteral("Draft_Type"), 0, 4);
+    // A target beyond the team count is carried as it is (the league may
+    // gain teams again); one beyond the most teams a league has cannot be.
+    refuse_outside(QStringLiteral("Target_Team"), 1, 30);
 }
 
 // Names of the files the seasons before kept beside their leagues.
@@ -103,6 +132,47 @@ bool Open_Copy(Db::Database &db, const QString &path, const QTemporaryDir &scrat
     // Opening reads no page yet: a file that is no database shows itself here.
     db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     return !db.Error();
+}
+
+// The conversion's scratch folders: "Conversion-" and the six characters
+// QTemporaryDir puts in place of its XXXXXX.
+const QString Scratch_Prefix = QStringLiteral("Conversion-");
+const QString Scratch_Lock_Name = QStringLiteral("running.lock");
+
+bool Is_Conversion_Scratch(const QFileInfo &entry)
+{
+    const QString name = entry.fileName();
+    if (!name.startsWith(Scratch_Prefix) || name.size() != Scratch_Prefix.size() + 6 || entry.isSymLink() ||
+        !entry.isDir())
+        return false;
+    for (const QChar c : name.mid(Scratch_Prefix.size())) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            return false;
+    }
+    return true;
+}
+
+// A lock no live process holds is a killed conversion's: only the process
+// decides, never the lock's age, however long a conversion takes.
+std::unique_ptr<QLockFile> Scratch_Lock(const QString &folder)
+{
+    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(Scratch_Lock_Name));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// Makes the conversion's scratch folder in the season's "Scratch" folder and
+// takes its lock; false when either cannot be had.
+bool Make_Scratch(League_Conversion &c)
+{
+    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
+    if (Global_Module::Norvesk_Home_Folder.isEmpty() || !scratch.exists())
+        return false;
+    c.Scratch = std::make_unique<QTemporaryDir>(scratch.filePath(Scratch_Prefix + QStringLiteral("XXXXXX")));
+    if (!c.Scratch->isValid())
+        return false;
+    c.Scratch_Lock = Scratch_Lock(c.Scratch->path());
+    return c.Scratch_Lock->tryLock(0);
 }
 
 // ------------------------------------------------------------ table copies
@@ -198,7 +268,7 @@ void Create_New_League(League_Conversion &c)
     league.Team_Budget = 100.0f;
     league.NBA_Pool = 0;
 
-    c.Target_Path = New_League_Part_Path(c.Name);
+    c.Target_Path = c.Scratch->filePath(QStringLiteral("new league") + Setup_Module::League_File_Suffix);
     // Both show their own messages when they fail.
     if (!Succeeded(Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path)) ||
         !Succeeded(Setup_Module::Initialize_League_Database(c.Name, c.Target)))
@@ -439,9 +509,7 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             if (!QFileInfo(source).isFile())
                 throw Refusal(QStringLiteral("its file was not found in the folder \"") +
                               QDir::toNativeSeparators(QFileInfo(source).absolutePath()) + QLatin1Char('"'));
-            c.Scratch = std::make_unique<QTemporaryDir>();
-            if (!c.Scratch->isValid() ||
-                !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
+            if (!Make_Scratch(c) || !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
                 Messages::Show(
                     QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
                 return Outcome::Failed;
@@ -450,6 +518,7 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             // ranges would make a league the load refuses, or one with
             // billions of picks.
             Check_As_A_Load_Would(c.Source);
+            Check_Draft_Settings(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.
             size_t next = 0;
@@ -477,7 +546,7 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             if (!Succeeded(Put_New_League_In_Place(name, c.Target_Path)))
                 throw std::runtime_error("the new league could not take its name");
             if (report)
-                *report = {c.Left_Behind, c.Rosters_Why};
+                *report = {c.Left_Behind, c.Rosters_Why, c.Left_Names};
             return Outcome::Done;
         } catch (const Refusal &refusal) {
             Show_Refused(name, refusal.Reason);
@@ -518,14 +587,42 @@ QString League_Converted_Text(const Conversion_Report &report)
         QString::number(report.Left_Behind) +
         (report.Left_Behind == 1 ? QStringLiteral(" player") : QStringLiteral(" players"));
     const QString last = Year_Text(Global_Module::Current_Year - 1);
-    if (report.Why.isEmpty())
-        return text + QStringLiteral("\n\n") + players + QStringLiteral(" of the ") + last +
-               QStringLiteral(" rosters could not be carried over.");
-    return text +
-           QStringLiteral("\n\nIts settings, positions, teams and categories were carried over, but ") +
-           players + QStringLiteral(" of the ") + last + QStringLiteral(" rosters ") +
-           (report.Left_Behind == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
-           QStringLiteral(" not: ") + report.Why + QLatin1Char('.');
+    if (!report.Why.isEmpty())
+        return text +
+               QStringLiteral("\n\nIts settings, positions, teams and categories were carried over, but ") +
+               players + QStringLiteral(" of the ") + last + QStringLiteral(" rosters ") +
+               (report.Left_Behind == 1 ? QStringLiteral("was") : QStringLiteral("were")) +
+               QStringLiteral(" not: ") + report.Why + QLatin1Char('.');
+    text += QStringLiteral("\n\n") + players + QStringLiteral(" of the ") + last +
+            QStringLiteral(" rosters could not be carried over");
+    if (report.Names.isEmpty())
+        return text + QLatin1Char('.');
+    // One a line: the names themselves hold commas ("Last, First").
+    text += QStringLiteral(":\n") + report.Names.join(QLatin1Char('\n'));
+    if (const int64_t more = report.Left_Behind - report.Names.size(); more > 0)
+        text += QStringLiteral("\nand ") + QString::number(more) + QStringLiteral(" more");
+    return text;
+}
+
+int Remove_Conversion_Leftovers()
+{
+    if (Global_Module::Norvesk_Home_Folder.isEmpty())
+        return 0;
+    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
+    int removed = 0;
+    const QFileInfoList entries = scratch.entryInfoList({Scratch_Prefix + QLatin1Char('*')},
+                                                        QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!Is_Conversion_Scratch(entry))
+            continue;
+        // A conversion running in this or another process holds its lock.
+        const std::unique_ptr<QLockFile> lock = Scratch_Lock(entry.filePath());
+        if (!lock->tryLock(0))
+            continue;
+        if (QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }
 
 QString Player_Name_Key(const QString &name)
@@ -545,12 +642,12 @@ QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int
     return byName;
 }
 
-Outcome Place_Player(Db::Database &target, const Carried_Player &player)
+namespace {
+
+// Writes the player into the pick `overall` of his owner (value, inflation
+// and flag cleared); what Add_To_Roster_Table answers.
+Outcome Place_Player_At(Db::Database &target, const Carried_Player &player, int64_t overall)
 {
-    // A negative salary is no amount: the player is left behind and counted,
-    // as one the new league cannot take.
-    if (!(player.Salary >= 0.0f))
-        return Outcome::Failed;
     PlayerTransferClass &record = Engine_Support::Record(0);
     record.Index = player.Index;
     record.Slot = player.Slot;
@@ -562,10 +659,27 @@ Outcome Place_Player(Db::Database &target, const Carried_Player &player)
     record.Inflation = 0.0f;
     record.Skip = 0;
     record.Flag = 0;
-    record.Overall = Get_Team_Next_Overall(target, player.Owner);
-    if (record.Overall == 0)
-        return Outcome::Failed;
+    record.Overall = overall;
     return DB_Functions::Add_To_Roster_Table(target);
+}
+
+// A negative salary is no amount: the player is left behind and counted, as
+// one the new league cannot take.
+bool Salary_Can_Be_Carried(const Carried_Player &player)
+{
+    return player.Salary >= 0.0f;
+}
+
+} // namespace
+
+Outcome Place_Player(Db::Database &target, const Carried_Player &player)
+{
+    if (!Salary_Can_Be_Carried(player))
+        return Outcome::Failed;
+    const int64_t overall = Get_Team_Next_Overall(target, player.Owner);
+    if (overall == 0)
+        return Outcome::Failed;
+    return Place_Player_At(target, player, overall);
 }
 
 int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
@@ -588,11 +702,128 @@ int64_t Get_Team_Next_Overall(Db::Database &db, int64_t owner)
     return skipped;
 }
 
+namespace {
+
+// A player of last season's player database as the carry-over knows him.
+struct Last_Season_Player {
+    QString Name;
+    int64_t Team = 0;
+    int64_t Id = 0;
+};
+
+// Every player of last season's player database by his number; false when
+// the table cannot be read whole.
+bool Read_Last_Season_Players(Db::Database &old, const QString &teamColumn,
+                              QHash<int64_t, Last_Season_Player> &players)
+{
+    const Db::RecordSet rows = old.Query(QStringLiteral("SELECT PlayerIndex, PlayerName, ") + teamColumn +
+                                         QStringLiteral(" AS Team, NBA_ID FROM Players ORDER BY rowid"));
+    if (old.Error())
+        return false;
+    for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext()) {
+        const int64_t index = walk.Int(QStringLiteral("PlayerIndex"));
+        if (!players.contains(index))
+            players.insert(index, {walk.Text(QStringLiteral("PlayerName")), walk.Int(QStringLiteral("Team")),
+                                   walk.Int(QStringLiteral("NBA_ID"))});
+    }
+    return true;
+}
+
+struct Identified_Player {
+    int64_t Index = 0;
+    QString Name;
+};
+
+// This season's players by NBA identifier: of several holding one, the first
+// in the database's order, as a look-up of the identifier finds him.
+QHash<int64_t, Identified_Player> Players_By_Id(Db::Database &current)
+{
+    QHash<int64_t, Identified_Player> byId;
+    const Db::RecordSet rows = League_Rows::Query(
+        current, QStringLiteral("SELECT NBA_ID, PlayerIndex, PlayerName FROM Players "
+                                "WHERE typeof(NBA_ID) = 'integer' AND NBA_ID > 0 ORDER BY rowid"));
+    for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext()) {
+        const int64_t id = walk.Int(0);
+        if (!byId.contains(id))
+            byId.insert(id, {walk.Int(1), walk.Text(2)});
+    }
+    return byId;
+}
+
+struct Slot_Key {
+    int64_t Owner;
+    int64_t Slot;
+    bool operator==(const Slot_Key &other) const { return Owner == other.Owner && Slot == other.Slot; }
+};
+size_t qHash(const Slot_Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.Owner, key.Slot);
+}
+
+// How many rows of last season's picks each owner has in each slot, counted
+// as a comparison of the stored values with whole numbers counts them.
+QHash<Slot_Key, int64_t> Slot_Counts(Db::Database &source)
+{
+    QHash<Slot_Key, int64_t> counts;
+    const Db::RecordSet rows = League_Rows::Query(
+        source, QStringLiteral("SELECT CAST(Owner AS INTEGER), CAST(Slot AS INTEGER), COUNT(*) FROM Rosters "
+                               "WHERE Owner = CAST(Owner AS INTEGER) AND Slot = CAST(Slot AS INTEGER) "
+                               "GROUP BY 1, 2"));
+    for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext())
+        counts.insert({walk.Int(0), walk.Int(1)}, walk.Int(2));
+    return counts;
+}
+
+// The open picks of the new league, owner by owner, handed out as
+// Get_Team_Next_Overall would pick them.
+class Open_Picks {
+public:
+    explicit Open_Picks(Db::Database &target)
+    {
+        const Db::RecordSet rows = League_Rows::Query(
+            target, QStringLiteral("SELECT Owner, Overall, Skip FROM Rosters WHERE Player_Index = 0 "
+                                   "ORDER BY Overall ASC"));
+        for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext())
+            open_[walk.Int(0)].push_back({walk.Int(1), walk.Int(2) != 0});
+    }
+
+    // The owner's next open pick: the first not marked to be skipped, else
+    // the first skipped one; 0 when he has none.
+    int64_t Next(int64_t owner) const
+    {
+        const auto picks = open_.constFind(owner);
+        if (picks == open_.constEnd() || picks->isEmpty())
+            return 0;
+        for (const Pick &pick : *picks) {
+            if (!pick.Skip)
+                return pick.Overall;
+        }
+        return picks->front().Overall;
+    }
+
+    void Taken(int64_t owner, int64_t overall)
+    {
+        QVector<Pick> &picks = open_[owner];
+        picks.erase(std::remove_if(picks.begin(), picks.end(),
+                                   [overall](const Pick &pick) { return pick.Overall == overall; }),
+                    picks.end());
+    }
+
+private:
+    struct Pick {
+        int64_t Overall;
+        bool Skip;
+    };
+    QHash<int64_t, QVector<Pick>> open_;
+};
+
+} // namespace
+
 Outcome Convert_Rosters(League_Conversion &c)
 {
     const QString where = QStringLiteral("Utility_Functions.Convert_Rosters");
-    const QString lastTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year - 1);
-    const QString thisTeam = QStringLiteral("NBA") + Year_Text(Global_Module::Current_Year);
+    const QString lastYear = Year_Text(Global_Module::Current_Year - 1);
+    const QString lastTeam = QStringLiteral("NBA") + lastYear;
     const auto work = [&] {
         Db::Transaction unit(c.Target);
         Db::Database current;
@@ -603,83 +834,99 @@ Outcome Convert_Rosters(League_Conversion &c)
             return Outcome::Failed;
         }
         const QString oldPath = Last_Season_Player_Database_Path();
-        if (oldPath.isEmpty() || !QFileInfo(oldPath).isFile()) {
-            const QFileInfo looked(oldPath);
-            c.Rosters_Why = QStringLiteral("last season's player database \"") + looked.fileName() +
-                            QStringLiteral("\" was not found in the folder \"") +
-                            QDir::toNativeSeparators(looked.absolutePath()) + QLatin1Char('"');
+        const QFileInfo looked(oldPath);
+        const QString file =
+            QStringLiteral("last season's player database \"") + looked.fileName() + QStringLiteral("\"");
+        const QString folder = QStringLiteral("the folder \"") +
+                               QDir::toNativeSeparators(looked.absolutePath()) + QLatin1Char('"');
+        if (oldPath.isEmpty() || !looked.isFile()) {
+            c.Rosters_Why = file + QStringLiteral(" was not found in ") + folder;
             return Outcome::Failed;
         }
+        // A damaged file, or one without last season's players, is told in the
+        // closing message like a missing one: one message for the whole story.
         Db::Database old;
-        if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd"))) {
-            Messages::Show(QStringLiteral("Can't connect to the ") +
-                           Year_Text(Global_Module::Current_Year - 1) +
-                           QStringLiteral(" Player DB to convert, contact Technical Support"));
+        QHash<int64_t, Last_Season_Player> lastSeason;
+        if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd")) ||
+            !Read_Last_Season_Players(old, lastTeam, lastSeason)) {
+            c.Rosters_Why = file + QStringLiteral(" in ") + folder +
+                            QStringLiteral(" cannot be read: it is damaged or holds no players of ") +
+                            lastYear;
             return Outcome::Failed;
         }
+        old.Close();
 
         QHash<QString, QVector<Named_Player>> byName;
-        if (current.IsOpen())
+        QHash<int64_t, Identified_Player> byId;
+        if (current.IsOpen()) {
             byName = Players_By_Name(current, Global_Module::Current_Year);
+            byId = Players_By_Id(current);
+        }
+        const QHash<Slot_Key, int64_t> inSlot = Slot_Counts(c.Source);
+        Open_Picks open(c.Target);
 
         Db::RecordSet rosters = League_Rows::Query(
             c.Source,
             QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
                            "WHERE Player_Index > 0 ORDER BY Overall ASC"));
         int64_t leftBehind = 0;
+        QStringList leftNames;
         for (rosters.MoveFirst(); !rosters.AtEnd(); rosters.MoveNext()) {
-            const Db::RecordSet was =
-                old.Query(QStringLiteral("SELECT PlayerName, ") + lastTeam +
-                              QStringLiteral(" AS Team, NBA_ID FROM Players WHERE PlayerIndex = ?"),
-                          {qint64(rosters.Int(QStringLiteral("Player_Index")))});
-            if (old.Error())
-                throw std::runtime_error("last season's players cannot be read");
-            const QString name = was.Text(QStringLiteral("PlayerName"));
-            const int64_t team = was.Int(QStringLiteral("Team"));
-            const int64_t id = was.Int(QStringLiteral("NBA_ID"));
+            const int64_t playerIndex = rosters.Int(QStringLiteral("Player_Index"));
+            const auto was = lastSeason.constFind(playerIndex);
+            const Last_Season_Player player = was != lastSeason.constEnd() ? *was : Last_Season_Player();
+            const auto leave = [&] {
+                if (++leftBehind > Named_Left_Behind)
+                    return;
+                if (!player.Name.isEmpty())
+                    leftNames << player.Name;
+                else
+                    leftNames << QStringLiteral("player ") + QString::number(playerIndex) +
+                                     (was == lastSeason.constEnd()
+                                          ? QStringLiteral(" (not in the ") + lastYear +
+                                                QStringLiteral(" player database)")
+                                          : QString());
+            };
 
             int64_t found = 0;
-            if (id > 0 && current.IsOpen()) {
-                const Db::RecordSet same = current.Query(
-                    QStringLiteral("SELECT PlayerIndex, PlayerName FROM Players WHERE NBA_ID = ?"),
-                    {qint64(id)});
-                if (current.Error())
-                    throw std::runtime_error("this season's players cannot be read");
-                if (!same.IsEmpty() && name.left(2).compare(same.Text(QStringLiteral("PlayerName")).left(2),
-                                                            Qt::CaseInsensitive) == 0)
-                    found = same.Int(QStringLiteral("PlayerIndex"));
+            if (player.Id > 0) {
+                // His identifier, when he kept it, finds him whatever team he went to.
+                const auto same = byId.constFind(player.Id);
+                if (same != byId.constEnd() &&
+                    player.Name.left(2).compare(same->Name.left(2), Qt::CaseInsensitive) == 0)
+                    found = same->Index;
             }
-            if (found == 0 && !name.isEmpty()) {
+            if (found == 0 && !player.Name.isEmpty()) {
                 // The first of the players so named decides.
-                const auto match = byName.constFind(Player_Name_Key(name));
-                if (match != byName.constEnd() && match->front().Team == team)
+                const auto match = byName.constFind(Player_Name_Key(player.Name));
+                if (match != byName.constEnd() && match->front().Team == player.Team)
                     found = match->front().Index;
             }
             const int64_t slot = rosters.Int(QStringLiteral("Slot"));
             const int64_t owner = rosters.Int(QStringLiteral("Owner"));
-            if (found == 0 || slot <= 0) {
-                ++leftBehind;
-                continue;
-            }
             // Two of an owner's players in one slot: neither is carried.
-            const QVariant inSlot =
-                c.Source.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Slot = ? AND Owner = ?"),
-                                {qint64(slot), qint64(owner)});
-            if (c.Source.Error())
-                throw std::runtime_error("last season's slots cannot be counted");
-            if (inSlot.toLongLong() != 1) {
-                ++leftBehind;
+            if (found == 0 || slot <= 0 || inSlot.value({owner, slot}) != 1) {
+                leave();
                 continue;
             }
-            if (!Succeeded(Place_Player(
-                    c.Target, {found, owner, slot, float(rosters.Double(QStringLiteral("Salary"))),
-                               rosters.Int(QStringLiteral("Keeper")), rosters.Int(QStringLiteral("Contract")),
-                               rosters.Int(QStringLiteral("Pick"))})))
-                ++leftBehind;
+            const Carried_Player carried{found,
+                                         owner,
+                                         slot,
+                                         float(rosters.Double(QStringLiteral("Salary"))),
+                                         rosters.Int(QStringLiteral("Keeper")),
+                                         rosters.Int(QStringLiteral("Contract")),
+                                         rosters.Int(QStringLiteral("Pick"))};
+            const int64_t overall = Salary_Can_Be_Carried(carried) ? open.Next(owner) : 0;
+            if (overall == 0 || !Succeeded(Place_Player_At(c.Target, carried, overall))) {
+                leave();
+                continue;
+            }
+            open.Taken(owner, overall);
         }
         if (!unit.Commit())
             throw std::runtime_error("the rosters were not kept");
         c.Left_Behind = leftBehind;
+        c.Left_Names = leftNames;
         return Outcome::Done;
     };
     if (Succeeded(Core_Guard::Run(where, work, Outcome::Failed)))
@@ -688,6 +935,7 @@ Outcome Convert_Rosters(League_Conversion &c)
     const QVariant rostered =
         c.Source.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0"));
     c.Left_Behind = c.Source.Error() ? 0 : rostered.toLongLong();
+    c.Left_Names.clear();
     return Outcome::Failed;
 }
 

@@ -4,7 +4,9 @@
 #include "data/db/database.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QLockFile>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtCore/QTemporaryDir>
 #include <cstdint>
@@ -15,10 +17,14 @@
 
 // Carrying last season's leagues into this season. Last season's data folder
 // stands beside this season's (named by the year before); its files are only
-// ever read: each is copied into a private scratch folder and the copy opened,
-// so not even SQLite's journal files appear beside them. The new league is
-// written under a temporary name in one transaction and takes its name only
-// when everything is committed; a conversion that fails leaves no file.
+// ever read: each is copied into the conversion's scratch folder and the copy
+// opened, so not even SQLite's journal files appear beside them. The new
+// league is written in that scratch folder too, in one transaction, and moves
+// to its name in "Leagues" only when everything is committed; a conversion
+// that fails leaves no file. The scratch folder, "Conversion-" and six
+// letters in the season's "Scratch" folder, holds a lock while its conversion
+// runs, so that the start after a killed conversion finds and removes exactly
+// the conversion's own leftovers.
 namespace Utility_Functions {
 
 // Raised by a step of a conversion that has already shown its message.
@@ -30,19 +36,25 @@ struct Conversion_Refused : std::runtime_error {
 struct League_Conversion {
     // First, so that it goes last: the connections below use files in it.
     std::unique_ptr<QTemporaryDir> Scratch;
+    std::unique_ptr<QLockFile> Scratch_Lock; // held while the conversion runs
     QString Name;
     bool Rosters = true;
     Db::Database Source;     // a private copy of last season's league file
     Db::Database Target;     // the new league, under its temporary name
-    QString Target_Path;     // that temporary name
+    QString Target_Path;     // that temporary name, in the scratch folder
     int64_t Left_Behind = 0; // rostered players of last season not carried
+    QStringList Left_Names;  // the first of them, at most Named_Left_Behind
     QString Rosters_Why;     // why the carry-over could not start, when it says so
 };
+
+// How many of the players left behind the closing message names.
+constexpr int Named_Left_Behind = 10;
 
 // What a conversion that succeeded tells in its closing message.
 struct Conversion_Report {
     int64_t Left_Behind = 0; // rostered players of last season not carried
     QString Why;             // why none of them was carried, when that is known
+    QStringList Names;       // the first of them by last season's names, in pick order
 };
 
 struct League_Conversion_Step {
@@ -64,13 +76,15 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // Refusals show their own message and return Failed, leaving every file as
 // it was: a reserved name, a league of that name already here, an old file
 // that cannot be opened, and "The league "<name>" cannot be converted:
-// <reason>." for a figure out of range, a value of the wrong kind, a missing
+// <reason>." for a figure out of range (a draft type or a target team the
+// program never stores among them), a value of the wrong kind, a missing
 // table, column or row, a damaged file or a missing one. A roster carry-over
-// that cannot find last season's player database says so in the report and
-// shows nothing; one that fails otherwise shows "Error converting Rosters, but
-// League was converted" and leaves the league converted with open picks.
-// `report`, when given, receives how many rostered players of last season were
-// not carried, and why. Done when the league was converted.
+// that cannot find or read last season's player database says so in the
+// report and shows nothing; one that fails otherwise shows "Error converting
+// Rosters, but League was converted" and leaves the league converted with
+// open picks. `report`, when given, receives how many rostered players of
+// last season were not carried, the first of them by name, and why. Done
+// when the league was converted.
 Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report = nullptr);
 Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
                        Conversion_Report *report = nullptr);
@@ -82,8 +96,8 @@ QString New_League_Part_Path(const QString &name);
 Outcome Put_New_League_In_Place(const QString &name, const QString &partPath);
 
 // The one message shown after a successful conversion: that the league was
-// converted, and how many rostered players were not carried, and why when
-// the report knows.
+// converted, and how many rostered players were not carried, the first of
+// them by name, and why when the report knows.
 QString League_Converted_Text(const Conversion_Report &report);
 
 // Carries last season's rostered players into the new league's open picks,
@@ -91,11 +105,13 @@ QString League_Converted_Text(const Conversion_Report &report);
 // this season's player database by his NBA identifier (names beginning alike)
 // or by his name (compared lower-cased, his NBA team unchanged), and takes his
 // owner's next open pick. Failed, with the savepoint rolled back, when it could
-// not run (after its message: the player database's, or "Error in
-// Utility_Functions.Convert_Rosters"; silently, with the folder looked in
-// said in Rosters_Why, when last season's player database is missing); players
-// it could not place are counted in Left_Behind, every rostered player when it
-// failed.
+// not run (after its message: this season's player database's, or "Error in
+// Utility_Functions.Convert_Rosters"; silently, with the file and the folder
+// said in Rosters_Why, when last season's player database is missing or
+// cannot be read); players it could not place are counted in Left_Behind and
+// the first of them named in Left_Names, every rostered player counted when
+// it failed. Each of last season's tables is read once, so that the time
+// grows with the rows, not with their square.
 Outcome Convert_Rosters(League_Conversion &conversion);
 
 // A player carried into the new league: his number in this season's player
@@ -134,6 +150,13 @@ struct Named_Player {
     int64_t Team = 0;
 };
 QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year);
+
+// Removes what killed conversions left in the season's "Scratch" folder:
+// each of their scratch folders whose lock no running conversion holds, with
+// the copies of last season's files and the unfinished new league in it.
+// Nothing else is touched; last season's folder never. Answers how many
+// folders went. Run at start-up.
+int Remove_Conversion_Leftovers();
 
 // Last season's data folder and the files in it.
 QString Last_Season_Folder();

@@ -160,8 +160,8 @@ TEST_F(OpeningSequenceTest, WholeSequenceRunsQuietlyOnAFreshFolder)
 {
     Test_Support::Fixed_Screens screens(1.0);
     const auto steps = App::Opening_Steps();
-    ASSERT_EQ(steps.size(), 14u);
-    EXPECT_EQ(App::Run_Opening_Sequence(steps), 14u);
+    ASSERT_EQ(steps.size(), 15u);
+    EXPECT_EQ(App::Run_Opening_Sequence(steps), 15u);
     EXPECT_EQ(Global_Module::Current_Year, 2021);
     EXPECT_TRUE(Global_Module::SettingsDB && Global_Module::SettingsDB->IsOpen());
     EXPECT_EQ(Variables_Module::Program_Settings->AppWidth, 1400);
@@ -187,8 +187,8 @@ TEST_F(OpeningSequenceTest, StepWithItsOwnHandlerLetsTheSequenceGoOn)
                 run();
         };
     }
-    EXPECT_EQ(App::Run_Opening_Sequence(steps), 14u);
-    EXPECT_EQ(ran.size(), 14u);
+    EXPECT_EQ(App::Run_Opening_Sequence(steps), 15u);
+    EXPECT_EQ(ran.size(), 15u);
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("Error in Setup_Module.Setup_Arrays")});
 }
@@ -208,7 +208,7 @@ TEST_F(OpeningSequenceTest, FailurePassedOnStopsTheSequenceWithItsMessage)
                 run();
         };
     }
-    EXPECT_EQ(App::Run_Opening_Sequence(steps), 9u);
+    EXPECT_EQ(App::Run_Opening_Sequence(steps), 10u);
     EXPECT_EQ(ran.back(), QStringLiteral("Get_Scaling_Factors"));
     EXPECT_EQ(Test_Support::Messages().Texts, QStringList{QStringLiteral("In App.Open()")});
 }

@@ -5,16 +5,21 @@
 
 #include "app/global_module.h"
 #include "app/setup_module.h"
+#include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "data/db/database.h"
 #include "engine/position_eligibility.h"
 #include "io/kvz_import_players.h"
 #include "io/kvz_import_resolve.h"
 #include "io/kvz_import_stats.h"
+#include "io/workbook.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -48,6 +53,14 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
     auto &db = Variables_Module::BasketballDB;
     db = std::make_unique<Db::Database>();
     ASSERT_TRUE(db->Open(Setup_Module::Player_Database_Path()));
+    const auto identifiers = [&] {
+        std::map<int64_t, int64_t> ids;
+        for (Db::RecordSet rows = db->Query(QStringLiteral("SELECT PlayerIndex, NBA_ID FROM Players"));
+             !rows.AtEnd(); rows.MoveNext())
+            ids[rows.Int(0)] = rows.Int(1);
+        return ids;
+    };
+    const std::map<int64_t, int64_t> shipped = identifiers();
 
     const auto result = KVZ_Import::Import_Stats(Setup_Module::Projections_Archive_Name);
     ASSERT_EQ(result.Result, Outcome::Done)
@@ -118,18 +131,74 @@ TEST(FactoryImportTest, ShippedArchiveImportsTheRealSeason)
     };
     const auto season = [&](const char *name) {
         return db
-            ->Query(QStringLiteral("SELECT NBA2021 || ' ' || GP || ' ' || PTS || ' ' || NBA_ID FROM Players "
+            ->Query(QStringLiteral("SELECT NBA2021 || ' ' || GP || ' ' || PTS FROM Players "
                                    "LEFT JOIN bstats2021 ON StatIndex = PlayerIndex WHERE PlayerName = ?"),
                     {QString::fromUtf8(name)})
             .Text(0);
     };
     // A traded player and one back after a season away are matched with no
-    // hand resolution; a rookie is added as a new player.
-    EXPECT_EQ(season("Harden, James"), QStringLiteral("10 44 1083 -99"));
-    EXPECT_EQ(season("Wall, John"), QStringLiteral("19 40 823 -99"));
+    // hand resolution, keeping the identifiers shipped; a rookie is added as
+    // a new player, without one.
+    EXPECT_EQ(season("Harden, James"), QStringLiteral("10 44 1083"));
+    EXPECT_EQ(season("Wall, John"), QStringLiteral("19 40 823"));
+    EXPECT_EQ(identifiers(), shipped);
     EXPECT_TRUE(Succeeded(KVZ_Import::Add_New_Imported_Player(row_of("Achiuwa, Precious"))));
-    EXPECT_EQ(season("Achiuwa, Precious"), QStringLiteral("8 61 304 -99"));
+    EXPECT_EQ(season("Achiuwa, Precious"), QStringLiteral("8 61 304"));
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT NBA_ID FROM Players WHERE PlayerName = 'Achiuwa, Precious'"))
+                  .toLongLong(),
+              -99);
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
+}
+
+// The factory files give every player one NBA identifier, the same in the
+// player database and in the projections workbook and never another
+// player's, so that the next season finds a player who changed teams. It is
+// made from his name alone: the files of another season, or of the next
+// build, give him the same one. The numbers pinned here were shipped and must
+// never change.
+TEST(FactoryImportTest, EveryShippedPlayerHasOneIdentifierInTheDatabaseAndTheWorkbook)
+{
+    const QDir resources(Utility_Functions::Resources_Path());
+    Db::Database db;
+    ASSERT_TRUE(
+        db.Open(resources.filePath(Setup_Module::Player_Database_Name), Db::Database::Mode::ReadOnly));
+    QHash<QString, qint64> byName;
+    QSet<qint64> taken;
+    for (Db::RecordSet rows = db.Query(QStringLiteral("SELECT PlayerName, NBA_ID FROM Players"));
+         !rows.AtEnd(); rows.MoveNext()) {
+        const qint64 id = rows.Int(1);
+        EXPECT_GT(id, 0) << rows.Text(0).toStdString();
+        EXPECT_FALSE(taken.contains(id)) << rows.Text(0).toStdString() << " shares " << id;
+        taken.insert(id);
+        byName.insert(rows.Text(0), id);
+    }
+    ASSERT_GT(byName.size(), 800);
+    EXPECT_EQ(byName.value(QStringLiteral("Westbrook, Russell")), 7256999);
+    EXPECT_EQ(byName.value(QStringLiteral("James, LeBron")), 5006715);
+
+    Workbook book;
+    ASSERT_TRUE(book.Load(resources.filePath(QStringLiteral("NBA_Projections_2021.xlsx"))))
+        << book.Error_Message().toStdString();
+    const Workbook::Sheet &sheet = book.Sheets().front();
+    ASSERT_EQ(sheet.Text(0, 0), QStringLiteral("NBA ID"));
+    int returning = 0, newcomers = 0;
+    for (const int row : sheet.Rows()) {
+        if (row == 0)
+            continue;
+        const QString name = sheet.Text(row, 1);
+        const qint64 id = qint64(sheet.Read_Number(row, 0));
+        if (byName.contains(name)) {
+            EXPECT_EQ(id, byName.value(name)) << name.toStdString();
+            ++returning;
+            continue;
+        }
+        EXPECT_GT(id, 0) << name.toStdString();
+        EXPECT_FALSE(taken.contains(id)) << name.toStdString() << " shares " << id;
+        taken.insert(id);
+        ++newcomers;
+    }
+    EXPECT_EQ(newcomers, Players_New_In(2021));
+    EXPECT_EQ(returning + newcomers, 540);
 }
 
 } // namespace

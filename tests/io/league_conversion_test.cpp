@@ -7,9 +7,12 @@
 #include "data/league_defaults.h"
 #include "data/league_schema.h"
 #include "io/league_conversion.h"
+#include "support/child_process.h"
 #include "support/loaded_league.h"
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -354,6 +357,19 @@ TEST_F(League_Conversion_Test, FiguresOutsideTheLoadsRangesAndBrokenFilesAreRefu
          "the budget of its team 3 is 1e+300; it lies between 0 and 1000000000"},
         {"Stars", change("UPDATE Settings SET SAS_Factor = 9223372036854775807"),
          "its setting SAS_Factor is 9223372036854775807; it lies between -40 and 40"},
+        // Draft types have pick orders 0 to 4; the target is one of the league's teams.
+        {"Draft Type", change("UPDATE Settings SET Draft_Type = 99"),
+         "its setting Draft_Type is 99; it lies between 0 and 4"},
+        {"Draft Type Below", change("UPDATE Settings SET Draft_Type = -1"),
+         "its setting Draft_Type is -1; it lies between 0 and 4"},
+        {"Target Team", change("UPDATE Settings SET Target_Team = 99"),
+         "its setting Target_Team is 99; it lies between 1 and 30"},
+        {"Target Beyond", change("UPDATE Settings SET Target_Team = 31"),
+         "its setting Target_Team is 31; it lies between 1 and 30"},
+        {"No Target", change("UPDATE Settings SET Target_Team = 0"),
+         "its setting Target_Team is 0; it lies between 1 and 30"},
+        {"Target As Text", change("UPDATE Settings SET Target_Team = 'mine'"),
+         "the column \"Target_Team\" holds no number"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -375,7 +391,7 @@ TEST_F(League_Conversion_Test, FiguresOutsideTheLoadsRangesAndBrokenFilesAreRefu
                     [](Db::Database &db) {
                         db.Execute(
                             QStringLiteral("UPDATE Settings SET Bid_Minimum_Flag = 11, SAS_Factor = -40, "
-                                           "Reserves_Budget = 1e9"));
+                                           "Reserves_Budget = 1e9, Draft_Type = 4, Target_Team = 30"));
                         db.Execute(QStringLiteral("UPDATE Stat_Categories SET Use = (CatIndex <= 16)"));
                     });
     Test_Support::Messages().Clear();
@@ -384,6 +400,8 @@ TEST_F(League_Conversion_Test, FiguresOutsideTheLoadsRangesAndBrokenFilesAreRefu
     Load(QStringLiteral("Widest"));
     EXPECT_EQ(League().Number_Teams, 30);
     EXPECT_EQ(League().Roster_Size_Team, 93);
+    EXPECT_EQ(League().Draft_Type, 4);
+    EXPECT_EQ(League().Target_Team, 30);
 }
 
 // ------------------------------------------------------------------ rosters
@@ -452,10 +470,12 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
         << Texts().join('|').toStdString();
     EXPECT_EQ(report.Left_Behind, 6);
     EXPECT_TRUE(report.Why.isEmpty());
+    // Those left behind by name, in pick order.
     EXPECT_EQ(
-        Utility_Functions::League_Converted_Text(report),
-        QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n6 players of the "
-                       "2020 rosters could not be carried over."));
+        Utility_Functions::League_Converted_Text(report).toStdString(),
+        "League was successful converted and can be used in Quellix 2021\n\n6 players of the 2020 "
+        "rosters could not be carried over:\nplayer 999 (not in the 2020 player database)\nMoved Man\nBob "
+        "Id\nSlot A\nSlot B\nZero Slot");
     EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
 
     auto db = New_League_File(QStringLiteral("My League"));
@@ -487,6 +507,28 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
         EXPECT_EQ(rows.Double(QStringLiteral("ActualValue")), 0.0) << e.Player;
         rows.MoveNext();
     }
+}
+
+// However many stay behind, the closing message names ten, in pick order,
+// and counts the others.
+TEST_F(League_Conversion_Test, TheClosingMessageNamesTheFirstTenPlayersLeftBehind)
+{
+    std::vector<Old_Player> old;
+    std::vector<Old_Pick> picks;
+    for (int64_t k = 1; k <= 12; ++k) {
+        old.push_back({100 + k, QStringLiteral("Gone %1").arg(k), 1, -99});
+        picks.push_back({13 - k, 100 + k, 1 + k % 4, 6 + k, 1, 1, k, 1.0});
+    }
+    Write_Old_Players(old);
+    Make_Old_League(Answers(4), [&](Db::Database &db) { Put_Old_Picks(db, picks); });
+    Utility_Functions::Conversion_Report report;
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &report)))
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(report.Left_Behind, 12);
+    EXPECT_EQ(Utility_Functions::League_Converted_Text(report).toStdString(),
+              "League was successful converted and can be used in Quellix 2021\n\n12 players of the 2020 "
+              "rosters could not be carried over:\nGone 12\nGone 11\nGone 10\nGone 9\nGone 8\nGone 7\nGone "
+              "6\nGone 5\nGone 4\nGone 3\nand 2 more");
 }
 
 TEST_F(League_Conversion_Test, WithClearEveryPickStaysOpen)
@@ -523,12 +565,20 @@ TEST_F(League_Conversion_Test, NextOpenPickPassesOverSkippedPicksUntilNoneOtherI
     }
 }
 
-// Without last season's player database no rostered player can be found
-// again: the league still converts, and the one closing message says how many
-// players stayed behind and where the database was looked for.
-TEST_F(League_Conversion_Test, WithoutLastSeasonsPlayerDatabaseTheClosingMessageSaysWhyThePlayersStayed)
+// Without last season's player database, or with one that cannot be read, no
+// rostered player can be found again: the league still converts, and the one
+// closing message says how many players stayed behind and why.
+TEST_F(League_Conversion_Test,
+       WithoutAReadableLastSeasonsPlayerDatabaseTheClosingMessageSaysWhyThePlayersStayed)
 {
     const QString players = Utility_Functions::Last_Season_Player_Database_Path();
+    const QString folder =
+        QDir::toNativeSeparators(QDir(Utility_Functions::Last_Season_Folder()).filePath("Database"));
+    const QString unread =
+        "League was successful converted and can be used in Quellix 2021\n\nIts settings, "
+        "positions, teams and categories were carried over, but 2 players of the 2020 rosters "
+        "were not: last season's player database \"Zazividevo20.rsd\" in the folder \"" +
+        folder + "\" cannot be read: it is damaged or holds no players of 2020.";
     const struct {
         const char *Name;
         std::function<void()> Make;
@@ -541,18 +591,38 @@ TEST_F(League_Conversion_Test, WithoutLastSeasonsPlayerDatabaseTheClosingMessage
          "League was successful converted and can be used in Quellix 2021\n\nIts settings, positions, "
          "teams and categories were carried over, but 2 players of the 2020 rosters were not: last "
          "season's player database \"Zazividevo20.rsd\" was not found in the folder \"" +
-             QDir::toNativeSeparators(QDir(Utility_Functions::Last_Season_Folder()).filePath("Database")) +
-             "\"."},
+             folder + "\"."},
         {"Damaged",
          [&] {
              QFile damaged(players);
              ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
              damaged.write(QByteArray(8192, '\x7f'));
          },
-         {"Can't connect to the 2020 Player DB to convert, contact Technical Support",
-          "Error converting Rosters, but League was converted"},
-         "League was successful converted and can be used in Quellix 2021\n\n2 players of the 2020 rosters "
-         "could not be carried over."},
+         {},
+         unread},
+        {"Players Damaged",
+         [&] {
+             // The file opens; its players' pages are spoiled.
+             auto db = Look_At(players);
+             const qint64 page =
+                 db->Scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'Players'"))
+                     .toLongLong();
+             const qint64 size = db->Scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+             db.reset();
+             QFile file(players);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.seek((page - 1) * size));
+             file.write(QByteArray(int(size), '\x5a'));
+         },
+         {},
+         unread},
+        {"Of Another Season",
+         [&] {
+             ASSERT_TRUE(
+                 Look_At(players)->Execute(QStringLiteral("ALTER TABLE Players DROP COLUMN NBA2020")));
+         },
+         {},
+         unread},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -566,13 +636,15 @@ TEST_F(League_Conversion_Test, WithoutLastSeasonsPlayerDatabaseTheClosingMessage
         Utility_Functions::Conversion_Report report;
         EXPECT_TRUE(Succeeded(Convert_League(name, true, &report)));
         EXPECT_EQ(Texts(), c.Texts);
-        EXPECT_EQ(Utility_Functions::League_Converted_Text(report), c.Closing);
+        EXPECT_EQ(Utility_Functions::League_Converted_Text(report).toStdString(), c.Closing.toStdString());
         EXPECT_EQ(New_League_File(name)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(),
                   4 * 15);
     }
 }
 
-// The shipped sample league and player database standing in for last season's.
+// The shipped sample league and player database standing in for last season's:
+// its keepers are carried whole, those who changed NBA team between the two
+// seasons too, found by the identifier the factory files give every player.
 TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCarriedWhole)
 {
     const QDir resources(Utility_Functions::Resources_Path());
@@ -589,14 +661,20 @@ TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCa
     {
         Db::Database db;
         ASSERT_TRUE(db.Open(old));
-        // Accented names and a comma, kept by the first two teams.
-        for (const char *name : {"Jokić, Nikola", "Dončić, Luka", "Curry, Stephen", "Embiid, Joel"}) {
-            const qint64 player =
-                Look_At(players)
-                    ->Scalar(QStringLiteral("SELECT PlayerIndex FROM Players WHERE PlayerName = ?"),
-                             {QString::fromUtf8(name)})
-                    .toLongLong();
-            ASSERT_GT(player, 0) << name;
+        // Accented names and a comma; five who changed NBA team between the seasons.
+        const struct {
+            const char *Name;
+            bool Moved;
+        } keepers[] = {{"Jokić, Nikola", false}, {"Dončić, Luka", false},      {"Curry, Stephen", false},
+                       {"Embiid, Joel", false},  {"Westbrook, Russell", true}, {"Harden, James", true},
+                       {"Paul, Chris", true},    {"Vučević, Nikola", true},    {"Schröder, Dennis", true}};
+        for (const auto &keeper : keepers) {
+            const Db::RecordSet row = Look_At(players)->Query(
+                QStringLiteral("SELECT PlayerIndex, NBA2020 <> NBA2021 FROM Players WHERE PlayerName = ?"),
+                {QString::fromUtf8(keeper.Name)});
+            const qint64 player = row.Int(0);
+            ASSERT_GT(player, 0) << keeper.Name;
+            ASSERT_EQ(row.Int(1) == 1, keeper.Moved) << keeper.Name;
             ASSERT_TRUE(db.Execute(
                 QStringLiteral(
                     "UPDATE Rosters SET Player_Index = ?, Slot = 7 + (SELECT COUNT(*) FROM Rosters WHERE "
@@ -607,7 +685,7 @@ TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCa
     }
     const qint64 rows = Look_At(old)->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong();
 
-    Utility_Functions::Conversion_Report report{-1, {}};
+    Utility_Functions::Conversion_Report report{-1, {}, {}};
     ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("Sample Keepers"), true, &report)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(report.Left_Behind, 0);
@@ -615,7 +693,7 @@ TEST_F(League_Conversion_Test, TheSampleLeagueWithKeepersOnTheShippedPlayersIsCa
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), rows);
     EXPECT_EQ(db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters WHERE Player_Index > 0 AND Keeper = 1"))
                   .toLongLong(),
-              4);
+              9);
     // The converted league loads.
     Load(QStringLiteral("Sample Keepers"));
 }
@@ -673,6 +751,115 @@ TEST_F(League_Conversion_Test, ANewLeagueALoadWouldRefuseIsRemovedAndNotCalledCo
               QStringList{"The league \"My League\" cannot be converted: its roster position 11 counts 94 "
                           "slots."});
     EXPECT_EQ(Snapshot(data.Path()), before);
+}
+
+// The child: converts the league named in its arguments in the data folder
+// it is given, and stops for good when the conversion reaches the step
+// numbered in them (the number of steps: after the last), saying "stopped";
+// its parent kills it there.
+int Convert_Until_Stopped(const QStringList &arguments)
+{
+    qputenv("QUELLIX_DATA_DIR", arguments.value(0).toUtf8());
+    Test_Support::Start_Application();
+    const size_t stop = arguments.value(1).toUInt();
+    auto steps = Utility_Functions::League_Conversion_Steps();
+    const auto stopped = [] {
+        Test_Support::Tell_Parent(QStringLiteral("stopped"));
+        for (;;)
+            QThread::sleep(1);
+    };
+    const size_t count = steps.size();
+    for (size_t k = 0; k < count; ++k) {
+        const auto run = steps[k].Run;
+        steps[k].Run = [run, k, stop, count, stopped](Utility_Functions::League_Conversion &c) {
+            if (k == stop)
+                stopped();
+            run(c);
+            if (k + 1 == stop && stop == count)
+                stopped();
+        };
+    }
+    Convert_League(arguments.value(2), true, steps);
+    Test_Support::Tell_Parent(QStringLiteral("finished ") + Test_Support::Messages().Texts.join('|'));
+    return 0;
+}
+
+const Test_Support::Child_Registration converter("converter", Convert_Until_Stopped);
+
+// A conversion killed after any of its steps leaves its scratch folder (the
+// copies of last season's files and the unfinished new league) and nothing
+// else; the next start removes that folder, not while the conversion still
+// runs, and nothing but it; last season's folder stays byte for byte as it
+// was, and the conversion then runs whole.
+TEST_F(League_Conversion_Test, AKilledConversionsLeftoversGoAtTheNextStartAndNothingElse)
+{
+    Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
+    Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
+    Make_Old_League(Answers(4), [](Db::Database &db) { Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}}); });
+    const auto old = Snapshot(Utility_Functions::Last_Season_Folder());
+    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
+    // Things of others that look alike stay: a folder of the user's, another
+    // feature's file and a half-copied league of the league copy.
+    for (const char *folder : {"Conversion-mine", "Conversion-abcdefg"})
+        ASSERT_TRUE(scratch.mkpath(QString::fromLatin1(folder)));
+    for (const QString &file :
+         {scratch.filePath(QStringLiteral("Conversion-abcdef")),
+          QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Other.rsd.part"))}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList others = scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList leagues = This_Season_Leagues();
+    const auto leftovers = [&] {
+        QStringList found;
+        for (const QString &entry : scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!others.contains(entry))
+                found << entry;
+        }
+        return found;
+    };
+
+    const size_t steps = Utility_Functions::League_Conversion_Steps().size();
+    for (size_t stop = 0; stop <= steps; ++stop) {
+        SCOPED_TRACE(stop);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(Test_Support::Test_Program(),
+                    Test_Support::Child_Arguments(QStringLiteral("converter"),
+                                                  {data.Path(), QString::number(stop), "My League"}));
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains('\n') && child.state() == QProcess::Running && child.waitForReadyRead(30000))
+            said += child.readAllStandardOutput();
+        ASSERT_EQ(said, "stopped\n");
+
+        // What it made is in its own folder, held while it runs.
+        const QStringList made = leftovers();
+        ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+        const QDir own(scratch.filePath(made.front()));
+        EXPECT_TRUE(own.exists(QStringLiteral("league.rsd")));
+        EXPECT_EQ(own.exists(QStringLiteral("new league.rsd")), stop > 0);
+        EXPECT_EQ(own.exists(QStringLiteral("players.rsd")), stop == steps);
+        EXPECT_EQ(Utility_Functions::Remove_Conversion_Leftovers(), 0);
+        EXPECT_EQ(leftovers(), made);
+
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(leftovers(), made);
+        Test_Support::Start_Application();
+        EXPECT_TRUE(leftovers().isEmpty());
+        EXPECT_EQ(scratch.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), others);
+        EXPECT_EQ(This_Season_Leagues(), leagues);
+        EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
+    }
+
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true)))
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
+                  .toLongLong(),
+              1);
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 } // namespace

@@ -121,13 +121,15 @@ bool Write_Player_Database(const Season_Totals &totals, const QString &path)
                        {{QStringLiteral("MyIndex"), i + 1},
                         {QStringLiteral("List"), QString::fromLatin1(Flag_Names[i])}});
 
+    const QHash<QString, qint64> ids = Player_Identifiers(totals);
     int64_t index = 0;
     for (const Entry &e : players) {
         if (!ok)
             break;
         ++index;
         Db::NamedValues row = {{QStringLiteral("PlayerIndex"), qint64(index)},
-                               {QStringLiteral("PlayerName"), e.Display}};
+                               {QStringLiteral("PlayerName"), e.Display},
+                               {QStringLiteral("NBA_ID"), ids.value(e.Player)}};
         const Season_Line *latest = nullptr;
         for (int season = First_Season; season < Current_Season; ++season) {
             const auto &lines = totals.Lines.at(season);

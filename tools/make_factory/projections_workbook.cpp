@@ -45,6 +45,7 @@ bool Write_Projections_Workbook(const Season_Totals &totals, int season, const Q
     std::sort(lines.begin(), lines.end(), [](const Season_Line *a, const Season_Line *b) {
         return Display_Name(a->Player).compare(Display_Name(b->Player), Qt::CaseInsensitive) < 0;
     });
+    const QHash<QString, qint64> ids = Player_Identifiers(totals);
     lxw_row_t row = 1;
     for (const Season_Line *l : lines) {
         const QByteArray name = Display_Name(l->Player).toUtf8();
@@ -82,7 +83,7 @@ bool Write_Projections_Workbook(const Season_Totals &totals, int season, const Q
                                     Ratio(l->TOV, l->G),
                                     double(l->PF),
                                     Ratio(l->PF, l->G)};
-        worksheet_write_number(sheet, row, 0, -99, nullptr);
+        worksheet_write_number(sheet, row, 0, double(ids.value(l->Player)), nullptr);
         worksheet_write_string(sheet, row, 1, name.constData(), nullptr);
         worksheet_write_string(sheet, row, 2, team.constData(), nullptr);
         worksheet_write_string(sheet, row, 3, pos.constData(), nullptr);

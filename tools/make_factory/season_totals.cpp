@@ -1,6 +1,7 @@
 #include "season_totals.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 #include <cstdio>
@@ -140,6 +141,34 @@ bool Read_Season_Totals(const QString &csvPath, Season_Totals &totals)
         }
     }
     return true;
+}
+
+QHash<QString, qint64> Player_Identifiers(const Season_Totals &totals)
+{
+    constexpr quint64 First = 5'000'000;
+    constexpr quint64 Span = 5'000'000;
+    QHash<QString, qint64> ids;
+    QSet<qint64> taken;
+    // Seasons in order, players by name within a season: a newcomer comes
+    // after every player of the seasons before.
+    for (const auto &[season, lines] : totals.Lines) {
+        for (const auto &[player, line] : lines) {
+            if (ids.contains(player))
+                continue;
+            // FNV-1a over the name as the source spells it.
+            quint64 hash = 14695981039346656037ULL;
+            for (const char byte : player.toUtf8()) {
+                hash ^= quint8(byte);
+                hash *= 1099511628211ULL;
+            }
+            quint64 slot = hash % Span;
+            while (taken.contains(qint64(First + slot)))
+                slot = (slot + 1) % Span;
+            ids.insert(player, qint64(First + slot));
+            taken.insert(qint64(First + slot));
+        }
+    }
+    return ids;
 }
 
 QString Display_Name(const QString &player)

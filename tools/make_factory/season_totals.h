@@ -28,6 +28,16 @@ struct Season_Totals {
 // Reads the CSV; false with a message on stderr when it cannot be read.
 bool Read_Season_Totals(const QString &csvPath, Season_Totals &totals);
 
+// Each player's NBA identifier in the factory files: the same number for the
+// same player (by his name in the source) in every season's player database
+// and projections workbook, so that a season's rosters and imports find him
+// again after a trade. It is derived from his name alone, within a range
+// above the NBA's own player numbers, so that the two never meet; should two names meet on one
+// number, the player seen in an earlier season keeps it and the later one
+// takes the next free number, so that a season added to the data never
+// changes an identifier already shipped.
+QHash<QString, qint64> Player_Identifiers(const Season_Totals &totals);
+
 // "Last, First", suffixes such as "Jr." or "III" kept with the last name.
 QString Display_Name(const QString &player);
 
