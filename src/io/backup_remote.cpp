@@ -50,6 +50,14 @@ bool Contains(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// The most remote copies one trim deletes. A Send adds one copy, so a folder
+// kept in trim needs one deletion; one that grew while earlier trims failed,
+// or that another computer filled under the same account, catches up within a
+// few Sends. A listing of thousands of names, from a damaged or hostile
+// server, must not turn one Send into thousands of requests, nor take that
+// many archives of "Backup" with it.
+constexpr int Most_Trimmed_Per_Send = 20;
+
 // What a request stopped at its deadline says. The operation is named, never
 // the folder: its name holds the account's PIN.
 QString Too_Slow_Text(const QString &operation)
@@ -177,10 +185,15 @@ Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
                 names << name;
         Sort_By_Archive_Time(names);
         const QDir backup(Backup_Folder());
-        while (names.size() >= 12) {
+        // Every deletion goes over the connection that listed the folder.
+        for (int deleted = 0; names.size() >= 12 && deleted < Most_Trimmed_Per_Send; ++deleted) {
             const QString name = names.takeAt(5);
-            if (Succeeded(Delete_Cloud_File_Chilkat(path, name)) && backup.exists(name))
-                QFile::remove(backup.filePath(name));
+            if (ftp.Delete_Remote_File(name)) {
+                if (backup.exists(name))
+                    QFile::remove(backup.filePath(name));
+            } else if (Told_Too_Slow(ftp, QStringLiteral("the deletion of old backups"))) {
+                return Outcome::Failed;
+            }
         }
         return Outcome::Done;
     };

@@ -51,12 +51,13 @@ std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QStr
 Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
 // Leaves at most eleven remote copies in the folder, oldest by the date and
 // time in their names: the five oldest and the six newest stay. The ones that
-// go are deleted on the server and then in "Backup". Only names of remote
+// go are deleted on the server, over `ftp`, and then in "Backup"; one trim
+// deletes at most twenty, the next oldest after the five. Only names of remote
 // copies (kind letter C) count: automatic and user archives the folder may
 // list are neither counted nor deleted, there or here.
 // Failed, silently, when the folder cannot be listed, or after "Error in
-// Backup_Module.Trim_Cloud_Backups_Chilkat"; an archive that cannot be
-// deleted stays and the trim goes on.
+// Backup_Module.Trim_Cloud_Backups_Chilkat" or the server's being too slow;
+// an archive that cannot be deleted otherwise stays and the trim goes on.
 Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
 // Makes the local remote-copy archives match the user's folder: fetches the
 // ones missing here and deletes the local ones the server no longer holds.

@@ -1,7 +1,7 @@
 """A throwaway writable FTP server for the remote backup tests.
 
 Serves one folder to one account on 127.0.0.1, on a free port that it prints
-as its first line. Usage:
+as its first line, and prints "login" for every login after that. Usage:
 backup_ftp_server.py <folder> <user> <password> <mode>, where mode "nolist"
 refuses every listing, mode "cut" drops the data connection of an upload after
 its first bytes, and modes "slowlist" and "slowfile" trickle the listings, or
@@ -61,7 +61,12 @@ class CuttingDTPHandler(DTPHandler):
     handle_read_event = handle_read
 
 
-class NoListHandler(FTPHandler):
+class CountingHandler(FTPHandler):
+    def on_login(self, username):
+        print("login", flush=True)
+
+
+class NoListHandler(CountingHandler):
     def ftp_NLST(self, path):
         self.respond("550 Listing refused.")
 
@@ -77,7 +82,7 @@ def main():
     logging.basicConfig(level=logging.ERROR)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmw")
-    handler = NoListHandler if mode == "nolist" else FTPHandler
+    handler = NoListHandler if mode == "nolist" else CountingHandler
     handler.authorizer = authorizer
     handler.auth_failed_timeout = 0
     if mode == "cut":

@@ -93,6 +93,12 @@ protected:
         return names;
     }
     QStringList &Texts() { return Test_Support::Messages().Texts; }
+    // The logins the server saw since the last call.
+    int Logins()
+    {
+        server_.waitForReadyRead(500);
+        return int(server_.readAllStandardOutput().count("login\n"));
+    }
 
     Test_Support::TempDataDir data_;
     QTemporaryDir remote_;
@@ -340,6 +346,32 @@ TEST_F(BackupRemoteTest, ATricklingServerIsStoppedAtTheDeadline)
         server_.kill();
         server_.waitForFinished(5000);
     }
+}
+
+// Thousands of remote copies: one login serves the listing and every
+// deletion, and one Send deletes no more than twenty, the oldest after the five.
+TEST_F(BackupRemoteTest, TrimOfAThousandsLongListingLogsInOnceAndDeletesTwentyAtMost)
+{
+    QStringList names;
+    const QDateTime first(QDate(2021, 1, 1), QTime(0, 0));
+    for (int i = 0; i < 3000; ++i)
+        names << QStringLiteral("2021__") +
+                     first.addSecs(i * 420).toString(QStringLiteral("MM-dd-yy__hh.mm.ss")) +
+                     QStringLiteral("__C.zip");
+    for (const QString &name : names)
+        Put(Remote(User_Folder + QLatin1Char('/') + name));
+    Put(Local(names[5]));
+    Put(Local(names[25]));
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    ASSERT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
+    EXPECT_EQ(Logins(), 1);
+    const QStringList remote = Remote_Names();
+    EXPECT_EQ(remote.size(), 3001 - 20);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(remote.contains(names[i]), i < 5 || i >= 25) << i;
+    EXPECT_FALSE(QFileInfo::exists(Local(names[5])));
+    EXPECT_TRUE(QFileInfo::exists(Local(names[25])));
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
 }
 
 TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)
