@@ -495,6 +495,9 @@ bool Unpack(Zip_Reader &reader, const Planned &item, const QString &target, cons
     case Zip_Reader::Status::Unsupported:
         Refuse_Restore(entry + QStringLiteral(" is packed in a way this program cannot read."));
         return false;
+    case Zip_Reader::Status::Encrypted:
+        Refuse_Restore(entry + QStringLiteral(" is encrypted."));
+        return false;
     default:
         Refuse_Restore(entry + QStringLiteral(" is damaged."));
         return false;

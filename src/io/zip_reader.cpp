@@ -268,8 +268,11 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
         return Status::Damaged;
 
     // With zip encryption, data that does not inflate or fails its checksum
-    // means a wrong password.
-    const Status broken = entry.Encrypted ? Status::Bad_Password : Status::Damaged;
+    // means a wrong password, or none: an entry may be protected by the empty
+    // one, so it is tried too.
+    Status broken = Status::Damaged;
+    if (entry.Encrypted)
+        broken = password.isEmpty() ? Status::Encrypted : Status::Bad_Password;
     std::optional<Zip_Crypto> crypto;
     if (entry.Encrypted)
         crypto.emplace(password);
@@ -316,7 +319,7 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
             const int skipped = std::min(headerLeft, length);
             headerLeft -= skipped;
             if (skipped > 0 && headerLeft == 0 && uint8_t(data[skipped - 1]) != check) {
-                status = Status::Bad_Password;
+                status = broken;
                 break;
             }
             data += skipped;

@@ -46,6 +46,7 @@ public:
         Ok,
         Too_Large,       // the entry's declared or actual unpacked size beyond Entry_Bytes
         Total_Too_Large, // the entries read from the archive together beyond Total_Bytes
+        Encrypted,       // an encrypted entry read without a password (the empty one does not open it)
         Bad_Password,    // an encrypted entry the password does not open
         Damaged,         // the entry's data is broken (or the archive is)
         Unsupported,     // packed or protected in a way other than deflate and zip encryption

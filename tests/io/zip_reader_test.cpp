@@ -1,7 +1,7 @@
 // The shared zip reader on archives of the zip64 form, which some writers use
 // for every archive whatever its size: the restore and the workbook reader
 // take them by their real sizes, and still refuse one whose declared size is
-// beyond the limits.
+// beyond the limits. An encrypted entry is told apart from a damaged one.
 #include "io_fixtures.h"
 #include "support/test_support.h"
 
@@ -167,6 +167,35 @@ TEST_F(ZipReaderTest, EveryFormOfTheDirectoryIsFound)
         EXPECT_EQ(reader.Read(1, data), Zip_Reader::Status::Ok) << c.Form;
         EXPECT_EQ(data, small) << c.Form;
     }
+}
+
+// The restore reads without a password: a protected entry is named as such,
+// not as damaged. With a password the reader still opens it.
+TEST_F(ZipReaderTest, AnEncryptedEntryIsReportedAsEncrypted)
+{
+    const QString path = Home("Backup/2021__12-05-21__09.07.03__U.zip");
+    {
+        Zip_Writer writer(path);
+        ASSERT_TRUE(
+            writer.Add(QStringLiteral("Leagues/Secret.rsd"), Bytes(Home("Leagues/Sample.rsd")), "pw"));
+        ASSERT_TRUE(writer.Close());
+    }
+    EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
+    EXPECT_EQ(Shown(), "This backup cannot be restored: the entry \"Leagues/Secret.rsd\" is encrypted."
+                       "\n\nNothing was changed.");
+    EXPECT_FALSE(QFileInfo::exists(Home("Leagues/Secret.rsd")));
+
+    Zip_Reader reader(path);
+    QByteArray data;
+    const struct {
+        const char *Password;
+        Zip_Reader::Status Status;
+    } cases[] = {{"", Zip_Reader::Status::Encrypted},
+                 {"wrong", Zip_Reader::Status::Bad_Password},
+                 {"pw", Zip_Reader::Status::Ok}};
+    for (const auto &c : cases)
+        EXPECT_EQ(reader.Read(0, data, c.Password), c.Status) << c.Password;
+    EXPECT_TRUE(data == Bytes(Home("Leagues/Sample.rsd")));
 }
 
 } // namespace
