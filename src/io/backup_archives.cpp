@@ -667,6 +667,7 @@ QString Unpack(Zip_Reader &reader, const Planned &item, const QString &target, c
                QLatin1Char('.');
     case Zip_Reader::Status::Unsupported:
         return entry + QStringLiteral(" is packed in a way this program cannot read.");
+    case Zip_Reader::Status::Encrypted:
     case Zip_Reader::Status::Bad_Password:
         return entry + QStringLiteral(" is encrypted.");
     default:

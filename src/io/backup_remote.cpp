@@ -50,6 +50,32 @@ bool Contains(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// The most remote copies one trim deletes. A Send adds one copy, so a folder
+// kept in trim needs one deletion; one that grew while earlier trims failed,
+// or that another computer filled under the same account, catches up within a
+// few Sends. A listing of thousands of names, from a damaged or hostile
+// server, must not turn one Send into thousands of requests, nor take that
+// many archives of "Backup" with it.
+constexpr int Most_Trimmed_Per_Send = 20;
+
+// What a request stopped at its deadline says. The operation is named, never
+// the folder: its name holds the account's PIN.
+QString Too_Slow_Text(const QString &operation)
+{
+    return QStringLiteral("The backup server was too slow: ") + operation +
+           QStringLiteral(" did not end in time and was stopped.  Please try again later.");
+}
+
+// After a failed request: when the server was too slow for it, says so,
+// naming the operation that was stopped; true when it did.
+bool Told_Too_Slow(const MyFtp2 &ftp, const QString &operation)
+{
+    if (!ftp.Too_Slow())
+        return false;
+    Messages::Show(Too_Slow_Text(operation));
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
@@ -118,11 +144,14 @@ Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, cons
 std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path)
 {
     try {
-        if (!ftp.Change_Remote_Dir(path))
+        std::optional<QStringList> names;
+        if (ftp.Change_Remote_Dir(path))
+            names = ftp.Current_Dir_Names();
+        if (!names) {
+            Told_Too_Slow(ftp, QStringLiteral("the listing of the backup folder"));
             return std::nullopt;
-        std::optional<QStringList> names = ftp.Current_Dir_Names();
-        if (names)
-            names->removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
+        }
+        names->removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
         return names;
     } catch (...) {
         Messages::Show(QStringLiteral("error in method"));
@@ -135,9 +164,11 @@ Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name)
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)
         return Outcome::Failed;
-    if (!ftp->Change_Remote_Dir(path) || !ftp->Delete_Remote_File(name) || !ftp->Disconnect())
+    if (!ftp->Change_Remote_Dir(path) || !ftp->Delete_Remote_File(name)) {
+        Told_Too_Slow(*ftp, QStringLiteral("the deletion of \"") + name + QLatin1Char('"'));
         return Outcome::Failed;
-    return Outcome::Done;
+    }
+    return Outcome_Of(ftp->Disconnect());
 }
 
 Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
@@ -154,10 +185,15 @@ Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
                 names << name;
         Sort_By_Archive_Time(names);
         const QDir backup(Backup_Folder());
-        while (names.size() >= 12) {
+        // Every deletion goes over the connection that listed the folder.
+        for (int deleted = 0; names.size() >= 12 && deleted < Most_Trimmed_Per_Send; ++deleted) {
             const QString name = names.takeAt(5);
-            if (Succeeded(Delete_Cloud_File_Chilkat(path, name)) && backup.exists(name))
-                QFile::remove(backup.filePath(name));
+            if (ftp.Delete_Remote_File(name)) {
+                if (backup.exists(name))
+                    QFile::remove(backup.filePath(name));
+            } else if (Told_Too_Slow(ftp, QStringLiteral("the deletion of old backups"))) {
+                return Outcome::Failed;
+            }
         }
         return Outcome::Done;
     };
@@ -185,9 +221,13 @@ Outcome Sync_To_Cloud_Chilkat()
         for (const QString &name : *remote) {
             if (!Is_Remote_Copy_Name(name) || Contains(local, name))
                 continue;
-            if (!Succeeded(Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name,
-                                                       backup.filePath(name))))
-                whole = false;
+            if (Succeeded(Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name,
+                                                      backup.filePath(name))))
+                continue;
+            whole = false;
+            // The next downloads would wait as long on the same server.
+            if (Told_Too_Slow(*ftp, QStringLiteral("the download of \"") + name + QLatin1Char('"')))
+                break;
         }
         for (const QString &name : backup.entryList(QDir::Files))
             if (Is_Remote_Copy_Name(name) && !Contains(*remote, name))
@@ -250,11 +290,16 @@ Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status)
             QFile::remove(kept);
             QFile::rename(archive, kept);
             status(QStringLiteral("Cloud Backup Failed"));
-            Messages::Show(QStringLiteral("The backup could not be sent to the server.  It is kept on this "
-                                          "computer as a user backup."));
+            const QString why = ftp->Too_Slow()
+                                    ? Too_Slow_Text(QStringLiteral("the upload of the backup"))
+                                    : QStringLiteral("The backup could not be sent to the server.");
+            Messages::Show(why + QStringLiteral("  It is kept on this computer as a user backup."));
         }
     }
-    Trim_Cloud_Backups_Chilkat(*ftp, folder);
+    // A server too slow for the upload would be as slow for the trim: the
+    // one message is said and the Send ends.
+    if (sent || !ftp->Too_Slow())
+        Trim_Cloud_Backups_Chilkat(*ftp, folder);
     ftp->Disconnect();
     return Outcome_Of(sent);
 }
@@ -272,7 +317,8 @@ QString Send_Support_Data()
     }
     const QString folder = QLatin1Char('/') + Year_Text() + QStringLiteral("/Tech_Support");
     if (Cloud_Upload_File_Chilkat(*ftp, folder, bundle) != 0) {
-        Messages::Show(QStringLiteral("Sending File to Support failed"));
+        if (!Told_Too_Slow(*ftp, QStringLiteral("the upload of the support data")))
+            Messages::Show(QStringLiteral("Sending File to Support failed"));
         return QString();
     }
     ftp->Disconnect();
@@ -301,10 +347,11 @@ Outcome Get_Support_Data(const QString &code)
     if (!ftp)
         return Outcome::Failed;
     const bool fetched = Succeeded(Download_Cloud_File_Chilkat(*ftp, remote, local));
-    ftp->Disconnect();
-    if (!fetched)
+    if (!fetched &&
+        !Told_Too_Slow(*ftp, QStringLiteral("the download of the support data of code ") + trimmed))
         Messages::Show(QStringLiteral("The support data of code ") + trimmed +
                        QStringLiteral(" could not be fetched."));
+    ftp->Disconnect();
     return Outcome_Of(fetched);
 }
 

@@ -14,13 +14,16 @@
 // folder "/<year>/<email>_<PIN>", and the support bundles in
 // "/<year>/Tech_Support". The server's address and login are settings
 // (Program_Settings.Backup_Server, Backup_User, Backup_Password); without them
-// no connection is tried and the user is told so.
+// no connection is tried and the user is told so. Every request ends by its
+// deadline (Remote_Limits); one stopped there is reported as "The backup
+// server was too slow: <the operation> did not end in time and was stopped.
+// Please try again later.", in place of the operation's other message.
 namespace Backup_Module {
 
 // What the connections raise while a file moves (0 to 100); set by the screen
 // that shows it.
 extern std::function<void(int)> Percent_Display;
-// The timeouts of every backup connection.
+// The timeouts and deadlines of every backup connection.
 extern MyFtp2::Timeouts Remote_Limits;
 
 // A connected, logged-in client, or none after a message ("FTP Connection
@@ -39,27 +42,31 @@ int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QStrin
 // Failed silently, or after "Error in Backup_Module.Download_Cloud_File_Chilkat".
 Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file);
 // The folder's names as the server lists them, without names beginning with
-// "."; nothing when the folder cannot be entered or listed.
+// "."; nothing when the folder cannot be entered or listed (after the message
+// when the server was too slow).
 std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QString &path);
 // Deletes one file over a connection of its own: Done, or Failed (after the
-// connection's message when there is none; otherwise silently).
+// connection's message when there is none, or when the server was too slow;
+// otherwise silently).
 Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
 // Leaves at most eleven remote copies in the folder, oldest by the date and
 // time in their names: the five oldest and the six newest stay. The ones that
-// go are deleted on the server and then in "Backup". Only names of remote
+// go are deleted on the server, over `ftp`, and then in "Backup"; one trim
+// deletes at most twenty, the next oldest after the five. Only names of remote
 // copies (kind letter C) count: automatic and user archives the folder may
 // list are neither counted nor deleted, there or here.
 // Failed, silently, when the folder cannot be listed, or after "Error in
-// Backup_Module.Trim_Cloud_Backups_Chilkat"; an archive that cannot be
-// deleted stays and the trim goes on.
+// Backup_Module.Trim_Cloud_Backups_Chilkat" or the server's being too slow;
+// an archive that cannot be deleted otherwise stays and the trim goes on.
 Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
 // Makes the local remote-copy archives match the user's folder: fetches the
 // ones missing here and deletes the local ones the server no longer holds.
 // Names of any other kind are neither fetched nor deleted.
-// A failed listing changes nothing. Done when the listing and every download
-// succeeded; Failed after the connection's message or "Error in
-// Backup_Module.Sync_To_Cloud_Chilkat", or silently when a listing or a
-// download failed.
+// A failed listing changes nothing; a download the server was too slow for
+// ends the downloads. Done when the listing and every download succeeded;
+// Failed after the connection's message, the server's being too slow or
+// "Error in Backup_Module.Sync_To_Cloud_Chilkat", or silently when a listing
+// or a download failed.
 Outcome Sync_To_Cloud_Chilkat();
 
 // "/<year>/<email>_<PIN>".
@@ -69,10 +76,11 @@ QString User_Folder();
 bool Account_Ready(const QString &missingMessage);
 
 // The backup page's Send: a remote-copy archive uploaded into the user's
-// folder, then the folder trimmed. `status` gets the texts to show. Done only
-// when the archive is on the server whole; otherwise Failed after the one
-// message (the account's, the connection's, or, after a failed upload, that
-// the archive is kept in "Backup" as a user backup).
+// folder, then the folder trimmed (not after an upload the server was too
+// slow for). `status` gets the texts to show. Done only when the archive is on
+// the server whole; otherwise Failed after the one message (the account's,
+// the connection's, or, after a failed upload, that the archive is kept in
+// "Backup" as a user backup, with the server's being too slow when it was).
 Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status);
 // The service page's Send Data: the code to show ("0000" without a
 // connection), or empty when no bundle reached the server (after a message).

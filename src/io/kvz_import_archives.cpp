@@ -26,6 +26,7 @@ QString Entry_Reason(Zip_Reader::Status status, const QString &entry, const QStr
                      const Unpack_Limits &limits)
 {
     switch (status) {
+    case Zip_Reader::Status::Encrypted:
     case Zip_Reader::Status::Bad_Password:
         return QStringLiteral("The archive entry \"%1\" could not be opened with the archive password.")
             .arg(entry);

@@ -60,8 +60,24 @@ QByteArray MyFtp2::Url(const QString &name) const
     return "ftp://" + host + ':' + QByteArray::number(Port) + '/' + QUrl::toPercentEncoding(name);
 }
 
-bool MyFtp2::Perform()
+long long MyFtp2::Timeouts::Deadline_Ms(long long bytes) const
 {
+    // Bounded so that no figure of the settings can overflow libcurl's long.
+    constexpr long long Most_Seconds = 7 * 24 * 3600;
+    const long long rate = std::max(1L, Slowest_Bytes_Per_Second);
+    const long long seconds =
+        std::clamp(std::max(0L, Request_Seconds) + std::max(0LL, bytes) / rate, 1LL, Most_Seconds);
+    return seconds * 1000;
+}
+
+bool MyFtp2::Too_Slow() const
+{
+    return lastCode_ == CURLE_OPERATION_TIMEDOUT;
+}
+
+bool MyFtp2::Perform(long long fileBytes)
+{
+    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, long(Limits.Deadline_Ms(fileBytes)));
     lastCode_ = int(curl_easy_perform(curl_));
     // Every request starts from a plain one: no body kept, no listing, no
     // progress, and no pointer into the finished request's local state.
@@ -164,7 +180,8 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Download_Progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &download);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-    const bool received = Perform();
+    // A file of unknown size gets the deadline of the largest one kept.
+    const bool received = Perform(download.Expected >= 0 ? download.Expected : download.File.Limit);
     if (download.File.Over_Limit)
         lastCode_ = Curl_Support::Over_Limit_Code();
 

@@ -8,15 +8,26 @@
 // The program's FTP client (libcurl). Transfers are passive; when the server
 // offers TLS (AUTH TLS) the control and data connections use it, with the
 // server's certificate checked, and a server without it is used in the clear.
-// Every request has a connect timeout and a stall timeout: a transfer that
-// moves no byte for Stall_Seconds fails. One connection is kept from Connect to
-// Disconnect (or destruction) and serves every request in between. Nothing the
-// client reports ever contains the password.
+// Every request has a connect timeout, a stall timeout (a transfer that moves
+// no byte for Stall_Seconds fails) and a deadline, so that a server sending a
+// few bytes now and then cannot hold a request without end. One connection is
+// kept from Connect to Disconnect (or destruction) and serves every request in
+// between. Nothing the client reports ever contains the password.
 class MyFtp2 {
 public:
     struct Timeouts {
         long Connect_Seconds = 20; // to reach the server and log in
         long Stall_Seconds = 30;   // without a byte or an answer from the server
+        // A login, a command or a listing ends within Request_Seconds; a file
+        // gets that and the time its size takes at Slowest_Bytes_Per_Second.
+        // A listing is a few kilobytes and takes a moment: a minute is ample
+        // for a busy server. 32 KB/s is below the upload speed of the slowest
+        // lines still in use, so a sound transfer always ends in time.
+        long Request_Seconds = 60;
+        long Slowest_Bytes_Per_Second = 32 * 1024;
+
+        // The deadline of a request that moves a file of `bytes`, in milliseconds.
+        long long Deadline_Ms(long long bytes = 0) const;
     };
     enum class Connect_Result { Connected, Connect_Failed, Login_Failed };
 
@@ -42,6 +53,9 @@ public:
     bool Connect_Or_Report();
     // The libcurl code of the last failed request (CURLcode), 0 after a success.
     int Connect_Fail_Reason() const { return lastCode_; }
+    // True when the last request failed because the server was too slow: it
+    // ran past its deadline or stalled.
+    bool Too_Slow() const;
 
     // The names in the directory the account starts in, as the server lists
     // them (NLST), or nothing when the listing failed.
@@ -68,7 +82,9 @@ public:
 
 private:
     QByteArray Url(const QString &name = QString()) const;
-    bool Perform();
+    // Runs the request set up, within the deadline of a file of `fileBytes`
+    // (none for a command or a listing).
+    bool Perform(long long fileBytes = 0);
 
     // The size the server reports for a file (SIZE), -1 when it reports none.
     long long Remote_Size(const QString &path);

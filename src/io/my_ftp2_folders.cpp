@@ -171,7 +171,7 @@ bool MyFtp2::Put_File(const QString &localPath, const QString &remoteName)
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Upload_Progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &upload);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-    const bool sent = Perform();
+    const bool sent = Perform(upload.Size);
     curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
     curl_easy_setopt(curl_, CURLOPT_READFUNCTION, nullptr);

@@ -5,18 +5,118 @@
 #include <QtCore/QFile>
 #include <QtCore/QIODevice>
 #include <QtCore/QStringDecoder>
-#include <minizip/unzip.h>
+#include <limits>
 #include <optional>
 #include <zlib.h>
+
+// The archive's records are read here rather than through the system's
+// minizip: on 64-bit systems it never applies the zip64 extra field, so an
+// entry of a zip64 archive would carry 0xffffffff for its sizes and offset.
 
 namespace {
 
 constexpr int Chunk_Bytes = 100000;
-constexpr unsigned long Utf8_Name_Flag = 0x800;
+constexpr uint16_t Utf8_Name_Flag = 0x800;
+constexpr uint32_t No_32 = 0xffffffff; // the figure is in the zip64 field
+
+constexpr uint32_t Local_Signature = 0x04034b50;
+constexpr uint32_t Central_Signature = 0x02014b50;
+constexpr uint32_t End64_Signature = 0x06064b50;
+constexpr uint32_t Locator_Signature = 0x07064b50;
+constexpr int Local_Bytes = 30, Central_Bytes = 46, End_Bytes = 22, End64_Bytes = 56, Locator_Bytes = 20;
+constexpr uint16_t Zip64_Field = 0x0001;
+
+// A little-endian figure of `width` bytes at `at`; the caller has checked the length.
+uint64_t Number(const QByteArray &bytes, qsizetype at, int width)
+{
+    uint64_t value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | uint8_t(bytes[at + i]);
+    return value;
+}
+
+uint16_t U16(const QByteArray &bytes, qsizetype at)
+{
+    return uint16_t(Number(bytes, at, 2));
+}
+
+uint32_t U32(const QByteArray &bytes, qsizetype at)
+{
+    return uint32_t(Number(bytes, at, 4));
+}
+
+// A size or offset as a signed figure: one beyond any file counts as the
+// largest, so that the limits refuse it rather than wrap it.
+int64_t Figure(uint64_t value)
+{
+    return int64_t(std::min<uint64_t>(value, uint64_t(std::numeric_limits<int64_t>::max())));
+}
+
+// `length` bytes at `at`, or fewer when the file holds fewer there.
+QByteArray Read_At(QFile &file, int64_t at, int64_t length)
+{
+    if (at < 0 || length < 0 || at > file.size() || length > file.size() - at || !file.seek(at))
+        return {};
+    return file.read(length);
+}
+
+// Where the central directory stands: its first record, the end of its
+// records, and how many it declares. `shift` is what stands before the
+// archive proper (a self-extracting stub), added to every offset it declares.
+struct Directory {
+    int64_t Start = 0, End = 0, Shift = 0;
+    uint64_t Count = 0;
+};
+
+std::optional<Directory> Find_Directory(QFile &file)
+{
+    const int64_t size = file.size();
+    if (size < End_Bytes)
+        return std::nullopt;
+    // The end record closes the file, followed by a comment of at most 64 KB.
+    const int64_t from = std::max<int64_t>(0, size - End_Bytes - 0xffff);
+    const QByteArray tail = Read_At(file, from, size - from);
+    const char signature[] = {'P', 'K', 5, 6};
+    const qsizetype at = tail.lastIndexOf(QByteArrayView(signature, 4), tail.size() - End_Bytes);
+    if (at < 0)
+        return std::nullopt;
+    const int64_t endRecord = from + at;
+    uint64_t disk = U16(tail, at + 4), directoryDisk = U16(tail, at + 6);
+    uint64_t onDisk = U16(tail, at + 8), count = U16(tail, at + 10);
+    uint64_t directorySize = U32(tail, at + 12), directoryOffset = U32(tail, at + 16);
+    int64_t recordsEnd = endRecord;
+
+    // The zip64 end record, named by the locator just before the end record,
+    // holds the figures that overflow the end record's fields.
+    const QByteArray locator = Read_At(file, endRecord - Locator_Bytes, Locator_Bytes);
+    if (locator.size() == Locator_Bytes && U32(locator, 0) == Locator_Signature) {
+        const int64_t at64 = Figure(Number(locator, 8, 8));
+        const QByteArray end64 = Read_At(file, at64, End64_Bytes);
+        if (end64.size() != End64_Bytes || U32(end64, 0) != End64_Signature || at64 >= endRecord)
+            return std::nullopt;
+        disk = U32(end64, 16);
+        directoryDisk = U32(end64, 20);
+        onDisk = Number(end64, 24, 8);
+        count = Number(end64, 32, 8);
+        directorySize = Number(end64, 40, 8);
+        directoryOffset = Number(end64, 48, 8);
+        recordsEnd = at64;
+    }
+    // One volume only; its records end where the end records begin.
+    if (disk != 0 || directoryDisk != 0 || onDisk != count || directorySize > uint64_t(recordsEnd) ||
+        directoryOffset > uint64_t(recordsEnd) - directorySize)
+        return std::nullopt;
+    Directory directory;
+    directory.Shift = recordsEnd - int64_t(directorySize + directoryOffset);
+    directory.Start = directory.Shift + int64_t(directoryOffset);
+    directory.End = recordsEnd;
+    directory.Count = count;
+    return directory;
+}
 
 // Zip names are UTF-8 when the archive says so, and in practice also when it
 // does not; a name that is not valid UTF-8 is taken byte for byte.
-QString Decode_Name(const QByteArray &raw, unsigned long flag)
+QString Decode_Name(const QByteArray &raw, uint16_t flag)
 {
     if (flag & Utf8_Name_Flag)
         return QString::fromUtf8(raw);
@@ -25,11 +125,39 @@ QString Decode_Name(const QByteArray &raw, unsigned long flag)
     return utf8.hasError() ? QString::fromLatin1(raw) : decoded;
 }
 
-QDateTime Entry_Stamp(const tm_unz &t)
+QDateTime Entry_Stamp(uint16_t dosDate, uint16_t dosTime)
 {
-    const QDate date(int(t.tm_year), int(t.tm_mon) + 1, int(t.tm_mday));
-    const QTime time(int(t.tm_hour), int(t.tm_min), int(t.tm_sec));
+    const QDate date(1980 + (dosDate >> 9), (dosDate >> 5) & 0xf, dosDate & 0x1f);
+    const QTime time(dosTime >> 11, (dosTime >> 5) & 0x3f, (dosTime & 0x1f) * 2);
     return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
+// Replaces the figures of a central record that say "see the zip64 field"
+// with the field's, in the field's order; false when the field lacks one.
+bool Apply_Zip64(const QByteArray &extra, uint64_t &size, uint64_t &packed, uint64_t &header)
+{
+    qsizetype at = 0;
+    while (at + 4 <= extra.size()) {
+        const uint16_t id = U16(extra, at);
+        const qsizetype length = U16(extra, at + 2);
+        at += 4;
+        if (at + length > extra.size())
+            break;
+        if (id == Zip64_Field) {
+            qsizetype next = at;
+            for (uint64_t *figure : {&size, &packed, &header}) {
+                if (*figure != No_32)
+                    continue;
+                if (next + 8 > at + length)
+                    return false;
+                *figure = Number(extra, next, 8);
+                next += 8;
+            }
+            return true;
+        }
+        at += length;
+    }
+    return size != No_32 && packed != No_32 && header != No_32;
 }
 
 } // namespace
@@ -52,65 +180,61 @@ QString Unpack_Limits::Total_Text() const
 
 Zip_Reader::Zip_Reader(const QString &path, const Unpack_Limits &limits) : limits_(limits)
 {
-    const QByteArray native = QFile::encodeName(path);
-    unzFile zip = unzOpen64(native.constData());
-    if (!zip)
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return;
+    file_ = std::move(file);
+    const std::optional<Directory> directory = Find_Directory(*file_);
     // The count the central directory declares is refused before a single
-    // entry is listed; the walk counts too, for a count that understates.
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
-        unzClose(zip);
-        return;
-    }
-    if (global.number_entry > uint64_t(std::max<int64_t>(limits.Entries, 0))) {
+    // entry is listed.
+    if (directory && directory->Count > uint64_t(std::max<int64_t>(limits.Entries, 0)))
         too_many_ = true;
-        unzClose(zip);
-        return;
-    }
-    int status = unzGoToFirstFile(zip);
-    while (status == UNZ_OK) {
-        if (int64_t(entries_.size()) >= limits.Entries) {
-            too_many_ = true;
-            break;
-        }
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            break;
-        QByteArray raw(int(info.size_filename), '\0');
-        if (unzGetCurrentFileInfo64(zip, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0) !=
-            UNZ_OK)
-            break;
-        unz64_file_pos pos{};
-        if (unzGetFilePos64(zip, &pos) != UNZ_OK)
-            break;
-        places_.push_back({pos.pos_in_zip_directory, pos.num_of_file, uint32_t(info.crc), uint32_t(info.flag),
-                           uint32_t(info.dosDate), int(info.compression_method)});
-        Entry entry;
-        entry.Name = Decode_Name(raw, info.flag);
-        entry.Size = int64_t(info.uncompressed_size);
-        entry.Encrypted = (info.flag & 1) != 0;
-        entry.Folder = entry.Name.endsWith(QLatin1Char('/'));
-        entry.Modified = Entry_Stamp(info.tmu_date);
-        entries_.push_back(entry);
-        status = unzGoToNextFile(zip);
-    }
-    if (status != UNZ_END_OF_LIST_OF_FILE) {
-        // A central directory that breaks off part way (the archive is damaged)
-        // or that goes on beyond the limit.
-        unzClose(zip);
+    if (!directory || too_many_ ||
+        !List(directory->Start, directory->End, directory->Count, directory->Shift)) {
+        file_.reset();
         entries_.clear();
         places_.clear();
-        return;
     }
-    handle_ = zip;
 }
 
-Zip_Reader::~Zip_Reader()
+// Lists `count` central records from `at`, none reaching past `end`. False
+// for a directory that breaks off or whose records do not hold together.
+bool Zip_Reader::List(int64_t at, int64_t end, uint64_t count, int64_t shift)
 {
-    if (handle_)
-        unzClose(handle_);
+    for (uint64_t i = 0; i < count; ++i) {
+        const QByteArray record = Read_At(*file_, at, std::min<int64_t>(Central_Bytes, end - at));
+        if (record.size() != Central_Bytes || U32(record, 0) != Central_Signature)
+            return false;
+        const uint16_t flag = U16(record, 8);
+        const int nameBytes = U16(record, 28), extraBytes = U16(record, 30), commentBytes = U16(record, 32);
+        const int64_t next = at + Central_Bytes + nameBytes + extraBytes + commentBytes;
+        if (next > end)
+            return false;
+        const QByteArray nameAndExtra = Read_At(*file_, at + Central_Bytes, nameBytes + extraBytes);
+        if (nameAndExtra.size() != nameBytes + extraBytes)
+            return false;
+        const QByteArray name = nameAndExtra.left(nameBytes);
+        uint64_t size = U32(record, 24), packed = U32(record, 20), header = U32(record, 42);
+        if (!Apply_Zip64(nameAndExtra.mid(nameBytes), size, packed, header))
+            return false;
+        const int64_t headerAt = Figure(header);
+        if (headerAt > file_->size() - shift)
+            return false;
+        places_.push_back(
+            {shift + headerAt, Figure(packed), U32(record, 16), flag, U16(record, 12), int(U16(record, 10))});
+        Entry entry;
+        entry.Name = Decode_Name(name, flag);
+        entry.Size = Figure(size);
+        entry.Encrypted = (flag & 1) != 0;
+        entry.Folder = entry.Name.endsWith(QLatin1Char('/'));
+        entry.Modified = Entry_Stamp(U16(record, 14), U16(record, 12));
+        entries_.push_back(entry);
+        at = next;
+    }
+    return true;
 }
+
+Zip_Reader::~Zip_Reader() = default;
 
 int Zip_Reader::Find(const QString &name) const
 {
@@ -124,7 +248,7 @@ int Zip_Reader::Find(const QString &name) const
 Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
                                       const std::function<bool(const char *, int)> &sink)
 {
-    if (!handle_ || index < 0 || size_t(index) >= entries_.size())
+    if (!file_ || index < 0 || size_t(index) >= entries_.size())
         return Status::Damaged;
     const Entry &entry = entries_[size_t(index)];
     const Place &place = places_[size_t(index)];
@@ -134,34 +258,37 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
         return Status::Total_Too_Large;
     if (place.Method != 0 && place.Method != Z_DEFLATED)
         return Status::Unsupported;
-    unz64_file_pos pos{place.Offset, place.Number};
-    int method = 0, level = 0;
-    // The raw data, decrypted and inflated here: minizip's own decryption may
-    // be compiled out.
-    if (unzGoToFilePos64(handle_, &pos) != UNZ_OK ||
-        unzOpenCurrentFile2(handle_, &method, &level, 1) != UNZ_OK)
+    // The data follows the local header, whose name and extra field may
+    // differ in length from the central record's.
+    const QByteArray local = Read_At(*file_, place.Header, Local_Bytes);
+    if (local.size() != Local_Bytes || U32(local, 0) != Local_Signature || U16(local, 8) != place.Method)
+        return Status::Damaged;
+    const int64_t start = place.Header + Local_Bytes + U16(local, 26) + U16(local, 28);
+    if (start > file_->size() || place.Packed > file_->size() - start || !file_->seek(start))
         return Status::Damaged;
 
     // With zip encryption, data that does not inflate or fails its checksum
-    // means a wrong password.
-    const Status broken = entry.Encrypted ? Status::Bad_Password : Status::Damaged;
+    // means a wrong password, or none: an entry may be protected by the empty
+    // one, so it is tried too.
+    Status broken = Status::Damaged;
+    if (entry.Encrypted)
+        broken = password.isEmpty() ? Status::Encrypted : Status::Bad_Password;
     std::optional<Zip_Crypto> crypto;
     if (entry.Encrypted)
         crypto.emplace(password);
     // The last byte of the encryption header repeats a byte of the checksum
     // (or of the time when sizes follow the data): a quick password check.
-    const uint8_t check = (place.Flag & 8) ? uint8_t(place.Dos_Date >> 8) : uint8_t(place.Crc >> 24);
+    const uint8_t check = (place.Flag & 8) ? uint8_t(place.Dos_Time >> 8) : uint8_t(place.Crc >> 24);
     int headerLeft = entry.Encrypted ? Zip_Crypto::Header_Bytes : 0;
 
     const bool inflating = place.Method == Z_DEFLATED;
     z_stream z{};
-    if (inflating && inflateInit2(&z, -MAX_WBITS) != Z_OK) {
-        unzCloseCurrentFile(handle_);
+    if (inflating && inflateInit2(&z, -MAX_WBITS) != Z_OK)
         return Status::Damaged;
-    }
     std::vector<char> in(Chunk_Bytes), out(Chunk_Bytes);
     uLong crc = crc32(0L, Z_NULL, 0);
     int64_t total = 0;
+    int64_t packedLeft = place.Packed;
     bool ended = !inflating;
     Status status = Status::Ok;
     auto deliver = [&](const char *bytes, int length) {
@@ -177,21 +304,22 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
         }
         return true;
     };
-    while (status == Status::Ok) {
-        const int read = unzReadCurrentFile(handle_, in.data(), unsigned(in.size()));
-        if (read <= 0) {
-            if (read < 0)
-                status = Status::Damaged;
+    // A deflate stream ends by itself: what follows it is not read.
+    while (status == Status::Ok && packedLeft > 0 && !(inflating && ended)) {
+        const int wanted = int(std::min<int64_t>(packedLeft, Chunk_Bytes));
+        if (file_->read(in.data(), wanted) != wanted) {
+            status = Status::Damaged;
             break;
         }
+        packedLeft -= wanted;
         char *data = in.data();
-        int length = read;
+        int length = wanted;
         if (crypto) {
             crypto->Decrypt(data, length);
             const int skipped = std::min(headerLeft, length);
             headerLeft -= skipped;
             if (skipped > 0 && headerLeft == 0 && uint8_t(data[skipped - 1]) != check) {
-                status = Status::Bad_Password;
+                status = broken;
                 break;
             }
             data += skipped;
@@ -220,12 +348,9 @@ Zip_Reader::Status Zip_Reader::Stream(int index, const QByteArray &password,
     }
     if (inflating)
         inflateEnd(&z);
-    const int closed = unzCloseCurrentFile(handle_);
     unpacked_ += total;
     if (status == Status::Ok && (!ended || headerLeft > 0 || total != entry.Size || crc != place.Crc))
         status = broken;
-    if (status == Status::Ok && closed != UNZ_OK)
-        status = Status::Damaged;
     return status;
 }
 

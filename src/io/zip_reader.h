@@ -5,8 +5,10 @@
 #include <QtCore/QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QFile;
 class QIODevice;
 
 // How much a zip reader lists and unpacks before it refuses: archives and
@@ -25,10 +27,11 @@ struct Unpack_Limits {
     QString Total_Text() const;
 };
 
-// Read access to a zip archive (minizip). Entries are listed once when the
-// archive opens; an entry is read whole into memory or copied in chunks to a
-// device, never beyond the limits given, and its data counts only when its
-// size and checksum match what the archive declares.
+// Read access to a zip archive, zip64 included. Entries are listed once from
+// the central directory when the archive opens; an entry is read whole into
+// memory or copied in chunks to a device, never beyond the limits given, and
+// its data counts only when its size and checksum match what the archive
+// declares.
 class Zip_Reader {
 public:
     struct Entry {
@@ -43,6 +46,7 @@ public:
         Ok,
         Too_Large,       // the entry's declared or actual unpacked size beyond Entry_Bytes
         Total_Too_Large, // the entries read from the archive together beyond Total_Bytes
+        Encrypted,       // an encrypted entry read without a password (the empty one does not open it)
         Bad_Password,    // an encrypted entry the password does not open
         Damaged,         // the entry's data is broken (or the archive is)
         Unsupported,     // packed or protected in a way other than deflate and zip encryption
@@ -56,7 +60,7 @@ public:
 
     // False when the file is missing, is not a readable zip archive, or lists
     // more entries than the limits allow.
-    bool Is_Open() const { return handle_ != nullptr; }
+    bool Is_Open() const { return file_ != nullptr; }
     // True when the archive was refused for listing more entries than the
     // limits allow; told from its central directory before anything is read.
     bool Too_Many_Entries() const { return too_many_; }
@@ -73,17 +77,20 @@ public:
 private:
     Status Stream(int index, const QByteArray &password, const std::function<bool(const char *, int)> &sink);
 
-    // What the reader needs of an entry beyond Entry: where minizip finds it
-    // and how its data is packed.
+    bool List(int64_t at, int64_t end, uint64_t count, int64_t shift);
+
+    // What the reader needs of an entry beyond Entry: where its local header
+    // stands in the file and how its data is packed.
     struct Place {
-        uint64_t Offset = 0, Number = 0;
+        int64_t Header = 0; // offset of the local header in the file
+        int64_t Packed = 0; // bytes of data after the local header
         uint32_t Crc = 0;
-        uint32_t Flag = 0;
-        uint32_t Dos_Date = 0;
+        uint16_t Flag = 0;
+        uint16_t Dos_Time = 0;
         int Method = 0;
     };
 
-    void *handle_ = nullptr;
+    std::unique_ptr<QFile> file_; // open only while the archive can be read
     Unpack_Limits limits_;
     int64_t unpacked_ = 0; // bytes handed out so far, against Total_Bytes
     bool too_many_ = false;

@@ -1,16 +1,47 @@
 """A throwaway writable FTP server for the remote backup tests.
 
 Serves one folder to one account on 127.0.0.1, on a free port that it prints
-as its first line. Usage: backup_ftp_server.py <folder> <user> <password> <mode>,
-where mode "nolist" refuses every listing and mode "cut" drops the data
-connection of an upload after its first bytes.
+as its first line, and prints "login" for every login after that. Usage:
+backup_ftp_server.py <folder> <user> <password> <mode>, where mode "nolist"
+refuses every listing, mode "cut" drops the data connection of an upload after
+its first bytes, and modes "slowlist" and "slowfile" trickle the listings, or
+the downloads and uploads, a few bytes every two seconds.
 """
 import logging
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+class TricklingDTPHandler(ThrottledDTPHandler):
+    """Moves the data of the commands in `trickled` eight bytes at a time,
+    about four bytes a second: never a stall, yet a file or a listing takes
+    minutes. After `bound` seconds a transfer goes on at full speed, so that a
+    client without a deadline still ends, late but whole."""
+
+    trickled = ()
+    bound = 12
+    write_limit = 8
+    read_limit = 8
+    started = None
+
+    def _trickling(self):
+        if self.cmd not in self.trickled:
+            return False
+        if self.started is None:
+            self.started = time.monotonic()
+        return time.monotonic() - self.started < self.bound
+
+    def send(self, data):
+        self.write_limit = 8 if self._trickling() else 0
+        return super().send(data)
+
+    def recv(self, buffer_size):
+        self.read_limit = 8 if self._trickling() else 0
+        return super().recv(buffer_size)
 
 
 class CuttingDTPHandler(DTPHandler):
@@ -30,7 +61,12 @@ class CuttingDTPHandler(DTPHandler):
     handle_read_event = handle_read
 
 
-class NoListHandler(FTPHandler):
+class CountingHandler(FTPHandler):
+    def on_login(self, username):
+        print("login", flush=True)
+
+
+class NoListHandler(CountingHandler):
     def ftp_NLST(self, path):
         self.respond("550 Listing refused.")
 
@@ -46,11 +82,15 @@ def main():
     logging.basicConfig(level=logging.ERROR)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmw")
-    handler = NoListHandler if mode == "nolist" else FTPHandler
+    handler = NoListHandler if mode == "nolist" else CountingHandler
     handler.authorizer = authorizer
     handler.auth_failed_timeout = 0
     if mode == "cut":
         handler.dtp_handler = CuttingDTPHandler
+    elif mode in ("slowlist", "slowfile"):
+        handler.dtp_handler = TricklingDTPHandler
+        TricklingDTPHandler.trickled = (
+            ("NLST", "LIST", "MLSD") if mode == "slowlist" else ("RETR", "STOR"))
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
     server.serve_forever(handle_exit=True)

@@ -13,6 +13,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -92,6 +93,12 @@ protected:
         return names;
     }
     QStringList &Texts() { return Test_Support::Messages().Texts; }
+    // The logins the server saw since the last call.
+    int Logins()
+    {
+        server_.waitForReadyRead(500);
+        return int(server_.readAllStandardOutput().count("login\n"));
+    }
 
     Test_Support::TempDataDir data_;
     QTemporaryDir remote_;
@@ -284,6 +291,87 @@ TEST_F(BackupRemoteTest, CutOffUploadKeepsTheArchiveAsAUserBackup)
     EXPECT_EQ(Texts(),
               QStringList{QStringLiteral("The backup could not be sent to the server.  It is kept on "
                                          "this computer as a user backup.")});
+}
+
+// A server that trickles a few bytes now and then never stalls, so only the
+// deadline of each request ends it. The deadline is shortened to a second here;
+// the server trickles for twelve seconds, so a request without a deadline
+// would end long after it, and whole.
+TEST_F(BackupRemoteTest, ATricklingServerIsStoppedAtTheDeadline)
+{
+    const QStringList remote = November({1, 2});
+    for (const QString &name : remote)
+        Put(Remote(User_Folder + QLatin1Char('/') + name), QByteArray(4096, 'r'));
+    Backup_Module::Remote_Limits = {5, 5, 1, 1 << 20};
+    const QString later = QStringLiteral(" did not end in time and was stopped.  Please try again later.");
+    const auto slow = [&later](const QString &operation) -> QString {
+        return QStringLiteral("The backup server was too slow: ") + operation + later;
+    };
+    // Whichever copy the server lists first is the one stopped.
+    const auto download = [&slow](const QString &name) -> QString {
+        return slow(QStringLiteral("the download of \"") + name + QLatin1Char('"'));
+    };
+    struct Case {
+        const char *Mode;
+        bool Receive;     // else Send
+        QStringList Says; // one of them
+    };
+    const Case cases[] = {
+        {"slowlist", true, {slow(QStringLiteral("the listing of the backup folder"))}},
+        {"slowfile", true, {download(remote[0]), download(remote[1])}},
+        {"slowfile",
+         false,
+         {slow(QStringLiteral("the upload of the backup")) +
+          QStringLiteral("  It is kept on this computer as a user backup.")}},
+    };
+    for (const Case &c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Serve(c.Mode));
+        Test_Support::Messages().Clear();
+        QElapsedTimer clock;
+        clock.start();
+        const Outcome outcome = c.Receive ? Backup_Module::Sync_To_Cloud_Chilkat()
+                                          : Backup_Module::Send_Remote_Copy([](const QString &) {});
+        EXPECT_LT(clock.elapsed(), 4000) << c.Mode;
+        EXPECT_EQ(outcome, Outcome::Failed) << c.Mode;
+        ASSERT_EQ(Texts().size(), 1) << c.Mode << ": " << Texts().join('|').toStdString();
+        EXPECT_TRUE(c.Says.contains(Texts()[0])) << c.Mode << ": " << Texts()[0].toStdString();
+        // Nothing fetched, not even the second copy; a Send keeps its archive.
+        const QStringList local = Local_Names();
+        EXPECT_EQ(local.size(), c.Receive ? 0 : 1) << c.Mode;
+        for (const QString &name : local)
+            EXPECT_TRUE(name.endsWith(QStringLiteral("__U.zip"))) << name.toStdString();
+        QStringList archives = Remote_Names();
+        archives.removeIf([](const QString &name) { return !name.endsWith(QStringLiteral(".zip")); });
+        EXPECT_EQ(archives, remote) << c.Mode;
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+}
+
+// Thousands of remote copies: one login serves the listing and every
+// deletion, and one Send deletes no more than twenty, the oldest after the five.
+TEST_F(BackupRemoteTest, TrimOfAThousandsLongListingLogsInOnceAndDeletesTwentyAtMost)
+{
+    QStringList names;
+    const QDateTime first(QDate(2021, 1, 1), QTime(0, 0));
+    for (int i = 0; i < 3000; ++i)
+        names << QStringLiteral("2021__") +
+                     first.addSecs(i * 420).toString(QStringLiteral("MM-dd-yy__hh.mm.ss")) +
+                     QStringLiteral("__C.zip");
+    for (const QString &name : names)
+        Put(Remote(User_Folder + QLatin1Char('/') + name));
+    Put(Local(names[5]));
+    Put(Local(names[25]));
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    ASSERT_TRUE(Succeeded(Backup_Module::Send_Remote_Copy([](const QString &) {})));
+    EXPECT_EQ(Logins(), 1);
+    const QStringList remote = Remote_Names();
+    EXPECT_EQ(remote.size(), 3001 - 20);
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(remote.contains(names[i]), i < 5 || i >= 25) << i;
+    EXPECT_FALSE(QFileInfo::exists(Local(names[5])));
+    EXPECT_TRUE(QFileInfo::exists(Local(names[25])));
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
 }
 
 TEST_F(BackupRemoteTest, SupportBundleGoesUpAndComesBackByItsCode)

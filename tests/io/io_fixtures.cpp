@@ -65,6 +65,40 @@ bool Replace_Entry(const QString &from, const QString &to, const QString &name, 
     return writer.Add(name, data) && writer.Close();
 }
 
+QString Write_Zip64(const QString &from, const QString &to, const QString &name, long long declared)
+{
+    // zipfile writes the zip64 fields only beyond its limits: with the limits
+    // at 0 it writes them for every entry. The plain end record then gets the
+    // marks a writer leaves when the figures do not fit.
+    static const QString program = QStringLiteral(R"(
+import struct, sys, zipfile
+zipfile.ZIP64_LIMIT = 0
+zipfile.ZIP_FILECOUNT_LIMIT = 0
+source, target, name, declared = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+with zipfile.ZipFile(source) as old, zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as new:
+    for info in old.infolist():
+        copy = zipfile.ZipInfo(info.filename, info.date_time)
+        copy.compress_type = zipfile.ZIP_DEFLATED
+        with new.open(copy, "w", force_zip64=True) as out:
+            out.write(old.read(info))
+        if info.filename == name and declared >= 0:
+            new.getinfo(name).file_size = declared
+with open(target, "r+b") as f:
+    f.seek(-22, 2)
+    end = bytearray(f.read(22))
+    struct.pack_into("<HHHHII", end, 4, 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF)
+    f.seek(-22, 2)
+    f.write(end)
+)");
+    QProcess python;
+    python.start(Python(), {QStringLiteral("-c"), program, from, to, name, QString::number(declared)});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0)
+        return QStringLiteral("python3 could not write the zip64 archive: ") +
+               QString::fromUtf8(python.readAllStandardError()) + python.errorString();
+    return QString();
+}
+
 const QString Ftp_Server::User = QStringLiteral("quellix");
 const QString Ftp_Server::Password = QStringLiteral("test-only-password");
 

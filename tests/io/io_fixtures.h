@@ -31,6 +31,14 @@ QString Write_Xls(const QString &path, const QString &script);
 // Copies a zip archive, replacing (or adding) the entry `name` with `data`.
 bool Replace_Entry(const QString &from, const QString &to, const QString &name, const QByteArray &data);
 
+// Copies a zip archive into the zip64 form (Python's zipfile): every entry's
+// sizes only in its zip64 extra field, the zip64 end records, and the counts,
+// size and offset of the plain end record overflowed. With `declared` not
+// negative the entry `name` declares that unpacked size. Empty on success,
+// else the error.
+QString Write_Zip64(const QString &from, const QString &to, const QString &name = {},
+                    long long declared = -1);
+
 // A pyftpdlib server serving `folder` to one account; stopped when destroyed.
 // A stalling server sends the first bytes of a download and then nothing; a
 // cutting one sends half a file and reports the transfer complete.
