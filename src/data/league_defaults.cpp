@@ -75,7 +75,9 @@ bool Insert_Settings_Row(Db::Database &db, const NewLeagueClass &league)
         {QStringLiteral("Draft_Show_Flag_Hotkeys"), n(1)},
         {QStringLiteral("Draft_Log_Toggle"), n(1)},
         {QStringLiteral("Draft_Allow_Keyboard"), n(0)},
-        {QStringLiteral("Draft_Display_Flag"), n(auctionLike ? 1 : 5)},
+        // Only a points league's pick draft opens on the fantasy points: a
+        // category league has none to show, and an auction shows money.
+        {QStringLiteral("Draft_Display_Flag"), n(fantasyPoints && !auctionLike ? 5 : 1)},
         {QStringLiteral("Draft_Show_12_Man"), n(0)},
         {QStringLiteral("Draft_Show_Toppers"), n(0)},
         {QStringLiteral("Draft_Show_Forecaster"), n(0)},

@@ -64,6 +64,14 @@ QString Conditions()
 
 } // namespace
 
+int64_t Opening_Display_Flag(int64_t stored, int64_t valuationMethod)
+{
+    constexpr int64_t Value = 1;
+    constexpr int64_t Fantasy_Points = 5;
+    const bool pointsLeague = valuationMethod == 5 || valuationMethod == 7;
+    return stored == Fantasy_Points && !pointsLeague ? Value : stored;
+}
+
 Display_Mode Mode_Of(int64_t displayFlag, bool gridded)
 {
     Display_Mode mode;

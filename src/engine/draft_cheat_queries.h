@@ -32,6 +32,12 @@ struct Display_Mode {
     bool Raw = false;
 };
 
+// The display mode the draft screen opens on for a league whose file holds
+// `stored`: a category league has no fantasy points to show, so it opens on
+// the dollar value where its file holds the points mode (as new pick-draft
+// leagues were once given). The file keeps what it holds.
+int64_t Opening_Display_Flag(int64_t stored, int64_t valuationMethod);
+
 // The mode of the cheat sheet (gridded false) or of the gridded view, which
 // has no statistic of its own for the two ADP modes and shows the lowest
 // dollar values first in them.

@@ -10,6 +10,24 @@ namespace Layout {
 
 namespace {
 const char *const ContentMark = "layoutContent";
+// The extent a control squeezed to nothing by a bar would have, its far edge
+// passed: kept so that its edges meet the bars again once they part.
+const char *const SqueezedMark = "layoutSqueezedExtent";
+
+QRect Shown(const QRect &extent)
+{
+    return QRect(extent.x(), extent.y(), std::max(0, extent.width()), std::max(0, extent.height()));
+}
+
+// The control's extent as the bars left it: the squeezed one while the
+// control still stands where that left it, else its own geometry.
+QRect Extent_Of(const QWidget &control)
+{
+    const QVariant kept = control.property(SqueezedMark);
+    if (kept.isValid() && Shown(kept.toRect()) == control.geometry())
+        return kept.toRect();
+    return control.geometry();
+}
 } // namespace
 
 void Mark_Content(QWidget *content)
@@ -118,23 +136,26 @@ void WindowSplitter::Move_Attached(int64_t delta)
         QWidget *c = a.Control;
         if (!c)
             continue;
-        QRect r = c->geometry();
         if (!a.Resize) {
-            c->move(Divides_Left_Right() ? r.topLeft() + QPoint(d, 0) : r.topLeft() + QPoint(0, d));
+            const QPoint from = c->pos();
+            c->move(Divides_Left_Right() ? from + QPoint(d, 0) : from + QPoint(0, d));
             continue;
         }
+        QRect r = Extent_Of(*c);
         if (Divides_Left_Right()) {
             if (a.Before)
-                r.setWidth(std::max(0, r.width() + d));
+                r.setWidth(r.width() + d);
             else
-                r = QRect(r.x() + d, r.y(), std::max(0, r.width() - d), r.height());
+                r = QRect(r.x() + d, r.y(), r.width() - d, r.height());
         } else {
             if (a.Before)
-                r.setHeight(std::max(0, r.height() + d));
+                r.setHeight(r.height() + d);
             else
-                r = QRect(r.x(), r.y() + d, r.width(), std::max(0, r.height() - d));
+                r = QRect(r.x(), r.y() + d, r.width(), r.height() - d);
         }
-        c->setGeometry(r);
+        const QRect shown = Shown(r);
+        c->setProperty(SqueezedMark, shown == r ? QVariant() : QVariant(r));
+        c->setGeometry(shown);
         Anchors::Settle(c);
     }
 }

@@ -11,7 +11,9 @@ namespace Layout {
 // A bar that divides the area it lies in: a bar taller than wide divides left
 // from right, one wider than tall top from bottom. Controls attached before the
 // bar (left or above) end where it begins and those after it begin where it
-// ends: moving the bar moves their edges with it.
+// ends: moving the bar moves their edges with it. A control that a bar passes
+// shows no width (or height), yet keeps the extent the moves gave it: between
+// two bars, its edges meet both again once they part, whichever moved.
 //
 // Position is the bar's left (or top) edge in window coordinates. Setting it
 // from code, or dragging the bar, keeps the bar inside its parent; a drag also

@@ -207,10 +207,10 @@ TEST_F(LeagueDefaultsTest, TheDraftTypeAndPoolShapeTheRows)
         int64_t Round_2_Team_1; // Overall of team 1's pick in round 2 (4 teams)
     };
     const std::vector<Case> cases{
-        {2, 0, 5, 260, 30, 1, 15, 5}, // straight: 260 whatever the budget; the East
+        {2, 0, 1, 260, 30, 1, 15, 5}, // straight: 260 whatever the budget; the East
         {4, 1, 1, 55, 30, 16, 30, 8}, // fixed salary: snake rows, the typed budget; the West
-        {3, 3, 5, 260, 30, 1, 30, 8}, // third-round reversal; a mixed pool starts as all teams
-        {1, 9, 5, 260, 0, 0, 0, 8},   // a pool outside 0..3 leaves NBA_Teams empty
+        {3, 3, 1, 260, 30, 1, 30, 8}, // third-round reversal; a mixed pool starts as all teams
+        {1, 9, 1, 260, 0, 0, 0, 8},   // a pool outside 0..3 leaves NBA_Teams empty
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Draft_Type);
@@ -235,6 +235,30 @@ TEST_F(LeagueDefaultsTest, TheDraftTypeAndPoolShapeTheRows)
                       .toInt(),
                   c.Round_2_Team_1);
     }
+}
+
+// The draft screen opens on the fantasy points only in a points league that
+// drafts by picks; a category league has no points, an auction shows money.
+TEST_F(LeagueDefaultsTest, OnlyAPointsLeaguesPickDraftStartsOnTheFantasyPointsView)
+{
+    struct Case {
+        int64_t Valuation, Draft_Type, View;
+    };
+    const Case cases[] = {
+        {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1},
+        {5, 0, 1}, {5, 1, 5}, {5, 2, 5}, {5, 3, 5}, {5, 4, 1},
+    };
+    for (const Case &c : cases) {
+        const QString name = QStringLiteral("View %1 %2").arg(c.Valuation).arg(c.Draft_Type);
+        const QString path = Make_League(name, [&](NewLeagueClass &l) {
+            l.Valuation_Method = c.Valuation;
+            l.Draft_Type = c.Draft_Type;
+        });
+        auto db = Look_At(path);
+        EXPECT_EQ(db->Scalar(QStringLiteral("SELECT Draft_Display_Flag FROM Settings")).toInt(), c.View)
+            << "valuation " << c.Valuation << ", draft type " << c.Draft_Type;
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(LeagueMoneyFlagsTest, BudgetBandsValuationAndDraftTypeGiveTheMoneyOptions)

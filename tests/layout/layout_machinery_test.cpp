@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 using Layout::Kind;
 using Layout::No_Index;
@@ -261,6 +262,45 @@ TEST_F(Machinery, SplitterMovesItsControlsAndStaysInItsParent)
     bar->SetPosition(-40);
     EXPECT_EQ(bar->Position(), 0);
     EXPECT_EQ(bar->MacStyle(), 2) << "created in the locked style";
+}
+
+// A pane between two bars that one bar passes shows nothing, yet its edges
+// meet both bars again once they part, whichever of them moves first.
+TEST_F(Machinery, APanePassedByABarMeetsBothBarsAgainOnceTheyPart)
+{
+    const Record records[] = {
+        {0, Kind::Canvas, "Back", No_Index, "", 0, 0, 20, 400, 280, "LTRB", "", "", ""},
+        {0, Kind::Canvas, "Middle", No_Index, "Back", 0, 111, 30, 186, 200, "LT", "", "", ""},
+        {0, Kind::WindowSplitter, "Left", No_Index, "Back", 0, 100, 20, 8, 280, "LTB", "", "", ""},
+        {0, Kind::WindowSplitter, "Right", No_Index, "Back", 0, 300, 20, 8, 280, "LTB", "", "", ""},
+    };
+    controls->Create(records);
+    auto *left = controls->Find_As<Layout::WindowSplitter>(QStringLiteral("Left"));
+    auto *right = controls->Find_As<Layout::WindowSplitter>(QStringLiteral("Right"));
+    QWidget *middle = controls->Find(QStringLiteral("Middle"));
+    left->AddControl(middle, false);
+    right->AddControl(middle, true);
+    const auto span = [middle] { return std::pair{middle->x(), middle->x() + middle->width()}; };
+
+    right->SetPosition(50);
+    EXPECT_EQ(middle->width(), 0) << "passed by the right bar";
+    left->SetPosition(20);
+    EXPECT_EQ(span(), (std::pair{31, 47})) << "three points inside each bar, as it began";
+    right->SetPosition(300);
+    EXPECT_EQ(span(), (std::pair{31, 297}));
+
+    // The left bar passing the pane's far edge, then the right bar going first.
+    left->SetPosition(350);
+    EXPECT_EQ(middle->width(), 0);
+    right->SetPosition(380);
+    left->SetPosition(100);
+    EXPECT_EQ(span(), (std::pair{111, 377}));
+
+    // Moved by anything else, the pane's own place is what the bars move.
+    right->SetPosition(60);
+    middle->setGeometry(30, 30, 20, 200);
+    left->SetPosition(10);
+    EXPECT_EQ(span(), (std::pair{-60, 50}));
 }
 
 TEST(LayoutSettings, ValuesAreReadInTheirForm)

@@ -13,12 +13,16 @@
 #include "data/league_class.h"
 #include "data/nba_team_class.h"
 #include "mainwindow/draft/draft_cheat.h"
+#include "mainwindow/draft/draft_panels.h"
 #include "mainwindow/draft/draft_screen.h"
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <array>
+#include <string>
 
 namespace Draft_Board_Test {
 namespace {
@@ -100,6 +104,149 @@ TEST_F(Draft_Frame, DraggingTheRightBarKeepsTheInnerBarsInProportionAndReleasing
         EXPECT_EQ(Settings().DraftSplitter2, c.Captured[1]);
         EXPECT_EQ(Settings().DraftSplitter3, c.Captured[2]);
     }
+}
+
+// The draft screen at the width the tables ask room of: the money pane's
+// needs table and the player pane's projections, each with its columns'
+// least widths, in a 1300-pixel window with the layout unlocked.
+class Draft_Frame_Tables : public Draft_Frame {
+protected:
+    void SetUp() override
+    {
+        Draft_Frame::SetUp();
+        Form().resize(1300, 800);
+        QApplication::processEvents();
+        Draft_Panels::Setup_Draft_Needs_Grid();
+        Draft_Screen::Show_Draft_Detail(31);
+        Settings().DisplayLock = false;
+        Form().UnLock_Display_Splitters();
+        QApplication::processEvents();
+        logGap = Bar(4).Position() - Right_Edge(*Pane(4));
+    }
+    static QWidget *Pane(int k) { return &Form().Need<QWidget>(QStringLiteral("DraftCanvas%1").arg(k)); }
+    static int Right_Edge(const QWidget &w) { return w.x() + w.width(); }
+    // Bar 4 dragged by the pointer to `place` and let go there.
+    static void Drag_Right_Bar(int64_t place)
+    {
+        Layout::WindowSplitter &bar = Bar(4);
+        const QPoint grab(4, 100);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(&bar, grab + QPoint(int(place - bar.Position()), 0));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, bar.mapFromGlobal(bar.mapToGlobal(grab)));
+    }
+    static std::array<int64_t, 3> Shares()
+    {
+        return {Settings().DraftSplitter1, Settings().DraftSplitter2, Settings().DraftSplitter3};
+    }
+    static std::array<int64_t, 3> Places()
+    {
+        return {Bar(1).Position(), Bar(2).Position(), Bar(3).Position()};
+    }
+    // Faults of the pane row: a bar at or past its neighbour, a pane that is
+    // not between its bars, a log pane that does not meet bar 4.
+    std::string Row_Faults() const
+    {
+        QStringList faults;
+        for (int k = 1; k <= 3; ++k) {
+            const int64_t next = Bar(k + 1).Position();
+            if (Bar(k).Position() + Bar(k).width() > next)
+                faults << QStringLiteral("bar %1 at %2 runs into bar %3 at %4")
+                              .arg(k)
+                              .arg(Bar(k).Position())
+                              .arg(k + 1)
+                              .arg(next);
+            const QWidget &pane = *Pane(k + 1);
+            if (pane.x() < Bar(k).Position() + Bar(k).width() || Right_Edge(pane) > next)
+                faults << QStringLiteral("pane %1 runs %2..%3 between bars at %4 and %5")
+                              .arg(k + 1)
+                              .arg(pane.x())
+                              .arg(Right_Edge(pane))
+                              .arg(Bar(k).Position())
+                              .arg(next);
+        }
+        if (Bar(4).Position() - Right_Edge(*Pane(4)) != logGap)
+            faults << QStringLiteral("the log pane ends at %1, bar 4 stands at %2")
+                          .arg(Right_Edge(*Pane(4)))
+                          .arg(Bar(4).Position());
+        return faults.join(QStringLiteral("; ")).toStdString();
+    }
+    // A table whose columns do not all show at their least widths.
+    static bool Shows_Every_Column(const char *name)
+    {
+        const ListBox &table = Form().Need<ListBox>(QLatin1String(name));
+        int width = 0;
+        for (int c = 0; c < table.ColumnCount(); ++c) {
+            if (table.WidthActual(c) < table.ColumnMinWidth(c))
+                return false;
+            width += table.WidthActual(c);
+        }
+        return width <= table.viewport()->width();
+    }
+    int64_t logGap = 0;
+};
+
+// The tables borrow room of the outer panes, but the shares stored at release
+// are those of the places the bars were given: 25, 50 and 75 at 1000, and 26,
+// 51 and 76 at 500, as for any other drag. Only at the window's edge do the
+// outer panes have room enough for both tables.
+TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSharesOfTheirPlaces)
+{
+    struct Case {
+        int64_t Right;
+        std::array<int64_t, 3> Captured;
+        bool Tables_Show;
+    };
+    for (const Case &c :
+         {Case{1000, {25, 50, 75}, false}, Case{500, {26, 51, 76}, false}, Case{1288, {25, 50, 75}, true}}) {
+        Settings().DraftSplitter1 = 25;
+        Settings().DraftSplitter2 = 50;
+        Settings().DraftSplitter3 = 75;
+        Drag_Right_Bar(c.Right);
+        ASSERT_EQ(Bar(4).Position(), c.Right);
+        EXPECT_EQ(Settings().DraftSplitter4, c.Right);
+        EXPECT_EQ(Row_Faults(), "") << c.Right;
+        // The goals pane and the log pane lend, the inner panes borrow.
+        EXPECT_LE(Bar(1).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 25)) << c.Right;
+        EXPECT_GE(Bar(3).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 75)) << c.Right;
+        if (Bar(1).Position() < Draft_Screen::Draft_Splitter_Place(c.Right, 25)) {
+            EXPECT_GE(Pane(1)->width(), 160) << c.Right;
+        }
+        if (Bar(3).Position() > Draft_Screen::Draft_Splitter_Place(c.Right, 75)) {
+            EXPECT_GE(Pane(4)->width(), 100) << c.Right;
+        }
+        EXPECT_EQ(Shows_Every_Column("Projections_Grid"), c.Tables_Show) << c.Right;
+        EXPECT_EQ(Shows_Every_Column("Draft_Needs_Grid"), c.Tables_Show) << c.Right;
+        EXPECT_EQ(Shares(), c.Captured) << c.Right;
+    }
+}
+
+TEST_F(Draft_Frame_Tables, DraggingTheRightBarInSmallStepsBackAndForthLeavesTheSharesAndPlaces)
+{
+    Settings().DraftSplitter1 = 25;
+    Settings().DraftSplitter2 = 50;
+    Settings().DraftSplitter3 = 75;
+    Drag_Right_Bar(1000);
+    const std::array<int64_t, 3> places = Places();
+    std::vector<int64_t> steps;
+    for (int64_t r = 1003; r <= 1030; r += 3)
+        steps.push_back(r);
+    for (int64_t r = 1027; r >= 970; r -= 3)
+        steps.push_back(r);
+    for (int64_t r = 973; r <= 1000; r += 3)
+        steps.push_back(r);
+    for (const int64_t r : steps) {
+        Drag_Right_Bar(r);
+        ASSERT_EQ(Bar(4).Position(), r);
+        EXPECT_EQ(Shares(), (std::array<int64_t, 3>{25, 50, 75})) << "released at " << r;
+        EXPECT_EQ(Row_Faults(), "") << r;
+    }
+    EXPECT_EQ(Places(), places) << "back at 1000, the bars stand where they stood";
+
+    // A bar the user lets go keeps the place he gave it, room and all.
+    const int64_t moneyBar = Bar(3).Position();
+    Release(3);
+    EXPECT_EQ(Settings().DraftSplitter3, int64_t(double(moneyBar) / 1000.0 * 100));
+    EXPECT_EQ(Settings().DraftSplitter1, 25);
 }
 
 TEST_F(Draft_Frame, AReleaseWithTheRightBarAtOneHundredOrLessResetsThePercentages)

@@ -279,6 +279,48 @@ TEST_F(LeagueScreenTest, AFailedLoadLeavesNoLeagueAndNothingThatLooksLoaded)
     EXPECT_TRUE(screens.Take().isEmpty());
 }
 
+// A category league has no fantasy points: a file that holds their view opens
+// on the value view, and the file is left as it was. A points league keeps it,
+// and any other view stays.
+TEST_F(LeagueScreenTest, ACategoryLeagueWhoseFileHoldsThePointsViewOpensOnTheValueView)
+{
+    Use_Small_Player_Database();
+    Main_Form &form = Opened();
+    const QString file = In_Leagues(QStringLiteral("Sample.rsd"));
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // Opened once, the file takes the journal the program keeps its leagues in.
+    Select(form, QStringLiteral("Sample"));
+    League_Screen::Load_Selected_League();
+    League_Screen::Unload_League(form);
+    Home(form);
+    struct Case {
+        int64_t Valuation, Stored, Shown;
+    };
+    for (const Case c : {Case{0, 5, 1}, Case{3, 5, 1}, Case{5, 5, 5}, Case{7, 5, 5}, Case{0, 3, 3}}) {
+        {
+            Db::Database league;
+            ASSERT_TRUE(league.Open(file));
+            ASSERT_TRUE(league.Execute(
+                QStringLiteral(
+                    "UPDATE Settings SET Draft_Type = 1, Valuation_Method = ?, Draft_Display_Flag = ?"),
+                {qint64(c.Valuation), qint64(c.Stored)}));
+        }
+        const QByteArray before = bytes();
+        ASSERT_FALSE(before.isEmpty());
+        Select(form, QStringLiteral("Sample"));
+        League_Screen::Load_Selected_League();
+        ASSERT_TRUE(Setup_Module::League_Loaded()) << Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(Global_Module::League_Info->Draft_Display_Flag, c.Shown)
+            << "valuation " << c.Valuation << ", stored view " << c.Stored;
+        League_Screen::Unload_League(form);
+        EXPECT_TRUE(bytes() == before) << "valuation " << c.Valuation << ": the file changed";
+        Home(form);
+    }
+}
+
 // ------------------------------------------------------------ file commands
 
 TEST_F(LeagueScreenTest, CreateRenameCopyAndDeleteALeagueWhoseNameHoldsAnApostrophe)

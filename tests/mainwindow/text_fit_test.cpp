@@ -324,13 +324,6 @@ TEST_F(PaddedTextTest, ReportedFiguresAndCaptionsKeepTheGridsPadding)
              Tools_Screen::Tools_Toolbar_Action(QStringLiteral("toolNBATotals"));
          },
          ui.Tools.NBA_Totals_Grid, ui.Tools.NBA_Totals_Grid->viewport(), any},
-        {"rosters statistics strip", 1400,
-         [] {
-             Form().mainToolBar_Action(QStringLiteral("ToolRosters"));
-             QApplication::processEvents();
-         },
-         ui.Rosters.LRG_Options, ui.Rosters.LRG_Options->viewport(),
-         QRegularExpression(QStringLiteral("^(gp|min|pts|ast|reb|stl|blk|trn|[0-9.]+)$"))},
         {"projections heading", 1200, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
          ui.Draft.Projections_Grid, ui.Draft.Projections_Grid->viewport(), any},
         {"money heading", 1200, [] { Form().mainToolBar_Action(QStringLiteral("ToolDraft")); },
@@ -353,6 +346,52 @@ TEST_F(PaddedTextTest, ReportedFiguresAndCaptionsKeepTheGridsPadding)
             EXPECT_TRUE(faults.isEmpty()) << c.What << " at " << c.Width << " px, player " << player << ", "
                                           << faults.size() << " faults:\n"
                                           << faults.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The rosters statistics strip: every label and figure of the selected
+// player shows, inside the window, each clear of the others, from the
+// narrowest window a user meets.
+TEST_F(PaddedTextTest, TheRostersStatisticsStripShowsEveryLabelAndFigureInsideTheWindow)
+{
+    Load_Sample();
+    Test_Support::Messages().Clear();
+    ListBox &strip = *Form().Ui().Rosters.LRG_Options;
+    const QStringList labels{"gp", "min", "pts", "ast", "reb", "stl", "blk", "trn"};
+    const QRegularExpression statistic(QStringLiteral("^(gp|min|pts|ast|reb|stl|blk|trn|[0-9.]+)$"));
+    for (const int width : {1200, 1440, 1920}) {
+        Form().resize(width, 868);
+        QApplication::processEvents();
+        Form().mainToolBar_Action(QStringLiteral("ToolRosters"));
+        QApplication::processEvents();
+        for (const int64_t player : Leaders()) {
+            Rosters_Screen::Roster_Show_Stats(player);
+            QApplication::processEvents();
+            QStringList shown;
+            for (const Text_Fit::Cut_Text &t : Text_Fit::Drawn_Texts(strip.viewport())) {
+                if (!statistic.match(t.Text).hasMatch())
+                    continue;
+                shown << t.Text;
+                const QRectF inWindow = t.Drawn.translated(strip.viewport()->mapTo(&Form(), QPoint(0, 0)));
+                const QRectF visible = QRectF(strip.viewport()->rect())
+                                           .translated(strip.viewport()->mapTo(&Form(), QPoint(0, 0)));
+                EXPECT_TRUE(inWindow.left() >= 0 && inWindow.right() <= Form().width() &&
+                            inWindow.right() <= visible.right())
+                    << "\"" << t.Text.toStdString() << "\" runs " << inWindow.left() << ".."
+                    << inWindow.right() << " in a window " << width << " px wide, the strip showing to "
+                    << visible.right();
+            }
+            for (int i = 0; i < labels.size(); ++i) {
+                EXPECT_EQ(shown.count(labels[i]), 1) << labels[i].toStdString() << " at " << width << " px";
+                EXPECT_TRUE(shown.contains(strip.Cell(0, 27 + i)))
+                    << "the figure of " << labels[i].toStdString() << " at " << width << " px, player "
+                    << player;
+            }
+            const QStringList faults = Texts_Without_Padding(strip, strip.viewport(), statistic);
+            EXPECT_TRUE(faults.isEmpty())
+                << width << " px, player " << player << ", " << faults.size() << " faults:\n"
+                << faults.mid(0, 12).join(QLatin1Char('\n')).toStdString();
         }
     }
 }

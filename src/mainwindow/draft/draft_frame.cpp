@@ -87,12 +87,45 @@ int Needed_Width(const QWidget &pane, const ListBox &table)
     return pane.width() - table.viewport()->width() + Least_Columns_Width(table);
 }
 
+// How far the room-making moved inner bar k since the bar was last placed.
+// The shares are taken from the places the bars were given, less this, so
+// that the room the tables borrow is borrowed anew at each placement and never
+// feeds back into the shares.
+const char *const Room_Made_Mark = "draftRoomMade";
+
+int64_t Room_Made(int k)
+{
+    return Bar(k).property(Room_Made_Mark).toLongLong();
+}
+
+void Set_Room_Made(int k, int64_t moved)
+{
+    Bar(k).setProperty(Room_Made_Mark, qlonglong(moved));
+}
+
+// Bars 1 to 3 to their places (element k for bar k): those that go left
+// first, leftmost first, then those that go right, rightmost first, so that
+// no bar passes its neighbour on the way.
+void Move_Inner_Bars(const std::array<int64_t, 4> &places)
+{
+    for (int k = 1; k <= 3; ++k)
+        if (places[size_t(k)] < Bar(k).Position())
+            Bar(k).SetPosition(places[size_t(k)]);
+    for (int k = 3; k >= 1; --k)
+        if (places[size_t(k)] > Bar(k).Position())
+            Bar(k).SetPosition(places[size_t(k)]);
+}
+
 // Bars 1 to 3 at their shares of the reference place of bar 4.
 void Place_Inner_Bars(int64_t reference)
 {
     const ProgramSettingsClass &s = Settings();
-    for (int k = 1; k <= 3; ++k)
-        Bar(k).SetPosition(Draft_Splitter_Place(reference, Remembered_Percent(s, k)));
+    std::array<int64_t, 4> places{};
+    for (int k = 1; k <= 3; ++k) {
+        places[size_t(k)] = Draft_Splitter_Place(reference, Remembered_Percent(s, k));
+        Set_Room_Made(k, 0);
+    }
+    Move_Inner_Bars(places);
     Make_Room_For_Tables();
 }
 
@@ -208,6 +241,8 @@ void DraftSplitter_MouseUp(int index)
         s.DraftSplitter0 = Bar(0).Position();
     else if (index == 4)
         s.DraftSplitter4 = Bar(4).Position();
+    else
+        Set_Room_Made(index, 0); // the user's own place: none of it is borrowed room
     Recalc_Draft_Splitter_Percentages();
 }
 
@@ -271,19 +306,16 @@ void Make_Room_For_Tables()
         take(shortPlayer, spareLog, placed[3], placed[1]);
         // Bar k stands after pane k: it moves by what the panes before it gained.
         int64_t moved = 0;
-        std::array<int64_t, 4> moves{};
+        std::array<int64_t, 4> before{};
+        std::array<int64_t, 4> places{};
         for (int k = 1; k <= 3; ++k) {
             moved += placed[size_t(k - 1)] - widths[size_t(k - 1)];
-            moves[size_t(k)] = moved;
+            before[size_t(k)] = Bar(k).Position();
+            places[size_t(k)] = before[size_t(k)] + moved;
         }
-        // The bars that go left first, leftmost first, then those that go
-        // right, rightmost first, so that no bar passes its neighbour.
+        Move_Inner_Bars(places);
         for (int k = 1; k <= 3; ++k)
-            if (moves[size_t(k)] < 0)
-                Bar(k).SetPosition(Bar(k).Position() + moves[size_t(k)]);
-        for (int k = 3; k >= 1; --k)
-            if (moves[size_t(k)] > 0)
-                Bar(k).SetPosition(Bar(k).Position() + moves[size_t(k)]);
+            Set_Room_Made(k, Room_Made(k) + Bar(k).Position() - before[size_t(k)]);
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Make_Room_For_Tables"));
     }
@@ -325,7 +357,7 @@ void Recalc_Draft_Splitter_Percentages()
             return;
         }
         auto share = [reference](int k) {
-            return int64_t(std::trunc(double(Bar(k).Position()) / double(reference) * 100));
+            return int64_t(std::trunc(double(Bar(k).Position() - Room_Made(k)) / double(reference) * 100));
         };
         s.DraftSplitter1 = share(1);
         s.DraftSplitter2 = share(2);

@@ -123,13 +123,15 @@ void Setup_Draft_Screen();
 // The least sizes of the panes from the bars' places and the window's width.
 void Display_Draft_Recalc_Mins();
 // Bars 1 to 3 as whole percentages of bar 4's place (25, 50, 75 while bar 4
-// stands at 100 or less); nothing while the window is being set up.
+// stands at 100 or less), each taken from the place the bar was given, without
+// the room it was moved by for the tables; nothing while the window is being
+// set up.
 void Recalc_Draft_Splitter_Percentages();
 // The place of inner bar k for bar 4 at `reference` and its percentage.
 int64_t Draft_Splitter_Place(int64_t reference, int64_t percent);
 // Widens the player pane and the money pane, where they are narrower than
-// their tables' least widths, at the cost of the outer panes; the remembered
-// percentages stay as the user left them.
+// their tables' least widths, at the cost of the outer panes, no bar passing
+// its neighbour; the remembered percentages stay as the user left them.
 void Make_Room_For_Tables();
 
 // The mode bar: built once as the window opens; its money bars repainted.

@@ -16,6 +16,7 @@
 #include "data/league_database.h"
 #include "data/league_list.h"
 #include "data/league_load.h"
+#include "engine/draft_cheat_queries.h"
 #include "engine/league_opening.h"
 #include "engine/roster_maintenance.h"
 #include "layout/layout_controls.h"
@@ -49,6 +50,10 @@ Layout::ProgressBar &Progress_Bar(Main_Form &form)
 // The grids of every screen, set up and filled for the league just loaded.
 void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
 {
+    // The draft screen's view first: its grids are set up and measured by it.
+    LeagueClass &league = *Global_Module::League_Info;
+    league.Draft_Display_Flag =
+        Draft_Cheat_Queries::Opening_Display_Flag(league.Draft_Display_Flag, league.Valuation_Method);
     form.Update_Status_Bar();
     form.Set_ToolBar_Buttons(true);
     screens.Setup_Draft_Needs_Grid();
@@ -74,7 +79,7 @@ void Prepare_Screens(Main_Form &form, Main_Form_Screens &screens)
     // The rosters screen's option bar names what its money column shows; the
     // bar has its cells once the rosters screen has set it up.
     auto &options = *form.Ui().Rosters.LRG_Options;
-    const int64_t draftType = Global_Module::League_Info->Draft_Type;
+    const int64_t draftType = league.Draft_Type;
     if (options.ListCount() > 0)
         options.SetCell(
             0, 0, draftType == 0 || draftType == 4 ? QStringLiteral("Salary") : QStringLiteral("Round"));

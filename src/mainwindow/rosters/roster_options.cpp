@@ -13,7 +13,11 @@
 #include "data/league_class.h"
 #include "engine/league_setting_writers.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetricsF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Rosters_Screen {
 
@@ -43,7 +47,7 @@ bool Is_Flag(int column)
 }
 bool Is_Stat(int column)
 {
-    return column >= 27 && column <= 34;
+    return column >= First_Stat_Cell && column < First_Stat_Cell + int(Stat_Cells.size());
 }
 bool Is_Add(int column)
 {
@@ -93,6 +97,85 @@ Cell_Setup Setup_Of(int cell)
     return {captions[size_t(cell)], ListBox::AlignCenter, cell == 16 ? 2 : 0};
 }
 
+// The cells' widths where the strip has room for them all.
+constexpr std::array<int, Cell_Count> Full_Widths{47, 43, 43, 38, 60, 45, 19, 19, 19, 19, 19, 19,
+                                                  19, 19, 19, 12, 35, 35, 12, 72, 0,  0,  40, 50,
+                                                  50, 50, 12, 40, 58, 54, 50, 50, 44, 48, 46};
+
+// The least width a cell keeps, in the strip's bold font: a caption with the
+// grid's padding on both sides (and its offset), a statistic's label and its
+// widest figure each with the padding; the full width for the spacers and for
+// the flag cells, whose names the league brings later.
+int Least_Width(const QFontMetricsF &bold, int cell)
+{
+    const int pad = ListBox::Text_Padding;
+    const auto advance = [&bold](const char *text) {
+        return int(std::ceil(bold.horizontalAdvance(QString::fromLatin1(text))));
+    };
+    if (Is_Stat(cell)) {
+        const char *widest = cell == First_Stat_Cell ? "88" : "88.8";
+        return pad + advance(Stat_Cells[size_t(cell - First_Stat_Cell)].Label) + pad + advance(widest) + pad;
+    }
+    const Cell_Setup setup = Setup_Of(cell);
+    if (!setup.Caption || !*setup.Caption)
+        return Full_Widths[size_t(cell)];
+    return std::min(Full_Widths[size_t(cell)], advance(setup.Caption) + 2 * pad + setup.Offset);
+}
+
+// The cells at their full widths where the strip has room; in a narrower
+// strip each gives up the same part of what it has beyond its least width,
+// so that the statistics at the end still show.
+void Fit_Cells(ListBox &strip)
+{
+    const QFontMetricsF bold(ListBoxGraphics::Make_Font(strip.TextFont(), strip.EffectiveTextSize(), true));
+    std::array<int, Cell_Count> least{};
+    int full = 0;
+    int spare = 0;
+    for (int cell = 0; cell < Cell_Count; ++cell) {
+        least[size_t(cell)] = Least_Width(bold, cell);
+        full += Full_Widths[size_t(cell)];
+        spare += std::max(0, Full_Widths[size_t(cell)] - least[size_t(cell)]);
+    }
+    const int over = std::min(spare, std::max(0, full - strip.viewport()->width()));
+    // Cumulative rounding: the cells give up exactly what the strip lacks.
+    QStringList widths;
+    int counted = 0;
+    int given = 0;
+    for (int cell = 0; cell < Cell_Count; ++cell) {
+        const int own = std::max(0, Full_Widths[size_t(cell)] - least[size_t(cell)]);
+        counted += own;
+        const int upTo = spare > 0 ? int(std::lround(double(over) * counted / spare)) : 0;
+        widths << QString::number(Full_Widths[size_t(cell)] - std::min(own, upTo - given));
+        given = upTo;
+    }
+    widths << QStringLiteral("*");
+    const QString text = widths.join(QLatin1Char(','));
+    if (text != strip.ColumnWidths())
+        strip.SetColumnWidths(text);
+}
+
+// The strip's cells follow its width, which its splitter sets.
+class Strip_Width_Follower : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Strip_Width_Follower(ListBox *strip) : QObject(strip), strip_(strip)
+    {
+        strip->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Fit_Cells(*strip_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ListBox *strip_;
+};
+
 } // namespace
 
 void Setup_LRG_Options()
@@ -102,8 +185,6 @@ void Setup_LRG_Options()
         strip.SetColumnCount(Cell_Count);
         strip.SetHasBorder(false);
         strip.AddRow();
-        strip.SetColumnWidths(QStringLiteral("47,43,43,38,60,45,19,19,19,19,19,19,19,19,19,12,35,35,12,72,0,"
-                                             "0,40,50,50,50,12,40,58,54,50,50,44,48,46,*"));
         for (int cell = 0; cell < Cell_Count; ++cell) {
             const Cell_Setup setup = Setup_Of(cell);
             strip.SetCellAlignment(0, cell, setup.Alignment);
@@ -112,6 +193,9 @@ void Setup_LRG_Options()
             if (setup.Caption)
                 strip.SetCell(0, cell, QString::fromLatin1(setup.Caption));
         }
+        Fit_Cells(strip);
+        if (!strip.findChild<Strip_Width_Follower *>(QString(), Qt::FindDirectChildrenOnly))
+            new Strip_Width_Follower(&strip);
     });
 }
 
@@ -200,3 +284,5 @@ bool LRG_Options_MouseDown(ListBox &strip, int x, int y)
 }
 
 } // namespace Rosters_Screen
+
+#include "roster_options.moc"

@@ -18,25 +18,6 @@ namespace Rosters_Screen {
 
 using namespace Internal;
 
-namespace {
-
-// The stat line: cells 27 to 34 of the strip, the statistics column and its label.
-struct Stat_Cell {
-    const char *Column;
-    const char *Label;
-};
-constexpr std::array<Stat_Cell, 8> Stat_Cells = {{{"GP", "gp"},
-                                                  {"MPG", "min"},
-                                                  {"PPG", "pts"},
-                                                  {"APG", "ast"},
-                                                  {"RPG", "reb"},
-                                                  {"SPG", "stl"},
-                                                  {"BPG", "blk"},
-                                                  {"TPG", "trn"}}};
-constexpr int First_Stat_Cell = 27;
-
-} // namespace
-
 void Roster_Show_Eligible_Pos()
 {
     Handler_Guard::Run(QStringLiteral("Main_Form.Roster_Show_Eligible_Pos"), [] {

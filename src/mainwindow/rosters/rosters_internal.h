@@ -4,6 +4,7 @@
 #include "mainwindow/rosters/rosters_screen.h"
 
 #include <QtCore/QVariant>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,22 @@ namespace Rosters_Screen::Internal {
 // Grid rows: the team row, the six money rows, then the slots.
 constexpr int Team_Row = 0;
 constexpr int First_Slot_Row = 7;
+
+// The stat line: cells 27 to 34 of the option strip, the statistics column and
+// its label.
+struct Stat_Cell {
+    const char *Column;
+    const char *Label;
+};
+constexpr std::array<Stat_Cell, 8> Stat_Cells = {{{"GP", "gp"},
+                                                  {"MPG", "min"},
+                                                  {"PPG", "pts"},
+                                                  {"APG", "ast"},
+                                                  {"RPG", "reb"},
+                                                  {"SPG", "stl"},
+                                                  {"BPG", "blk"},
+                                                  {"TPG", "trn"}}};
+constexpr int First_Stat_Cell = 27;
 
 Main_Form &Form();
 ProgramSettingsClass &Settings();
