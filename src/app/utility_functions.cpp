@@ -104,6 +104,17 @@ QString Boolean_To_String(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+QString Quoted_Excerpt(const QString &text)
+{
+    if (text.size() <= Quoted_Length)
+        return text;
+    qsizetype keep = Quoted_Length - 1;
+    // A cut between the two halves of a surrogate pair would leave half a character.
+    if (text[keep - 1].isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
 bool Integer_To_Boolean(int64_t value)
 {
     return value == 1;

@@ -31,6 +31,12 @@ int64_t Boolean_To_Integer(bool value);
 QString Boolean_To_String(bool value);
 bool Integer_To_Boolean(int64_t value);
 
+// A name or formula as a message quotes it: at most Quoted_Length characters,
+// a longer text cut and ended with an ellipsis, so that a huge name read from
+// a file still gives a message one can read and still shows how it starts.
+constexpr qsizetype Quoted_Length = 60;
+QString Quoted_Excerpt(const QString &text);
+
 // Modal message with an action, a cancel and an alternate button; returns 0 for
 // the action button (or any other ending), 1 alternate, 2 cancel. A dialog that
 // shows a cancel button and is closed without a button press answers 2.

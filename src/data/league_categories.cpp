@@ -1,4 +1,5 @@
 #include "app/global_module.h"
+#include "app/utility_functions.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
 #include "data/league_load.h"
@@ -24,9 +25,10 @@ QString Category_Limit_Text(int64_t counted)
 Category_Formula_Error::Category_Formula_Error(const QString &category, const QString &formula,
                                                const QString &reason)
     : std::invalid_argument("category formula refused"),
-      Text(QStringLiteral("The statistical category \"") + category +
-           QStringLiteral("\" has a formula that cannot be used: \"") + formula + QStringLiteral("\" (") +
-           reason + QStringLiteral("), so the league cannot be used."))
+      Text(QStringLiteral("The statistical category \"") + Utility_Functions::Quoted_Excerpt(category) +
+           QStringLiteral("\" has a formula that cannot be used: \"") +
+           Utility_Functions::Quoted_Excerpt(formula) + QStringLiteral("\" (") + reason +
+           QStringLiteral("), so the league cannot be used."))
 {
 }
 

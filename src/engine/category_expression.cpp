@@ -1,5 +1,7 @@
 #include "engine/category_expression.h"
 
+#include "app/utility_functions.h"
+
 namespace {
 
 // Recursive descent over the whitelist grammar:
@@ -138,7 +140,8 @@ private:
         }
         const QString name = text_.mid(start, at_ - start);
         if (!columns_.contains(name, Qt::CaseInsensitive))
-            return Fail(QStringLiteral("\"") + name + QStringLiteral("\" is not a statistics column"));
+            return Fail(QStringLiteral("\"") + Utility_Functions::Quoted_Excerpt(name) +
+                        QStringLiteral("\" is not a statistics column"));
         return true;
     }
 

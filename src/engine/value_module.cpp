@@ -3,6 +3,7 @@
 #include "app/outcome.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/utility_functions.h"
 #include "app/variables_module.h"
 #include "data/db/sql_text.h"
 #include "data/durability.h"
@@ -149,7 +150,8 @@ bool Check_Categories(int64_t, const std::function<bool(int64_t, int64_t)> &uses
             BCAT->Numer[i].Is_Empty() ||
             (uses_denominator(BCAT->Type[i], BCAT->Direction[i]) && BCAT->Denom[i].Is_Empty());
         if (missing) {
-            Messages::Show(QStringLiteral("The statistical category \"") + BCAT->Name[i] +
+            Messages::Show(QStringLiteral("The statistical category \"") +
+                               Utility_Functions::Quoted_Excerpt(BCAT->Name[i]) +
                                QStringLiteral("\" has a formula that cannot be used: \"\" (the formula is "
                                               "empty). The players' values were not recalculated."),
                            QStringLiteral("Statistical Categories"), Messages::Icon::Stop);

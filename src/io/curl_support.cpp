@@ -61,8 +61,7 @@ QString Over_Limit_Text(const QString &name)
 {
     return QStringLiteral("The download of \"%1\" was stopped: the file is larger than %2 MB, the download "
                           "limit. Nothing was kept.")
-        .arg(name)
-        .arg(Download_Limit() >> 20);
+        .arg(name, QString::number(Download_Limit() >> 20));
 }
 
 QString Code_Text(int code)

@@ -18,8 +18,7 @@ bool Read(const Workbook &book, const Layout &layout, std::vector<Row> &rows, QS
         if (layout.Refuse_Wider && sheet.Last_Col() > layout.Columns) {
             error =
                 QStringLiteral("The sheet \"%1\" holds values beyond column %2, more than the import reads.")
-                    .arg(sheet.Name())
-                    .arg(layout.Columns);
+                    .arg(sheet.Name(), QString::number(layout.Columns));
             rows.clear();
             return false;
         }

@@ -619,11 +619,11 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
         return false;
     const Declared declared = Count_Declared(data);
     if (declared.Rows > bounds.Rows)
-        return package.Fail(package.Too_Large(
-            QStringLiteral("its sheet \"%1\" has more than %2 rows").arg(sheet.Name()).arg(bounds.Rows)));
+        return package.Fail(package.Too_Large(QStringLiteral("its sheet \"%1\" has more than %2 rows")
+                                                  .arg(sheet.Name(), QString::number(bounds.Rows))));
     if (declared.Cells > bounds.Cells)
-        return package.Fail(package.Too_Large(
-            QStringLiteral("its sheet \"%1\" has more than %2 cells").arg(sheet.Name()).arg(bounds.Cells)));
+        return package.Fail(package.Too_Large(QStringLiteral("its sheet \"%1\" has more than %2 cells")
+                                                  .arg(sheet.Name(), QString::number(bounds.Cells))));
 
     Sheet_State state;
     bool walked = true;
@@ -678,8 +678,7 @@ bool Read_Sheet(Package &package, const QString &part, const QStringList &shared
             package.Too_Large(QStringLiteral("it holds more than %1 cells with values").arg(bounds.Cells)));
     if (state.Wide)
         return package.Fail(package.Too_Large(QStringLiteral("its sheet \"%1\" holds values beyond column %2")
-                                                  .arg(sheet.Name())
-                                                  .arg(bounds.Columns)));
+                                                  .arg(sheet.Name(), QString::number(bounds.Columns))));
     return walked;
 }
 

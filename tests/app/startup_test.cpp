@@ -280,6 +280,34 @@ TEST(ConversionTest, BooleansAndTheirStoredForms)
     EXPECT_EQ(Utility_Functions::Boolean_To_String(true), QStringLiteral("1"));
 }
 
+// A quoted name keeps at most 60 characters, the cut one ending in an
+// ellipsis, and never ends in half of a character outside the basic plane.
+TEST(ConversionTest, QuotedExcerptsAreCutToSixtyCharacters)
+{
+    const QString sixty = QString(60, QLatin1Char('a'));
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const struct {
+        const char *What;
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {"empty", QString(), QString()},
+        {"short", QStringLiteral("PTS"), QStringLiteral("PTS")},
+        {"exactly the limit", sixty, sixty},
+        {"one past", sixty + QLatin1Char('b'), QString(59, QLatin1Char('a')) + QChar(0x2026)},
+        {"a megabyte", QStringLiteral("Hostile") + QString(1 << 20, QLatin1Char('x')),
+         QStringLiteral("Hostile") + QString(52, QLatin1Char('x')) + QChar(0x2026)},
+        {"a pair across the cut", QString(58, QLatin1Char('a')) + clef + QStringLiteral("bb"),
+         QString(58, QLatin1Char('a')) + QChar(0x2026)},
+        {"a pair before the cut", QString(57, QLatin1Char('a')) + clef + QStringLiteral("bb"),
+         QString(57, QLatin1Char('a')) + clef + QChar(0x2026)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(Utility_Functions::Quoted_Excerpt(c.Text), c.Expected);
+    }
+}
+
 TEST(QuestionTest, AnswersComeBackAndAFailedDialogNeverActs)
 {
     auto &m = Test_Support::Messages();

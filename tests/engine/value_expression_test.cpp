@@ -56,6 +56,11 @@ TEST(CategoryExpressionTest, WhitelistGrammar)
     EXPECT_TRUE(reason.contains(QStringLiteral("nested"))) << reason.toStdString();
     EXPECT_FALSE(Check_Category_Expression(long_one, columns, &reason));
     EXPECT_TRUE(reason.contains(QStringLiteral("too long")));
+    // A long unknown name is quoted by its start only.
+    EXPECT_FALSE(
+        Check_Category_Expression(QStringLiteral("PTS+") + QString(190, QLatin1Char('Q')), columns, &reason));
+    EXPECT_EQ(reason, QLatin1Char('"') + QString(59, QLatin1Char('Q')) + QChar(0x2026) +
+                          QStringLiteral("\" is not a statistics column"));
 }
 
 namespace {

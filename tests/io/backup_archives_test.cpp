@@ -573,7 +573,7 @@ TEST_F(RestoreTest, AFolderOnAnotherFileSystemIsRefusedByName)
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/restore-test-XXXXXX"));
     if (!elsewhere.isValid() ||
         QStorageInfo(elsewhere.path()).rootPath() == QStorageInfo(data_.Home()).rootPath())
-        GTEST_SKIP() << "no second file system at /dev/shm";
+        QUELLIX_SKIP_FOR_LACK_OF("a second file system at /dev/shm");
     const QString leagues = QDir(elsewhere.path()).filePath(QStringLiteral("Leagues"));
     ASSERT_TRUE(QDir().mkpath(leagues));
     for (const QFileInfo &item :

@@ -6,6 +6,7 @@
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "io/kvz_import_archives.h"
+#include "io/curl_support.h"
 #include "io/kvz_import_server.h"
 
 #include <QtCore/QDir>
@@ -189,6 +190,20 @@ TEST_F(FtpTest, AFileLargerThanTheDownloadLimitIsRefusedWithAMessage)
     EXPECT_EQ(Local_Files(), QStringList{name});
     EXPECT_TRUE(Succeeded(KVZ_Import::Projections_Download_File_Chilkat(target, name, {}, Quick)))
         << "within the limit";
+}
+
+// A server's file name that looks like a placeholder is quoted as it is.
+TEST_F(FtpTest, TheLimitMessageQuotesANameHoldingAPlaceholderAsItIs)
+{
+    Variables_Module::Program_Settings->Download_Limit_MB = 7;
+    for (const char *name : {"Stats %1.zip", "Stats %2.zip", "100%% Stats.zip"}) {
+        EXPECT_EQ(Curl_Support::Over_Limit_Text(QString::fromLatin1(name)),
+                  QStringLiteral("The download of \"") + QString::fromLatin1(name) +
+                      QStringLiteral(
+                          "\" was stopped: the file is larger than 7 MB, the download limit. Nothing was "
+                          "kept."));
+    }
+    Variables_Module::Program_Settings->Download_Limit_MB = 100;
 }
 
 } // namespace

@@ -535,6 +535,44 @@ TEST(WorkbookTest, WorkbooksBeyondTheBoundsAreRefused)
     }
 }
 
+// A sheet name that looks like a placeholder is quoted as it is, and the
+// limit beside it still reads as the limit.
+TEST(WorkbookTest, RefusalsQuoteSheetNamesHoldingPlaceholdersAsTheyAre)
+{
+    QTemporaryDir dir;
+    for (const char *sheetName : {"Stats %1", "Stats %2", "100%% Stats"}) {
+        const QString name = QString::fromLatin1(sheetName);
+        SCOPED_TRACE(sheetName);
+        const QString path = dir.filePath(QStringLiteral("placeholder.xlsx"));
+        ASSERT_TRUE(Io_Fixtures::Write_Xlsx(path, {name}, [](lxw_workbook *, lxw_worksheet *sheet, int) {
+            for (int row = 0; row < 5; ++row)
+                worksheet_write_string(sheet, lxw_row_t(row), 1, "Player", nullptr);
+            worksheet_write_number(sheet, 4, 40, 1, nullptr);
+        }));
+        const struct {
+            Workbook::Bounds Bounds;
+            QString Message;
+        } cases[] = {
+            {{.Rows = 3}, QStringLiteral("its sheet \"%1\" has more than 3 rows")},
+            {{.Cells = 4}, QStringLiteral("its sheet \"%1\" has more than 4 cells")},
+            {{.Columns = 31}, QStringLiteral("its sheet \"%1\" holds values beyond column 31")},
+        };
+        for (const auto &c : cases) {
+            Workbook book;
+            EXPECT_FALSE(book.Load(path, {}, c.Bounds));
+            const QString expected = QString(c.Message).replace(QStringLiteral("%1"), name);
+            EXPECT_TRUE(book.Error_Message().contains(expected)) << book.Error_Message().toStdString();
+        }
+        Workbook book;
+        ASSERT_TRUE(book.Load(path)) << book.Error_Message().toStdString();
+        std::vector<Workbook_Rows::Row> rows;
+        QString error;
+        EXPECT_FALSE(Workbook_Rows::Read(book, Workbook_Rows::Statistics_Layout, rows, error));
+        EXPECT_EQ(error, QStringLiteral("The sheet \"") + name +
+                             QStringLiteral("\" holds values beyond column 32, more than the import reads."));
+    }
+}
+
 // The shipped hostile workbooks: refused or read, quickly either way.
 TEST(WorkbookTest, HostileXlsxFilesAreRefusedOrReadWithinTheBounds)
 {

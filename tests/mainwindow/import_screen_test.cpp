@@ -254,11 +254,48 @@ TEST_F(ImportScreenTest, TheStepsMarkTheirButtonsAndAFailedOneLeavesTheDatabase)
     }
 }
 
-TEST_F(ImportScreenTest, ProcessSaysWhenItIsDone)
+// The closing notice claims no more than happened: rows still waiting to be
+// resolved are counted and said to be left out of the values.
+TEST_F(ImportScreenTest, ProcessSaysWhenItIsDoneAndWhatIsLeftUnresolved)
 {
+    const QString done =
+        QStringLiteral("Processing is done: the player values and inflation were recalculated.");
+    const struct {
+        int Rows;
+        QString Expected;
+    } cases[] = {
+        {0, done},
+        {1, done + QStringLiteral(" 1 imported player is still unresolved and is not in the player values.")},
+        {3,
+         done + QStringLiteral(" 3 imported players are still unresolved and are not in the player values.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Rows);
+        KVZ_Import::Import_Row row;
+        for (int cell = 0; cell < KVZ_Import::Import_Row_Cells; ++cell)
+            row << QStringLiteral("0");
+        Parts::Fill_Import_Grid(std::vector<KVZ_Import::Import_Row>(size_t(c.Rows), row));
+        Test_Support::Messages().Clear();
+        Import_Screen::Import_Toolbar_Action(QStringLiteral("ToolProcess"));
+        EXPECT_EQ(Test_Support::Messages().Texts, QStringList{c.Expected});
+        EXPECT_EQ(Shown_Mark(6), QStringLiteral("OK"));
+    }
+}
+
+// After a real import the notice counts the new players left in the grid.
+TEST_F(ImportScreenTest, ProcessAfterAnImportCountsTheRowsLeftToResolve)
+{
+    Archives({{Setup_Module::Projections_Archive_Name, "shipped"}});
+    Import_Screen::Import_Toolbar_Action(QStringLiteral("ToolImportStats"));
+    const int left = List("Import_Grid").ListCount();
+    ASSERT_GT(left, 1) << "the shipped projections hold players new this season";
+    Test_Support::Messages().Clear();
     Import_Screen::Import_Toolbar_Action(QStringLiteral("ToolProcess"));
-    EXPECT_EQ(Test_Support::Messages().Texts, QStringList{Import_Screen::Process_Done_Text});
-    EXPECT_EQ(Shown_Mark(6), QStringLiteral("OK"));
+    ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
+    EXPECT_TRUE(Test_Support::Messages().Texts[0].endsWith(
+        QStringLiteral(" %1 imported players are still unresolved and are not in the player values.")
+            .arg(left)))
+        << Test_Support::Messages().Texts[0].toStdString();
 }
 
 // Two archives with none chosen: the one message, and nothing else.

@@ -61,6 +61,11 @@ std::shared_ptr<Document> Numbered_Document(int pages)
     return document;
 }
 
+bool Installed(const char *tool)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+}
+
 // The sheets of the PDF as images at 10 dots an inch; none without pdftoppm.
 std::vector<QImage> Sheets(const QString &pdf)
 {
@@ -116,6 +121,10 @@ TEST_F(Report_Printing, PageRangesAreClampedToTheDocument)
         std::vector<int> pages;
     };
     const Case cases[] = {{0, 0, {1, 2, 3, 4, 5}}, {2, 3, {2, 3}}, {4, 9, {4, 5}}, {6, 8, {}}, {5, 5, {5}}};
+    // Without a rasteriser the counts alone are checked, except under CI.
+    const bool rasterised = Installed("pdftoppm");
+    if (!rasterised && Test_Support::Under_CI())
+        QUELLIX_SKIP_FOR_LACK_OF("pdftoppm");
     const auto document = Numbered_Document(5);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << "-" << c.to);
@@ -123,11 +132,9 @@ TEST_F(Report_Printing, PageRangesAreClampedToTheDocument)
         dialogs.from = c.from;
         dialogs.to = c.to;
         EXPECT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), int64_t(c.pages.size()));
-        if (c.pages.empty())
+        if (c.pages.empty() || !rasterised)
             continue;
         const std::vector<QImage> sheets = Sheets(dialogs.path);
-        if (sheets.empty())
-            continue; // no rasteriser on this machine: the count above must do
         std::vector<int> shown;
         for (const QImage &s : sheets)
             shown.push_back(Page_On(s, 72.0 / 10));
@@ -173,16 +180,15 @@ TEST_F(Report_Printing, ThePrintBarsPaperAndOrientationReachThePrinter)
                  {1, 0, QPageSize::Legal, "612 x 1008"},
                  {0, 1, QPageSize::Letter, "792 x 612"},
                  {1, 1, QPageSize::Legal, "1008 x 612"}};
+    if (!Installed("pdfinfo"))
+        QUELLIX_SKIP_FOR_LACK_OF("pdfinfo");
     const auto document = Numbered_Document(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.size);
         QFile::remove(dialogs.path);
         ASSERT_EQ(Reports::Print_Document(document.get(), c.paper, c.orientation, dialogs), 1);
         EXPECT_EQ(dialogs.setup_paper, c.id);
-        const QString size = Pdf_Page_Size(dialogs.path);
-        if (size.isEmpty())
-            GTEST_SKIP() << "pdfinfo is not installed";
-        EXPECT_EQ(size, QString::fromLatin1(c.size));
+        EXPECT_EQ(Pdf_Page_Size(dialogs.path), QString::fromLatin1(c.size));
     }
 }
 
@@ -190,6 +196,8 @@ TEST_F(Report_Printing, ThePrintBarsPaperAndOrientationReachThePrinter)
 // the sheet's top-left corner, with blank space to its right.
 TEST_F(Report_Printing, APortraitPageOnALandscapeSheetKeepsItsProportions)
 {
+    if (!Installed("pdftoppm"))
+        QUELLIX_SKIP_FOR_LACK_OF("pdftoppm");
     auto document = std::make_shared<Document>();
     auto page = std::make_shared<Page>(612, 792, New_Style());
     auto fill = std::make_shared<RectItem>(0, 0, 612, 792);
@@ -199,8 +207,7 @@ TEST_F(Report_Printing, APortraitPageOnALandscapeSheetKeepsItsProportions)
     dialogs.landscape_sheet = true;
     ASSERT_EQ(Reports::Print_Document(document.get(), 0, 0, dialogs), 1);
     const std::vector<QImage> sheets = Sheets(dialogs.path);
-    if (sheets.empty())
-        GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_FALSE(sheets.empty());
     const QImage &sheet = sheets.front();
     ASSERT_GT(sheet.width(), sheet.height());
     // Scaled to the sheet's height: 612 / 792 of that height wide, whatever the paper.
@@ -212,11 +219,11 @@ TEST_F(Report_Printing, APortraitPageOnALandscapeSheetKeepsItsProportions)
 
 TEST_F(Report_Printing, SavingAsPdfWritesEveryPage)
 {
+    if (!Installed("pdftoppm"))
+        QUELLIX_SKIP_FOR_LACK_OF("pdftoppm");
     const auto document = Numbered_Document(3);
     ASSERT_TRUE(Reports::Save_Pdf(*document, dialogs.path));
     const std::vector<QImage> sheets = Sheets(dialogs.path);
-    if (sheets.empty())
-        GTEST_SKIP() << "pdftoppm is not installed";
     ASSERT_EQ(sheets.size(), 3u);
     EXPECT_EQ(Page_On(sheets[2], 72.0 / 10), 3);
     EXPECT_FALSE(Reports::Save_Pdf(Document(), dialogs.path));

@@ -239,4 +239,14 @@ void Reset_Shared_State()
     Pickers().Clear();
 }
 
+bool Under_CI()
+{
+    return qgetenv("CI").compare("true", Qt::CaseInsensitive) == 0;
+}
+
+testing::TestPartResult::Type Lacking_Result()
+{
+    return Under_CI() ? testing::TestPartResult::kFatalFailure : testing::TestPartResult::kSkip;
+}
+
 } // namespace Test_Support

@@ -22,6 +22,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -130,4 +131,20 @@ void Start_Application();
 // and clears the recorded messages and pickers. Runs after every test.
 void Reset_Shared_State();
 
+// True when the tests run under CI (the environment variable CI is "true"),
+// where the install script has put in every tool and file system the tests
+// use, so that a test lacking one fails rather than skips and a dropped
+// install step shows.
+bool Under_CI();
+// How a test lacking a tool or a file system ends: skipped, or failed under CI.
+testing::TestPartResult::Type Lacking_Result();
+
 } // namespace Test_Support
+
+// Ends a test that lacks a tool or a file system (`what`, as "pdfinfo"): a
+// skip on a developer's machine, a failure under CI. One statement, safe as
+// the sole statement of an if.
+#define QUELLIX_SKIP_FOR_LACK_OF(what)                                                                       \
+    return GTEST_MESSAGE_("", Test_Support::Lacking_Result())                                                \
+           << (what) << " is missing"                                                                        \
+           << (Test_Support::Under_CI() ? "; under CI the install script must provide it" : "")

@@ -50,8 +50,9 @@ constexpr int64_t New_Player_Choice = 9999;
 // "ToolImportStats", "ToolImportTransacts", "ToolProcess", compared
 // case-blind) and then moves the toolbar's selection to the blank spacer.
 void Import_Toolbar_Action(const QString &key);
-// Shown when "5. Process" has finished without a failure.
-extern const QString Process_Done_Text;
+// Shown when "5. Process" has finished without a failure; `unresolved` is the
+// number of imported rows still waiting to be resolved, which it names.
+QString Process_Done_Text(int unresolved);
 
 // ----- Lists.
 // Rebuilds the list of downloaded archives from the Projections folder.

@@ -24,8 +24,22 @@ namespace Import_Screen {
 
 using namespace Parts;
 
-const QString Process_Done_Text =
-    QStringLiteral("Processing is done: the player values and inflation now follow the imported statistics.");
+QString Process_Done_Text(int unresolved)
+{
+    const QString done =
+        QStringLiteral("Processing is done: the player values and inflation were recalculated.");
+    if (unresolved <= 0)
+        return done;
+    // The rows still in the import grid matched no player and were not written,
+    // so the values leave them out until they are resolved and processed again.
+    const QString left =
+        unresolved == 1
+            ? QStringLiteral("1 imported player is still unresolved and is not in the player values.")
+            : QStringLiteral("%1 imported players are still unresolved and are not in the player "
+                             "values.")
+                  .arg(unresolved);
+    return done + QLatin1Char(' ') + left;
+}
 
 namespace {
 
@@ -167,7 +181,7 @@ void Process()
     Mark_Step(Process_Position, !failed);
     // The mark alone is easy to miss after a long import: the end is said.
     if (!failed)
-        Messages::Show(Import_Screen::Process_Done_Text);
+        Messages::Show(Import_Screen::Process_Done_Text(Ui().Import_Grid->ListCount()));
 }
 
 // ----------------------------------------------------------- alternative downloads

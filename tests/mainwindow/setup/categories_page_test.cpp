@@ -55,7 +55,8 @@ TEST_F(Categories_Page, FillShowsEveryCategory)
 }
 
 // Ticking and unticking store Use, reload the categories in use, and keep
-// their number within 1 to 16 (R21).
+// their number within 1 to 16: the valuation counts at most 16 categories, so
+// the page refuses a seventeenth.
 TEST_F(Categories_Page, TheCategoriesInUseStayBetweenOneAndSixteen)
 {
     Use_First(15);
@@ -78,8 +79,9 @@ TEST_F(Categories_Page, TheCategoriesInUseStayBetweenOneAndSixteen)
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
 }
 
-// A category whose stored formula fails the formula check (R14) cannot be put
-// in use: the box goes back and the file keeps what it had.
+// A category whose stored formula fails the formula check (only season
+// columns, numbers, + - * / and parentheses) cannot be put in use: the box
+// goes back and the file keeps what it had.
 TEST_F(Categories_Page, AHostileFormulaIsNeverPutInUse)
 {
     ASSERT_TRUE(Shared().Execute(
@@ -91,6 +93,25 @@ TEST_F(Categories_Page, AHostileFormulaIsNeverPutInUse)
     EXPECT_EQ(In_Use(), before);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages().at(0).contains(QStringLiteral("cannot be used")));
+}
+
+// A refusal quotes the start of a huge name and formula, not the whole of them.
+TEST_F(Categories_Page, ARefusalQuotesOnlyTheStartOfAHugeNameAndFormula)
+{
+    const QString name = QStringLiteral("Hostile") + QString(1 << 20, QLatin1Char('x'));
+    const QString formula = QStringLiteral("Salary") + QStringLiteral("+Salary").repeated(1 << 17);
+    ASSERT_TRUE(
+        Shared().Execute(QStringLiteral("UPDATE Stat_Categories SET Name = ?, Numer = ? WHERE CatIndex = 40"),
+                         {name, formula}));
+    Click_Check(*grid, 39, 1);
+    EXPECT_FALSE(grid->CellCheck(39, 1));
+    ASSERT_EQ(Messages().size(), 1);
+    const QString said = Messages().at(0);
+    EXPECT_LT(said.size(), 300) << said.size();
+    const QChar ellipsis(0x2026);
+    EXPECT_TRUE(said.contains(QStringLiteral("\"Hostile") + QString(52, QLatin1Char('x')) + ellipsis + '"'))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral(": \"Salary+Salary+Salary"))) << said.toStdString();
 }
 
 TEST_F(Categories_Page, ARefusedStorePutsTheBoxBack)
@@ -161,8 +182,9 @@ TEST_F(Category_Editor, OpensOnTheSelectedCategory)
     EXPECT_EQ(&Custom_Category::Instance(), editor);
 }
 
-// Hostile or broken formulas fail the test before any reaches SQL (R14);
-// good ones pass, and only then can the row be saved.
+// Hostile or broken formulas fail the test before any reaches SQL, since a
+// formula is SQL text that only season columns, numbers, + - * / and
+// parentheses may make; good ones pass, and only then can the row be saved.
 TEST_F(Category_Editor, TestRefusesFormulasThatAreNotArithmeticOverTheSeason)
 {
     struct Case {

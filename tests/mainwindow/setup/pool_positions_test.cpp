@@ -200,7 +200,8 @@ TEST_F(Positions_Page, RemovalsThatCannotBeDoneChangeNothing)
     EXPECT_EQ(Position(1, "Count").toLongLong(), 1);
 }
 
-// No slot is added past the last real slot (R19).
+// No slot is added when the real slots would pass 99: slot 100 and above
+// hold the waiting players.
 TEST_F(Positions_Page, NoSlotIsAddedPastTheLastRealSlot)
 {
     ASSERT_TRUE(Shared().Execute(QStringLiteral("UPDATE Positions SET Count = 81 WHERE MyIndex = 11")));

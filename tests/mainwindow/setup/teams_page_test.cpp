@@ -165,8 +165,9 @@ TEST_F(Teams_Page, TeamsAreAddedAndDeletedWithTheDraftInProgress)
     EXPECT_EQ(Stored(QStringLiteral("SELECT Number_Teams FROM Settings")).toLongLong(), 4);
 }
 
-// A team holding a pick received from another team is not deleted (R20); a
-// refused or cancelled change leaves the page as it was.
+// A team holding a pick received from another team is not deleted, as one
+// whose picks were traded away is not; a refused or cancelled change leaves
+// the page as it was.
 TEST_F(Teams_Page, RefusedDeletionsChangeNothing)
 {
     ASSERT_TRUE(
