@@ -4,6 +4,7 @@
 #include "app/message_service.h"
 #include "app/outcome.h"
 #include "app/setup_module.h"
+#include "app/utility_functions.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -429,9 +430,7 @@ void Refuse_Restore(const QString &why)
 // A name in quotes for a message: a hostile archive's names can be any length.
 QString Quoted(const QString &text)
 {
-    constexpr qsizetype Longest = 60;
-    return QLatin1Char('"') + (text.size() > Longest ? text.left(Longest - 1) + QChar(0x2026) : text) +
-           QLatin1Char('"');
+    return QLatin1Char('"') + Utility_Functions::Quoted_Excerpt(text) + QLatin1Char('"');
 }
 
 bool Database_Checks(const QString &path)

@@ -3,6 +3,7 @@
 #include "app/global_module.h"
 #include "app/outcome.h"
 #include "app/message_service.h"
+#include "app/utility_functions.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
 #include "data/league_class.h"
@@ -411,11 +412,12 @@ void Check_Converted_Categories(Db::Database &target)
             QString reason;
             if (Category_Expression::Check(formula, columns, &reason))
                 continue;
-            Messages::Show(
-                QStringLiteral("The statistical category \"") + Text(rows, QStringLiteral("Name")) +
-                    QStringLiteral("\" has a formula that cannot be used: \"") + formula +
-                    QStringLiteral("\" (") + reason + QStringLiteral("), so the league was not converted."),
-                QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
+            Messages::Show(QStringLiteral("The statistical category \"") +
+                               Utility_Functions::Quoted_Excerpt(Text(rows, QStringLiteral("Name"))) +
+                               QStringLiteral("\" has a formula that cannot be used: \"") +
+                               Utility_Functions::Quoted_Excerpt(formula) + QStringLiteral("\" (") + reason +
+                               QStringLiteral("), so the league was not converted."),
+                           QStringLiteral(" Cannot Convert League"), Messages::Icon::Caution);
             throw Conversion_Refused("category formula refused");
         }
     }

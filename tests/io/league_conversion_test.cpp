@@ -294,6 +294,11 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
          "The statistical category \"ast\" has a formula that cannot be used"},
         {"UPDATE Stat_Categories SET Denom = 'x''y' WHERE CatIndex = 40",
          "The statistical category \"cust2\""},
+        // A name and a formula of a million characters are quoted by their starts.
+        {"UPDATE Stat_Categories SET Name = 'n' || hex(zeroblob(500000)), Numer = 'x' || "
+         "hex(zeroblob(500000)) "
+         "WHERE CatIndex = 2",
+         "The statistical category \"n0000"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -304,7 +309,8 @@ TEST_F(League_Conversion_Test, CategoriesTheLoadWouldRefuseStopTheConversionBefo
         EXPECT_FALSE(Succeeded(Convert_League(name, true))) << c.Change;
         ASSERT_EQ(Texts().size(), 1) << c.Change;
         EXPECT_TRUE(Texts().front().startsWith(QString::fromLatin1(c.Message_Start)))
-            << Texts().front().toStdString();
+            << Texts().front().left(200).toStdString();
+        EXPECT_LT(Texts().front().size(), 400) << c.Change;
         EXPECT_TRUE(This_Season_Leagues().isEmpty()) << c.Change;
     }
 }
