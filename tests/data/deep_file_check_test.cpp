@@ -24,23 +24,6 @@ namespace {
 
 using Test_Support::Answers;
 
-// Every file below a folder with a digest of its bytes.
-std::map<std::string, std::string> Snapshot(const QString &folder)
-{
-    std::map<std::string, std::string> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        files[QDir(folder).relativeFilePath(file.fileName()).toStdString()] =
-            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                .toHex()
-                .left(16)
-                .toStdString();
-    }
-    return files;
-}
-
 // What the messages said, one a line.
 std::string Said()
 {
@@ -144,7 +127,7 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
             ASSERT_TRUE(writer.Add(Entry(), spoiled_));
             ASSERT_TRUE(writer.Close());
         }
-        const auto before = Snapshot(data.Home());
+        const auto before = Test_Support::Folder_Digests(data.Home());
         Test_Support::Messages().Clear();
 
         EXPECT_EQ(Backup_Module::Restore_User_Data(archive, data.Home()), Outcome::Failed);
@@ -155,13 +138,13 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
                   QString(QStringLiteral("This backup cannot be restored: the entry \"") + Entry() +
                           QLatin1Char('"') + as + Reason() + QStringLiteral(".\n\nNothing was changed."))
                       .toStdString());
-        EXPECT_EQ(Snapshot(data.Home()), before);
+        EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
         EXPECT_TRUE(Bytes(File_Path()) == good_);
     }
     {
         SCOPED_TRACE("the load");
         Write(File_Path(), spoiled_);
-        const auto before = Snapshot(data.Home());
+        const auto before = Test_Support::Folder_Digests(data.Home());
         Test_Support::Messages().Clear();
 
         EXPECT_EQ(Setup_Module::Open_League(name_), Outcome::Failed);
@@ -172,7 +155,7 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
                           QStringLiteral("\" cannot be used: "));
         EXPECT_EQ(Said(), QString(says + Reason() + QLatin1Char('.')).toStdString());
         EXPECT_FALSE(Setup_Module::League_Loaded());
-        EXPECT_EQ(Snapshot(data.Home()), before);
+        EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
         Write(File_Path(), good_);
     }
     // A conversion takes last season's league file; the player database is
@@ -184,7 +167,7 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
                 .filePath(name_ + QStringLiteral(".rsd"));
         Write(old, spoiled_);
         ASSERT_TRUE(QFile::remove(league_));
-        const auto before = Snapshot(data.Path());
+        const auto before = Test_Support::Folder_Digests(data.Path());
         for (const bool rosters : {true, false}) {
             Test_Support::Messages().Clear();
             EXPECT_EQ(Utility_Functions::Convert_League(name_, rosters), Outcome::Failed);
@@ -192,7 +175,7 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
                       QString(QStringLiteral("The league \"") + name_ +
                               QStringLiteral("\" cannot be converted: ") + Reason() + QLatin1Char('.'))
                           .toStdString());
-            EXPECT_EQ(Snapshot(data.Path()), before);
+            EXPECT_EQ(Test_Support::Folder_Digests(data.Path()), before);
         }
         // Last season's good file converts.
         Write(old, good_);

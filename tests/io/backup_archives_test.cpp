@@ -32,21 +32,6 @@ void Write_File(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
-// Every file below a folder with a digest of its bytes.
-QMap<QString, QByteArray> Snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path),
-                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
-    }
-    return files;
-}
-
 QStringList Entry_Names(const QString &archive)
 {
     Zip_Reader reader(archive);
@@ -249,15 +234,15 @@ TEST_F(BackupArchiveTest, RestoreReplacesArchivedFilesAndKeepsTheRest)
     Write_File(Player_Database(), "changed");
 
     ASSERT_TRUE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
-    const auto after = Snapshot(data_.Home());
+    const auto after = Test_Support::Folder_Digests(data_.Home());
     {
         Db::Database league;
         ASSERT_TRUE(league.Open(League(QStringLiteral("Sample.rsd"))));
         EXPECT_EQ(league.Scalar(pick).toLongLong(), drafted);
     }
     EXPECT_TRUE(Backup_Module::Is_Sqlite_File(Player_Database()));
-    EXPECT_TRUE(after.contains(QStringLiteral("Leagues/Later.rsd")));
-    EXPECT_FALSE(after.contains(QStringLiteral("Leagues/Sample.rsd-wal")));
+    EXPECT_TRUE(after.contains("Leagues/Later.rsd"));
+    EXPECT_FALSE(after.contains("Leagues/Sample.rsd-wal"));
     // No temporary folder stays behind.
     EXPECT_TRUE(
         QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
@@ -292,12 +277,12 @@ TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
             ASSERT_TRUE(writer.Add(c.Name, c.Data));
             ASSERT_TRUE(writer.Close());
         }
-        const auto before = Snapshot(data_.Home());
+        const auto before = Test_Support::Folder_Digests(data_.Home());
         Test_Support::Messages().Clear();
         EXPECT_FALSE(
             Succeeded(Backup_Module::Restore_User_Data(path, Folder("Leagues") + QStringLiteral("/.."))))
             << c.What;
-        EXPECT_EQ(Snapshot(data_.Home()), before) << c.What;
+        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
         ASSERT_EQ(Test_Support::Messages().Texts.size(), 1) << c.What;
         EXPECT_TRUE(Test_Support::Messages().Texts[0].endsWith(QStringLiteral("Nothing was changed.")));
         EXPECT_FALSE(QFileInfo::exists(QDir(data_.Path()).filePath(QStringLiteral("escape.rsd"))));
@@ -318,9 +303,9 @@ TEST_F(BackupArchiveTest, HostileArchivesAreRefusedAndChangeNothing)
     file.seek(file.size() / 2);
     file.write("\xff\x00\xff\x00", 4);
     file.close();
-    const auto before = Snapshot(data_.Home());
+    const auto before = Test_Support::Folder_Digests(data_.Home());
     EXPECT_FALSE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
-    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
 }
 
 // The bytes of a database made from a copy of `from` (or from nothing) with
@@ -519,7 +504,7 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
         Write_File(League(QStringLiteral("Sample.rsd-shm")), "stale");
         c.Prepare();
         const QString path = Make_Archive(c.In_Archive);
-        const auto before = Snapshot(data_.Home());
+        const auto before = Test_Support::Folder_Digests(data_.Home());
         const QStringList folders = Folders_Below(data_.Home());
         Test_Support::Messages().Clear();
 
@@ -529,7 +514,7 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
                           QStringLiteral("\n\nNothing was changed."))
                       .toStdString())
             << c.What;
-        EXPECT_EQ(Snapshot(data_.Home()), before) << c.What;
+        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
         EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
     }
 }
@@ -587,16 +572,16 @@ TEST_F(RestoreTest, AFolderOnAnotherFileSystemIsRefusedByName)
     Write_File(Player_Database() + QStringLiteral("-shm"), "stale");
     const QString path =
         Make_Archive({{players_name_, players_}, {QStringLiteral("Leagues/Sample.rsd"), league_}});
-    const auto before = Snapshot(data_.Home());
-    const auto leagues_before = Snapshot(leagues);
+    const auto before = Test_Support::Folder_Digests(data_.Home());
+    const auto leagues_before = Test_Support::Folder_Digests(leagues);
 
     EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
     EXPECT_EQ(Test_Support::Messages().Texts,
               QStringList{QStringLiteral("This backup cannot be restored: the file \"Leagues/Sample.rsd\" "
                                          "cannot be moved across file systems: its folder lies on another "
                                          "file system than the data folder.\n\nNothing was changed.")});
-    EXPECT_EQ(Snapshot(data_.Home()), before);
-    EXPECT_EQ(Snapshot(leagues), leagues_before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(leagues), leagues_before);
     EXPECT_TRUE(
         QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
@@ -612,10 +597,10 @@ TEST_F(BackupArchiveTest, RestoreTakesOnlyThePlayerDatabaseAndTheLeagues)
         ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Old/x.txt"), "x"));
         ASSERT_TRUE(writer.Close());
     }
-    const auto settings = Snapshot(Folder("Database"));
+    const auto settings = Test_Support::Folder_Digests(Folder("Database"));
     QDir(Folder("Leagues")).removeRecursively();
     ASSERT_TRUE(Succeeded(Backup_Module::Restore_User_Data(path, data_.Home())));
-    EXPECT_EQ(Snapshot(Folder("Database")), settings);
+    EXPECT_EQ(Test_Support::Folder_Digests(Folder("Database")), settings);
     EXPECT_FALSE(QFileInfo::exists(QDir(Folder("Reports")).filePath(QStringLiteral("r.txt"))));
     EXPECT_TRUE(QFileInfo::exists(League(QStringLiteral("Old/x.txt"))));
 }
@@ -630,9 +615,10 @@ TEST_F(BackupArchiveTest, SupportBundleAndArchiveFolder)
     Write_File(QDir(Folder("Archive")).filePath(QStringLiteral("Sub/Gone.txt")), "old");
     Write_File(League(QStringLiteral("Sub/In.txt")), "in");
     ASSERT_TRUE(Succeeded(Backup_Module::Archive_Draft()));
-    QStringList archived = Snapshot(Folder("Archive")).keys();
-    EXPECT_EQ(archived, QStringList({QStringLiteral("Dazuzaderi21.rsd"), QStringLiteral("Sample.rsd"),
-                                     QStringLiteral("Sub/In.txt")}));
+    std::vector<std::string> archived;
+    for (const auto &[name, digest] : Test_Support::Folder_Digests(Folder("Archive")))
+        archived.push_back(name);
+    EXPECT_EQ(archived, (std::vector<std::string>{"Dazuzaderi21.rsd", "Sample.rsd", "Sub/In.txt"}));
     EXPECT_FALSE(QFileInfo::exists(Folder("Archive") + QStringLiteral(".old")));
 
     QDir(Folder("Archive")).removeRecursively();

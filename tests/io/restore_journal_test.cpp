@@ -35,20 +35,6 @@ const QString Undone_Text =
     QStringLiteral("A restore was interrupted; your data was put back as it was before it.");
 const QString Completed_Text = QStringLiteral("A restore was interrupted; it was completed.");
 
-QMap<QString, QByteArray> Snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.insert(QDir(folder).relativeFilePath(path),
-                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5));
-    }
-    return files;
-}
-
 QByteArray Bytes(const QString &path)
 {
     QFile file(path);
@@ -292,9 +278,9 @@ TEST_F(RestoreJournalTest, AStopAfterAnyStepIsCompletedOrUndoneWholeAtTheNextSta
 // A start without an interrupted restore says nothing and changes nothing.
 TEST_F(RestoreJournalTest, AStartWithoutAnInterruptedRestoreChangesNothing)
 {
-    const auto before = Snapshot(data_.Home());
+    const auto before = Test_Support::Folder_Digests(data_.Home());
     EXPECT_TRUE(Start().isEmpty());
-    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
 }
 
 // A step that fails part way (a file appeared where the restore must make a
@@ -310,7 +296,7 @@ TEST_F(RestoreJournalTest, AFailedStepPutsEveryFileBack)
         ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Sub/notes.txt"), "notes"));
         ASSERT_TRUE(writer.Close());
     }
-    const auto before = Snapshot(data_.Home());
+    const auto before = Test_Support::Folder_Digests(data_.Home());
     // Steps: the journal, then three for each database (it and its -wal
     // aside, the new one in); the folder "Sub" comes next.
     Restore_Journal::After_Step = [&](int taken) {
@@ -325,7 +311,7 @@ TEST_F(RestoreJournalTest, AFailedStepPutsEveryFileBack)
                                            "not be made: another file stands in its place.\n\nNothing was "
                                            "changed.")}));
     QFile::remove(League(QStringLiteral("Sub")));
-    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
     EXPECT_TRUE(Side_Is(Old_Side()));
 }
 
@@ -383,14 +369,14 @@ TEST_F(RestoreJournalTest, ADatabaseInUseIsRefusedByName)
     Db::Database other;
     ASSERT_TRUE(other.Open(League(QStringLiteral("Second.rsd")), Db::Database::Mode::ReadWrite));
     ASSERT_TRUE(other.Begin(true));
-    const auto before = Snapshot(data_.Home());
+    const auto before = Test_Support::Folder_Digests(data_.Home());
     EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
     EXPECT_EQ(Text_Of(Test_Support::Messages().Texts),
               Text_Of(QStringList{
                   QStringLiteral("This backup cannot be restored: the file \"Leagues/Second.rsd\" is in "
                                  "use by another program. Close that program, then restore "
                                  "again.\n\nNothing was changed.")}));
-    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
     EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
     other.Rollback();
 }
@@ -439,13 +425,13 @@ TEST_F(RestoreJournalTest, AnEncryptedEntryIsCalledEncrypted)
         ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Sample.rsd"), new_league_, "secret"));
         ASSERT_TRUE(writer.Close());
     }
-    const auto before = Snapshot(data_.Home());
+    const auto before = Test_Support::Folder_Digests(data_.Home());
     EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
     EXPECT_EQ(Text_Of(Test_Support::Messages().Texts),
               Text_Of(QStringList{
                   QStringLiteral("This backup cannot be restored: the entry \"Leagues/Sample.rsd\" is "
                                  "encrypted.\n\nNothing was changed.")}));
-    EXPECT_EQ(Snapshot(data_.Home()), before);
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
 }
 
 // The backup writer refuses, before it writes anything, an archive that its

@@ -1,4 +1,8 @@
 #include "support/test_support.h"
+#include <QtCore/QFile>
+#include <QtCore/QDirIterator>
+#include <QtCore/QDir>
+#include <QtCore/QCryptographicHash>
 
 #include "app/app.h"
 #include "app/shared_state.h"
@@ -230,6 +234,22 @@ void Start_Application()
 {
     App::Run_Opening_Sequence(App::Startup_Steps());
     Messages().Clear();
+}
+
+std::map<std::string, std::string> Folder_Digests(const QString &folder)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        files[QDir(folder).relativeFilePath(file.fileName()).toStdString()] =
+            QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                .toHex()
+                .left(16)
+                .toStdString();
+    }
+    return files;
 }
 
 void Reset_Shared_State()

@@ -25,8 +25,10 @@
 #include <gtest/gtest.h>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class NewLeagueClass;
@@ -130,6 +132,11 @@ void Start_Application();
 // Puts every shared object back as at program load (Shared_State::Reset_All)
 // and clears the recorded messages and pickers. Runs after every test.
 void Reset_Shared_State();
+
+// Every file below a folder, hidden ones included, by its path relative to the
+// folder, with a short digest of its bytes: two calls compare equal when no
+// file was added, removed or changed in between.
+std::map<std::string, std::string> Folder_Digests(const QString &folder);
 
 // True when the tests run under CI (the environment variable CI is "true"),
 // where the install script has put in every tool and file system the tests
