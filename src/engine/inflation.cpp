@@ -63,6 +63,13 @@ bool Inflation_Reads_Values()
     return method == 0 || method == 1;
 }
 
+bool Values_Are_Dollars()
+{
+    const LeagueClass &league = Engine_Support::League();
+    const bool points = league.Valuation_Method == 5 || league.Valuation_Method == 7;
+    return !points || league.Draft_Type == 0 || league.Draft_Type == 4;
+}
+
 void Calculate_Inflation_Old(int64_t season)
 {
     Core_Guard::Run(QStringLiteral("Value_Module.Calculate_Inflation_Old"), [&] {
@@ -138,9 +145,13 @@ void Calculate_Inflation_Old(int64_t season)
         league.MyValue = float(myValue);
         league.MySalary = float(mySalary);
 
+        // The factor weighs money against dollar values. Points weighed against
+        // the budget mean nothing (one star's points can come within a few of
+        // the whole budget and make the factor thirty), so a league whose
+        // values are points has no inflation.
         const float remaining = league.Budget - league.Value_Owned;
         float factor = 1.0f;
-        if (remaining > 0.01f)
+        if (remaining > 0.01f && Values_Are_Dollars())
             factor = float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 1000.0));
         // The classic method never deflates.
         league.Inflation_Total = factor < 1.0f ? 1.0f : factor;
@@ -256,10 +267,12 @@ void Calculate_Inflation_Improved(int64_t season)
         const size_t target = Team_Index(league.Target_Team);
         league.MySalary = league.Team_Budget.at(target) - league.Team_Avail.at(target);
 
+        // As in the classic method, points are not weighed against money.
         const float remaining = league.Budget - league.Value_Owned;
         league.Inflation_Total =
-            remaining > 0.01f ? float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 10000.0))
-                              : 1.0f;
+            remaining > 0.01f && Values_Are_Dollars()
+                ? float(Round_Half_Up(double(league.Salary_Avail) / double(remaining), 10000.0))
+                : 1.0f;
     });
 }
 

@@ -15,11 +15,16 @@ void Calculate_Inflation(int64_t season);
 // True when the league's method measures the factor on the stored values of
 // the current season (the rostered players' rows): classic and improved.
 bool Inflation_Reads_Values();
+// True when the players' values are dollars. They are in every league except
+// one valued by fantasy points that drafts by pick order (snake, straight,
+// third round reversal): its values stay the players' points.
+bool Values_Are_Dollars();
 // Money still to spend over value still to buy, rounded half up to three
-// decimals and never below 1.
+// decimals and never below 1. Where values are not dollars the factor is 1.
 void Calculate_Inflation_Old(int64_t season);
 // Counts only the money of teams that can still buy and the owned value above
 // half a bid increment below the minimum bid; four decimals, no lower bound.
+// Where values are not dollars the factor is 1.
 void Calculate_Inflation_Improved(int64_t season);
 // 1 + Inflation_Lock_Rate percent.
 void Calculate_Inflation_Locked(int64_t season);

@@ -1192,7 +1192,7 @@ std::optional<bool> Value_Season_In_Memory(Db::Database &db, int64_t year)
         season.Marginal_FPTS();
         if (league.Draft_Type >= 0 && league.Draft_Type <= 4)
             season.Points_To_Value();
-        if (league.Draft_Type == 0 || league.Draft_Type == 4)
+        if (Values_Are_Dollars())
             Convert_To_Dollars(season, false);
         break;
     default:

@@ -29,6 +29,17 @@ const Status_Part Status_Parts[] = {
     {0, "", 0},
 };
 
+// The inflation figure has no widest form (the factor has no upper bound, and
+// the improved method's none below either): its part keeps its designed width
+// and widens for a figure that needs more, so that it is always read whole.
+constexpr int64_t Inflation_Part = 1;
+
+void Show_Inflation(StatusBar &bar, const QString &figure)
+{
+    bar.SetText(figure, Inflation_Part, 0);
+    bar.FitPartToText(Inflation_Part, Status_Parts[Inflation_Part].Width);
+}
+
 } // namespace
 
 void Main_Form::Status_Bar_Open(StatusBar &bar)
@@ -60,7 +71,7 @@ void Main_Form::Update_Status_Bar()
 {
     try {
         StatusBar &bar = *Ui().Frame.Status_Bar;
-        bar.SetText(Inflation_Text(double(Global_Module::League_Info->Inflation_Total)), 1, 0);
+        Show_Inflation(bar, Inflation_Text(double(Global_Module::League_Info->Inflation_Total)));
         bar.SetText(QString(), 3, 0);
         bar.SetText(QString(), 7, 0);
     } catch (...) {
@@ -71,6 +82,7 @@ void Main_Form::Update_Status_Bar()
 void Main_Form::Clear_Status_Bar()
 {
     StatusBar &bar = *Ui().Frame.Status_Bar;
-    for (const int64_t part : {1, 3, 7})
+    Show_Inflation(bar, QString());
+    for (const int64_t part : {3, 7})
         bar.SetText(QString(), part, 0);
 }

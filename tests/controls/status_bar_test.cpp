@@ -4,6 +4,7 @@
 #include "controls/statusbar/status_bar.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
@@ -333,6 +334,66 @@ TEST(StatusBarPainting, ShortenedTextStaysInItsPart)
         }
     }
     EXPECT_TRUE(any);
+}
+
+// A fixed part given room for its text draws the text whole, not shortened.
+TEST(StatusBarPainting, PartFittedToItsTextShowsItWhole)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        bool icon;
+        bool widened;
+    };
+    const std::vector<Case> cases = {
+        {"a text that fits keeps the designed width", "0.0%", false, false},
+        {"a longer text widens the part", "-3402823466385288.0%", false, true},
+        {"an icon takes its room before the text", "3025.3%", true, true},
+        {"no text: the designed width", "", false, false},
+    };
+    for (const Case &c : cases) {
+        TestStatusBar bar(600);
+        bar.AppendPart(100, false);
+        bar.AppendPart(50, false);
+        bar.AppendPart(80, false);
+        bar.AppendPart(0, false);
+        if (c.icon)
+            bar.SetIcon(redIcon(16, 16), 1);
+        bar.SetText(c.text, 1, 0);
+        bar.FitPartToText(1, 50);
+        const int64_t width = bar.PartsWidth()[1];
+        const int64_t room = width - 4 - (c.icon ? 18 : 0);
+        QFont font = bar.font();
+        font.setPointSizeF(bar.TextSize);
+        const double advance = QFontMetricsF(font, &bar).horizontalAdvance(c.text);
+        EXPECT_GE(double(room), advance) << c.name;
+        EXPECT_EQ(width > 50, c.widened) << c.name;
+        if (c.widened) {
+            EXPECT_LE(double(room), advance + 1.0) << c.name << ": no wider than the text needs";
+        }
+        EXPECT_EQ(bar.PartAt(100 + width), 2) << c.name << ": the next part follows";
+        if (c.text.isEmpty())
+            continue;
+        // The last glyph stands where the whole text ends; a shortened text
+        // would end in an ellipsis well short of it.
+        const QImage image = bar.Render();
+        const int end = 100 + 2 + (c.icon ? 18 : 0) + int(advance);
+        bool last = false;
+        for (int x = end - 6; x < end; ++x)
+            for (int y = 0; y < 22; ++y)
+                last = last || inked(at(image, x, y));
+        EXPECT_TRUE(last) << c.name;
+    }
+
+    TestStatusBar bar;
+    bar.AppendPart(0, false);
+    bar.AppendPart(25, true);
+    bar.SetText("A text much too long for any part of this bar", 0, 0);
+    bar.SetText("A text much too long for any part of this bar", 1, 0);
+    bar.FitPartToText(0, 50);
+    bar.FitPartToText(1, 50);
+    EXPECT_EQ(bar.PartsWidth(), (std::vector<int64_t>{0, 100})) << "filling and percentage parts stay";
+    EXPECT_THROW(bar.FitPartToText(2, 50), std::out_of_range);
 }
 
 TEST(StatusBarPainting, AHiddenBarDrawsNothingAndKeepsItsWidths)

@@ -243,6 +243,59 @@ TEST_F(InflationTest, ImprovedEdgeCases)
     }
 }
 
+// The factor weighs money against dollar values, whatever the draft type. A
+// league valued by fantasy points that drafts by pick order keeps points as
+// its values: one star's points come close to the whole budget and, weighed
+// against it, made the factor thirty after a single pick. Such a league has no
+// inflation. Four teams; team 1 takes one player, and an undrafted player
+// worth 800 shows the inflated value a draft board would show.
+TEST_F(InflationTest, FactorWeighsMoneyOnlyAgainstDollarValues)
+{
+    struct Case {
+        const char *what;
+        int64_t draftType, valuation;
+        float teamBudget;
+        double value, salary; // of the one pick; no pick when the salary is below 0
+        float classic, improved;
+    } cases[] = {
+        {"auction, before the first pick", 0, 0, 250, 0, -1, 1.0f, 1.0f},
+        {"auction, after the first pick", 0, 0, 250, 60, 40, 1.021f, 1.0213f}, // 960 / 940
+        {"auction valued by fantasy points: values are dollars", 0, 5, 250, 60, 40, 1.021f, 1.0213f},
+        {"fixed salary game valued by fantasy points", 4, 7, 250, 60, 40, 1.021f, 1.0213f},
+        {"snake draft by categories: values are dollars", 1, 0, 250, 60, 25, 1.037f, 1.0372f}, // 975 / 940
+        {"snake draft by fantasy points, before the first pick", 1, 5, 250, 0, -1, 1.0f, 1.0f},
+        {"snake draft by fantasy points, after the first pick", 1, 5, 250, 950, 25, 1.0f, 1.0f},
+        {"straight draft by head-to-head fantasy points", 2, 7, 250, 900, 25, 1.0f, 1.0f},
+        {"third round reversal by fantasy points", 3, 5, 250, 600, 25, 1.0f, 1.0f},
+        {"pick draft whose budgets are 0", 1, 0, 0, 60, 0, 1.0f, 1.0f},
+        {"auction whose budgets are 0", 0, 0, 0, 60, 5, 1.0f, 1.0f},
+    };
+    for (const Case &c : cases) {
+        for (const int64_t method : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.what << (method == 0 ? ", classic" : ", improved"));
+            League league;
+            LeagueClass &i = Info();
+            i.Draft_Type = c.draftType;
+            i.Valuation_Method = c.valuation;
+            i.Inflation_Method = method;
+            for (int64_t t = 1; t <= i.Number_Teams; ++t)
+                i.Team_Budget[size_t(t)] = c.teamBudget;
+            i.Calc_League_Budget();
+            if (c.salary >= 0) {
+                league.Add_Player(1, c.value);
+                league.Roster(1, 1, 2, c.salary);
+            }
+            league.Add_Player(2, 800);
+            i.Inflation_Total = 7.0f;
+            Value_Module::Calculate_Inflation(2021);
+            const float factor = method == 0 ? c.classic : c.improved;
+            EXPECT_FLOAT_EQ(i.Inflation_Total, factor);
+            Value_Module::Calculate_Inflated_Values(2021);
+            EXPECT_NEAR(league.Inflated(2), 800 * double(factor), 1e-3);
+        }
+    }
+}
+
 TEST_F(InflationTest, DispatcherRunsTheStoredMethodAndLockedRateIsAPercentage)
 {
     League league;

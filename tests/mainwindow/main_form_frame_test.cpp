@@ -9,9 +9,11 @@
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -76,6 +78,54 @@ TEST_F(MainFrameTest, StatusBarShowsTheInflation)
     form.resize(form.width() + 200, form.height());
     QApplication::processEvents();
     EXPECT_EQ(bar.PartsWidth().at(7), 160);
+}
+
+// Every part shows its whole text at the screen widths the program is used
+// at, the inflation figure included however long it is: the longest is that
+// of a factor at the far end of what the figure can hold.
+TEST_F(MainFrameTest, StatusBarPartsShowTheirWholeText)
+{
+    Main_Form &form = Open();
+    StatusBar &bar = *form.Status_Bar();
+    QFont font = bar.font();
+    font.setPointSizeF(bar.TextSize);
+    const QFontMetricsF metrics(font, &bar);
+    struct Case {
+        float Factor;
+        const char *What;
+    } const cases[] = {
+        {1.0f, "no inflation"},
+        {2.5f, "150.0%"},
+        {0.8333f, "-16.7%: the improved method deflates"},
+        {0.0f, "-100.0%: every team full"},
+        {31.253f, "3025.3%"},
+        {-std::numeric_limits<float>::max(), "the longest figure"},
+        {std::numeric_limits<float>::max(), "the largest figure"},
+    };
+    for (const QSize screen : {QSize(1440, 900), QSize(1920, 1080)}) {
+        Content_Size(form, screen.width(), screen.height() - 80);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << screen.width() << " wide, " << c.What);
+            Global_Module::League_Info->Inflation_Total = c.Factor;
+            form.Update_Status_Bar();
+            QApplication::processEvents();
+            const std::vector<int64_t> &widths = bar.PartsWidth();
+            int64_t left = 0;
+            for (int64_t part = 0; part + 1 < bar.partCount(); ++part) {
+                const QString &text = bar.PartsText().at(part);
+                EXPECT_GE(double(widths[size_t(part)] - 4), metrics.horizontalAdvance(text))
+                    << "part " << part << " \"" << text.toStdString() << "\"";
+                left += widths[size_t(part)];
+            }
+            // The fixed parts end before the resize corner of the bar.
+            EXPECT_LE(left, bar.width() - 16);
+        }
+    }
+    Global_Module::League_Info->Inflation_Total = 1;
+    form.Update_Status_Bar();
+    EXPECT_EQ(bar.PartsWidth().at(1), 50) << "back to its designed width";
+    form.Clear_Status_Bar();
+    EXPECT_EQ(bar.PartsWidth().at(1), 50);
 }
 
 TEST_F(MainFrameTest, GroupCaptionsHaveNoMissingMembersAndTakeTheInterfaceFont)

@@ -7,6 +7,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -74,6 +75,34 @@ void StatusBar::SetText(const QString &text, int64_t part, int64_t alignment)
     PartsText_[part] = text;
     PartsAlign_[size_t(part)] = alignment;
     Invalidate();
+}
+
+void StatusBar::FitPartToText(int64_t part, int64_t minimum)
+{
+    CheckIndex(part, partCount());
+    const size_t i = size_t(part);
+    if (PartsPercent_[i] > 0 || PartsWidth_[i] <= 0)
+        return;
+    // The room the painting gives a text: 2 pixels on either side, and the
+    // icon's width and 2 more before it.
+    const QImage &icon = PartsIcon_[i];
+    const int64_t margins = 4 + (icon.isNull() ? 0 : icon.width() + 2);
+    const QFontMetricsF metrics(TextFontOfParts(), this);
+    const auto needed = int64_t(std::ceil(metrics.horizontalAdvance(PartsText_[part]))) + margins;
+    const int64_t width = std::max(minimum, needed);
+    if (width == PartsWidth_[i])
+        return;
+    PartsWidth_[i] = width;
+    Invalidate();
+}
+
+QFont StatusBar::TextFontOfParts() const
+{
+    QFont font = this->font();
+    if (!TextFont.isEmpty())
+        font.setFamily(TextFont);
+    font.setPointSizeF(TextSize);
+    return font;
 }
 
 void StatusBar::SetIcon(const QImage &icon, int64_t part)
@@ -249,10 +278,7 @@ void StatusBar::paintEvent(QPaintEvent *)
     const double gh = p.device()->height();
     DrawBackground(&p, Style);
 
-    QFont font = this->font();
-    if (!TextFont.isEmpty())
-        font.setFamily(TextFont);
-    font.setPointSizeF(TextSize);
+    const QFont font = TextFontOfParts();
     p.setFont(font);
     const QFontMetricsF metrics(font, this);
     const double th = metrics.height();

@@ -38,6 +38,10 @@ public:
     void SetIcon(const QImage &icon, int64_t part);
     // alignment 1 centred, 2 right-aligned, anything else left-aligned.
     void SetText(const QString &text, int64_t part, int64_t alignment);
+    // Gives a fixed part the width `minimum`, or more where its text and icon
+    // need more to be shown whole. The parts after it move right; percentage
+    // and filling parts are left as they are.
+    void FitPartToText(int64_t part, int64_t minimum);
     int64_t partCount() const { return int64_t(PartsText_.size()); }
 
     const std::vector<bool> &Parts3D() const { return Parts3D_; }
@@ -88,6 +92,7 @@ private:
     void gradient(QPainter *g, int64_t top, int64_t steps, QRgb first, QRgb second);
     void DrawSunkenFrame(QPainter *g, int64_t left, int64_t right, int64_t height);
     void CheckIndex(int64_t part, int64_t size) const;
+    QFont TextFontOfParts() const;
 
     QStringList PartsText_;
     std::vector<int64_t> PartsWidth_;
