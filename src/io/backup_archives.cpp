@@ -830,14 +830,15 @@ bool Sync_Scratch(const QString &scratch)
     return all;
 }
 
-// The restore's scratch folder, removed when the restore ends unless a
-// restore's files must stay there for the next start to put back.
+// The restore's scratch folder, removed however the restore ends; one whose
+// journal says files may have moved stays for the next start
+// (Restore_Journal::Remove_Scratch).
 class Scratch_Folder {
 public:
     explicit Scratch_Folder(QString path) : path_(std::move(path)) {}
     ~Scratch_Folder()
     {
-        if (!path_.isEmpty() && !keep_)
+        if (!path_.isEmpty())
             Restore_Journal::Remove_Scratch(path_);
     }
     Scratch_Folder(const Scratch_Folder &) = delete;
@@ -845,11 +846,9 @@ public:
 
     const QString &Path() const { return path_; }
     QString File(const QString &inner) const { return QDir(path_).filePath(inner); }
-    void Keep() { keep_ = true; }
 
 private:
     QString path_;
-    bool keep_ = false;
 };
 
 // What the archive's directory alone tells against restoring it, and the
@@ -993,8 +992,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
             Refuse_Restore(why + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        // What could not be put back stays where the next start looks for it.
-        scratch.Keep();
+        // What could not be put back stays, with the journal, where the next start looks for it.
         Messages::Show(
             QStringLiteral("The restore failed: ") + why +
             QStringLiteral(".\n\nYour earlier files could not all be put back. They are kept in the "

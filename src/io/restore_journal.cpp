@@ -307,6 +307,10 @@ bool Remove_Scratch(const QString &scratch)
 {
     const QDir folder(scratch);
     const QString journal = folder.filePath(Journal_Name), done = folder.filePath(Done_Name);
+    // A journal without the end mark: steps may have been taken, and "old/"
+    // may hold the only copy of a user's file. It stays for the next start.
+    if (Occupied(journal) && !Occupied(done))
+        return false;
     for (const QFileInfo &item :
          folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (item.filePath() == journal || item.filePath() == done)

@@ -66,7 +66,8 @@ private:
 
 // Removes a scratch folder whose restore is done or undone: every file but
 // the end mark and the journal first, then the journal, the end mark last,
-// so that a stop part way leaves a state that means the same.
+// so that a stop part way leaves a state that means the same. A folder with a
+// journal and no end mark is left whole (false): its restore is neither.
 bool Remove_Scratch(const QString &scratch);
 
 enum class Recovery { None, Undone, Completed, Failed };

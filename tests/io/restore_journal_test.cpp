@@ -362,6 +362,17 @@ TEST_F(RestoreJournalTest, AFailedUndoNamesTheFolderAndTheNextStartFinishesIt)
     EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
 }
 
+// A scratch folder whose journal has no end mark is never emptied: its "old/"
+// may hold the only copy of a user's file.
+TEST_F(RestoreJournalTest, AJournalWithoutItsEndMarkKeepsItsFolder)
+{
+    const QString scratch = QDir(data_.Home()).filePath(QStringLiteral(".restore-Kept01"));
+    ASSERT_TRUE(Write_Bytes(scratch + QStringLiteral("/journal"), "quellix restore journal 1\nend\n"));
+    ASSERT_TRUE(Write_Bytes(scratch + QStringLiteral("/old/Leagues/Mine.rsd"), "the user's league"));
+    EXPECT_FALSE(Restore_Journal::Remove_Scratch(scratch));
+    EXPECT_EQ(Bytes(scratch + QStringLiteral("/old/Leagues/Mine.rsd")), QByteArray("the user's league"));
+}
+
 // A league another program holds open (its write lock taken) is not
 // replaced: its later commits would go into a file the restore took away.
 TEST_F(RestoreJournalTest, ADatabaseInUseIsRefusedByName)
