@@ -1572,6 +1572,8 @@ void ListBox::keyReleaseEvent(QKeyEvent *event)
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress)
+        firstPressHere_ = true;
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::MouseFocusReason);
     if (editor_)
@@ -1673,8 +1675,15 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double-click is a press like the first.
+    // The second press of a double-click is a press like the first. When the
+    // first went elsewhere (the click that chose in a pop-up, which closed on
+    // it), the list under the pointer may have been refilled since: the
+    // second press is a press, never a double-click on whatever row is there now.
+    const bool double_click = firstPressHere_;
+    firstPressHere_ = false;
     mousePressEvent(event);
+    if (!double_click)
+        return;
     const QPoint pos = event->position().toPoint();
     Guard_Void([&] { DoubleClick(pos.x(), pos.y()); });
 }

@@ -491,6 +491,10 @@ private:
     bool opened_ = false;
     bool ownPress_ = false;
     bool pressed_ = false;
+    // The first press of a double-click landed here: a double-click whose
+    // first press went to another window (a pop-up that closed on it) is no
+    // double-click of this list.
+    bool firstPressHere_ = false;
     Handler_Guard::Paint_Failure paintFailure_;
     Qt::KeyboardModifiers keyModifiers_;
     int keyCode_ = 0;

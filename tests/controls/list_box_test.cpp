@@ -2,6 +2,8 @@
 #include "support/test_support.h"
 #include "list_box_test_support.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 using Grid_Test::Window;
@@ -239,6 +241,39 @@ TEST(ListBoxKeys, UnhandledArrowsMoveTheSelectionAndHandledKeysDoNot)
     Grid_Test::Key(w.Control, Qt::Key_End);
     EXPECT_EQ(w->ListIndex(), 4);
     EXPECT_EQ(keys, (QStringList{QStringLiteral("31"), QStringLiteral("30"), QStringLiteral("4")}));
+}
+
+// A double-click counts only when its first press landed on the list: the
+// second press of a double-click made on a pop-up that closed on its first
+// press reaches the list under it, refilled by then.
+TEST(ListBoxMouse, ADoubleClickWhoseFirstPressWentElsewhereIsAPress)
+{
+    Window<ListBox> w(200, 200);
+    for (int i = 0; i < 3; ++i)
+        w->AddRow(QString::number(i));
+    int double_clicks = 0;
+    w->Events.DoubleClick = [&](int, int) { ++double_clicks; };
+    const QPoint at = w->CellRect(1, 0).center();
+    QWidget *view = w->viewport();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    EXPECT_EQ(double_clicks, 0);
+    EXPECT_EQ(w->ListIndex(), 1) << "still a press";
+
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    EXPECT_EQ(double_clicks, 1);
+    // A third press within the interval starts no second double-click of its own.
+    send(QEvent::MouseButtonDblClick);
+    EXPECT_EQ(double_clicks, 1);
 }
 
 TEST(ListBoxMouse, APressTheOwnerTakesIsFollowedByItsReleaseAndSelectsNothing)

@@ -31,6 +31,8 @@ protected:
         grid->Refresh();
         QApplication::processEvents();
         const QPointF at = grid->CellRect(row, column).center();
+        // As a user's double-click arrives: a click, then the second press.
+        Grid_Test::Click(*grid, int(at.x()), int(at.y()));
         QMouseEvent click(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid->viewport(), &click);
