@@ -89,4 +89,16 @@ private:
     bool reported_ = false;
 };
 
+// Runs a paint handler. A failure is reported as Run reports it, but through
+// `failure`: once, and after the paint has ended. Returns false then.
+template <typename F> bool Run_Painting(Paint_Failure &failure, const QString &where, F &&handler)
+{
+    try {
+        return handler();
+    } catch (...) {
+        failure.Report(where);
+        return false;
+    }
+}
+
 } // namespace Handler_Guard

@@ -64,4 +64,19 @@ TEST(HandlerGuardTest, APaintFailureIsReportedOnceAfterThePaintUntilItsPainterIs
     EXPECT_EQ(Texts(), (QStringList{QStringLiteral("Error in Grid.Paint"), Messages::UnhandledText}));
 }
 
+// A paint handler's failure goes through its painter's failure: the handler
+// gives false, and the message waits for the paint to end.
+TEST(HandlerGuardTest, APaintHandlersFailureWaitsForThePaintToEnd)
+{
+    Handler_Guard::Paint_Failure failure;
+    EXPECT_TRUE(
+        Handler_Guard::Run_Painting(failure, QStringLiteral("Grid.CellTextPaint"), [] { return true; }));
+    for (int repaint = 0; repaint < 3; ++repaint)
+        EXPECT_FALSE(Handler_Guard::Run_Painting(failure, QStringLiteral("Grid.CellTextPaint"),
+                                                 []() -> bool { throw std::out_of_range("tier"); }));
+    EXPECT_TRUE(Texts().isEmpty()) << "nothing is shown from inside the paint";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("Error in Grid.CellTextPaint")});
+}
+
 } // namespace

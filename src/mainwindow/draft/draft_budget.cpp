@@ -393,9 +393,9 @@ bool Draft_Budget_Grid_CellBackgroundPaint(ListBoxBudget &grid, ListBoxGraphics 
 
 bool Draft_Budget_Grid_CellTextPaint(ListBoxBudget &grid, ListBoxGraphics &g, int row, int column)
 {
-    return Handler_Guard::Run(
-        QStringLiteral("Main_Form.Draft_Budget_Grid.CellTextPaint"),
-        [&]() -> bool {
+    static Handler_Guard::Paint_Failure failure;
+    return Handler_Guard::Run_Painting(
+        failure, QStringLiteral("Main_Form.Draft_Budget_Grid.CellTextPaint"), [&]() -> bool {
             if (row == 0) {
                 g.ForeColor = Colour(0xFFFFFF);
                 g.Bold = true;
@@ -412,8 +412,7 @@ bool Draft_Budget_Grid_CellTextPaint(ListBoxBudget &grid, ListBoxGraphics &g, in
                 g.Bold = false;
             }
             return false;
-        },
-        false);
+        });
 }
 
 } // namespace Draft_Panels

@@ -93,9 +93,9 @@ void Draft_Cheat_Grid_Open(ListBoxDraftCheat &grid)
 
 bool Draft_Cheat_Grid_CellBackgroundPaint(ListBoxDraftCheat &grid, ListBoxGraphics &g, int row, int column)
 {
-    return Handler_Guard::Run(
-        QStringLiteral("Main_Form.Draft_Cheat_Grid.CellBackgroundPaint"),
-        [&]() -> bool {
+    static Handler_Guard::Paint_Failure failure;
+    return Handler_Guard::Run_Painting(
+        failure, QStringLiteral("Main_Form.Draft_Cheat_Grid.CellBackgroundPaint"), [&]() -> bool {
             const int w = g.Width();
             const int h = g.Height();
             if (row >= grid.ListCount() || column >= grid.ColumnCount()) {
@@ -130,16 +130,15 @@ bool Draft_Cheat_Grid_CellBackgroundPaint(ListBoxDraftCheat &grid, ListBoxGraphi
                 g.DrawRect(3, 0, width + 4, h - 2);
             }
             return true;
-        },
-        false);
+        });
 }
 
 bool Draft_Cheat_Grid_CellTextPaint(ListBoxDraftCheat &grid, ListBoxGraphics &g, int row, int column, int x,
                                     int y)
 {
-    return Handler_Guard::Run(
-        QStringLiteral("Main_Form.Draft_Cheat_Grid.CellTextPaint"),
-        [&]() -> bool {
+    static Handler_Guard::Paint_Failure failure;
+    return Handler_Guard::Run_Painting(
+        failure, QStringLiteral("Main_Form.Draft_Cheat_Grid.CellTextPaint"), [&]() -> bool {
             if (row >= grid.ListCount() || column >= grid.ColumnCount())
                 return true;
             if (column == 0) {
@@ -206,8 +205,7 @@ bool Draft_Cheat_Grid_CellTextPaint(ListBoxDraftCheat &grid, ListBoxGraphics &g,
                               int(Variables_Module::gFlagHeight));
             }
             return true;
-        },
-        false);
+        });
 }
 
 } // namespace Draft_Screen
