@@ -862,6 +862,9 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
     if (!reader.Is_Open())
         return QStringLiteral("the file is not a readable zip archive.");
     const QString why = Plan_Restore(reader, root, limits, plan);
+    if (why.isEmpty() &&
+        std::all_of(plan.cbegin(), plan.cend(), [](const Planned &item) { return item.Folder; }))
+        return QStringLiteral("the archive holds nothing to restore.");
     return why.isEmpty() ? Placement_Problem(plan, reader, root) : why;
 }
 
