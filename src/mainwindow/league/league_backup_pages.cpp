@@ -31,6 +31,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
@@ -184,6 +185,27 @@ bool Replace_With_Factory(const QString &name, const QString &folder)
     return true;
 }
 
+// The restore's progress: no cancel, and neither Escape nor the window's
+// close button takes it away while the restore runs, as the modal dialog is
+// what keeps the user's clicks from the window meanwhile.
+class Restore_Progress final : public QProgressDialog {
+public:
+    explicit Restore_Progress(QWidget *parent)
+        : QProgressDialog(QStringLiteral("Restoring your data..."), QString(), 0, 100, parent)
+    {
+        setWindowTitle(QStringLiteral(" Restore Norvesk Data"));
+        setWindowModality(Qt::ApplicationModal);
+        setCancelButton(nullptr);
+        setMinimumDuration(500);
+        setAutoClose(false);
+        setAutoReset(false);
+    }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
 // The stacked slots the roster check finds, appended to the service page's list.
 class Stacked_List final : public Engine_View::View {
 public:
@@ -273,19 +295,13 @@ void Restore()
     // cancelled: once the files move, only the restore's own undo may stop it.
     restoring = true;
     const auto finished = qScopeGuard([] { restoring = false; });
-    QProgressDialog shown(QStringLiteral("Restoring your data..."), QString(), 0, 100, &Form());
-    shown.setWindowTitle(QStringLiteral(" Restore Norvesk Data"));
-    shown.setWindowModality(Qt::ApplicationModal);
-    shown.setCancelButton(nullptr);
-    shown.setMinimumDuration(500);
-    shown.setAutoClose(false);
-    shown.setAutoReset(false);
+    Restore_Progress shown(&Form());
     const bool restored = Succeeded(Backup_Module::Restore_User_Data(
         archive, Global_Module::Norvesk_Home_Folder, {}, [&shown](int percent) {
             shown.setValue(percent);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }));
-    shown.close();
+    shown.hide();
     Setup_Module::Fill_League_List_Grid();
     Status(restored ? QStringLiteral("Restored to   ") + date + QStringLiteral("  at  ") + time
                     : QStringLiteral("Restore Failed"));
