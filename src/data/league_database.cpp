@@ -14,6 +14,7 @@
 #include "data/league_controls.h"
 #include "data/player_database.h"
 #include "engine/value_param_class.h"
+#include "io/restore_journal.h"
 #include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
@@ -399,6 +400,12 @@ Outcome Setup_Databases(const QString &name)
             auto &connection = Variables_Module::BasketballDB;
             connection.reset(); // closes the previous connection and its attachment
             connection = std::make_unique<Db::Database>();
+            // A restore that could not put every file back: until the next
+            // start has resolved it, nothing is written into the files in place.
+            if (const QString held = Restore_Journal::Held_Text(); !held.isEmpty()) {
+                Messages::Show(held);
+                return Outcome::Failed;
+            }
             if (Global_Module::Norvesk_Home_Folder.isEmpty()) {
                 Messages::Show(QStringLiteral("Player Database file = nil, contact Tech Support"));
                 return Outcome::Failed;

@@ -92,7 +92,9 @@ League_Trouble League_File_Problem(const QString &path);
 // it) shows "The player database "<file>" cannot be used: <reason>."; a
 // journal or cache setting it refuses is shown and the work goes on; an
 // attachment that fails shows nothing (Failed); an unexpected failure shows
-// "Error in Setup_Module.Setup_Databases" (Failed).
+// "Error in Setup_Module.Setup_Databases" (Failed). While a failed restore
+// holds the data folder (Restore_Journal::Held_Text) nothing is opened: its
+// message is shown (Failed).
 Outcome Setup_Databases(const QString &name);
 
 } // namespace Setup_Module

@@ -5,6 +5,7 @@
 #include "app/outcome.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
+#include "app/variables_module.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -830,15 +831,19 @@ bool Sync_Scratch(const QString &scratch)
     return all;
 }
 
-// The restore's scratch folder, removed however the restore ends; one whose
-// journal says files may have moved stays for the next start
-// (Restore_Journal::Remove_Scratch).
+// The restore's scratch folder, locked from its making until it is removed,
+// which it is however the restore ends; one whose journal says files may
+// have moved stays for the next start (Restore_Journal::Remove_Scratch), and
+// so does one kept after a failed undo, whatever it holds.
 class Scratch_Folder {
 public:
-    explicit Scratch_Folder(QString path) : path_(std::move(path)) {}
+    explicit Scratch_Folder(const QString &root, int &error)
+        : path_(Restore_Journal::Make_Scratch(root, error, lock_))
+    {
+    }
     ~Scratch_Folder()
     {
-        if (!path_.isEmpty())
+        if (!path_.isEmpty() && !kept_)
             Restore_Journal::Remove_Scratch(path_);
     }
     Scratch_Folder(const Scratch_Folder &) = delete;
@@ -846,9 +851,42 @@ public:
 
     const QString &Path() const { return path_; }
     QString File(const QString &inner) const { return QDir(path_).filePath(inner); }
+    void Keep() { kept_ = true; }
 
 private:
+    Restore_Journal::Scratch_Lock lock_;
     QString path_;
+    bool kept_ = false;
+};
+
+// The data folder held after a failed undo: refused, with the message.
+bool Refuse_While_Held()
+{
+    const QString held = Restore_Journal::Held_Text();
+    if (!held.isEmpty())
+        Messages::Show(held);
+    return !held.isEmpty();
+}
+
+// Tells a restore's progress in whole percents, each once.
+class Progress {
+public:
+    explicit Progress(const std::function<void(int)> &report) : report_(report) {}
+    void Total(int64_t total) { total_ = std::max<int64_t>(total, 1); }
+    void Add(int64_t done = 1)
+    {
+        done_ += done;
+        const int percent = int(std::min<int64_t>(100, done_ * 100 / total_));
+        if (report_ && percent != last_) {
+            last_ = percent;
+            report_(percent);
+        }
+    }
+
+private:
+    const std::function<void(int)> &report_;
+    int64_t total_ = 1, done_ = 0;
+    int last_ = -1;
 };
 
 // What the archive's directory alone tells against restoring it, and the
@@ -873,6 +911,8 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
 bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits)
 {
     const auto work = [&] {
+        if (Refuse_While_Held())
+            return false;
         if (!QFileInfo(archive).isFile()) {
             Refuse_Restore(QStringLiteral("the file ") + Quoted(QFileInfo(archive).fileName()) +
                            QStringLiteral(" is no longer in the backup folder."));
@@ -888,9 +928,14 @@ bool Restore_Can_Start(const QString &archive, const QString &destination, const
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, false);
 }
 
-Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits)
+Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits,
+                          const std::function<void(int)> &progress)
 {
     const auto work = [&] {
+        if (Refuse_While_Held())
+            return Outcome::Failed;
+        Progress told(progress);
+        told.Add(0);
         Zip_Reader reader(archive, limits);
         const QDir root(destination);
         std::vector<Planned> plan;
@@ -900,13 +945,17 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
             return Outcome::Failed;
         }
         int error = 0;
-        Scratch_Folder scratch(Restore_Journal::Make_Scratch(root.absolutePath(), error));
+        Scratch_Folder scratch(root.absolutePath(), error);
         if (scratch.Path().isEmpty()) {
             Refuse_Restore(QStringLiteral("the data folder cannot be written: ") +
                            Restore_Journal::Reason_Of(error) + QLatin1Char('.'));
             return Outcome::Failed;
         }
         const QDir unpacked(scratch.File(QStringLiteral("new")));
+        // Each file unpacked, checked and moved, and its replaced files moved aside.
+        const int64_t files =
+            std::count_if(plan.cbegin(), plan.cend(), [](const Planned &p) { return !p.Folder; });
+        told.Total(files * 4);
 
         // Everything is unpacked and checked before anything is replaced.
         for (const Planned &item : plan) {
@@ -917,6 +966,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                 Refuse_Restore(problem);
                 return Outcome::Failed;
             }
+            told.Add();
         }
         const auto database = std::find_if(plan.cbegin(), plan.cend(), [](const Planned &item) {
             return item.Kind == Entry_Kind::Player_Database;
@@ -942,6 +992,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                 Refuse_Restore(problem);
                 return Outcome::Failed;
             }
+            told.Add();
         }
         // Dated once checked, as a check may write; the date travels with the rename.
         for (const Planned *item : order) {
@@ -981,13 +1032,17 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                            Restore_Journal::Reason_Of(errno) + QLatin1Char('.'));
             return Outcome::Failed;
         }
+        told.Total(files * 2 + int64_t(steps.size()) + 1);
         Restore_Journal::Transaction transaction(root.absolutePath(), scratch.Path(), std::move(steps));
         if (!transaction.Begin(why)) {
             Refuse_Restore(why + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        if (transaction.Run(why) && transaction.Commit())
+        const bool placed = transaction.Run(why, [&] { told.Add(); });
+        if (placed && transaction.Commit()) {
+            told.Add();
             return Outcome::Done;
+        }
         if (why.isEmpty())
             why = QStringLiteral("the restored files could not be written to the disk: ") +
                   Restore_Journal::Reason_Of(errno);
@@ -995,14 +1050,23 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
             Refuse_Restore(why + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        // What could not be put back stays, with the journal, where the next start looks for it.
+        // What could not be put back stays, with the journal, where the next
+        // start looks for it; whatever the undo left of an end mark, the
+        // folder is not cleaned up. Until that start has resolved it, no work
+        // may go into the files in place: the start would otherwise take back
+        // what it does not know to be newer.
+        scratch.Keep();
+        Restore_Journal::Hold_Data();
+        if (Variables_Module::BasketballDB)
+            Variables_Module::BasketballDB->Close();
         Messages::Show(
             QStringLiteral("The restore failed: ") + why +
             QStringLiteral(".\n\nYour earlier files could not all be put back. They are kept in the "
                            "folder \"") +
             QDir::toNativeSeparators(scratch.Path()) +
             QStringLiteral("\"; the program tries again at its next start and copies nothing over "
-                           "them."));
+                           "them. Until it is started again, the program does not open or change the "
+                           "leagues or the player database."));
         return Outcome::Failed;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, Outcome::Failed);

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
+#include <functional>
 
 class Zip_Writer;
 
@@ -67,14 +68,20 @@ QString Backup_Support_Data(int64_t number);
 // back, and a restore stopped at any moment is completed or undone whole at
 // the next start. A refusal names the entry or file and the reason, and
 // changes nothing. The caller closes every connection to the files first.
-// Done when restored; Failed after the one message.
+// `progress` hears the percentage done as the work goes on. A failure whose
+// undo cannot put every file back keeps them in the scratch folder for the
+// next start and holds the data folder (Restore_Journal::Hold_Data): the
+// shared connection is closed and stays so until the program starts again.
+// Refused while the data folder is held. Done when restored; Failed after
+// the one message.
 Outcome Restore_User_Data(const QString &archive, const QString &destination,
-                          const Unpack_Limits &limits = {});
+                          const Unpack_Limits &limits = {}, const std::function<void(int)> &progress = {});
 // The checks of Restore_User_Data that need nothing unpacked (the archive is
 // there, its directory, its names and sizes, the free space, the folders'
 // file systems): true when they pass; otherwise false after the same refusal.
 // So a restore that is refused from its directory is refused before the
-// league in use is closed for it. Changes nothing.
+// league in use is closed for it. Refused while the data folder is held
+// (Restore_Journal::Held_Text). Changes nothing.
 bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits = {});
 
 // Fills the "Archive" folder with copies of the player database and of every
