@@ -27,6 +27,9 @@ QDateTime Archive_Time(const QString &name);
 QString Archive_Name_Of_Row(const QString &date, const QString &time, const QString &type);
 
 // Backup_User_Data at a given moment (the automatic backup's trim included).
+// A data folder whose backup its restore would refuse (a file's name, size
+// or count) is not backed up: "This backup cannot be made: <reason>\n\n
+// Nothing was written." names the file and the reason; nothing is written.
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at);
 // Adds one file as prefix + its name: Done, or Failed after "Error in
 // Backup_Module.ZipFile" for a missing file or one that cannot be read or
@@ -54,8 +57,10 @@ QString Backup_Support_Data(int64_t number);
 // over `destination`, all or nothing. Before anything is unpacked the
 // archive's directory is checked: its number of entries and their sizes
 // against the limits, every name inside the folder and short enough for the
-// file system, a league's name as a new league could have it (no blank at
-// its start or end, not one that differs from another only in letter case),
+// file system, a league's name as a new league could have it
+// (Setup_Module::League_Name_Problem: no blank at its start or end, not one
+// that differs only in letter case from another of the archive or of the
+// data folder's "Leagues" folder),
 // no file named twice, no file where a folder must go nor a folder where a
 // file must go (in the archive or in the destination), the free space, and
 // every target folder on the data folder's file system. Everything is then

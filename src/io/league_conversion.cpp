@@ -60,32 +60,6 @@ QString Year_Text(int64_t year)
     return QString::number(year);
 }
 
-// The draft type and the target team make the new league's picks and pick
-// its own team; the program only ever stores a draft type it has a pick
-// order for (0 to 4) and one of the league's teams as the target. A value of
-// no number is left to the strict reading that follows.
-void Check_Draft_Settings(Db::Database &db)
-{
-    using League_Rows::Number;
-    Db::RecordSet settings = League_Rows::Query(db, Setup_Module::Settings_Query);
-    if (settings.IsEmpty())
-        return;
-    settings.MoveFirst();
-    const auto refuse_outside = [&settings](const QString &column, double lowest, double highest) {
-        const QVariant stored = settings.Value(column);
-        const std::optional<double> value = Number(stored);
-        if (value && !(*value >= lowest && *value <= highest))
-            throw Refusal(QStringLiteral("its setting ") + column + QStringLiteral(" is ") +
-                          stored.toString() + QStringLiteral("; it lies between ") +
-                          QString::number(lowest, 'g', 12) + QStringLiteral(" and ") +
-                          QString::number(highest, 'g', 12));
-    };
-    refuse_outside(QStringLiteral("Draft_Type"), 0, 4);
-    // A target beyond the team count is carried as it is (the league may
-    // gain teams again); one beyond the most teams a league has cannot be.
-    refuse_outside(QStringLiteral("Target_Team"), 1, 30);
-}
-
 // Names of the files the seasons before kept beside their leagues.
 bool Is_Reserved(const QString &name)
 {
@@ -494,6 +468,11 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
         Messages::Show(Already_Exists_Text());
         return Outcome::Failed;
     }
+    // The name a new league could not have, this season's folder cannot hold either.
+    if (const QString problem = Setup_Module::League_Name_Problem(name); !problem.isEmpty()) {
+        Show_Refused(name, QStringLiteral("its name ") + problem);
+        return Outcome::Failed;
+    }
     League_Conversion c;
     c.Name = name;
     c.Rosters = rosters;
@@ -520,7 +499,6 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             // ranges would make a league the load refuses, or one with
             // billions of picks.
             Check_As_A_Load_Would(c.Source);
-            Check_Draft_Settings(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.
             size_t next = 0;

@@ -77,9 +77,11 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // Refusals show their own message and return Failed, leaving every file as
 // it was: a reserved name, a league of that name already here, an old file
 // that cannot be opened, and "The league "<name>" cannot be converted:
-// <reason>." for a figure out of range (a draft type or a target team the
-// program never stores among them), a value of the wrong kind, a missing
-// table, column or row, a damaged file or a missing one. A roster carry-over
+// <reason>." for a name this season's folder cannot hold
+// (Setup_Module::League_Name_Problem: "its name <reason>"), a figure out of
+// range (a draft type, a target team or a valuation method the program never
+// stores among them), a value of the wrong kind, a missing table, column or
+// row, a damaged file or a missing one. A roster carry-over
 // that cannot find or read last season's player database says so in the
 // report and shows nothing; one that fails otherwise shows "Error converting
 // Rosters, but League was converted" and leaves the league converted with
