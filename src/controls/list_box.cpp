@@ -751,7 +751,8 @@ void ListBox::DeleteAllRows()
     rows_.clear();
     listIndex_ = -1;
     lastIndex_ = -1;
-    paintFailure_.Reset();
+    // A refill: this grid's painters and every other's report their next failure.
+    Handler_Guard::New_Content();
     Update_Scroll_Bars();
     verticalScrollBar()->setValue(0);
     viewport()->update();

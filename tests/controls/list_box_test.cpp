@@ -411,4 +411,34 @@ TEST(ListBoxPaint, PainterFailuresAreReportedOnceAndTheGridStillPaints)
     EXPECT_EQ(Test_Support::Messages().Texts.count(Messages::UnhandledText), 1);
 }
 
+// A refill of any grid is new content for every painter: the failing grid and
+// a painter of another control (a budget cell's static, a chart's) each
+// report their next failure once more, and again only once.
+TEST(ListBoxPaint, ARefillOfAnyGridReportsEveryPaintersNextFailure)
+{
+    Test_Support::Messages().Clear();
+    Window<ListBox> failing(200, 100);
+    failing->AddRow(QStringLiteral("a"));
+    failing->Events.CellTextPaint = [](ListBoxGraphics &, int, int, int, int) -> bool {
+        throw std::runtime_error("painter fault");
+    };
+    Window<ListBox> refilled(200, 100);
+    Handler_Guard::Paint_Failure chart;
+    const auto paint_all = [&] {
+        for (int repaint = 0; repaint < 2; ++repaint) {
+            Grid_Test::Grab(*failing);
+            chart.Report(QStringLiteral("Chart.Paint"));
+        }
+        QApplication::processEvents();
+    };
+
+    paint_all();
+    refilled->DeleteAllRows();
+    refilled->AddRow(QStringLiteral("b"));
+    paint_all();
+    const QStringList texts = Test_Support::Messages().Texts;
+    EXPECT_EQ(texts.count(Messages::UnhandledText), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Error in Chart.Paint")), 2);
+}
+
 } // namespace
