@@ -2,7 +2,9 @@
 #include "support/test_support.h"
 #include "list_box_test_support.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -274,6 +276,55 @@ TEST(ListBoxMouse, ADoubleClickWhoseFirstPressWentElsewhereIsAPress)
     // A third press within the interval starts no second double-click of its own.
     send(QEvent::MouseButtonDblClick);
     EXPECT_EQ(double_clicks, 1);
+}
+
+// The press that opens a pop-up lands on the list; the first press of the
+// double-click that chooses in the pop-up goes to the pop-up, which closes on
+// it, and only the second reaches the list. Whether or not the release of the
+// opening press reaches the list too, that second press is no double-click.
+TEST(ListBoxMouse, ADoubleClickAfterAPressThatOpenedAPopUpIsAPress)
+{
+    Window<ListBox> w(200, 200);
+    for (int i = 0; i < 3; ++i)
+        w->AddRow(QString::number(i));
+    int double_clicks = 0;
+    w->Events.DoubleClick = [&](int, int) { ++double_clicks; };
+    bool open_popup = true;
+    w->Events.MouseDown = [&](int, int) {
+        if (open_popup) {
+            QDialog popup(w.Top.get());
+            popup.setModal(true);
+            QTimer::singleShot(0, &popup, &QDialog::accept);
+            popup.exec();
+        }
+        return false;
+    };
+    const QPoint at = w->CellRect(1, 0).center();
+    QWidget *view = w->viewport();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+
+    for (const bool release_here : {false, true}) {
+        SCOPED_TRACE(release_here ? "the opening press released on the list" : "released on the pop-up");
+        double_clicks = 0;
+        open_popup = true;
+        send(QEvent::MouseButtonPress);
+        if (release_here)
+            send(QEvent::MouseButtonRelease);
+        open_popup = false;
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        EXPECT_EQ(double_clicks, 0);
+        // The list's own click after it begins a double-click as ever.
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        EXPECT_EQ(double_clicks, 1);
+    }
 }
 
 TEST(ListBoxMouse, APressTheOwnerTakesIsFollowedByItsReleaseAndSelectsNothing)
