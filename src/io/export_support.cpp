@@ -68,11 +68,11 @@ QString Desktop_Folder()
     return desktop;
 }
 
-QString Start_Folder()
+QString Start_Folder(QStandardPaths::StandardLocation location)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
     return QDir::homePath();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QStandardPaths>
 #include <QtCore/QString>
 #include <cstdint>
 
@@ -33,13 +34,15 @@ void Yield();
 QString Inside(const QString &folder, const QString &file);
 
 // The desktop folder the system names, made when it is missing (many homes
-// have none); the home folder when it cannot be made.
+// have none); the home folder when it cannot be made. For a report written
+// there without asking; a chooser starts at Start_Folder, which makes nothing.
 QString Desktop_Folder();
 
-// Where a folder or file chooser starts: the documents folder the system
-// names when it exists, else the home folder. Nothing is made: a chooser
-// opened on a missing folder cannot choose anything.
-QString Start_Folder();
+// Where a folder or file chooser starts: the folder the system names for
+// `location` (the documents folder unless told) when it exists, else the home
+// folder. Nothing is made: a chooser may be cancelled, and one opened on a
+// missing folder cannot choose anything.
+QString Start_Folder(QStandardPaths::StandardLocation location = QStandardPaths::DocumentsLocation);
 
 // Tells the user which file an export or a text report has just written.
 void Report_Written(const QString &path);
