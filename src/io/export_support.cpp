@@ -9,7 +9,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace Export_Support {
 
@@ -58,6 +62,20 @@ QString Inside(const QString &folder, const QString &file)
     if (QFileInfo(joined).absolutePath() != base)
         return QString();
     return joined;
+}
+
+double Single_Figure(double stored)
+{
+    const float single = float(stored);
+    if (!std::isfinite(stored) || double(single) != stored)
+        return stored;
+    // The shortest text that reads back as the same float, read as a double.
+    std::array<char, 32> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), single);
+    double figure = stored;
+    if (written.ec != std::errc() || std::from_chars(text.data(), written.ptr, figure).ec != std::errc())
+        return stored;
+    return figure;
 }
 
 QString Desktop_Folder()

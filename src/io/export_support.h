@@ -26,6 +26,14 @@ QString Status_Text(int64_t status);
 // The league's name of a contract code; empty for a code without one.
 QString Contract_Label(int64_t contract);
 
+// The figure a stored single-precision value stands for, for an export's
+// number cell. The program keeps salaries, prices and inflation in floats,
+// which the database holds as the doubles they convert to (0.1f as
+// 0.10000000149011612): a stored value that is exactly a float's comes back as
+// the shortest decimal that reads as that float (0.1). Any other value, a
+// double of its own or not finite, is returned as it is.
+double Single_Figure(double stored);
+
 // Lets the event loop run once.
 void Yield();
 
