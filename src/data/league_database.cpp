@@ -291,20 +291,6 @@ std::optional<League_Trouble> Out_Of_Range(const QString &what, const QVariant &
                      QStringLiteral(" and ") + QString::number(highest, 'g', 12));
 }
 
-// The valuation methods the valuation computes (Value_Module): PVM (0) and
-// head-to-head categories on it (6), SGP (1), fantasy points (5) and
-// head-to-head points (7), the z-score (8). Under any other every value
-// would be 0 without a word.
-std::optional<League_Trouble> Not_A_Valuation_Method(const QVariant &stored)
-{
-    static const int64_t methods[] = {0, 1, 5, 6, 7, 8};
-    const std::optional<double> value = League_Rows::Number(stored);
-    if (!value || std::find(std::begin(methods), std::end(methods), *value) != std::end(methods))
-        return std::nullopt;
-    return Unchanged(QStringLiteral("its setting Valuation_Method is ") + stored.toString() +
-                     QStringLiteral("; it is one of 0, 1, 5, 6, 7 and 8"));
-}
-
 } // namespace
 
 League_Trouble League_Contents_Trouble(Db::Database &check)
@@ -382,14 +368,16 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
         {"Reserves_Budget", 0, Max_Budget},
         {"Draft_Type", 0, 4},
         {"Target_Team", 1, double(Max_Teams)},
+        // The value screen's method codes. A code it has no button for (2 to
+        // 4) keeps the values the seasons hold, as older leagues rely on;
+        // one outside them is no method at all.
+        {"Valuation_Method", 0, 8},
     };
     for (const Setting_Range &range : ranges) {
         if (auto trouble = Out_Of_Range(QStringLiteral("its setting ") + QString::fromLatin1(range.Column),
                                         setting(range.Column), range.Lowest, range.Highest))
             return *trouble;
     }
-    if (auto trouble = Not_A_Valuation_Method(setting("Valuation_Method")))
-        return *trouble;
     Db::RecordSet budgets =
         check.Query(QStringLiteral("SELECT MyIndex, Budget FROM Rotis_Teams ORDER BY MyIndex"));
     if (check.Error())

@@ -232,6 +232,10 @@ void Collect_Folder(const QString &folder, const QString &prefix, std::vector<Pa
 {
     const QString inner = prefix + QFileInfo(folder).fileName() + QLatin1Char('/');
     for (const QFileInfo &item : Items(folder)) {
+        // A link to a folder may lead outside the data folder, or back up into
+        // its own tree without end: the backup keeps the data folder's own.
+        if (item.isDir() && item.isSymLink())
+            continue;
         if (item.isDir())
             Collect_Folder(item.filePath(), inner, files);
         else if (!Is_Journal_File(item.fileName()))

@@ -97,11 +97,9 @@ const Case Cases[] = {
     {"Target Beyond", File::League, "UPDATE Settings SET Target_Team = 31",
      "its setting Target_Team is 31; it lies between 1 and 30", true},
     {"Valuation Below", File::League, "UPDATE Settings SET Valuation_Method = -1",
-     "its setting Valuation_Method is -1; it is one of 0, 1, 5, 6, 7 and 8", true},
-    {"Valuation Unknown", File::League, "UPDATE Settings SET Valuation_Method = 3",
-     "its setting Valuation_Method is 3; it is one of 0, 1, 5, 6, 7 and 8", true},
+     "its setting Valuation_Method is -1; it lies between 0 and 8", true},
     {"Valuation Beyond", File::League, "UPDATE Settings SET Valuation_Method = 9",
-     "its setting Valuation_Method is 9; it is one of 0, 1, 5, 6, 7 and 8", true},
+     "its setting Valuation_Method is 9; it lies between 0 and 8", true},
 };
 
 class DeepFileCheckTest : public Test_Support::Loaded_League, public ::testing::WithParamInterface<Case> {

@@ -174,6 +174,26 @@ TEST_F(BackupArchiveTest, ArchiveHoldsTheDatabaseFirstThenTheLeagueTree)
     EXPECT_EQ(Backup_Names(), QStringList{QFileInfo(path).fileName()});
 }
 
+// A link to a folder, whether it loops back into the tree or leads outside
+// the data folder, is passed over: the backup ends, with the folder's own files.
+TEST_F(BackupArchiveTest, ALinkedFolderIsPassedOver)
+{
+    Write_File(League(QStringLiteral("Old/Kept.rsd")), "kept");
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    Write_File(QDir(outside.path()).filePath(QStringLiteral("Far.rsd")), "far");
+    ASSERT_TRUE(QFile::link(League(QStringLiteral("Old")), League(QStringLiteral("Old/Loop"))));
+    ASSERT_TRUE(QFile::link(outside.path(), League(QStringLiteral("Outside"))));
+
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
+    ASSERT_FALSE(path.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    const QStringList names = Entry_Names(path);
+    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Old/Kept.rsd")));
+    for (const QString &name : names)
+        EXPECT_FALSE(name.contains(QStringLiteral("Loop")) || name.contains(QStringLiteral("Outside")))
+            << name.toStdString();
+}
+
 TEST_F(BackupArchiveTest, MissingPiecesAreReportedAndLeaveWhatCanBeKept)
 {
     QFile::remove(Player_Database());
