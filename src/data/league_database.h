@@ -38,8 +38,11 @@ QString League_File_Path(const QString &name);
 // True when a league file of that name (case-blind) lies in the "Leagues" folder.
 bool League_File_Exists(const QString &name);
 
-// True when another connection holds a write lock on the database file: a
-// write transaction cannot begin.
+// True when another connection holds the database file open, a reader that
+// has read it included: its exclusive lock cannot be taken. A connection of
+// this process counts too, so a caller closes its own first. A file found
+// in use is left byte for byte as it was; otherwise only what SQLite's
+// recovery of a crashed file writes is written.
 bool League_File_In_Use(const QString &path);
 
 // Checks a league's file before it is attached. The file is opened for
