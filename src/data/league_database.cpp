@@ -179,6 +179,13 @@ bool League_File_In_Use(const QString &path)
     return busy;
 }
 
+QString In_Use_Refusal(const QString &name, const QString &done)
+{
+    return QStringLiteral("The league \"") + name +
+           QStringLiteral("\" is in use by another program and cannot be ") + done +
+           QStringLiteral(". Close that program, then try again.");
+}
+
 namespace {
 
 // Why a league file cannot be used, told from SQLite's answer.

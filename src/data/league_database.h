@@ -44,6 +44,9 @@ bool League_File_Exists(const QString &name);
 // in use is left byte for byte as it was; otherwise only what SQLite's
 // recovery of a crashed file writes is written.
 bool League_File_In_Use(const QString &path);
+// Why a league found in use is not changed: "The league "<name>" is in use by
+// another program and cannot be <done>. Close that program, then try again."
+QString In_Use_Refusal(const QString &name, const QString &done);
 
 // Checks a league's file before it is attached. The file is opened for
 // writing first, so that a file left by a crash is recovered by SQLite. It
