@@ -12,37 +12,17 @@
 #include "io/backup_archives.h"
 #include "io/zip_writer.h"
 #include "league_test_support.h"
-#include "support/child_process.h"
+#include "support/idle_reader.h"
 #include "support/test_support.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The child: opens the database it is given as any SQLite program would,
-// reads it, says "read", and stays idle with the connection open and no
-// transaction until it is killed.
-int Read_And_Stay(const QStringList &arguments)
-{
-    Db::Database reader;
-    if (!reader.Open(arguments.value(0), Db::Database::Mode::ReadWrite) ||
-        !reader.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).isValid()) {
-        Test_Support::Tell_Parent(QStringLiteral("unreadable"));
-        return 3;
-    }
-    Test_Support::Tell_Parent(QStringLiteral("read"));
-    for (;;)
-        QThread::sleep(1);
-}
-
-const Test_Support::Child_Registration reader_child("read-and-stay", Read_And_Stay);
 
 QByteArray Bytes(const QString &path)
 {
@@ -133,17 +113,8 @@ TEST_F(DatabaseInUseTest, AnIdleReaderKeepsItsFileFromARestoreARenameAndADelete)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
-        QProcess reader;
-        reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        reader.start(
-            Test_Support::Test_Program(),
-            Test_Support::Child_Arguments(QStringLiteral("read-and-stay"),
-                                          {c.Players ? Setup_Module::Player_Database_Path() : league_}));
-        ASSERT_TRUE(reader.waitForStarted());
-        QByteArray said;
-        while (!said.contains('\n') && reader.state() == QProcess::Running && reader.waitForReadyRead(30000))
-            said += reader.readAllStandardOutput();
-        ASSERT_EQ(said, "read\n");
+        Test_Support::Idle_Reader reader(c.Players ? Setup_Module::Player_Database_Path() : league_);
+        ASSERT_TRUE(reader.Reading());
 
         const auto before = Test_Support::Folder_Digests(data.Home());
         Test_Support::Messages().Clear();
@@ -151,8 +122,7 @@ TEST_F(DatabaseInUseTest, AnIdleReaderKeepsItsFileFromARestoreARenameAndADelete)
         EXPECT_EQ(Test_Support::Messages().Texts, QStringList{c.Refusal});
         EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
 
-        reader.kill();
-        ASSERT_TRUE(reader.waitForFinished(30000));
+        reader.Kill();
         Test_Support::Messages().Clear();
         EXPECT_EQ(c.Run(), Outcome::Done) << Test_Support::Messages().Texts.join('|').toStdString();
         if (c.Put_Back)
