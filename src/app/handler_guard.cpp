@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
+#include <atomic>
 
 namespace Handler_Guard {
 
@@ -16,11 +17,27 @@ void Report(const QString &where)
         Messages::Error(where);
 }
 
+namespace {
+// Starts at 1 so that 0 stands for "nothing reported". Atomic because a league
+// load may run off the interface's thread.
+std::atomic<quint64> Content_Generation{1};
+} // namespace
+
+void New_Content()
+{
+    ++Content_Generation;
+}
+
+bool Paint_Failure::Reported() const
+{
+    return reportedIn_ == Content_Generation.load();
+}
+
 void Paint_Failure::Report(const QString &where)
 {
-    if (reported_)
+    if (Reported())
         return;
-    reported_ = true;
+    reportedIn_ = Content_Generation.load();
     QTimer::singleShot(0, QCoreApplication::instance(), [where] { Handler_Guard::Report(where); });
 }
 

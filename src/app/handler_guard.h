@@ -74,19 +74,25 @@ QMetaObject::Connection Connect(const Sender *sender, Signal signal, const QObje
     return QObject::connect(sender, signal, context, Guarded(where, std::move(slot)));
 }
 
+// The content painters show has changed: every painter's next failure is
+// news again. Every grid refill (ListBox::DeleteAllRows) and every league load
+// or unload (Setup_Module::Unload_League) calls it.
+void New_Content();
+
 // A painter that fails fails again at every repaint, and a message box shown
 // from inside a paint repaints the window under it. The owner of a painter
-// keeps one of these: a failure is reported once (until Reset) and only after
-// the paint has ended.
+// keeps one of these: a failure is reported once, until the painter is Reset
+// or the content changes (New_Content), and only after the paint has ended.
 class Paint_Failure {
 public:
     void Report(const QString &where = QString());
     // The painter has new content; its next failure is news again.
-    void Reset() { reported_ = false; }
-    bool Reported() const { return reported_; }
+    void Reset() { reportedIn_ = 0; }
+    bool Reported() const;
 
 private:
-    bool reported_ = false;
+    // The content generation (New_Content) whose failure was reported; 0 for none.
+    quint64 reportedIn_ = 0;
 };
 
 // Runs a paint handler. A failure is reported as Run reports it, but through

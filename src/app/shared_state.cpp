@@ -14,6 +14,7 @@
 #include "engine/player_transfer_class.h"
 #include "app/program_settings_class.h"
 #include "io/backup_module.h"
+#include "io/restore_journal.h"
 
 #include <QtCore/QTimer>
 
@@ -149,6 +150,7 @@ void Reset_All()
 {
     // A background transfer writes its file and reads the timer: it ends first.
     Backup_Module::Stop_Background_Transfer();
+    Restore_Journal::Hold_Data(false);
     Reset_Global_Module();
     Reset_Variables_Module();
     Reset_Reference_Tables();

@@ -751,7 +751,8 @@ void ListBox::DeleteAllRows()
     rows_.clear();
     listIndex_ = -1;
     lastIndex_ = -1;
-    paintFailure_.Reset();
+    // A refill: this grid's painters and every other's report their next failure.
+    Handler_Guard::New_Content();
     Update_Scroll_Bars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -1402,6 +1403,10 @@ void ListBox::Paint_Header(QPainter &painter, const QRect &clip)
 
 bool ListBox::event(QEvent *event)
 {
+    // A window opening over the list (a pop-up run by a press or release
+    // handler) or the list going away ends the click a double-click may follow.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide)
+        firstClick_ = First_Click::None;
     // Tab and Backtab are keys of the grid first; moving the focus on is only
     // the fallback when the grid does not take them.
     if (event->type() == QEvent::KeyPress) {
@@ -1421,6 +1426,7 @@ bool ListBox::viewportEvent(QEvent *event)
         Guard_Void([&] { MouseEnter(); });
         break;
     case QEvent::Leave:
+        firstClick_ = First_Click::None;
         Guard_Void([&] { MouseExit(); });
         break;
     default:
@@ -1572,8 +1578,9 @@ void ListBox::keyReleaseEvent(QKeyEvent *event)
 void ListBox::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    // Before the handlers: a pop-up they open blocks this window and ends the click.
     if (event->type() == QEvent::MouseButtonPress)
-        firstPressHere_ = true;
+        firstClick_ = First_Click::Pressed;
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::MouseFocusReason);
     if (editor_)
@@ -1666,6 +1673,8 @@ void ListBox::mouseMoveEvent(QMouseEvent *event)
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (firstClick_ == First_Click::Pressed)
+        firstClick_ = First_Click::Released;
     if (ownPress_)
         Guard_Void([&] { MouseUp(pos.x(), pos.y()); });
     ownPress_ = false;
@@ -1679,8 +1688,8 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
     // first went elsewhere (the click that chose in a pop-up, which closed on
     // it), the list under the pointer may have been refilled since: the
     // second press is a press, never a double-click on whatever row is there now.
-    const bool double_click = firstPressHere_;
-    firstPressHere_ = false;
+    const bool double_click = firstClick_ == First_Click::Released;
+    firstClick_ = First_Click::None;
     mousePressEvent(event);
     if (!double_click)
         return;
@@ -1709,6 +1718,9 @@ void ListBox::focusInEvent(QFocusEvent *event)
 
 void ListBox::focusOutEvent(QFocusEvent *event)
 {
+    // A pop-up menu or another window took the focus: the next press goes there.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        firstClick_ = First_Click::None;
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
     Guard_Void([&] { LostFocus(); });

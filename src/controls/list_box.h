@@ -491,10 +491,13 @@ private:
     bool opened_ = false;
     bool ownPress_ = false;
     bool pressed_ = false;
-    // The first press of a double-click landed here: a double-click whose
-    // first press went to another window (a pop-up that closed on it) is no
-    // double-click of this list.
-    bool firstPressHere_ = false;
+    // How far the click that may begin a double-click went on this list. A
+    // double-click counts only when its first click was this list's own last
+    // one, pressed and released here with no window opening over the list in
+    // between: the first press of a double-click made on a pop-up that closed
+    // on it went to the pop-up, though the press that opened the pop-up came here.
+    enum class First_Click { None, Pressed, Released };
+    First_Click firstClick_ = First_Click::None;
     Handler_Guard::Paint_Failure paintFailure_;
     Qt::KeyboardModifiers keyModifiers_;
     int keyCode_ = 0;

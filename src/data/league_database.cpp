@@ -14,12 +14,15 @@
 #include "data/league_controls.h"
 #include "data/player_database.h"
 #include "engine/value_param_class.h"
+#include "io/restore_journal.h"
 #include "data/db/database.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <sqlite3.h>
@@ -141,6 +144,49 @@ bool League_File_Exists(const QString &name)
 {
     const QString path = League_File_Path(name);
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool Fits_File_System(const QString &folder, const QString &relative, qsizetype ending, qsizetype reserve)
+{
+    const QString root = QFileInfo(folder).absoluteFilePath();
+    const long name_max = ::pathconf(QFile::encodeName(root).constData(), _PC_NAME_MAX);
+    const qsizetype longest_name = name_max > 0 ? qsizetype(name_max) : 255;
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (QFile::encodeName(parts[k]).size() + (k + 1 == parts.size() ? ending : 0) > longest_name)
+            return false;
+    }
+    const qsizetype path =
+        QFile::encodeName(root).size() + 1 + QFile::encodeName(relative).size() + ending + reserve;
+    return path <= PATH_MAX - 1;
+}
+
+QString League_Name_Problem(const QString &name, const QString &folder, const QString &self)
+{
+    if (name != name.trimmed())
+        return QStringLiteral("starts or ends with a blank");
+    if (!Is_Valid_League_File_Name(name))
+        return QStringLiteral("cannot be used as a file name");
+    const QString file = name + League_File_Suffix;
+    if (!Fits_File_System(folder, file, Journal_Name_Bytes))
+        return QStringLiteral("is too long for the file system to keep SQLite's journal beside it");
+    // The league list shows a league by its name compared case-blind: of two
+    // that only the letter case tells apart, one could not be told from the
+    // other, and a file system that ignores the case holds only one of them.
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry == file || entry == self)
+            continue;
+        if (League_Name_Of_File(entry).compare(name, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("differs only in letter case from the league file \"") + entry +
+                   QStringLiteral("\" in the Leagues folder");
+    }
+    return QString();
+}
+
+QString League_Name_Problem(const QString &name)
+{
+    return League_Name_Problem(name, Leagues_Folder());
 }
 
 bool League_File_In_Use(const QString &path)
@@ -268,6 +314,20 @@ std::optional<League_Trouble> Out_Of_Range(const QString &what, const QVariant &
                      QStringLiteral(" and ") + QString::number(highest, 'g', 12));
 }
 
+// The valuation methods the valuation computes (Value_Module): PVM (0) and
+// head-to-head categories on it (6), SGP (1), fantasy points (5) and
+// head-to-head points (7), the z-score (8). Under any other every value
+// would be 0 without a word.
+std::optional<League_Trouble> Not_A_Valuation_Method(const QVariant &stored)
+{
+    static const int64_t methods[] = {0, 1, 5, 6, 7, 8};
+    const std::optional<double> value = League_Rows::Number(stored);
+    if (!value || std::find(std::begin(methods), std::end(methods), *value) != std::end(methods))
+        return std::nullopt;
+    return Unchanged(QStringLiteral("its setting Valuation_Method is ") + stored.toString() +
+                     QStringLiteral("; it is one of 0, 1, 5, 6, 7 and 8"));
+}
+
 } // namespace
 
 League_Trouble League_Contents_Trouble(Db::Database &check)
@@ -327,9 +387,12 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
                          QStringLiteral(" slots a team; a team has at most ") +
                          QString::number(Max_Team_Slots));
 
-    // The settings the load, the valuation and the money formats compute
-    // with, in the ranges the screens store: a value far outside would
-    // overflow that arithmetic or pick no option at all.
+    // The settings the load, the valuation, the draft and the money formats
+    // compute with, in the ranges the screens store: a value far outside
+    // would overflow that arithmetic or pick no option at all. The draft
+    // type makes the picks (a pick order for 0 to 4); the target team is
+    // one of the teams a league can have (one beyond the league's count is
+    // kept: the league may gain teams again).
     struct Setting_Range {
         const char *Column;
         double Lowest, Highest;
@@ -340,12 +403,16 @@ League_Trouble League_Contents_Trouble(Db::Database &check)
         {"Bid_Minimum_Flag", 0, double(Highest_Bid_Option)},
         {"Bid_Increment_Flag", 0, double(Highest_Bid_Option)},
         {"Reserves_Budget", 0, Max_Budget},
+        {"Draft_Type", 0, 4},
+        {"Target_Team", 1, double(Max_Teams)},
     };
     for (const Setting_Range &range : ranges) {
         if (auto trouble = Out_Of_Range(QStringLiteral("its setting ") + QString::fromLatin1(range.Column),
                                         setting(range.Column), range.Lowest, range.Highest))
             return *trouble;
     }
+    if (auto trouble = Not_A_Valuation_Method(setting("Valuation_Method")))
+        return *trouble;
     Db::RecordSet budgets =
         check.Query(QStringLiteral("SELECT MyIndex, Budget FROM Rotis_Teams ORDER BY MyIndex"));
     if (check.Error())
@@ -369,8 +436,7 @@ League_Trouble League_File_Problem(const QString &path)
     // SQLite keeps a rollback journal beside the file, named as the file with
     // "-journal" after it: a name without room for that cannot be written,
     // which would otherwise pass for a read-only file.
-    const long name_max = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-    if (QFile::encodeName(info.fileName()).size() + 8 > (name_max > 0 ? name_max : 255))
+    if (!Fits_File_System(info.absolutePath(), info.fileName(), Journal_Name_Bytes))
         return {QStringLiteral("its file name is too long for the file system to keep SQLite's journal "
                                "beside it"),
                 QStringLiteral("Give the file a shorter name, then load the league again.")};
@@ -422,6 +488,12 @@ Outcome Setup_Databases(const QString &name)
             auto &connection = Variables_Module::BasketballDB;
             connection.reset(); // closes the previous connection and its attachment
             connection = std::make_unique<Db::Database>();
+            // A restore that could not put every file back: until the next
+            // start has resolved it, nothing is written into the files in place.
+            if (const QString held = Restore_Journal::Held_Text(); !held.isEmpty()) {
+                Messages::Show(held);
+                return Outcome::Failed;
+            }
             if (Global_Module::Norvesk_Home_Folder.isEmpty()) {
                 Messages::Show(QStringLiteral("Player Database file = nil, contact Tech Support"));
                 return Outcome::Failed;

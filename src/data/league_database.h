@@ -38,6 +38,31 @@ QString League_File_Path(const QString &name);
 // True when a league file of that name (case-blind) lies in the "Leagues" folder.
 bool League_File_Exists(const QString &name);
 
+// The bytes SQLite adds to a database's name for the files it keeps beside
+// it: "-journal", the longest of its endings ("-wal", "-shm").
+constexpr qsizetype Journal_Name_Bytes = 8;
+// True when the file system holding `folder` can keep a file at `relative`
+// (a path below `folder`, its parts split by "/"): every part within the
+// longest name that file system takes (NAME_MAX), the last with `ending`
+// bytes more; and the whole path, with `ending` and `reserve` bytes more,
+// within PATH_MAX.
+bool Fits_File_System(const QString &folder, const QString &relative, qsizetype ending,
+                      qsizetype reserve = 0);
+
+// The one rule for a league's name, wherever one is made (a new league, a
+// rename, a copy, a conversion, a restore, and the backup that a restore
+// must take): why `name` cannot name a league in the "Leagues" folder
+// `folder`, told as the rest of a sentence about the name ("starts or ends
+// with a blank"); empty when it can. Refused, in this order: a blank at its
+// start or end; a name that cannot name a file in the folder
+// (Is_Valid_League_File_Name); one too long for the file system to keep
+// SQLite's journal beside its file; and one that differs only in letter case
+// from a league file of the folder other than `self` (a file name in the
+// folder: the league being renamed). A file of exactly that name is no
+// concern of the rule: whether it may be replaced is the caller's to say.
+QString League_Name_Problem(const QString &name, const QString &folder, const QString &self = QString());
+QString League_Name_Problem(const QString &name);
+
 // True when another connection holds the database file open, a reader that
 // has read it included: its exclusive lock cannot be taken. A connection of
 // this process counts too, so a caller closes its own first. A file found
@@ -77,8 +102,9 @@ struct League_Trouble {
 // order: the league tables are there and SQLite's quick check passes; every
 // figure the load computes with lies in its range (counted categories, teams,
 // slots per position and in all, the spread factor, the inflation lock, the
-// bid options, the reserve and team budgets; a figure stored as no number is
-// left to the reading); the load's own readers (Read_League_Tables) read every
+// bid options, the reserve and team budgets, the draft type, the target team
+// and the valuation method; a figure stored as no number is left to the
+// reading); the load's own readers (Read_League_Tables) read every
 // row and column they read, strictly, into objects of the check's own; and
 // every table carries every column the league schema (League_Tables) gives
 // it. The category formulas, which need the player database's season table,
@@ -98,7 +124,9 @@ League_Trouble League_File_Problem(const QString &path);
 // it) shows "The player database "<file>" cannot be used: <reason>."; a
 // journal or cache setting it refuses is shown and the work goes on; an
 // attachment that fails shows nothing (Failed); an unexpected failure shows
-// "Error in Setup_Module.Setup_Databases" (Failed).
+// "Error in Setup_Module.Setup_Databases" (Failed). While a failed restore
+// holds the data folder (Restore_Journal::Held_Text) nothing is opened: its
+// message is shown (Failed).
 Outcome Setup_Databases(const QString &name);
 
 } // namespace Setup_Module

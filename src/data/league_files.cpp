@@ -70,13 +70,21 @@ bool Move_League_File(const QString &from, const QString &to)
     return true;
 }
 
+// A file written or moved on its way to a league's name lies under a short
+// name of its own in the same folder: a league's name leaves room only for
+// SQLite's journal after it (League_Name_Problem), not for a longer ending.
+QString Step_Name(const QString &to, const char *step)
+{
+    return QFileInfo(to).dir().filePath(QString::fromLatin1(step));
+}
+
 // A name that differs from the file's only in letter case goes through a
 // temporary name, since some file systems take the two names for one file.
 bool Rename_File(const QString &from, const QString &to)
 {
     if (from.compare(to, Qt::CaseInsensitive) != 0)
         return Move_League_File(from, to);
-    const QString step = to + QStringLiteral(".renaming");
+    const QString step = Step_Name(to, ".renaming.part");
     if (!Move_League_File(from, step))
         return false;
     if (Move_League_File(step, to))
@@ -120,14 +128,17 @@ Outcome Rename_League(const QString &name, const QString &newName)
             if (from.isEmpty() || !QFileInfo(from).isFile())
                 return Outcome::Not_Found;
             const QString target = newName.trimmed();
-            if (!Is_Valid_League_File_Name(target)) {
-                Refuse(QStringLiteral("League Name cannot be used, choose another."), title);
-                return Outcome::Failed;
-            }
             const QString existing = League_File_Path(target);
             const bool sameFile = QFileInfo(existing) == QFileInfo(from);
             if (!sameFile && QFileInfo(existing).isFile()) {
                 Refuse(QStringLiteral("League Name already in use, choose another."), title);
+                return Outcome::Failed;
+            }
+            // The league's own file is no other league of the name.
+            const QFileInfo source(from);
+            if (const QString problem = League_Name_Problem(target, source.absolutePath(), source.fileName());
+                !problem.isEmpty()) {
+                Refuse(QStringLiteral("League Name ") + problem + QStringLiteral(", choose another."), title);
                 return Outcome::Failed;
             }
             const QString to = QFileInfo(from).dir().filePath(target + League_File_Suffix);
@@ -157,17 +168,24 @@ Outcome Copy_League(const QString &name)
                 return Outcome::Not_Found;
             const QString copyName = League_Copy_Name(name);
             const QString to = League_File_Path(copyName);
-            if (to.isEmpty()) {
-                Messages::Error(where);
-                return Outcome::Failed;
-            }
-            if (QFileInfo(to).isFile()) {
+            if (!to.isEmpty() && QFileInfo(to).isFile()) {
                 Refuse(QStringLiteral("League '") + copyName +
                            QStringLiteral("' already exists, it was not replaced."),
                        QStringLiteral(" Copy League"));
                 return Outcome::Failed;
             }
-            const QString part = to + QStringLiteral(".part");
+            // The copy's name is longer than the league's: it may not fit.
+            if (const QString problem = League_Name_Problem(copyName); !problem.isEmpty()) {
+                Refuse(QStringLiteral("League '") + copyName + QStringLiteral("' cannot be made: its name ") +
+                           problem + QLatin1Char('.'),
+                       QStringLiteral(" Copy League"));
+                return Outcome::Failed;
+            }
+            if (to.isEmpty()) {
+                Messages::Error(where);
+                return Outcome::Failed;
+            }
+            const QString part = Step_Name(to, ".copying.part");
             Remove_League_File(part);
             if (!Write_Copy(from, part) || !QFile::rename(part, to)) {
                 Remove_League_File(part);

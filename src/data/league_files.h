@@ -15,15 +15,18 @@ QString League_Copy_Name(const QString &name);
 
 // Gives the file of league `name` the name `newName` (trimmed) followed by
 // ".rsd". Shows its own message when it refuses: the league in use, a new name
-// that cannot name a file in the folder or that names another league, a file
-// another program holds. Not_Found, silently, when `name` has no file. A new
+// that names another league ("League Name already in use, choose
+// another.") or that League_Name_Problem refuses ("League Name <reason>,
+// choose another."), a file another program holds. Not_Found, silently, when `name` has no file. A new
 // name that differs from the old one only in letter case renames the file.
 Outcome Rename_League(const QString &name, const QString &newName);
 
 // Copies the file of league `name` to "<name> - Copy.rsd" through SQLite, so
 // that a league in use is copied as committed. The copy is written under a
 // temporary name, checked, and only then given its name; a league of the
-// copy's name is never replaced (a message says so). Not_Found, silently,
+// copy's name is never replaced (a message says so), and a copy's name that
+// League_Name_Problem refuses shows "League '<copy>' cannot be made: its
+// name <reason>." (a long name grows too long). Not_Found, silently,
 // when `name` has no file; a failure shows its own message and leaves no file.
 Outcome Copy_League(const QString &name);
 

@@ -162,6 +162,11 @@ Outcome Create_League(const NewLeagueClass &wizard)
                 Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
                 return Outcome::Failed;
             }
+            if (const QString problem = League_Name_Problem(name); !problem.isEmpty()) {
+                Refuse_Creation(QStringLiteral("League Name ") + problem +
+                                QStringLiteral(", choose another."));
+                return Outcome::Failed;
+            }
             const QString path = League_File_Path(name);
             if (path.isEmpty() || !QFileInfo(Leagues_Folder()).isDir()) {
                 Messages::Show(QString::number(path.isEmpty() ? EINVAL : ENOENT));

@@ -2,6 +2,7 @@
 #include "app/outcome.h"
 
 #include "app/global_module.h"
+#include "app/handler_guard.h"
 #include "app/message_service.h"
 #include "app/utility_functions.h"
 #include "app/variables_module.h"
@@ -356,6 +357,8 @@ void Unload_League()
     Global_Module::g_League_String.clear();
     Global_Module::EditorColStatWidths.clear();
     Global_Module::EditorColPlayerWidths.clear();
+    // What the painters showed is gone: a painter that failed on it reports its next failure.
+    Handler_Guard::New_Content();
 }
 
 std::vector<League_Load_Step> League_Load_Steps()
@@ -424,6 +427,8 @@ Outcome Load_League(const QString &name, const std::vector<League_Load_Step> &st
         return Outcome::Failed;
     }
     Global_Module::League_Info->Loaded = true;
+    // Paints during the load showed a league half loaded; the loaded one is new content.
+    Handler_Guard::New_Content();
     Ports::Get<League_Controls>().Show_League_Settings(load.Shown);
     return Outcome::Done;
 }

@@ -291,6 +291,14 @@ void Add_League_Form::Create()
         Show_Page(Name_Page);
         return;
     }
+    // Told here, where the name can still be changed, as Create_League would tell it.
+    if (const QString problem = Setup_Module::League_Name_Problem(name); !problem.isEmpty()) {
+        Answers().Save_League = false;
+        Messages::Show(QStringLiteral("League Name ") + problem + QStringLiteral(", choose another."), title,
+                       Messages::Icon::Caution);
+        Show_Page(Name_Page);
+        return;
+    }
     Answers().Save_League = true;
     Answers().League_Name = name;
     // Answers half collected would make a league nobody chose: the wizard

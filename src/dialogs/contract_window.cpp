@@ -41,6 +41,7 @@ Contract_Window::Contract_Window(QPoint pointer, QWidget *parent)
         done(Accepted);
         return true;
     };
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Contract = -1;
         done(Rejected);

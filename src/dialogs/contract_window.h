@@ -4,7 +4,7 @@
 
 // A default contract by its number: the names of contracts 1 to 5 down the
 // left column and 6 to 10 down the right one. A click on a cell writes its
-// number into League_Info.Contract and closes; Cancel writes -1.
+// number into League_Info.Contract and closes; Cancel or Escape writes -1.
 class Contract_Window final : public Popup_Picker {
     Q_OBJECT
 

@@ -57,7 +57,10 @@ void Popup_Picker::Open(const std::function<void()> &opening)
 
 void Popup_Picker::reject()
 {
-    // Escape presses nothing: the window's buttons and cells are its only ways out.
+    // Escape is the window's Cancel (or Close), writing what that writes; a
+    // window without one has only its cells and buttons as ways out.
+    if (escape_ && escape_->isEnabled())
+        escape_->click();
 }
 
 void Popup_Picker::done(int result)

@@ -21,8 +21,10 @@ class QPushButton;
 //
 // A window builds its controls in its constructor and then runs Open(), its
 // opening, which reports a failure as "Error in <window>.Open" and leaves the
-// window as far as it was built. Return and Escape press no button; a window
-// that gives Escape a meaning of its own overrides reject().
+// window as far as it was built. Return presses no button; Escape presses the
+// button the window names with Escape_Presses (its Cancel or Close), as the
+// undraft pop-up and the keyboard entry close on it; a window that gives
+// Escape a meaning of its own overrides reject().
 class Popup_Picker : public QDialog {
     Q_OBJECT
 
@@ -64,6 +66,8 @@ protected:
     ListBox *Make_Grid(const QString &name, const QString &font, int rowHeight);
     // A button that neither Return nor Escape presses.
     QPushButton *Make_Button(const QString &name, const QString &caption, const QString &font, int height);
+    // Escape presses `button`: the window's way out without a pick.
+    void Escape_Presses(QPushButton *button) { escape_ = button; }
 
     // Places the window beside the pointer on its screen: to its right
     // (x + rightOffset) unless it would pass the screen's usable right edge,
@@ -109,4 +113,5 @@ private:
     int screen_ = 0;
     QWidget *strip_ = nullptr;
     QLabel *title_ = nullptr;
+    QPushButton *escape_ = nullptr;
 };

@@ -75,6 +75,7 @@ Select_Flag_Window::Select_Flag_Window(QPoint pointer, QWidget *parent)
     };
     // No key moves, switches or closes anything.
     grid_->Events.KeyDown = [](const QString &) { return true; };
+    Escape_Presses(close_);
     connect(close_, &QPushButton::clicked, this, [this] { done(Accepted); });
 
     try {

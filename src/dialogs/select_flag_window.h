@@ -4,7 +4,7 @@
 
 // The ten flags of one player (Program_Settings.MasterIndex), ticked where he
 // has them. A click on a flag's row switches it at once in the databases;
-// the ticks then show what is stored. Close is the only way out.
+// the ticks then show what is stored. Close (or Escape) is the only way out.
 class Select_Flag_Window final : public Popup_Picker {
     Q_OBJECT
 

@@ -98,6 +98,7 @@ Select_Owner_Window::Select_Owner_Window(QPoint pointer, QWidget *parent)
     next_->Events.MouseDown = [](int, int) { return true; };
     next_->Events.MouseUp = [this](int, int) { Choose(nextOwner_); };
 
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] { Choose(-1); });
 
     Open([this] { Event_Open(); });

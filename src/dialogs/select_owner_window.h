@@ -6,7 +6,7 @@
 // three column pairs (the team number hidden to the left of each name), and in
 // the pick formats a strip above them with the team whose pick is next. A
 // release over a name, or over the strip, writes that team into
-// League_Info.Selected_Team (0 for an empty place) and closes; Cancel, or a
+// League_Info.Selected_Team (0 for an empty place) and closes; Cancel, Escape, or a
 // press in the list released outside every cell, writes -1.
 class Select_Owner_Window final : public Popup_Picker {
     Q_OBJECT

@@ -42,6 +42,7 @@ Select_Pool_Window::Select_Pool_Window(QPoint pointer, QWidget *parent)
         Engine_Support::League().Selected_Pool = grid_->CellTag(row, column).toLongLong();
         done(Accepted);
     });
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] { done(Rejected); });
 
     Open([this] { Event_Open(); });

@@ -118,6 +118,7 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
             Engine_Support::League().Selected_Salary = float(Sql_Text::Leading_Number(text));
         done(Accepted);
     });
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Selected_Salary = -1.0f;
         Engine_Support::League().Selected_Contract = -1;

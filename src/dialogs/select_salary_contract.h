@@ -8,7 +8,7 @@ class QLineEdit;
 // the left, the twelve contracts on the right, a field for a typed salary. A
 // release in a grid writes League_Info.Selected_Salary or Selected_Contract at
 // once and marks the cell; "Apply" takes a typed salary over the marked one
-// and closes; "Cancel" writes -1.0 and -1. The opener presets the player's
+// and closes; "Cancel" or Escape writes -1.0 and -1. The opener presets the player's
 // name, salary and contract in League_Info; they are marked where on offer.
 class Select_Salary_Contract final : public Popup_Picker {
     Q_OBJECT

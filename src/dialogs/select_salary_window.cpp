@@ -36,6 +36,7 @@ Select_Salary_Window::Select_Salary_Window(QPoint pointer, QWidget *parent)
         Engine_Support::League().Selected_Salary = float(Sql_Text::Leading_Number(grid_->Cell(row, column)));
         done(Accepted);
     });
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Selected_Team = -1;
         Engine_Support::League().Selected_Salary = -1.0f;

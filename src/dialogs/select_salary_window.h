@@ -4,7 +4,7 @@
 
 // A price in one click: the league's bid amounts, ten to a row, from 0 up in
 // steps of the bid increment. A release over an amount writes it into
-// League_Info.Selected_Salary and closes; Cancel writes -1 into the team and
+// League_Info.Selected_Salary and closes; Cancel or Escape writes -1 into the team and
 // -1.0 into the salary; a release on no cell does nothing.
 class Select_Salary_Window final : public Popup_Picker {
     Q_OBJECT

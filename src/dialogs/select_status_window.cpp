@@ -49,6 +49,7 @@ Select_Status_Window::Select_Status_Window(QPoint pointer, QWidget *parent)
             hold_ = Hold{};
             grid_->InvalidateCell(-1, -1);
         });
+    Escape_Presses(cancel_);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         Engine_Support::League().Selected_Status = 99;
         done(Rejected);

@@ -5,7 +5,7 @@
 // A roster status: the eight statuses, each on its display colour, then
 // "Unfreeze" and "Undraft". A release over a cell writes its code into
 // League_Info.Selected_Status (1 to 8, 0 unfreeze, -1 undraft) and closes;
-// Cancel writes 99; a release on no cell clears the highlight and stays.
+// Cancel or Escape writes 99; a release on no cell clears the highlight and stays.
 class Select_Status_Window final : public Popup_Picker {
     Q_OBJECT
 

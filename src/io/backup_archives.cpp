@@ -5,6 +5,7 @@
 #include "app/outcome.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
+#include "app/variables_module.h"
 #include "data/db/database.h"
 #include "data/db/sql_text.h"
 #include "data/league_database.h"
@@ -320,6 +321,11 @@ Outcome Trim_Backup_Folder(int64_t keep)
 
 namespace {
 
+// Why a restore into the data folder `root` would refuse a backup of these
+// files for a name (as Plan_Restore checks the entries' names); empty when
+// it would not.
+QString Packed_Name_Problem(const std::vector<Packed_File> &files, const QDir &root);
+
 // Packs the player database and the "Leagues" tree into `path`. Done;
 // Declined after the one message when a restore would refuse the archive
 // (nothing is written then); Failed when it could not be written whole.
@@ -331,7 +337,10 @@ Outcome Write_Data_Archive(const QString &path)
     std::vector<Packed_File> files{{database, database_prefix}};
     if (QFileInfo(Setup_Module::Leagues_Folder()).isDir())
         Collect_Folder(Setup_Module::Leagues_Folder(), QString(), files);
-    if (const QString why = Packing_Problem(files, Unpack_Limits()); !why.isEmpty()) {
+    QString why = Packed_Name_Problem(files, QDir(Global_Module::Norvesk_Home_Folder));
+    if (why.isEmpty())
+        why = Packing_Problem(files, Unpack_Limits());
+    if (!why.isEmpty()) {
         Messages::Show(QStringLiteral("This backup cannot be made: ") + why +
                        QStringLiteral("\n\nNothing was written."));
         return Outcome::Declined;
@@ -394,23 +403,34 @@ namespace {
 
 enum class Entry_Use { Take, Skip, Refuse };
 
-// Whether an entry is restored. Its name must stay inside the data folder:
-// no absolute path, no "." or ".." part, no backslash, colon or control
-// character. Only the player database and the "Leagues" tree are taken.
-Entry_Use Classify(const QString &name)
+// Whether an entry is restored; `why` receives the reason of a refusal, as
+// the rest of a sentence about the entry. Its name must stay inside the data
+// folder: no absolute path, no "." or ".." part. A backslash, which other
+// systems read as a separator, and a control character are refused too;
+// anything else a file name here can hold (a colon included) is taken. Only
+// the player database and the "Leagues" tree are taken.
+Entry_Use Classify(const QString &name, QString &why)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QLatin1Char(':')))
+    const QString outside = QStringLiteral("names a place outside the data folder");
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/'))) {
+        why = outside;
         return Entry_Use::Refuse;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+    }
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            why = QStringLiteral("has a backslash or a control character in its name");
             return Entry_Use::Refuse;
+        }
+    }
     QStringList parts = name.split(QLatin1Char('/'));
     if (name.endsWith(QLatin1Char('/')))
         parts.removeLast();
-    for (const QString &part : parts)
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
+            why = outside;
             return Entry_Use::Refuse;
+        }
+    }
     if (Is_Journal_File(parts.last()))
         return Entry_Use::Skip;
     if (parts.first() == QLatin1String("Leagues") && parts.size() >= 2)
@@ -480,29 +500,98 @@ bool Occupied(const QFileInfo &item)
     return item.exists() || item.isSymLink();
 }
 
+// The checks of an entry's name that a restore makes before anything is
+// unpacked, and that a backup makes on the name of each file it would pack,
+// so that a backup written is one its restore takes: a name inside the data
+// folder (Classify) and short enough for the file system, and a league's
+// name as a new league could have it (Setup_Module::League_Name_Problem on
+// the data folder's "Leagues" folder), which no other league of the archive
+// tells apart by the letter case alone.
+class Entry_Name_Check {
+public:
+    // `one` and `several` name what is checked: "the entry", "the entries".
+    Entry_Name_Check(const QDir &root, QString one, QString several)
+        : root_(root), one_(std::move(one)), several_(std::move(several))
+    {
+    }
+
+    // Whether the entry is restored (`folder`: it names a folder). A refusal
+    // leaves in `why` the reason, a sentence without its closing full stop.
+    Entry_Use Check(const QString &name, bool folder, QString &why)
+    {
+        const QString what = one_ + QLatin1Char(' ') + Quoted(name) + QLatin1Char(' ');
+        const Entry_Use use = Classify(name, why);
+        if (use != Entry_Use::Take) {
+            why.prepend(what);
+            return use;
+        }
+        const QString path = folder ? name.chopped(1) : name;
+        const QStringList parts = path.split(QLatin1Char('/'));
+        const Entry_Kind kind = folder ? Entry_Kind::Other : Kind_Of(parts);
+        // SQLite names a database's journal by its name and "-journal"; and
+        // a file moved aside lies below ".restore-XXXXXX/old/".
+        const qsizetype journal = kind == Entry_Kind::Other ? 0 : Setup_Module::Journal_Name_Bytes;
+        if (!Setup_Module::Fits_File_System(root_.absolutePath(), path, journal, 40)) {
+            why = what + QStringLiteral("has a name too long for the file system");
+            return Entry_Use::Refuse;
+        }
+        if (kind != Entry_Kind::League)
+            return use;
+        // A blank after the ending is a blank at the end of the league's file
+        // name: the whole name goes to the rule, which refuses it.
+        const QString league =
+            parts[1] == parts[1].trimmed() ? Setup_Module::League_Name_Of_File(parts[1]) : parts[1];
+        const QString other = leagues_.value(league.toLower());
+        // The very same name twice is told by the caller.
+        if (!other.isEmpty() && other != name) {
+            why = several_ + QLatin1Char(' ') + Quoted(other) + QStringLiteral(" and ") + Quoted(name) +
+                  QStringLiteral(" name the same league in different letter case");
+            return Entry_Use::Refuse;
+        }
+        leagues_.insert(league.toLower(), name);
+        const QString problem =
+            Setup_Module::League_Name_Problem(league, root_.filePath(QStringLiteral("Leagues")));
+        if (problem.isEmpty())
+            return use;
+        why = what + QStringLiteral("names a league whose name ") + problem;
+        return Entry_Use::Refuse;
+    }
+
+private:
+    QDir root_;
+    QString one_, several_;
+    QHash<QString, QString> leagues_; // by the league name in lower case: the entry
+};
+
+QString Packed_Name_Problem(const std::vector<Packed_File> &files, const QDir &root)
+{
+    Entry_Name_Check names(root, QStringLiteral("the file"), QStringLiteral("the files"));
+    for (const Packed_File &packed : files) {
+        QString why;
+        if (names.Check(packed.Prefix + QFileInfo(packed.File).fileName(), false, why) == Entry_Use::Refuse)
+            return why + QStringLiteral(", which a restore does not take.");
+    }
+    return QString();
+}
+
 // Lists what the restore would take, from the archive's directory alone, and
-// refuses what can never be put in place whole: a name outside the data
-// folder, a file named twice or where a folder must go (in the archive or in
+// refuses what can never be put in place whole: a name Entry_Name_Check
+// refuses, a file named twice or where a folder must go (in the archive or in
 // the data folder), a folder where a file must go, sizes beyond the limits.
 // Empty when the archive may be unpacked; otherwise why not.
 QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Limits &limits,
                      std::vector<Planned> &plan)
 {
-    const long name_max = ::pathconf(QFile::encodeName(root.absolutePath()).constData(), _PC_NAME_MAX);
-    const qsizetype longest_name = name_max > 0 ? qsizetype(name_max) : 255;
-    // The longest path below the scratch folder: ".restore-XXXXXX/old/" and
-    // SQLite's "-journal" beside a database.
-    const qsizetype room = PATH_MAX - 1 - QFile::encodeName(root.absolutePath()).size() - 40;
-    QHash<QString, QString> leagues; // by the league name in lower case: the entry
+    Entry_Name_Check names(root, QStringLiteral("the entry"), QStringLiteral("the entries"));
     QSet<QString> files, folders;
     int64_t declared = 0;
     const auto &entries = reader.Entries();
     for (int i = 0; i < int(entries.size()); ++i) {
         const Zip_Reader::Entry &entry = entries[size_t(i)];
-        const Entry_Use use = Classify(entry.Name);
+        QString why;
+        const Entry_Use use = names.Check(entry.Name, entry.Folder, why);
         if (use == Entry_Use::Refuse)
-            return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                   QStringLiteral(" names a place outside the data folder.");
+            return why + QLatin1Char('.');
         if (use == Entry_Use::Skip)
             continue;
         Planned item;
@@ -511,33 +600,6 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
         item.Folder = entry.Folder;
         item.Kind = entry.Folder ? Entry_Kind::Other : Kind_Of(item.Path.split(QLatin1Char('/')));
         item.Modified = entry.Modified;
-        // SQLite names a database's journal by its name and "-journal".
-        const qsizetype journal = item.Kind == Entry_Kind::Other ? 0 : 8;
-        const QStringList parts = item.Path.split(QLatin1Char('/'));
-        if (QFile::encodeName(item.Path).size() + journal > room ||
-            std::any_of(parts.cbegin(), parts.cend(), [&](const QString &part) {
-                return QFile::encodeName(part).size() + (part == parts.last() ? journal : 0) > longest_name;
-            }))
-            return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                   QStringLiteral(" has a name too long for the file system.");
-        if (item.Kind == Entry_Kind::League) {
-            // The league list shows a league by its name, trimmed and compared
-            // case-blind: a name a new league could not have, or one that only
-            // the letter case tells from another, could not be reached.
-            const QString league = Setup_Module::League_Name_Of_File(parts[1]);
-            if (parts[1] != parts[1].trimmed() || league != league.trimmed())
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" names a league whose name starts or ends with a blank.");
-            if (!Setup_Module::Is_Valid_League_File_Name(league))
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" names a league by a name the program does not accept.");
-            const QString other = leagues.value(league.toLower());
-            // The very same name twice is told as such below.
-            if (!other.isEmpty() && other != entry.Name)
-                return QStringLiteral("the entries ") + Quoted(other) + QStringLiteral(" and ") +
-                       Quoted(entry.Name) + QStringLiteral(" name the same league in different letter case.");
-            leagues.insert(league.toLower(), entry.Name);
-        }
         QStringList needed = Parent_Folders(item.Path);
         if (item.Folder) {
             needed << item.Path;
@@ -830,15 +892,19 @@ bool Sync_Scratch(const QString &scratch)
     return all;
 }
 
-// The restore's scratch folder, removed however the restore ends; one whose
-// journal says files may have moved stays for the next start
-// (Restore_Journal::Remove_Scratch).
+// The restore's scratch folder, locked from its making until it is removed,
+// which it is however the restore ends; one whose journal says files may
+// have moved stays for the next start (Restore_Journal::Remove_Scratch), and
+// so does one kept after a failed undo, whatever it holds.
 class Scratch_Folder {
 public:
-    explicit Scratch_Folder(QString path) : path_(std::move(path)) {}
+    explicit Scratch_Folder(const QString &root, int &error)
+        : path_(Restore_Journal::Make_Scratch(root, error, lock_))
+    {
+    }
     ~Scratch_Folder()
     {
-        if (!path_.isEmpty())
+        if (!path_.isEmpty() && !kept_)
             Restore_Journal::Remove_Scratch(path_);
     }
     Scratch_Folder(const Scratch_Folder &) = delete;
@@ -846,9 +912,42 @@ public:
 
     const QString &Path() const { return path_; }
     QString File(const QString &inner) const { return QDir(path_).filePath(inner); }
+    void Keep() { kept_ = true; }
 
 private:
+    Restore_Journal::Scratch_Lock lock_;
     QString path_;
+    bool kept_ = false;
+};
+
+// The data folder held after a failed undo: refused, with the message.
+bool Refuse_While_Held()
+{
+    const QString held = Restore_Journal::Held_Text();
+    if (!held.isEmpty())
+        Messages::Show(held);
+    return !held.isEmpty();
+}
+
+// Tells a restore's progress in whole percents, each once.
+class Progress {
+public:
+    explicit Progress(const std::function<void(int)> &report) : report_(report) {}
+    void Total(int64_t total) { total_ = std::max<int64_t>(total, 1); }
+    void Add(int64_t done = 1)
+    {
+        done_ += done;
+        const int percent = int(std::min<int64_t>(100, done_ * 100 / total_));
+        if (report_ && percent != last_) {
+            last_ = percent;
+            report_(percent);
+        }
+    }
+
+private:
+    const std::function<void(int)> &report_;
+    int64_t total_ = 1, done_ = 0;
+    int last_ = -1;
 };
 
 // What the archive's directory alone tells against restoring it, and the
@@ -862,6 +961,9 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
     if (!reader.Is_Open())
         return QStringLiteral("the file is not a readable zip archive.");
     const QString why = Plan_Restore(reader, root, limits, plan);
+    if (why.isEmpty() &&
+        std::all_of(plan.cbegin(), plan.cend(), [](const Planned &item) { return item.Folder; }))
+        return QStringLiteral("the archive holds nothing to restore.");
     return why.isEmpty() ? Placement_Problem(plan, reader, root) : why;
 }
 
@@ -870,6 +972,8 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
 bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits)
 {
     const auto work = [&] {
+        if (Refuse_While_Held())
+            return false;
         if (!QFileInfo(archive).isFile()) {
             Refuse_Restore(QStringLiteral("the file ") + Quoted(QFileInfo(archive).fileName()) +
                            QStringLiteral(" is no longer in the backup folder."));
@@ -885,9 +989,14 @@ bool Restore_Can_Start(const QString &archive, const QString &destination, const
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, false);
 }
 
-Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits)
+Outcome Restore_User_Data(const QString &archive, const QString &destination, const Unpack_Limits &limits,
+                          const std::function<void(int)> &progress)
 {
     const auto work = [&] {
+        if (Refuse_While_Held())
+            return Outcome::Failed;
+        Progress told(progress);
+        told.Add(0);
         Zip_Reader reader(archive, limits);
         const QDir root(destination);
         std::vector<Planned> plan;
@@ -897,13 +1006,17 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
             return Outcome::Failed;
         }
         int error = 0;
-        Scratch_Folder scratch(Restore_Journal::Make_Scratch(root.absolutePath(), error));
+        Scratch_Folder scratch(root.absolutePath(), error);
         if (scratch.Path().isEmpty()) {
             Refuse_Restore(QStringLiteral("the data folder cannot be written: ") +
                            Restore_Journal::Reason_Of(error) + QLatin1Char('.'));
             return Outcome::Failed;
         }
         const QDir unpacked(scratch.File(QStringLiteral("new")));
+        // Each file unpacked, checked and moved, and its replaced files moved aside.
+        const int64_t files =
+            std::count_if(plan.cbegin(), plan.cend(), [](const Planned &p) { return !p.Folder; });
+        told.Total(files * 4);
 
         // Everything is unpacked and checked before anything is replaced.
         for (const Planned &item : plan) {
@@ -914,6 +1027,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                 Refuse_Restore(problem);
                 return Outcome::Failed;
             }
+            told.Add();
         }
         const auto database = std::find_if(plan.cbegin(), plan.cend(), [](const Planned &item) {
             return item.Kind == Entry_Kind::Player_Database;
@@ -939,6 +1053,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                 Refuse_Restore(problem);
                 return Outcome::Failed;
             }
+            told.Add();
         }
         // Dated once checked, as a check may write; the date travels with the rename.
         for (const Planned *item : order) {
@@ -978,13 +1093,17 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                            Restore_Journal::Reason_Of(errno) + QLatin1Char('.'));
             return Outcome::Failed;
         }
+        told.Total(files * 2 + int64_t(steps.size()) + 1);
         Restore_Journal::Transaction transaction(root.absolutePath(), scratch.Path(), std::move(steps));
         if (!transaction.Begin(why)) {
             Refuse_Restore(why + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        if (transaction.Run(why) && transaction.Commit())
+        const bool placed = transaction.Run(why, [&] { told.Add(); });
+        if (placed && transaction.Commit()) {
+            told.Add();
             return Outcome::Done;
+        }
         if (why.isEmpty())
             why = QStringLiteral("the restored files could not be written to the disk: ") +
                   Restore_Journal::Reason_Of(errno);
@@ -992,14 +1111,23 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
             Refuse_Restore(why + QLatin1Char('.'));
             return Outcome::Failed;
         }
-        // What could not be put back stays, with the journal, where the next start looks for it.
+        // What could not be put back stays, with the journal, where the next
+        // start looks for it; whatever the undo left of an end mark, the
+        // folder is not cleaned up. Until that start has resolved it, no work
+        // may go into the files in place: the start would otherwise take back
+        // what it does not know to be newer.
+        scratch.Keep();
+        Restore_Journal::Hold_Data();
+        if (Variables_Module::BasketballDB)
+            Variables_Module::BasketballDB->Close();
         Messages::Show(
             QStringLiteral("The restore failed: ") + why +
             QStringLiteral(".\n\nYour earlier files could not all be put back. They are kept in the "
                            "folder \"") +
             QDir::toNativeSeparators(scratch.Path()) +
             QStringLiteral("\"; the program tries again at its next start and copies nothing over "
-                           "them."));
+                           "them. Until it is started again, the program does not open or change the "
+                           "leagues or the player database."));
         return Outcome::Failed;
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Restore_User_Data"), work, Outcome::Failed);

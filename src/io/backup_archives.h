@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdint>
+#include <functional>
 
 class Zip_Writer;
 
@@ -26,6 +27,9 @@ QDateTime Archive_Time(const QString &name);
 QString Archive_Name_Of_Row(const QString &date, const QString &time, const QString &type);
 
 // Backup_User_Data at a given moment (the automatic backup's trim included).
+// A data folder whose backup its restore would refuse (a file's name, size
+// or count) is not backed up: "This backup cannot be made: <reason>\n\n
+// Nothing was written." names the file and the reason; nothing is written.
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at);
 // Adds one file as prefix + its name: Done, or Failed after "Error in
 // Backup_Module.ZipFile" for a missing file or one that cannot be read or
@@ -53,8 +57,10 @@ QString Backup_Support_Data(int64_t number);
 // over `destination`, all or nothing. Before anything is unpacked the
 // archive's directory is checked: its number of entries and their sizes
 // against the limits, every name inside the folder and short enough for the
-// file system, a league's name as a new league could have it (no blank at
-// its start or end, not one that differs from another only in letter case),
+// file system, a league's name as a new league could have it
+// (Setup_Module::League_Name_Problem: no blank at its start or end, not one
+// that differs only in letter case from another of the archive or of the
+// data folder's "Leagues" folder),
 // no file named twice, no file where a folder must go nor a folder where a
 // file must go (in the archive or in the destination), the free space, and
 // every target folder on the data folder's file system. Everything is then
@@ -67,14 +73,20 @@ QString Backup_Support_Data(int64_t number);
 // back, and a restore stopped at any moment is completed or undone whole at
 // the next start. A refusal names the entry or file and the reason, and
 // changes nothing. The caller closes every connection to the files first.
-// Done when restored; Failed after the one message.
+// `progress` hears the percentage done as the work goes on. A failure whose
+// undo cannot put every file back keeps them in the scratch folder for the
+// next start and holds the data folder (Restore_Journal::Hold_Data): the
+// shared connection is closed and stays so until the program starts again.
+// Refused while the data folder is held. Done when restored; Failed after
+// the one message.
 Outcome Restore_User_Data(const QString &archive, const QString &destination,
-                          const Unpack_Limits &limits = {});
+                          const Unpack_Limits &limits = {}, const std::function<void(int)> &progress = {});
 // The checks of Restore_User_Data that need nothing unpacked (the archive is
 // there, its directory, its names and sizes, the free space, the folders'
 // file systems): true when they pass; otherwise false after the same refusal.
 // So a restore that is refused from its directory is refused before the
-// league in use is closed for it. Changes nothing.
+// league in use is closed for it. Refused while the data folder is held
+// (Restore_Journal::Held_Text). Changes nothing.
 bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits = {});
 
 // Fills the "Archive" folder with copies of the player database and of every

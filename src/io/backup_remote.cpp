@@ -8,6 +8,8 @@
 #include "app/variables_module.h"
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
+#include "io/curl_support.h"
+#include "io/zip_reader.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,11 +17,13 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+#include <algorithm>
 
 namespace Backup_Module {
 
 std::function<void(int)> Percent_Display;
 MyFtp2::Timeouts Remote_Limits;
+Receive_Bounds Receive_Limits;
 
 namespace {
 
@@ -50,6 +54,10 @@ bool Contains(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// A trim keeps the five oldest remote copies and the six newest.
+constexpr int Oldest_Kept = 5;
+constexpr int Newest_Kept = 6;
+
 // The most remote copies one trim deletes. A Send adds one copy, so a folder
 // kept in trim needs one deletion; one that grew while earlier trims failed,
 // or that another computer filled under the same account, catches up within a
@@ -58,21 +66,46 @@ bool Contains(const QStringList &names, const QString &name)
 // many archives of "Backup" with it.
 constexpr int Most_Trimmed_Per_Send = 20;
 
-// What a request stopped at its deadline says. The operation is named, never
-// the folder: its name holds the account's PIN.
-QString Too_Slow_Text(const QString &operation)
+QString Count_Text(int count, const char *one, const char *many)
 {
-    return QStringLiteral("The backup server was too slow: ") + operation +
-           QStringLiteral(" did not end in time and was stopped.  Please try again later.");
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
 }
 
-// After a failed request: when the server was too slow for it, says so,
-// naming the operation that was stopped; true when it did.
-bool Told_Too_Slow(const MyFtp2 &ftp, const QString &operation)
+// What a request stopped by its deadline, the floor rate, the server's
+// silence or its refusal of SIZE says; empty when none stopped it. The
+// operation is named, never the folder: its name holds the account's PIN.
+QString Stopped_Text(const MyFtp2 &ftp, const QString &operation)
 {
-    if (!ftp.Too_Slow())
+    const QString later = QStringLiteral("  Please try again later.");
+    switch (ftp.Stopped_By()) {
+    case MyFtp2::Stop::None:
+        break;
+    case MyFtp2::Stop::Deadline:
+        return QStringLiteral("The backup server was too slow: ") + operation +
+               QStringLiteral(" did not end in time and was stopped.") + later;
+    case MyFtp2::Stop::Too_Slow:
+        return QStringLiteral("The backup server was too slow: ") + operation +
+               QStringLiteral(" moved less than ") +
+               Unpack_Limits::Size_Text(ftp.Limits.Slowest_Bytes_Per_Second) +
+               QStringLiteral(" a second and was stopped.") + later;
+    case MyFtp2::Stop::No_Answer:
+        return QStringLiteral("The backup server did not answer in time: ") + operation +
+               QStringLiteral(" was stopped.") + later;
+    case MyFtp2::Stop::No_Size:
+        return QStringLiteral("The backup server refused to tell the size of a file (SIZE), so ") +
+               operation + QStringLiteral(" could not be checked and was given up.");
+    }
+    return QString();
+}
+
+// After a failed request: when the server stopped it (too slow, silent, or
+// refusing SIZE), says so, naming the operation; true when it did.
+bool Told_Why_Stopped(const MyFtp2 &ftp, const QString &operation)
+{
+    const QString text = Stopped_Text(ftp, operation);
+    if (text.isEmpty())
         return false;
-    Messages::Show(Too_Slow_Text(operation));
+    Messages::Show(text);
     return true;
 }
 
@@ -100,7 +133,7 @@ std::unique_ptr<MyFtp2> Get_FTP_Data_Connection()
             if (Percent_Display)
                 Percent_Display(percent);
         };
-        if (!ftp->Connect_Or_Report())
+        if (!ftp->Connect_Or_Report(QStringLiteral("The backup server")))
             return nullptr;
         return ftp;
     };
@@ -129,13 +162,14 @@ int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QStrin
     return Core_Guard::Run(QStringLiteral("Backup_Module.Cloud_Upload_File_Chilkat"), work, 6);
 }
 
-Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file)
+Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file,
+                                    int64_t mostBytes)
 {
     const auto work = [&] {
         QString remote = remoteName;
         if (!remote.startsWith(QLatin1Char('/')))
             remote = ftp.Current_Remote_Dir() + QLatin1Char('/') + remoteName;
-        return Outcome_Of(ftp.Get_File(remote, file));
+        return Outcome_Of(ftp.Get_File(remote, file, mostBytes));
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.Download_Cloud_File_Chilkat"), work,
                            Outcome::Failed);
@@ -148,7 +182,7 @@ std::optional<QStringList> Get_Cloud_Dir_Listing_Chilkat(MyFtp2 &ftp, const QStr
         if (ftp.Change_Remote_Dir(path))
             names = ftp.Current_Dir_Names();
         if (!names) {
-            Told_Too_Slow(ftp, QStringLiteral("the listing of the backup folder"));
+            Told_Why_Stopped(ftp, QStringLiteral("the listing of the backup folder"));
             return std::nullopt;
         }
         names->removeIf([](const QString &name) { return name.startsWith(QLatin1Char('.')); });
@@ -165,7 +199,7 @@ Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name)
     if (!ftp)
         return Outcome::Failed;
     if (!ftp->Change_Remote_Dir(path) || !ftp->Delete_Remote_File(name)) {
-        Told_Too_Slow(*ftp, QStringLiteral("the deletion of \"") + name + QLatin1Char('"'));
+        Told_Why_Stopped(*ftp, QStringLiteral("the deletion of \"") + name + QLatin1Char('"'));
         return Outcome::Failed;
     }
     return Outcome_Of(ftp->Disconnect());
@@ -186,12 +220,13 @@ Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path)
         Sort_By_Archive_Time(names);
         const QDir backup(Backup_Folder());
         // Every deletion goes over the connection that listed the folder.
-        for (int deleted = 0; names.size() >= 12 && deleted < Most_Trimmed_Per_Send; ++deleted) {
-            const QString name = names.takeAt(5);
+        for (int deleted = 0; names.size() > Oldest_Kept + Newest_Kept && deleted < Most_Trimmed_Per_Send;
+             ++deleted) {
+            const QString name = names.takeAt(Oldest_Kept);
             if (ftp.Delete_Remote_File(name)) {
                 if (backup.exists(name))
                     QFile::remove(backup.filePath(name));
-            } else if (Told_Too_Slow(ftp, QStringLiteral("the deletion of old backups"))) {
+            } else if (Told_Why_Stopped(ftp, QStringLiteral("the deletion of old backups"))) {
                 return Outcome::Failed;
             }
         }
@@ -217,17 +252,49 @@ Outcome Sync_To_Cloud_Chilkat()
         for (const QString &name : backup.entryList(QDir::Files))
             if (Is_Remote_Copy_Name(name.trimmed()))
                 local << name.trimmed();
+        // Newest first: when a Receive stops at its bounds, the copies most
+        // likely wanted are here.
+        QStringList missing;
+        for (const QString &name : *remote)
+            if (Is_Remote_Copy_Name(name) && !Contains(local, name))
+                missing << name;
+        Sort_By_Archive_Time(missing);
+        std::reverse(missing.begin(), missing.end());
         bool whole = true;
-        for (const QString &name : *remote) {
-            if (!Is_Remote_Copy_Name(name) || Contains(local, name))
+        int fetched = 0;
+        int64_t bytes = 0;
+        for (int i = 0; i < missing.size(); ++i) {
+            const QString &name = missing[i];
+            const QString more = Count_Text(int(missing.size()) - i, "more is", "more are") +
+                                 QStringLiteral(" on the server.  Press Receive again to fetch them.");
+            if (fetched >= Receive_Limits.Files) {
+                whole = false;
+                Messages::Show(QStringLiteral("One Receive fetches at most ") +
+                               Count_Text(Receive_Limits.Files, "backup", "backups") + QStringLiteral(": ") +
+                               Count_Text(fetched, "was", "were") + QStringLiteral(" fetched, and ") + more);
+                break;
+            }
+            const int64_t left = std::max<int64_t>(0, Receive_Limits.Bytes - bytes);
+            const QString path = backup.filePath(name);
+            if (Succeeded(Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name, path, left))) {
+                ++fetched;
+                bytes += QFileInfo(path).size();
                 continue;
-            if (Succeeded(Download_Cloud_File_Chilkat(*ftp, folder + QLatin1Char('/') + name,
-                                                      backup.filePath(name))))
-                continue;
+            }
             whole = false;
             // The next downloads would wait as long on the same server.
-            if (Told_Too_Slow(*ftp, QStringLiteral("the download of \"") + name + QLatin1Char('"')))
+            if (Told_Why_Stopped(*ftp, QStringLiteral("the download of \"") + name + QLatin1Char('"')))
                 break;
+            if (ftp->Connect_Fail_Reason() != Curl_Support::Over_Limit_Code())
+                continue;
+            if (fetched > 0 && left < Curl_Support::Download_Limit()) {
+                Messages::Show(QStringLiteral("One Receive fetches at most ") +
+                               Unpack_Limits::Size_Text(Receive_Limits.Bytes) +
+                               QStringLiteral(" of backups: ") + Count_Text(fetched, "was", "were") +
+                               QStringLiteral(" fetched, and ") + more);
+                break;
+            }
+            Messages::Show(Curl_Support::Over_Limit_Text(name));
         }
         for (const QString &name : backup.entryList(QDir::Files))
             if (Is_Remote_Copy_Name(name) && !Contains(*remote, name))
@@ -290,9 +357,9 @@ Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status)
             QFile::remove(kept);
             QFile::rename(archive, kept);
             status(QStringLiteral("Cloud Backup Failed"));
-            const QString why = ftp->Too_Slow()
-                                    ? Too_Slow_Text(QStringLiteral("the upload of the backup"))
-                                    : QStringLiteral("The backup could not be sent to the server.");
+            QString why = Stopped_Text(*ftp, QStringLiteral("the upload of the backup"));
+            if (why.isEmpty())
+                why = QStringLiteral("The backup could not be sent to the server.");
             Messages::Show(why + QStringLiteral("  It is kept on this computer as a user backup."));
         }
     }
@@ -317,7 +384,7 @@ QString Send_Support_Data()
     }
     const QString folder = QLatin1Char('/') + Year_Text() + QStringLiteral("/Tech_Support");
     if (Cloud_Upload_File_Chilkat(*ftp, folder, bundle) != 0) {
-        if (!Told_Too_Slow(*ftp, QStringLiteral("the upload of the support data")))
+        if (!Told_Why_Stopped(*ftp, QStringLiteral("the upload of the support data")))
             Messages::Show(QStringLiteral("Sending File to Support failed"));
         return QString();
     }
@@ -348,7 +415,7 @@ Outcome Get_Support_Data(const QString &code)
         return Outcome::Failed;
     const bool fetched = Succeeded(Download_Cloud_File_Chilkat(*ftp, remote, local));
     if (!fetched &&
-        !Told_Too_Slow(*ftp, QStringLiteral("the download of the support data of code ") + trimmed))
+        !Told_Why_Stopped(*ftp, QStringLiteral("the download of the support data of code ") + trimmed))
         Messages::Show(QStringLiteral("The support data of code ") + trimmed +
                        QStringLiteral(" could not be fetched."));
     ftp->Disconnect();

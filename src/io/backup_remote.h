@@ -14,10 +14,17 @@
 // folder "/<year>/<email>_<PIN>", and the support bundles in
 // "/<year>/Tech_Support". The server's address and login are settings
 // (Program_Settings.Backup_Server, Backup_User, Backup_Password); without them
-// no connection is tried and the user is told so. Every request ends by its
-// deadline (Remote_Limits); one stopped there is reported as "The backup
-// server was too slow: <the operation> did not end in time and was stopped.
-// Please try again later.", in place of the operation's other message.
+// no connection is tried and the user is told so. Each operation (a Send with
+// its trim, a Receive, a deletion, a support bundle) runs over one connection
+// within one deadline, and each of its requests within the smaller of its own
+// and what is left of the operation's (Remote_Limits). A request stopped so is
+// reported in place of the operation's other message: "The backup server was
+// too slow: <the operation> did not end in time and was stopped.", "... moved
+// less than 32 KB a second and was stopped." or "The backup server did not
+// answer in time: <the operation> was stopped.", each with "  Please try again
+// later."; one the server refused SIZE for as "The backup server refused to
+// tell the size of a file (SIZE), so <the operation> could not be checked and
+// was given up.".
 namespace Backup_Module {
 
 // What the connections raise while a file moves (0 to 100); set by the screen
@@ -25,6 +32,15 @@ namespace Backup_Module {
 extern std::function<void(int)> Percent_Display;
 // The timeouts and deadlines of every backup connection.
 extern MyFtp2::Timeouts Remote_Limits;
+
+// What one Receive fetches at most. A trim keeps eleven remote copies, and a
+// backup unpacks to at most 256 MB (Unpack_Limits, which its writer keeps
+// to): packed, with its zip records, it stays below that and 1 KB an entry.
+struct Receive_Bounds {
+    int Files = 11;
+    int64_t Bytes = (int64_t(256) << 20) + 5000 * 1024;
+};
+extern Receive_Bounds Receive_Limits;
 
 // A connected, logged-in client, or none after a message ("FTP Connection
 // Error # ", "FTP Login Error # " with the reason, or the missing account).
@@ -37,10 +53,12 @@ int64_t Create_Cloud_Folder_Chilkat(MyFtp2 &ftp, const QString &path);
 // Shows nothing but "Error in Backup_Module.Cloud_Upload_File_Chilkat" for a
 // failure that escapes it.
 int64_t Cloud_Upload_File_Chilkat(MyFtp2 &ftp, const QString &path, const QString &file);
-// Fetches a remote file (absolute, or relative to the current folder); the
-// local file is replaced only by a whole download. Done when it arrived;
-// Failed silently, or after "Error in Backup_Module.Download_Cloud_File_Chilkat".
-Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file);
+// Fetches a remote file (absolute, or relative to the current folder), of at
+// most `mostBytes` when not negative; the local file is replaced only by a
+// whole download. Done when it arrived; Failed silently, or after "Error in
+// Backup_Module.Download_Cloud_File_Chilkat".
+Outcome Download_Cloud_File_Chilkat(MyFtp2 &ftp, const QString &remoteName, const QString &file,
+                                    int64_t mostBytes = -1);
 // The folder's names as the server lists them, without names beginning with
 // "."; nothing when the folder cannot be entered or listed (after the message
 // when the server was too slow).
@@ -60,13 +78,17 @@ Outcome Delete_Cloud_File_Chilkat(const QString &path, const QString &name);
 // an archive that cannot be deleted otherwise stays and the trim goes on.
 Outcome Trim_Cloud_Backups_Chilkat(MyFtp2 &ftp, const QString &path);
 // Makes the local remote-copy archives match the user's folder: fetches the
-// ones missing here and deletes the local ones the server no longer holds.
-// Names of any other kind are neither fetched nor deleted.
-// A failed listing changes nothing; a download the server was too slow for
-// ends the downloads. Done when the listing and every download succeeded;
-// Failed after the connection's message, the server's being too slow or
+// ones missing here, newest first, and deletes the local ones the server no
+// longer holds. Names of any other kind are neither fetched nor deleted.
+// A failed listing changes nothing; a download the server stopped (too slow,
+// silent, refusing SIZE) ends the downloads, and so do the bounds of one
+// Receive (Receive_Limits), with "One Receive fetches at most <11 backups |
+// 260 MB of backups>: <n> were fetched, and <m> more are on the server.
+// Press Receive again to fetch them."; a file over the download limit is
+// named with Curl_Support::Over_Limit_Text. Done when the listing and every
+// download succeeded; Failed after one of these messages, the connection's or
 // "Error in Backup_Module.Sync_To_Cloud_Chilkat", or silently when a listing
-// or a download failed.
+// or a download failed otherwise.
 Outcome Sync_To_Cloud_Chilkat();
 
 // "/<year>/<email>_<PIN>".

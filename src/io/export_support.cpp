@@ -9,7 +9,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 namespace Export_Support {
 
@@ -60,6 +64,20 @@ QString Inside(const QString &folder, const QString &file)
     return joined;
 }
 
+double Single_Figure(double stored)
+{
+    const float single = float(stored);
+    if (!std::isfinite(stored) || double(single) != stored)
+        return stored;
+    // The shortest text that reads back as the same float, read as a double.
+    std::array<char, 32> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), single);
+    double figure = stored;
+    if (written.ec != std::errc() || std::from_chars(text.data(), written.ptr, figure).ec != std::errc())
+        return stored;
+    return figure;
+}
+
 QString Desktop_Folder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -68,11 +86,11 @@ QString Desktop_Folder()
     return desktop;
 }
 
-QString Start_Folder()
+QString Start_Folder(QStandardPaths::StandardLocation location)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir())
-        return documents;
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
     return QDir::homePath();
 }
 

@@ -60,32 +60,6 @@ QString Year_Text(int64_t year)
     return QString::number(year);
 }
 
-// The draft type and the target team make the new league's picks and pick
-// its own team; the program only ever stores a draft type it has a pick
-// order for (0 to 4) and one of the league's teams as the target. A value of
-// no number is left to the strict reading that follows.
-void Check_Draft_Settings(Db::Database &db)
-{
-    using League_Rows::Number;
-    Db::RecordSet settings = League_Rows::Query(db, Setup_Module::Settings_Query);
-    if (settings.IsEmpty())
-        return;
-    settings.MoveFirst();
-    const auto refuse_outside = [&settings](const QString &column, double lowest, double highest) {
-        const QVariant stored = settings.Value(column);
-        const std::optional<double> value = Number(stored);
-        if (value && !(*value >= lowest && *value <= highest))
-            throw Refusal(QStringLiteral("its setting ") + column + QStringLiteral(" is ") +
-                          stored.toString() + QStringLiteral("; it lies between ") +
-                          QString::number(lowest, 'g', 12) + QStringLiteral(" and ") +
-                          QString::number(highest, 'g', 12));
-    };
-    refuse_outside(QStringLiteral("Draft_Type"), 0, 4);
-    // A target beyond the team count is carried as it is (the league may
-    // gain teams again); one beyond the most teams a league has cannot be.
-    refuse_outside(QStringLiteral("Target_Team"), 1, 30);
-}
-
 // Names of the files the seasons before kept beside their leagues.
 bool Is_Reserved(const QString &name)
 {
@@ -494,6 +468,11 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
         Messages::Show(Already_Exists_Text());
         return Outcome::Failed;
     }
+    // The name a new league could not have, this season's folder cannot hold either.
+    if (const QString problem = Setup_Module::League_Name_Problem(name); !problem.isEmpty()) {
+        Show_Refused(name, QStringLiteral("its name ") + problem);
+        return Outcome::Failed;
+    }
     League_Conversion c;
     c.Name = name;
     c.Rosters = rosters;
@@ -520,7 +499,6 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             // ranges would make a league the load refuses, or one with
             // billions of picks.
             Check_As_A_Load_Would(c.Source);
-            Check_Draft_Settings(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.
             size_t next = 0;
@@ -665,11 +643,12 @@ Outcome Place_Player_At(Db::Database &target, const Carried_Player &player, int6
     return DB_Functions::Add_To_Roster_Table(target);
 }
 
-// A negative salary is no amount: the player is left behind and counted, as
-// one the new league cannot take.
+// A negative salary is no amount, nor one too large for the roster's figure
+// (it would be written as infinite): the player is left behind and counted,
+// as one the new league cannot take, with no message of his own.
 bool Salary_Can_Be_Carried(const Carried_Player &player)
 {
-    return player.Salary >= 0.0f;
+    return player.Salary >= 0.0f && std::isfinite(player.Salary);
 }
 
 } // namespace
@@ -713,22 +692,48 @@ struct Last_Season_Player {
     int64_t Id = 0;
 };
 
-// Every player of last season's player database by his number; false when
-// the table cannot be read whole.
-bool Read_Last_Season_Players(Db::Database &old, const QString &teamColumn,
+// The players of last season's player database the league rosters, by
+// number: of several rows of one number, the first in the database's order.
+// Only they are read, looked up by the numbers the roster rows name (handed
+// to SQLite in a temporary table), so that what is held grows with the
+// rosters, not with the database, which may hold millions. False when they
+// cannot be read.
+bool Read_Last_Season_Players(Db::Database &old, const QString &teamColumn, Db::RecordSet &rosters,
                               QHash<int64_t, Last_Season_Player> &players)
 {
-    const Db::RecordSet rows = old.Query(QStringLiteral("SELECT PlayerIndex, PlayerName, ") + teamColumn +
-                                         QStringLiteral(" AS Team, NBA_ID FROM Players ORDER BY rowid"));
-    if (old.Error())
+    std::vector<int64_t> wanted;
+    wanted.reserve(size_t(rosters.RowCount()));
+    const int column = rosters.ColumnIndex(QStringLiteral("Player_Index"));
+    for (rosters.MoveFirst(); !rosters.AtEnd(); rosters.MoveNext())
+        wanted.push_back(rosters.Int(column));
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    const bool listed = Db::In_Transaction(old, [&] {
+        if (!old.Execute(QStringLiteral("CREATE TEMP TABLE Rostered (PlayerIndex INTEGER PRIMARY KEY)")))
+            return false;
+        Db::Statement add = old.Prepare(QStringLiteral("INSERT INTO temp.Rostered VALUES (?)"));
+        for (const int64_t index : wanted) {
+            add.Bind(1, qint64(index));
+            if (!add.Execute())
+                return false;
+            add.Reset();
+        }
+        return true;
+    });
+    if (!listed)
         return false;
-    for (Db::RecordSet walk = rows; !walk.AtEnd(); walk.MoveNext()) {
-        const int64_t index = walk.Int(QStringLiteral("PlayerIndex"));
+    Db::Statement rows =
+        old.Prepare(QStringLiteral("SELECT PlayerIndex, PlayerName, ") + teamColumn +
+                    QStringLiteral(", NBA_ID FROM Players WHERE PlayerIndex IN "
+                                   "(SELECT PlayerIndex FROM temp.Rostered) ORDER BY rowid"));
+    if (!rows.IsValid())
+        return false;
+    while (rows.Step()) {
+        const int64_t index = rows.Int(0);
         if (!players.contains(index))
-            players.insert(index, {walk.Text(QStringLiteral("PlayerName")), walk.Int(QStringLiteral("Team")),
-                                   walk.Int(QStringLiteral("NBA_ID"))});
+            players.insert(index, {rows.Text(1), rows.Int(2), rows.Int(3)});
     }
-    return true;
+    return !old.Error();
 }
 
 struct Identified_Player {
@@ -789,6 +794,9 @@ public:
             open_[walk.Int(0)].push_back({walk.Int(1), walk.Int(2) != 0});
     }
 
+    // Whether the owner is one of the new league's teams.
+    bool Has_Team(int64_t owner) const { return open_.contains(owner); }
+
     // The owner's next open pick: the first not marked to be skipped, else
     // the first skipped one; 0 when he has none.
     int64_t Next(int64_t owner) const
@@ -819,6 +827,49 @@ private:
     QHash<int64_t, QVector<Pick>> open_;
 };
 
+// Why a rostered player of last season stayed behind.
+enum class Left_Reason {
+    Not_In_Last_Season,
+    Not_Found,
+    No_Slot,
+    Slot_Not_Whole,
+    Slot_Shared,
+    Salary_Below_Zero,
+    Salary_Too_Large,
+    No_Such_Team,
+    No_Open_Pick,
+    Not_Written,
+};
+
+// The reason as the closing message gives it, in brackets after his name.
+QString Left_Reason_Text(Left_Reason reason, int64_t owner)
+{
+    switch (reason) {
+    case Left_Reason::Not_In_Last_Season:
+        return QStringLiteral("not in the ") + Year_Text(Global_Module::Current_Year - 1) +
+               QStringLiteral(" player database");
+    case Left_Reason::Not_Found:
+        return QStringLiteral("no player of that NBA identifier, name and team this season");
+    case Left_Reason::No_Slot:
+        return QStringLiteral("no roster slot");
+    case Left_Reason::Slot_Not_Whole:
+        return QStringLiteral("his team or roster slot is no whole number");
+    case Left_Reason::Slot_Shared:
+        return QStringLiteral("another player of his team in the same roster slot");
+    case Left_Reason::Salary_Below_Zero:
+        return QStringLiteral("a salary below zero");
+    case Left_Reason::Salary_Too_Large:
+        return QStringLiteral("a salary too large to keep");
+    case Left_Reason::No_Such_Team:
+        return QStringLiteral("his team ") + QString::number(owner) + QStringLiteral(" is not in the league");
+    case Left_Reason::No_Open_Pick:
+        return QStringLiteral("no open pick left for his team");
+    case Left_Reason::Not_Written:
+        return QStringLiteral("he could not be written into the new league");
+    }
+    return QString();
+}
+
 } // namespace
 
 Outcome Convert_Rosters(League_Conversion &c)
@@ -845,12 +896,16 @@ Outcome Convert_Rosters(League_Conversion &c)
             c.Rosters_Why = file + QStringLiteral(" was not found in ") + folder;
             return Outcome::Failed;
         }
+        Db::RecordSet rosters = League_Rows::Query(
+            c.Source,
+            QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
+                           "WHERE Player_Index > 0 ORDER BY Overall ASC"));
         // A damaged file, or one without last season's players, is told in the
         // closing message like a missing one: one message for the whole story.
         Db::Database old;
         QHash<int64_t, Last_Season_Player> lastSeason;
         if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd")) ||
-            !Read_Last_Season_Players(old, lastTeam, lastSeason)) {
+            !Read_Last_Season_Players(old, lastTeam, rosters, lastSeason)) {
             c.Rosters_Why = file + QStringLiteral(" in ") + folder +
                             QStringLiteral(" cannot be read: it is damaged or holds no players of ") +
                             lastYear;
@@ -867,28 +922,26 @@ Outcome Convert_Rosters(League_Conversion &c)
         const QHash<Slot_Key, int64_t> inSlot = Slot_Counts(c.Source);
         Open_Picks open(c.Target);
 
-        Db::RecordSet rosters = League_Rows::Query(
-            c.Source,
-            QStringLiteral("SELECT Player_Index, Slot, Keeper, Contract, Pick, Owner, Salary FROM Rosters "
-                           "WHERE Player_Index > 0 ORDER BY Overall ASC"));
         int64_t leftBehind = 0;
         QStringList leftNames;
         for (rosters.MoveFirst(); !rosters.AtEnd(); rosters.MoveNext()) {
             const int64_t playerIndex = rosters.Int(QStringLiteral("Player_Index"));
             const auto was = lastSeason.constFind(playerIndex);
             const Last_Season_Player player = was != lastSeason.constEnd() ? *was : Last_Season_Player();
-            const auto leave = [&] {
+            const int64_t owner = rosters.Int(QStringLiteral("Owner"));
+            // The reason is only worded for the players the message names.
+            const auto leave = [&](Left_Reason reason) {
                 if (++leftBehind > Named_Left_Behind)
                     return;
-                if (!player.Name.isEmpty())
-                    leftNames << player.Name;
-                else
-                    leftNames << QStringLiteral("player ") + QString::number(playerIndex) +
-                                     (was == lastSeason.constEnd()
-                                          ? QStringLiteral(" (not in the ") + lastYear +
-                                                QStringLiteral(" player database)")
-                                          : QString());
+                const QString name = player.Name.isEmpty()
+                                         ? QStringLiteral("player ") + QString::number(playerIndex)
+                                         : player.Name;
+                leftNames << name + QStringLiteral(" (") + Left_Reason_Text(reason, owner) + QLatin1Char(')');
             };
+            if (was == lastSeason.constEnd()) {
+                leave(Left_Reason::Not_In_Last_Season);
+                continue;
+            }
 
             int64_t found = 0;
             if (player.Id > 0) {
@@ -904,11 +957,18 @@ Outcome Convert_Rosters(League_Conversion &c)
                 if (match != byName.constEnd() && match->front().Team == player.Team)
                     found = match->front().Index;
             }
+            if (found == 0) {
+                leave(Left_Reason::Not_Found);
+                continue;
+            }
             const int64_t slot = rosters.Int(QStringLiteral("Slot"));
-            const int64_t owner = rosters.Int(QStringLiteral("Owner"));
+            if (slot <= 0) {
+                leave(Left_Reason::No_Slot);
+                continue;
+            }
             // Two of an owner's players in one slot: neither is carried.
-            if (found == 0 || slot <= 0 || inSlot.value({owner, slot}) != 1) {
-                leave();
+            if (const int64_t sharing = inSlot.value({owner, slot}); sharing != 1) {
+                leave(sharing == 0 ? Left_Reason::Slot_Not_Whole : Left_Reason::Slot_Shared);
                 continue;
             }
             const Carried_Player carried{found,
@@ -918,9 +978,17 @@ Outcome Convert_Rosters(League_Conversion &c)
                                          rosters.Int(QStringLiteral("Keeper")),
                                          rosters.Int(QStringLiteral("Contract")),
                                          rosters.Int(QStringLiteral("Pick"))};
-            const int64_t overall = Salary_Can_Be_Carried(carried) ? open.Next(owner) : 0;
-            if (overall == 0 || !Succeeded(Place_Player_At(c.Target, carried, overall))) {
-                leave();
+            if (!Salary_Can_Be_Carried(carried)) {
+                leave(carried.Salary < 0.0f ? Left_Reason::Salary_Below_Zero : Left_Reason::Salary_Too_Large);
+                continue;
+            }
+            const int64_t overall = open.Next(owner);
+            if (overall == 0) {
+                leave(open.Has_Team(owner) ? Left_Reason::No_Open_Pick : Left_Reason::No_Such_Team);
+                continue;
+            }
+            if (!Succeeded(Place_Player_At(c.Target, carried, overall))) {
+                leave(Left_Reason::Not_Written);
                 continue;
             }
             open.Taken(owner, overall);

@@ -43,7 +43,7 @@ struct League_Conversion {
     Db::Database Target;     // the new league, under its temporary name
     QString Target_Path;     // that temporary name, in the scratch folder
     int64_t Left_Behind = 0; // rostered players of last season not carried
-    QStringList Left_Names;  // the first of them, at most Named_Left_Behind
+    QStringList Left_Names;  // the first of them, at most Named_Left_Behind, each with why
     QString Rosters_Why;     // why the carry-over could not start, when it says so
 };
 
@@ -54,7 +54,8 @@ constexpr int Named_Left_Behind = 10;
 struct Conversion_Report {
     int64_t Left_Behind = 0; // rostered players of last season not carried
     QString Why;             // why none of them was carried, when that is known
-    QStringList Names;       // the first of them by last season's names, in pick order
+    QStringList Names;       // the first of them by last season's names, in pick order, each
+                             // followed by why he stayed, in brackets
 };
 
 struct League_Conversion_Step {
@@ -76,9 +77,11 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // Refusals show their own message and return Failed, leaving every file as
 // it was: a reserved name, a league of that name already here, an old file
 // that cannot be opened, and "The league "<name>" cannot be converted:
-// <reason>." for a figure out of range (a draft type or a target team the
-// program never stores among them), a value of the wrong kind, a missing
-// table, column or row, a damaged file or a missing one. A roster carry-over
+// <reason>." for a name this season's folder cannot hold
+// (Setup_Module::League_Name_Problem: "its name <reason>"), a figure out of
+// range (a draft type, a target team or a valuation method the program never
+// stores among them), a value of the wrong kind, a missing table, column or
+// row, a damaged file or a missing one. A roster carry-over
 // that cannot find or read last season's player database says so in the
 // report and shows nothing; one that fails otherwise shows "Error converting
 // Rosters, but League was converted" and leaves the league converted with
@@ -97,7 +100,7 @@ Outcome Put_New_League_In_Place(const QString &name, const QString &partPath);
 
 // The one message shown after a successful conversion: that the league was
 // converted, and how many rostered players were not carried, the first of
-// them by name, and why when the report knows.
+// them by name, each with why, or why none was when the report knows.
 QString League_Converted_Text(const Conversion_Report &report);
 
 // Carries last season's rostered players into the new league's open picks,
@@ -109,9 +112,13 @@ QString League_Converted_Text(const Conversion_Report &report);
 // Utility_Functions.Convert_Rosters"; silently, with the file and the folder
 // said in Rosters_Why, when last season's player database is missing or
 // cannot be read); players it could not place are counted in Left_Behind and
-// the first of them named in Left_Names, every rostered player counted when
-// it failed. Each of last season's tables is read once, so that the time
-// grows with the rows, not with their square.
+// the first of them named in Left_Names with the reason ("Name (not in the
+// <year> player database)", "(no player of that NBA identifier, name and team
+// this season)", "(no roster slot)", ...), every rostered player counted when
+// it failed. Each table is read once, so that the time grows with the rows,
+// not with their square; of last season's player database only the rostered
+// players are read, so that what is held grows with the rosters, however
+// many players that database holds.
 Outcome Convert_Rosters(League_Conversion &conversion);
 
 // A player carried into the new league: his number in this season's player
@@ -126,8 +133,9 @@ struct Carried_Player {
     int64_t Pick = 0; // below 0: the next of the new league
 };
 // Writes the player into his owner's next open pick (value, inflation and
-// flag cleared); Failed, silently, when the owner has none; otherwise what
-// Add_To_Roster_Table answers (it shows its own message).
+// flag cleared); Failed, silently, when the owner has none or the salary is
+// no amount (below zero, or too large for the roster's figure); otherwise
+// what Add_To_Roster_Table answers (it shows its own message).
 Outcome Place_Player(Db::Database &target, const Carried_Player &player);
 
 // The overall number of the owner's next open pick in the league on `db`: the

@@ -2,6 +2,7 @@
 
 #include "io/curl_support.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSaveFile>
 #include <QtCore/QUrl>
 #include <algorithm>
@@ -60,31 +61,61 @@ QByteArray MyFtp2::Url(const QString &name) const
     return "ftp://" + host + ':' + QByteArray::number(Port) + '/' + QUrl::toPercentEncoding(name);
 }
 
-long long MyFtp2::Timeouts::Deadline_Ms(long long bytes) const
+namespace {
+
+// Bounded so that no figure of the settings can overflow libcurl's long.
+long long Milliseconds(long seconds)
 {
-    // Bounded so that no figure of the settings can overflow libcurl's long.
     constexpr long long Most_Seconds = 7 * 24 * 3600;
-    const long long rate = std::max(1L, Slowest_Bytes_Per_Second);
-    const long long seconds =
-        std::clamp(std::max(0L, Request_Seconds) + std::max(0LL, bytes) / rate, 1LL, Most_Seconds);
-    return seconds * 1000;
+    return std::clamp<long long>(seconds, 1, Most_Seconds) * 1000;
 }
+
+} // namespace
 
 bool MyFtp2::Too_Slow() const
 {
-    return lastCode_ == CURLE_OPERATION_TIMEDOUT;
+    return stop_ == Stop::Deadline || stop_ == Stop::Too_Slow || stop_ == Stop::No_Answer;
 }
 
-bool MyFtp2::Perform(long long fileBytes)
+bool MyFtp2::Perform(Request kind)
 {
-    curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, long(Limits.Deadline_Ms(fileBytes)));
-    lastCode_ = int(curl_easy_perform(curl_));
+    stop_ = Stop::None;
+    const long long left = operation_.remainingTime();
+    if (left == 0) {
+        lastCode_ = CURLE_OPERATION_TIMEDOUT;
+        stop_ = Stop::Deadline;
+    } else {
+        const long long own = kind == Request::File ? left : Milliseconds(Limits.Request_Seconds);
+        const long long timeout = left < 0 ? own : std::min(own, left);
+        curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, long(timeout));
+        curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT_MS,
+                         long(std::min(Milliseconds(Limits.Connect_Seconds), timeout)));
+        // A command's data (a listing) only has to keep moving; a file has to
+        // keep up the floor rate over the stall time.
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT,
+                         kind == Request::File ? std::max(1L, Limits.Slowest_Bytes_Per_Second) : 1L);
+        curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, long(Milliseconds(Limits.Stall_Seconds) / 1000));
+        QElapsedTimer clock;
+        clock.start();
+        lastCode_ = int(curl_easy_perform(curl_));
+        // libcurl gives one code for every kind of slowness: the clocks tell
+        // a deadline from a server that fell below the floor or went silent.
+        if (lastCode_ == CURLE_OPERATION_TIMEDOUT) {
+            if (operation_.hasExpired() || clock.elapsed() >= timeout)
+                stop_ = Stop::Deadline;
+            else
+                stop_ = kind == Request::File ? Stop::Too_Slow : Stop::No_Answer;
+        }
+    }
     // Every request starts from a plain one: no body kept, no listing, no
     // progress, and no pointer into the finished request's local state.
     curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
     curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(curl_, CURLOPT_IGNORE_CONTENT_LENGTH, 0L);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Discard);
     curl_easy_setopt(curl_, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, Curl_Support::Discard);
+    curl_easy_setopt(curl_, CURLOPT_HEADERDATA, nullptr);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 1L);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, nullptr);
     return lastCode_ == CURLE_OK;
@@ -112,10 +143,8 @@ MyFtp2::Connect_Result MyFtp2::Connect()
     // Data connections go only to the server itself, whatever address its
     // PASV answer names.
     curl_easy_setopt(curl_, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, Limits.Connect_Seconds);
-    curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, Limits.Stall_Seconds);
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, Limits.Stall_Seconds);
+    curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(Milliseconds(Limits.Stall_Seconds) / 1000));
+    operation_.setRemainingTime(Milliseconds(Limits.Operation_Seconds), Qt::PreciseTimer);
 
     const QByteArray url = Url();
     curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
@@ -148,21 +177,22 @@ std::optional<QStringList> MyFtp2::Dir_Names()
     return names;
 }
 
-bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
+bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath, long long mostBytes)
 {
     if (!curl_)
         return false;
-    const QByteArray url = Url(remoteName);
-    curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
-
-    // The size first: a missing file fails here, before any local file is made.
-    curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-    if (!Perform())
-        return false;
     Download download;
-    curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &download.Expected);
     download.Percent_Done = &Percent_Done;
-    // A file the server says is too large is not begun.
+    if (mostBytes >= 0)
+        download.File.Limit = std::min(download.File.Limit, mostBytes);
+    // The size first, for the progress and the check of the whole file; a
+    // file the server says is too large is not begun. What the server claims
+    // sets no deadline: the floor rate and the operation's deadline hold
+    // whatever it says.
+    const std::optional<long long> size = Remote_Size(remoteName);
+    if (!size)
+        return false;
+    download.Expected = *size;
     if (download.Expected > download.File.Limit) {
         lastCode_ = Curl_Support::Over_Limit_Code();
         return false;
@@ -173,6 +203,8 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
         lastCode_ = CURLE_WRITE_ERROR;
         return false;
     }
+    const QByteArray url = Url(remoteName);
+    curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
     download.File.Out = &out;
     download.Show(0);
     curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Curl_Support::Write_File);
@@ -180,12 +212,21 @@ bool MyFtp2::Get_File(const QString &remoteName, const QString &localPath)
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Download_Progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &download);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-    // A file of unknown size gets the deadline of the largest one kept.
-    const bool received = Perform(download.Expected >= 0 ? download.Expected : download.File.Limit);
+    // libcurl would ask SIZE again before RETR and take a refusal (550) for
+    // a missing file; the size asked above is the one checked.
+    curl_easy_setopt(curl_, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+    const bool received = Perform(Request::File);
     if (download.File.Over_Limit)
         lastCode_ = Curl_Support::Over_Limit_Code();
-
-    const bool complete = received && (download.Expected < 0 || download.File.Received == download.Expected);
+    // A file that arrived from a server refusing SIZE cannot be told whole
+    // from cut short: it is not kept. A missing file failed above, at RETR.
+    if (received && download.Expected < 0) {
+        out.cancelWriting();
+        lastCode_ = CURLE_FTP_COULDNT_RETR_FILE;
+        stop_ = Stop::No_Size;
+        return false;
+    }
+    const bool complete = received && download.File.Received == download.Expected;
     if (!complete || !out.commit()) {
         out.cancelWriting();
         if (lastCode_ == CURLE_OK)

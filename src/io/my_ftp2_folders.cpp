@@ -4,6 +4,7 @@
 #include "io/curl_support.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <curl/curl.h>
 
@@ -59,7 +60,7 @@ int Upload_Progress(void *user, curl_off_t, curl_off_t, curl_off_t total, curl_o
 
 } // namespace
 
-bool MyFtp2::Connect_Or_Report()
+bool MyFtp2::Connect_Or_Report(const QString &server)
 {
     switch (Connect()) {
     case Connect_Result::Connected:
@@ -70,7 +71,14 @@ bool MyFtp2::Connect_Or_Report()
     case Connect_Result::Connect_Failed:
         break;
     }
-    Messages::Show(QStringLiteral("FTP Connection Error # ") + QString::number(Connect_Fail_Reason()));
+    // A server that takes the connection and never ends its greeting or its
+    // answers is not broken, only too slow; "# 28" would not tell the user.
+    if (Too_Slow())
+        Messages::Show(server +
+                       QStringLiteral(" did not answer in time: the connection was stopped.  Please try "
+                                      "again later."));
+    else
+        Messages::Show(QStringLiteral("FTP Connection Error # ") + QString::number(Connect_Fail_Reason()));
     return false;
 }
 
@@ -133,16 +141,34 @@ std::optional<QStringList> MyFtp2::Current_Dir_Names()
     return names;
 }
 
-long long MyFtp2::Remote_Size(const QString &path)
+std::optional<long long> MyFtp2::Remote_Size(const QString &path)
 {
-    const QByteArray url = Url(path);
+    if (!curl_ || !Plain_Path(path)) {
+        lastCode_ = CURLE_URL_MALFORMAT;
+        return std::nullopt;
+    }
+    // SIZE goes as a command whose refusal does not fail the request ("*"),
+    // so that a refused SIZE is told from a missing file (which fails its
+    // RETR), in binary mode, as some servers refuse it in text mode. The
+    // server's answer comes back among the response lines.
+    curl_slist *list = curl_slist_append(nullptr, "*TYPE I");
+    list = curl_slist_append(list, (QStringLiteral("*SIZE ") + path).toUtf8().constData());
+    Curl_Support::Collected answers;
+    const QByteArray url = Url();
     curl_easy_setopt(curl_, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-    if (!Perform())
-        return -1;
-    curl_off_t size = -1;
-    curl_easy_getinfo(curl_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
-    return size;
+    curl_easy_setopt(curl_, CURLOPT_QUOTE, list);
+    curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, Curl_Support::Collect);
+    curl_easy_setopt(curl_, CURLOPT_HEADERDATA, &answers);
+    const bool done = Perform();
+    curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(list);
+    if (!done)
+        return std::nullopt;
+    static const QRegularExpression sized(QStringLiteral("^213 +([0-9]{1,18})\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = sized.match(QString::fromLatin1(answers.Data));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 bool MyFtp2::Put_File(const QString &localPath, const QString &remoteName)
@@ -171,7 +197,7 @@ bool MyFtp2::Put_File(const QString &localPath, const QString &remoteName)
     curl_easy_setopt(curl_, CURLOPT_XFERINFOFUNCTION, Upload_Progress);
     curl_easy_setopt(curl_, CURLOPT_XFERINFODATA, &upload);
     curl_easy_setopt(curl_, CURLOPT_NOPROGRESS, 0L);
-    const bool sent = Perform(upload.Size);
+    const bool sent = Perform(Request::File);
     curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
     curl_easy_setopt(curl_, CURLOPT_READFUNCTION, nullptr);
@@ -182,10 +208,16 @@ bool MyFtp2::Put_File(const QString &localPath, const QString &remoteName)
         return false;
     // The server's own word that the whole file is there under its name.
     // A server that cut the data short may still have reported it complete:
-    // a part file under the archive's name is taken away again.
-    if (Remote_Size(target) != upload.Size) {
+    // a part file under the archive's name is taken away again, and so is a
+    // file whose size the server will not tell.
+    const std::optional<long long> stored = Remote_Size(target);
+    if (!stored)
+        return false;
+    if (*stored != upload.Size) {
+        const Stop why = *stored < 0 ? Stop::No_Size : Stop::None;
         Send_Commands({QStringLiteral("DELE ") + target});
         lastCode_ = CURLE_PARTIAL_FILE;
+        stop_ = why;
         return false;
     }
     upload.Show(100);

@@ -1,16 +1,21 @@
 #include "io/restore_journal.h"
 
+#include "io/zip_reader.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,14 +24,24 @@ namespace Restore_Journal {
 const QString Scratch_Prefix = QStringLiteral(".restore-");
 
 std::function<void(int)> After_Step;
+std::function<int(const char *operation, const QString &path)> Inject_Failure;
 
 namespace {
 
 const QString Journal_Name = QStringLiteral("journal");
 const QString Done_Name = QStringLiteral("done");
-const QByteArray Journal_Heading = "quellix restore journal 1";
+// Journals of the first heading carry no facts of the files moved in.
+const QByteArray Journal_Heading_Without_Facts = "quellix restore journal 1";
+const QByteArray Journal_Heading = "quellix restore journal 2";
+// A file moves with the journal files SQLite may keep beside it.
+const QString Endings[] = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                           QStringLiteral("-journal")};
+// Steps per entry a restore takes: a folder made, the file and its three
+// journal files moved aside, the new file moved in.
+constexpr int64_t Steps_Per_Entry = 6;
 
 int steps_taken = 0;
+bool data_held = false;
 
 void Step_Taken()
 {
@@ -35,21 +50,59 @@ void Step_Taken()
         After_Step(steps_taken);
 }
 
+QByteArray Native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A failure a test injects: true, with errno set, when the operation fails.
+bool Injected(const char *operation, const QString &path)
+{
+    if (!Inject_Failure)
+        return false;
+    const int error = Inject_Failure(operation, path);
+    if (error == 0)
+        return false;
+    errno = error;
+    return true;
+}
+
 bool Sync_Path(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (Injected("sync", path))
+        return false;
+    const int fd = ::open(Native(path).constData(), flags | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return synced;
+}
+
+bool Lstat(const QString &path, struct stat &info)
+{
+    return ::lstat(Native(path).constData(), &info) == 0;
 }
 
 // Whether something, a dangling link included, stands at the path.
 bool Occupied(const QString &path)
 {
-    const QFileInfo item(path);
-    return item.exists() || item.isSymLink();
+    struct stat info {};
+    return Lstat(path, info);
+}
+
+bool Is_Folder(const QString &path)
+{
+    struct stat info {};
+    return Lstat(path, info) && S_ISDIR(info.st_mode);
+}
+
+int64_t Size_Of(const QString &path)
+{
+    struct stat info {};
+    return Lstat(path, info) ? int64_t(info.st_size) : -1;
 }
 
 // A move that never replaces what stands at the target: false, with errno set,
@@ -60,7 +113,9 @@ bool Move_File(const QString &from, const QString &to)
         errno = EEXIST;
         return false;
     }
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (Injected("rename", from))
+        return false;
+    return std::rename(Native(from).constData(), Native(to).constData()) == 0;
 }
 
 // A journal path: relative, inside the data folder, one line.
@@ -75,39 +130,73 @@ bool Is_Inner_Path(const QString &path)
     return true;
 }
 
+File_Facts Facts_Of(const struct stat &info)
+{
+    File_Facts facts;
+    facts.Known = true;
+    facts.Size = int64_t(info.st_size);
+    facts.Modified_Ns = int64_t(info.st_mtim.tv_sec) * 1000000000 + int64_t(info.st_mtim.tv_nsec);
+    facts.Inode = uint64_t(info.st_ino);
+    return facts;
+}
+
 QByteArray Journal_Text(const std::vector<Step> &steps)
 {
     QByteArray text = Journal_Heading + '\n';
     for (const Step &step : steps) {
-        if (step.What == Step::Kind::Make_Folder)
+        if (step.What == Step::Kind::Make_Folder) {
             text += "D\t" + step.From.toUtf8() + '\n';
-        else
-            text += "M\t" + step.From.toUtf8() + '\t' + step.To.toUtf8() + '\n';
+            continue;
+        }
+        text += "M\t" + step.From.toUtf8() + '\t' + step.To.toUtf8();
+        if (step.Facts.Known)
+            text += '\t' + QByteArray::number(step.Facts.Size) + '\t' +
+                    QByteArray::number(step.Facts.Modified_Ns) + '\t' + QByteArray::number(step.Facts.Inode);
+        text += '\n';
     }
     return text + "end\n";
 }
 
-// The steps of a journal; false when it is not one whole journal of ours.
-bool Read_Journal(const QString &path, std::vector<Step> &steps)
+// The steps of a journal's text; false when it is not one whole journal of ours.
+bool Parse_Journal(const QByteArray &text, std::vector<Step> &steps)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    qsizetype at = text.indexOf('\n');
+    if (at < 0)
         return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    if (lines.size() < 3 || lines.first() != Journal_Heading || lines[lines.size() - 2] != "end" ||
-        !lines.last().isEmpty())
+    const QByteArray heading = text.left(at);
+    const bool with_facts = heading == Journal_Heading;
+    if (!with_facts && heading != Journal_Heading_Without_Facts)
         return false;
-    for (qsizetype i = 1; i + 2 < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines[i].split('\t');
+    const int64_t most = Unpack_Limits{}.Entries * Steps_Per_Entry;
+    for (++at; at < text.size();) {
+        const qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            return false;
+        const QByteArray line = text.mid(at, end - at);
+        at = end + 1;
+        if (line == "end")
+            return at == text.size();
+        if (int64_t(steps.size()) >= most)
+            return false;
+        const QList<QByteArray> fields = line.split('\t');
         Step step;
         if (fields.size() == 2 && fields[0] == "D") {
             step.What = Step::Kind::Make_Folder;
             step.From = QString::fromUtf8(fields[1]);
-        } else if (fields.size() == 3 && fields[0] == "M") {
+        } else if ((fields.size() == 3 || (with_facts && fields.size() == 6)) && fields[0] == "M") {
             step.From = QString::fromUtf8(fields[1]);
             step.To = QString::fromUtf8(fields[2]);
             if (!Is_Inner_Path(step.To))
                 return false;
+            if (fields.size() == 6) {
+                bool size_ok = false, time_ok = false, inode_ok = false;
+                step.Facts.Size = fields[3].toLongLong(&size_ok);
+                step.Facts.Modified_Ns = fields[4].toLongLong(&time_ok);
+                step.Facts.Inode = fields[5].toULongLong(&inode_ok);
+                if (!size_ok || !time_ok || !inode_ok)
+                    return false;
+                step.Facts.Known = true;
+            }
         } else {
             return false;
         }
@@ -115,7 +204,7 @@ bool Read_Journal(const QString &path, std::vector<Step> &steps)
             return false;
         steps.push_back(step);
     }
-    return true;
+    return false;
 }
 
 // Writes a small file whole and on the disk under its name: written beside it
@@ -128,8 +217,8 @@ bool Write_Durably(const QString &path, const QByteArray &data)
         return false;
     const bool written = file.write(data) == data.size() && file.flush() && ::fsync(file.handle()) == 0;
     file.close();
-    if (!written ||
-        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!written || Injected("rename", part) ||
+        std::rename(Native(part).constData(), Native(path).constData()) != 0) {
         const int error = errno;
         QFile::remove(part);
         errno = error;
@@ -157,38 +246,122 @@ bool Sync_Folders(const QSet<QString> &folders)
 {
     bool all = true;
     for (const QString &folder : folders)
-        all = (!QFileInfo(folder).isDir() || Sync_Folder(folder)) && all;
+        all = (!Is_Folder(folder) || Sync_Folder(folder)) && all;
     return all;
+}
+
+// Whether a file moved in was written after the journal told what it was: it
+// is another file, or its size or time differ, or SQLite keeps written pages
+// or a rollback journal beside it.
+bool Changed_Since(const QString &path, const File_Facts &facts)
+{
+    struct stat info {};
+    if (!facts.Known || !Lstat(path, info))
+        return false;
+    const File_Facts now = Facts_Of(info);
+    return now.Inode != facts.Inode || now.Size != facts.Size || now.Modified_Ns != facts.Modified_Ns ||
+           Size_Of(path + QStringLiteral("-wal")) > 0 || Size_Of(path + QStringLiteral("-journal")) > 0;
+}
+
+// Where the file that a changed restored file had replaced is kept beside it:
+// "Sample (before restore AbC123).rsd" for "Sample.rsd" restored by the
+// scratch folder ".restore-AbC123". The name stays the same however often an
+// undo is tried again, so that a file and its journal files stay together.
+QString Beside_Name(const QString &path, const QString &scratch)
+{
+    const QString tag = QFileInfo(scratch).fileName().mid(Scratch_Prefix.size());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1), name = path.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name, suffix = dot > 0 ? name.mid(dot) : QString();
+    return folder + stem + QStringLiteral(" (before restore ") + tag + QLatin1Char(')') + suffix;
 }
 
 // Takes back the steps, newest first; the ones never taken are passed over.
 // Whether a move was taken is told by its place in the scratch folder, which
 // nothing but the restore touches: a file moved aside is there, a file moved
 // in is no longer there. A file the restore moved that is in neither place,
-// or a new file where one must go back, leaves the step as it is.
-bool Take_Back(const QString &root, const std::vector<Step> &steps)
+// or a new file where one must go back, leaves the step as it is. A file
+// moved in that changed since stays, and what it replaced goes beside it.
+bool Take_Back(const QString &root, const QString &scratch, const std::vector<Step> &steps,
+               std::vector<Changed_File> *changed)
 {
     const QDir base(root);
     bool whole = true;
+    QSet<QString> staying;          // changed files moved in, by their place
+    QHash<QString, QString> beside; // an original's place: where it goes instead
+    for (const Step &step : steps) {
+        // Only a file still where the move put it: one moved back is the original.
+        if (step.What != Step::Kind::Move || step.To.startsWith(Scratch_Prefix) ||
+            Occupied(base.filePath(step.From)) || !Changed_Since(base.filePath(step.To), step.Facts))
+            continue;
+        staying.insert(step.To);
+        const QString keep = Beside_Name(step.To, scratch);
+        for (const QString &ending : Endings)
+            beside.insert(step.To + ending, keep + ending);
+    }
+    QSet<QString> kept_beside, set_aside;
+    for (const Step &step : steps)
+        if (step.What == Step::Kind::Move && step.To.startsWith(Scratch_Prefix))
+            set_aside.insert(step.From);
+    // The file a journal file of SQLite's belongs to, when it was moved aside too.
+    const auto owner = [&](const QString &path) {
+        for (const QString &ending : Endings)
+            if (!ending.isEmpty() && path.endsWith(ending) && set_aside.contains(path.chopped(ending.size())))
+                return path.chopped(ending.size());
+        return QString();
+    };
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         const QString from = base.filePath(it->From);
         if (it->What == Step::Kind::Make_Folder) {
             // A folder that holds something other than the restore's is kept.
-            if (QFileInfo(from).isDir() &&
+            if (Is_Folder(from) &&
                 QDir(from).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
                 QDir().rmdir(from);
             continue;
         }
         const QString to = base.filePath(it->To);
         const bool aside = it->To.startsWith(Scratch_Prefix);
+        if (!aside && staying.contains(it->To))
+            continue;
+        if (aside && beside.contains(it->From)) {
+            if (Occupied(to) && !Move_File(to, base.filePath(beside.value(it->From))))
+                whole = false;
+            else if (Occupied(base.filePath(beside.value(it->From))))
+                kept_beside.insert(it->From);
+            continue;
+        }
         const QString &inner = aside ? to : from, &outer = aside ? from : to;
         const bool taken = aside ? Occupied(inner) : !Occupied(inner) && Occupied(outer);
         if (!taken && Occupied(aside ? outer : inner))
             continue; // never taken
-        if (taken && !Occupied(from) && Move_File(to, from))
+        // A journal file goes back only beside its own database: beside the
+        // restored one, which could not be moved out, SQLite would read it in.
+        if (const QString database = aside ? owner(it->From) : QString();
+            taken && !database.isEmpty() && Occupied(base.filePath(database))) {
+            whole = false;
             continue;
+        }
+        if (taken && !Occupied(from) && Move_File(to, from)) {
+            // Companions SQLite made beside the restored file while it was
+            // only read: an empty log and its index would stand in the way of
+            // the original's own.
+            if (!aside && it->Facts.Known) {
+                if (Size_Of(to + QStringLiteral("-wal")) == 0)
+                    QFile::remove(to + QStringLiteral("-wal"));
+                if (!Occupied(to + QStringLiteral("-wal")))
+                    QFile::remove(to + QStringLiteral("-shm"));
+            }
+            continue;
+        }
         whole = false;
     }
+    if (changed)
+        for (const QString &path : staying)
+            changed->push_back({path, kept_beside.contains(path) ? beside.value(path) : QString()});
+    if (changed)
+        std::sort(changed->begin(), changed->end(),
+                  [](const Changed_File &a, const Changed_File &b) { return a.Path < b.Path; });
     return Sync_Folders(Touched_Folders(root, steps)) && whole;
 }
 
@@ -226,14 +399,82 @@ QString Reason_Of(int error)
     }
 }
 
-QString Make_Scratch(const QString &root, int &error)
+Scratch_Lock::~Scratch_Lock()
 {
-    QByteArray pattern = QFile::encodeName(QDir(root).filePath(Scratch_Prefix + QStringLiteral("XXXXXX")));
+    Release();
+}
+
+Scratch_Lock::Scratch_Lock(Scratch_Lock &&other) noexcept : fd_(other.fd_)
+{
+    other.fd_ = -1;
+}
+
+Scratch_Lock &Scratch_Lock::operator=(Scratch_Lock &&other) noexcept
+{
+    if (this != &other) {
+        Release();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool Scratch_Lock::Take(const QString &folder)
+{
+    Release();
+    // The folder itself carries the lock: it lasts until the folder is gone,
+    // with no file in it to be removed last.
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held {
+    }, named{};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    // Removed or replaced between the open and the lock: not the folder named.
+    if (!Lstat(folder, named) || named.st_ino != held.st_ino || named.st_dev != held.st_dev) {
+        ::close(fd);
+        errno = ENOENT;
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void Scratch_Lock::Release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+QString Make_Scratch(const QString &root, int &error, Scratch_Lock &lock)
+{
+    QByteArray pattern = Native(QDir(root).filePath(Scratch_Prefix + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(pattern.data())) {
         error = errno;
         return QString();
     }
-    return QFile::decodeName(pattern);
+    const QString scratch = QFile::decodeName(pattern);
+    // A start that looked at the empty folder before the lock was taken may
+    // have removed it: the lock then fails, and so does the restore.
+    if (!lock.Take(scratch) || !Sync_Folder(root)) {
+        error = errno;
+        lock.Release();
+        ::rmdir(pattern.constData());
+        return QString();
+    }
+    return scratch;
+}
+
+int64_t Journal_Ceiling()
+{
+    return Journal_Heading.size() + 5 +
+           Unpack_Limits{}.Entries * Steps_Per_Entry * (2 * int64_t(PATH_MAX) + 3 * 21 + 6);
 }
 
 Transaction::Transaction(const QString &root, const QString &scratch, std::vector<Step> steps)
@@ -244,7 +485,20 @@ Transaction::Transaction(const QString &root, const QString &scratch, std::vecto
 
 bool Transaction::Begin(QString &why)
 {
-    if (!Write_Durably(QDir(scratch_).filePath(Journal_Name), Journal_Text(steps_))) {
+    // What each file moved in is, so that an undo can tell one written since.
+    const QDir base(root_);
+    for (Step &step : steps_) {
+        struct stat info {};
+        if (step.What == Step::Kind::Move && !step.To.startsWith(Scratch_Prefix) &&
+            Lstat(base.filePath(step.From), info) && S_ISREG(info.st_mode))
+            step.Facts = Facts_Of(info);
+    }
+    const QByteArray text = Journal_Text(steps_);
+    if (text.size() > Journal_Ceiling()) {
+        why = QStringLiteral("it needs more steps than a restore takes");
+        return false;
+    }
+    if (!Write_Durably(QDir(scratch_).filePath(Journal_Name), text)) {
         why = QStringLiteral("its journal could not be written in the data folder: ") + Reason_Of(errno);
         return false;
     }
@@ -252,13 +506,13 @@ bool Transaction::Begin(QString &why)
     return true;
 }
 
-bool Transaction::Run(QString &why)
+bool Transaction::Run(QString &why, const std::function<void()> &after_step)
 {
     const QDir base(root_);
     for (const Step &step : steps_) {
         const QString from = base.filePath(step.From);
         if (step.What == Step::Kind::Make_Folder) {
-            if (!QFileInfo(from).isDir() && ::mkdir(QFile::encodeName(from).constData(), 0777) != 0) {
+            if (!Is_Folder(from) && ::mkdir(Native(from).constData(), 0777) != 0) {
                 why = QStringLiteral("the folder \"") + step.From + QStringLiteral("\" could not be made: ") +
                       Reason_Of(errno);
                 return false;
@@ -274,6 +528,8 @@ bool Transaction::Run(QString &why)
             return false;
         }
         Step_Taken();
+        if (after_step)
+            after_step();
     }
     return true;
 }
@@ -291,9 +547,15 @@ bool Transaction::Commit()
     return true;
 }
 
-bool Transaction::Undo()
+bool Transaction::Undo(std::vector<Changed_File> *changed)
 {
-    if (!Take_Back(root_, steps_))
+    // An end mark that a failed Commit left would make the next start
+    // complete the restore and delete the originals that the undo puts back:
+    // it goes, on the disk, before anything moves.
+    const QString done = QDir(scratch_).filePath(Done_Name);
+    if (Occupied(done) && (::unlink(Native(done).constData()) != 0 || !Sync_Folder(scratch_)))
+        return false;
+    if (!Take_Back(root_, scratch_, steps_, changed))
         return false;
     // Once everything is back the journal goes first: without it, and without
     // the end mark, the folder means that nothing was replaced.
@@ -315,6 +577,7 @@ bool Remove_Scratch(const QString &scratch)
          folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (item.filePath() == journal || item.filePath() == done)
             continue;
+        // A link goes, never what it points to.
         const bool removed = item.isDir() && !item.isSymLink() ? QDir(item.filePath()).removeRecursively()
                                                                : QFile::remove(item.filePath());
         if (!removed)
@@ -331,57 +594,245 @@ bool Remove_Scratch(const QString &scratch)
     return QDir().rmdir(scratch);
 }
 
+void Hold_Data(bool held)
+{
+    data_held = held;
+}
+
+QString Held_Text()
+{
+    if (!data_held)
+        return QString();
+    return QStringLiteral("A restore could not put back all of your earlier files. Until the program is "
+                          "started again it does not open or change the leagues or the player database: "
+                          "close it and start it again.");
+}
+
 namespace {
 
-// A scratch folder without a journal or an end mark: stopped before anything
-// was replaced, or emptied by a clean-up, or left by an older version of the program, which moved the
-// originals into "old/" without a journal. Each such original whose place is empty goes back, with its
-// journal files; one whose place is taken stays, as nothing tells which is newer.
+// Why a scratch folder is left untouched, worded to follow "Nothing in it was
+// touched: ".
+const char *const Through_Link = "a path it names runs through a link";
+const char *const Journal_Not_File = "its journal is not a regular file";
+const char *const Journal_Too_Large = "its journal is larger than any restore writes";
+const char *const Journal_Foreign = "its journal is not one this program wrote";
+const char *const Journal_Unreadable = "its journal cannot be read";
+const char *const Folder_Unreadable = "it cannot be read";
+const char *const Shared_Files = "the journal of another restore names the same files";
+
+// One scratch folder as the start found it, locked while it is looked at.
+struct Found {
+    QString Path;
+    Scratch_Lock Lock;
+    bool Running = false;
+    bool Gone = false; // removed by another since it was listed
+    bool Done = false, Journal = false;
+    std::vector<Step> Steps;
+    QString Refusal;
+};
+
+// The journal's text: opened without following a link or waiting on a pipe,
+// a regular file no larger than a restore writes, read whole. Empty, with
+// the refusal, otherwise.
+QByteArray Journal_Of(const QString &scratch, QString &refusal)
+{
+    const int fd = ::open(Native(QDir(scratch).filePath(Journal_Name)).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        refusal = QLatin1String(errno == ELOOP ? Journal_Not_File : Journal_Unreadable);
+        return QByteArray();
+    }
+    QByteArray text;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        refusal = QLatin1String(Journal_Unreadable);
+    } else if (!S_ISREG(info.st_mode)) {
+        refusal = QLatin1String(Journal_Not_File);
+    } else if (int64_t(info.st_size) > Journal_Ceiling()) {
+        refusal = QLatin1String(Journal_Too_Large);
+    } else {
+        // One byte more than it said it holds tells a file that grows.
+        text.resize(qsizetype(info.st_size) + 1);
+        qsizetype got = 0;
+        while (got < text.size()) {
+            const ssize_t read = ::read(fd, text.data() + got, size_t(text.size() - got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                break;
+            got += read;
+        }
+        text.truncate(got);
+        if (got != qsizetype(info.st_size))
+            refusal = QLatin1String(Journal_Foreign);
+    }
+    ::close(fd);
+    return refusal.isEmpty() ? text : QByteArray();
+}
+
+// Whether a path below the data folder passes through a link: every folder
+// on its way is looked at itself (never followed), and so is the path's own
+// last part when it must be a folder. Answers are kept for the folders seen.
+bool Runs_Through_Link(const QString &root, const QString &path, bool folder, QHash<QString, bool> &seen)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QString walked;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i + 1 == parts.size() && !folder)
+            break;
+        walked += (walked.isEmpty() ? QString() : QStringLiteral("/")) + parts[i];
+        auto known = seen.constFind(walked);
+        if (known == seen.cend()) {
+            struct stat info {};
+            known = seen.insert(walked, Lstat(QDir(root).filePath(walked), info) && S_ISLNK(info.st_mode));
+        }
+        if (*known)
+            return true;
+    }
+    return false;
+}
+
+// The path a step names in the data folder, outside every scratch folder.
+QString Outer_Path(const Step &step)
+{
+    return step.What == Step::Kind::Make_Folder || step.To.startsWith(Scratch_Prefix) ? step.From : step.To;
+}
+
+// Why a journal's steps are not a restore's own, empty when they are: a
+// folder made in the data folder, a file moved from its place into the
+// folder's own "old/" under the same path, or from its own "new/" into its
+// place; never a path through a link.
+QString Steps_Problem(const QString &root, const QString &scratch, const std::vector<Step> &steps)
+{
+    const QString name = QFileInfo(scratch).fileName();
+    const QString old = name + QStringLiteral("/old/"), fresh = name + QStringLiteral("/new/");
+    QHash<QString, bool> seen;
+    for (const Step &step : steps) {
+        const QString outer = Outer_Path(step);
+        if (outer.startsWith(Scratch_Prefix))
+            return QLatin1String(Journal_Foreign);
+        if (step.What == Step::Kind::Make_Folder) {
+            if (Runs_Through_Link(root, step.From, true, seen))
+                return QLatin1String(Through_Link);
+            continue;
+        }
+        const QString inner = step.To.startsWith(Scratch_Prefix) ? step.To : step.From;
+        if (inner != (inner == step.To ? old : fresh) + outer)
+            return QLatin1String(Journal_Foreign);
+        if (Runs_Through_Link(root, inner, false, seen) || Runs_Through_Link(root, outer, false, seen))
+            return QLatin1String(Through_Link);
+    }
+    return QString();
+}
+
+// The moves that give back the originals of a scratch folder without a
+// journal or an end mark: stopped before anything was replaced, or emptied
+// by a clean-up, or left by an older version of the program, which moved the
+// originals into "old/" without a journal. Each such original whose place is
+// empty goes back, with its journal files; one whose place is taken stays,
+// as nothing tells which is newer. Empty, with the refusal, when a path
+// runs through a link.
+std::vector<Step> Moves_Without_Journal(const QString &root, const QString &scratch, QString &refusal)
+{
+    std::vector<Step> moves;
+    const QString old = QDir(scratch).filePath(QStringLiteral("old"));
+    struct stat info {};
+    if (!Lstat(old, info))
+        return moves;
+    if (!S_ISDIR(info.st_mode)) {
+        refusal = QLatin1String(Through_Link);
+        return moves;
+    }
+    QDirIterator it(old, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = QDir(old).relativeFilePath(it.next());
+        const bool journal_file = std::any_of(std::begin(Endings) + 1, std::end(Endings),
+                                              [&](const QString &ending) { return file.endsWith(ending); });
+        if (journal_file || Occupied(QDir(root).filePath(file)))
+            continue;
+        for (const QString &ending : Endings) {
+            const QString aside = QDir(old).filePath(file + ending);
+            if (Occupied(aside) && !Occupied(QDir(root).filePath(file + ending)))
+                moves.push_back({Step::Kind::Move, file + ending, QDir(root).relativeFilePath(aside)});
+        }
+    }
+    refusal = Steps_Problem(root, scratch, moves);
+    if (!refusal.isEmpty())
+        moves.clear();
+    return moves;
+}
+
 Recovery Recover_Without_Journal(const QString &root, const QString &scratch)
 {
     // Empty: either made and stopped at once, or emptied by a clean-up whose
     // restore was done or undone. Nothing is left to tell.
     if (QDir(scratch).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         return QDir().rmdir(scratch) ? Recovery::None : Recovery::Failed;
-    const QString old = QDir(scratch).filePath(QStringLiteral("old"));
-    std::vector<Step> moves;
-    QDirIterator it(old, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = QDir(old).relativeFilePath(it.next());
-        static const QString endings[] = {QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                          QStringLiteral("-journal")};
-        const bool journal_file = std::any_of(std::begin(endings), std::end(endings),
-                                              [&](const QString &ending) { return file.endsWith(ending); });
-        if (journal_file || Occupied(QDir(root).filePath(file)))
-            continue;
-        for (const QString &ending : {QString(), endings[0], endings[1], endings[2]}) {
-            const QString aside = QDir(old).filePath(file + ending);
-            if (Occupied(aside) && !Occupied(QDir(root).filePath(file + ending)))
-                moves.push_back({Step::Kind::Move, file + ending, QDir(root).relativeFilePath(aside)});
-        }
-    }
-    if (!Take_Back(root, moves))
+    QString refusal;
+    const std::vector<Step> moves = Moves_Without_Journal(root, scratch, refusal);
+    if (!Take_Back(root, scratch, moves, nullptr))
         return Recovery::Failed;
-    QDirIterator left(old, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator left(QDir(scratch).filePath(QStringLiteral("old")),
+                      QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     if (left.hasNext())
         return Recovery::Failed;
     return Remove_Scratch(scratch) ? Recovery::Undone : Recovery::Failed;
 }
 
-Recovery Recover_One(const QString &root, const QString &scratch)
+// Looks at one scratch folder, taking its lock, before anything is moved.
+void Look_At(const QString &root, Found &found)
 {
-    const QDir folder(scratch);
-    if (Occupied(folder.filePath(Done_Name)))
-        return Remove_Scratch(scratch) ? Recovery::Completed : Recovery::Failed;
-    if (!Occupied(folder.filePath(Journal_Name)))
-        return Recover_Without_Journal(root, scratch);
-    std::vector<Step> steps;
-    if (!Read_Journal(folder.filePath(Journal_Name), steps))
-        return Recovery::Failed;
-    Transaction transaction(root, scratch, steps);
-    if (!transaction.Undo())
-        return Recovery::Failed;
-    return Remove_Scratch(scratch) ? Recovery::Undone : Recovery::Failed;
+    struct stat info {};
+    if (Lstat(found.Path, info) && S_ISLNK(info.st_mode)) {
+        found.Refusal = QLatin1String(Through_Link);
+        return;
+    }
+    if (!found.Lock.Take(found.Path)) {
+        if (errno == EWOULDBLOCK)
+            found.Running = true;
+        else if (Occupied(found.Path))
+            found.Refusal = QLatin1String(Folder_Unreadable);
+        else
+            found.Gone = true;
+        return;
+    }
+    const QDir folder(found.Path);
+    found.Done = Occupied(folder.filePath(Done_Name));
+    found.Journal = Occupied(folder.filePath(Journal_Name));
+    if (found.Journal) {
+        const QByteArray text = Journal_Of(found.Path, found.Refusal);
+        if (!found.Refusal.isEmpty())
+            return;
+        if (!Parse_Journal(text, found.Steps)) {
+            found.Refusal = QLatin1String(Journal_Foreign);
+            return;
+        }
+        found.Refusal = Steps_Problem(root, found.Path, found.Steps);
+    } else if (!found.Done) {
+        Moves_Without_Journal(root, found.Path, found.Refusal);
+    }
+}
+
+// Refuses every journal that names a file another journal names: undone
+// one after the other, each would move the other's files.
+void Refuse_Shared_Files(std::vector<Found> &found)
+{
+    QHash<QString, size_t> owner;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (!found[i].Refusal.isEmpty())
+            continue;
+        QSet<QString> named;
+        for (const Step &step : found[i].Steps)
+            named.insert(Outer_Path(step));
+        for (const QString &path : named) {
+            const auto other = owner.constFind(path);
+            if (other == owner.cend()) {
+                owner.insert(path, i);
+                continue;
+            }
+            found[i].Refusal = found[*other].Refusal = QLatin1String(Shared_Files);
+        }
+    }
 }
 
 } // namespace
@@ -389,32 +840,102 @@ Recovery Recover_One(const QString &root, const QString &scratch)
 Recovery_Result Recover(const QString &root)
 {
     Recovery_Result result;
-    const QFileInfoList found = QDir(root).entryInfoList({Scratch_Prefix + QLatin1Char('*')},
-                                                         QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo &scratch : found) {
-        const Recovery one = Recover_One(root, scratch.filePath());
-        if (one == Recovery::Failed && result.Kept.isEmpty())
-            result.Kept = scratch.filePath();
+    std::vector<Found> found;
+    // Links and folders alike: a link in a scratch folder's place is refused.
+    const QStringList names = QDir(root).entryList({Scratch_Prefix + QLatin1Char('*')},
+                                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = QDir(root).filePath(name);
+        struct stat info {};
+        if (!Lstat(path, info) || !(S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)))
+            continue;
+        found.emplace_back();
+        found.back().Path = path;
+        Look_At(root, found.back());
+    }
+    Refuse_Shared_Files(found);
+
+    const auto count = [&](Recovery one, const Found &folder) {
+        if (one == Recovery::Failed) {
+            // Removed meanwhile by another start, which resolved it.
+            if (!Occupied(folder.Path))
+                return;
+            result.Kept.push_back({folder.Path, folder.Refusal});
+        }
+        result.Undone += one == Recovery::Undone;
+        result.Completed += one == Recovery::Completed;
         result.Result = std::max(result.Result, one);
+    };
+    // Completed first, then undone, then the folders without a journal,
+    // which give back only what has no file in its place.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (Found &folder : found) {
+            if (folder.Gone)
+                continue;
+            if (folder.Running) {
+                if (pass == 0) {
+                    result.Running << folder.Path;
+                    result.Result = Recovery::Failed;
+                }
+                continue;
+            }
+            if (!folder.Refusal.isEmpty()) {
+                if (pass == 0)
+                    count(Recovery::Failed, folder);
+                continue;
+            }
+            if (pass == 0 && folder.Done) {
+                count(Remove_Scratch(folder.Path) ? Recovery::Completed : Recovery::Failed, folder);
+            } else if (pass == 1 && !folder.Done && folder.Journal) {
+                // The files left in place are told once the undo is whole;
+                // until then the next start finds them again.
+                Transaction transaction(root, folder.Path, folder.Steps);
+                std::vector<Changed_File> changed;
+                const bool undone = transaction.Undo(&changed) && Remove_Scratch(folder.Path);
+                if (undone)
+                    result.Changed.insert(result.Changed.end(), changed.begin(), changed.end());
+                count(undone ? Recovery::Undone : Recovery::Failed, folder);
+            } else if (pass == 2 && !folder.Done && !folder.Journal) {
+                count(Recover_Without_Journal(root, folder.Path), folder);
+            }
+        }
     }
     return result;
 }
 
 QString Recovery_Text(const Recovery_Result &result)
 {
-    switch (result.Result) {
-    case Recovery::None:
-        return QString();
-    case Recovery::Undone:
-        return QStringLiteral("A restore was interrupted; your data was put back as it was before it.");
-    case Recovery::Completed:
-        return QStringLiteral("A restore was interrupted; it was completed.");
-    case Recovery::Failed:
-        break;
+    QStringList parts;
+    if (result.Completed > 0)
+        parts << QStringLiteral("A restore was interrupted; it was completed.");
+    if (result.Undone > 0 && result.Changed.empty())
+        parts << QStringLiteral("A restore was interrupted; your data was put back as it was before it.");
+    if (!result.Changed.empty()) {
+        QStringList files;
+        for (const Changed_File &file : result.Changed)
+            files << QLatin1Char('"') + QDir::toNativeSeparators(file.Path) + QLatin1Char('"') +
+                         (file.Earlier.isEmpty()
+                              ? QStringLiteral(" (it was not there before)")
+                              : QStringLiteral(" (the file it had replaced is kept as \"") +
+                                    QDir::toNativeSeparators(file.Earlier) + QStringLiteral("\")"));
+        parts << QStringLiteral("A restore was interrupted; your data was put back as it was before it, "
+                                "except for the files changed since the restore put them in place, which "
+                                "were left as they are: ") +
+                     files.join(QStringLiteral("; ")) + QLatin1Char('.');
     }
-    return QStringLiteral("A restore was interrupted and could neither be completed nor undone. Your "
-                          "earlier files are kept in the folder \"") +
-           QDir::toNativeSeparators(result.Kept) + QStringLiteral("\"; nothing was copied over them.");
+    for (const Recovery_Result::Kept_Folder &kept : result.Kept) {
+        QString text = QStringLiteral("A restore was interrupted and could neither be completed nor undone. "
+                                      "Your earlier files are kept in the folder \"") +
+                       QDir::toNativeSeparators(kept.Path) +
+                       QStringLiteral("\"; nothing was copied over them.");
+        if (!kept.Reason.isEmpty())
+            text += QStringLiteral(" Nothing in it was touched: ") + kept.Reason + QLatin1Char('.');
+        parts << text;
+    }
+    for (const QString &running : result.Running)
+        parts << QStringLiteral("A restore is under way in another copy of the program; its folder \"") +
+                     QDir::toNativeSeparators(running) + QStringLiteral("\" was left alone.");
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace Restore_Journal

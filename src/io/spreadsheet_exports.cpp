@@ -22,6 +22,7 @@ namespace Utility_Functions {
 using Align = Spreadsheet_Book::Align;
 using Export_Support::City_Short;
 using Export_Support::League;
+using Export_Support::Single_Figure;
 using Export_Support::Yield;
 
 namespace {
@@ -187,10 +188,10 @@ Outcome Export_Excel_Draft_Log(int64_t year, bool xlsx, const QString &folder)
             book.Write_Text(sheet, row, 2, City_Short(rs->Int(QStringLiteral("NBA"))));
             book.Write_Text(sheet, row, 3, rs->Text(QStringLiteral("Position")));
             book.Write_Text(sheet, row, 4, Export_Support::Team_Short(rs->Int(QStringLiteral("Owner"))));
-            book.Write_Number(sheet, row, 5, rs->Double(QStringLiteral("Salary")), money);
+            book.Write_Number(sheet, row, 5, Single_Figure(rs->Double(QStringLiteral("Salary"))), money);
             book.Write_Number(sheet, row, 6, double(rs->Int(QStringLiteral("Round"))), right);
             book.Write_Text(sheet, row, 7, rs->Text(QStringLiteral("MyPick")), right);
-            book.Write_Number(sheet, row, 8, rs->Double(QStringLiteral("Inflation")), decimal);
+            book.Write_Number(sheet, row, 8, Single_Figure(rs->Double(QStringLiteral("Inflation"))), decimal);
             Yield();
         }
         return Save_Export(book, folder, league.League_Name + QStringLiteral(" Draft Log"));
@@ -241,7 +242,7 @@ Outcome Export_Excel_Rosters(int64_t year, bool xlsx, const QString &folder)
         for (rs->MoveFirst(); !rs->AtEnd(); rs->MoveNext()) {
             const int r = int(rs->Int(QStringLiteral("Slot"))) - 6;
             const int c = 3 * int(rs->Int(QStringLiteral("Owner")));
-            book.Write_Number(sheet, r, c - 2, rs->Double(QStringLiteral("Salary")), money);
+            book.Write_Number(sheet, r, c - 2, Single_Figure(rs->Double(QStringLiteral("Salary"))), money);
             book.Write_Text(sheet, r, c - 1,
                             Export_Support::Contract_Label(rs->Int(QStringLiteral("Contract"))), centre);
             book.Write_Text(sheet, r, c, rs->Text(QStringLiteral("PlayerName")), plain);
@@ -427,7 +428,7 @@ Outcome Export_Excel_Players(int64_t year, bool xlsx, bool keepers, const QStrin
                     book.Write_Text(sheet, row, c, Export_Support::Status_Text(rs->Int(i)), col.format);
                     break;
                 case Real:
-                    book.Write_Number(sheet, row, c, rs->Double(i), col.format);
+                    book.Write_Number(sheet, row, c, Single_Figure(rs->Double(i)), col.format);
                     break;
                 }
             }

@@ -55,7 +55,8 @@ void Write_Comparison(Spreadsheet_Book &book, int sheet, const Trade_Formats &f,
         book.Write_Text(sheet, 0, amount, amountHeader, f.Bold_Right);
         for (size_t p = 0; p < side.Players.size(); ++p) {
             book.Write_Text(sheet, int(p) + 1, name, side.Players[p].Name, f.Plain);
-            book.Write_Number(sheet, int(p) + 1, amount, side.Players[p].Amount, f.Money);
+            book.Write_Number(sheet, int(p) + 1, amount,
+                              Export_Support::Single_Figure(side.Players[p].Amount), f.Money);
             Export_Support::Yield();
         }
         longest = std::max(longest, side.Players.size());
@@ -65,7 +66,8 @@ void Write_Comparison(Spreadsheet_Book &book, int sheet, const Trade_Formats &f,
         book.Write_Text(sheet, rule, col, QString(), f.Rule);
     for (size_t s = 0; s < 2; ++s) {
         book.Write_Text(sheet, rule + 1, int(s) * 3, QStringLiteral("Total"), f.Bold_Left);
-        book.Write_Number(sheet, rule + 1, int(s) * 3 + 1, double(c.Sides[s].Amount_Total), f.Money);
+        book.Write_Number(sheet, rule + 1, int(s) * 3 + 1,
+                          Export_Support::Single_Figure(c.Sides[s].Amount_Total), f.Money);
     }
 
     int row = rule + 3;
@@ -79,7 +81,8 @@ void Write_Comparison(Spreadsheet_Book &book, int sheet, const Trade_Formats &f,
         ++row;
         book.Write_Text(sheet, row, 0, g->Name, f.Plain);
         if (g->Row == 1 || g->Row == 2)
-            book.Write_Number(sheet, row, g->Row, g->Amount, g == &c.FGA ? f.Plain : f.Decimal);
+            book.Write_Number(sheet, row, g->Row, Export_Support::Single_Figure(g->Amount),
+                              g == &c.FGA ? f.Plain : f.Decimal);
         Export_Support::Yield();
     }
     book.Set_Column_Width(sheet, 0, 0, 22);

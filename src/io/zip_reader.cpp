@@ -73,11 +73,22 @@ std::optional<Directory> Find_Directory(QFile &file)
     const int64_t size = file.size();
     if (size < End_Bytes)
         return std::nullopt;
-    // The end record closes the file, followed by a comment of at most 64 KB.
+    // The end record closes the file, followed by a comment of at most 64 KB:
+    // the real one is the record whose comment reaches exactly to the end of
+    // the file. A second such record means one stands inside the comment of
+    // the other, and which directory is meant cannot be told.
     const int64_t from = std::max<int64_t>(0, size - End_Bytes - 0xffff);
     const QByteArray tail = Read_At(file, from, size - from);
     const char signature[] = {'P', 'K', 5, 6};
-    const qsizetype at = tail.lastIndexOf(QByteArrayView(signature, 4), tail.size() - End_Bytes);
+    qsizetype at = -1;
+    for (qsizetype found = tail.lastIndexOf(QByteArrayView(signature, 4), tail.size() - End_Bytes);
+         found >= 0; found = found > 0 ? tail.lastIndexOf(QByteArrayView(signature, 4), found - 1) : -1) {
+        if (found + End_Bytes + U16(tail, found + 20) != tail.size())
+            continue;
+        if (at >= 0)
+            return std::nullopt;
+        at = found;
+    }
     if (at < 0)
         return std::nullopt;
     const int64_t endRecord = from + at;
@@ -87,12 +98,20 @@ std::optional<Directory> Find_Directory(QFile &file)
     int64_t recordsEnd = endRecord;
 
     // The zip64 end record, named by the locator just before the end record,
-    // holds the figures that overflow the end record's fields.
+    // holds the figures that overflow the end record's fields; a field of the
+    // end record that does not overflow must say what the zip64 record says.
     const QByteArray locator = Read_At(file, endRecord - Locator_Bytes, Locator_Bytes);
     if (locator.size() == Locator_Bytes && U32(locator, 0) == Locator_Signature) {
         const int64_t at64 = Figure(Number(locator, 8, 8));
         const QByteArray end64 = Read_At(file, at64, End64_Bytes);
         if (end64.size() != End64_Bytes || U32(end64, 0) != End64_Signature || at64 >= endRecord)
+            return std::nullopt;
+        const auto agrees = [](uint64_t plain, uint64_t wide, uint64_t overflow) {
+            return plain == overflow || plain == wide;
+        };
+        if (!agrees(onDisk, Number(end64, 24, 8), 0xffff) || !agrees(count, Number(end64, 32, 8), 0xffff) ||
+            !agrees(directorySize, Number(end64, 40, 8), No_32) ||
+            !agrees(directoryOffset, Number(end64, 48, 8), No_32))
             return std::nullopt;
         disk = U32(end64, 16);
         directoryDisk = U32(end64, 20);
@@ -111,6 +130,14 @@ std::optional<Directory> Find_Directory(QFile &file)
     directory.Start = directory.Shift + int64_t(directoryOffset);
     directory.End = recordsEnd;
     directory.Count = count;
+    // A stub before the archive moves the directory by its length. When a
+    // directory record stands where the offset says, nothing was moved, and
+    // the size is what does not fit.
+    if (directory.Shift > 0) {
+        const QByteArray first = Read_At(file, int64_t(directoryOffset), 4);
+        if (first.size() == 4 && U32(first, 0) == Central_Signature)
+            return std::nullopt;
+    }
     return directory;
 }
 
@@ -197,11 +224,15 @@ Zip_Reader::Zip_Reader(const QString &path, const Unpack_Limits &limits) : limit
     }
 }
 
-// Lists `count` central records from `at`, none reaching past `end`. False
-// for a directory that breaks off or whose records do not hold together.
+// Lists the central records from `at` to `end`, which must fill the span
+// exactly and number `count`: a directory the end record describes otherwise
+// is not the one the archive was written with. False for a directory that
+// breaks off, holds another count, or whose records do not hold together.
 bool Zip_Reader::List(int64_t at, int64_t end, uint64_t count, int64_t shift)
 {
-    for (uint64_t i = 0; i < count; ++i) {
+    for (uint64_t i = 0; at < end; ++i) {
+        if (i >= count)
+            return false;
         const QByteArray record = Read_At(*file_, at, std::min<int64_t>(Central_Bytes, end - at));
         if (record.size() != Central_Bytes || U32(record, 0) != Central_Signature)
             return false;
@@ -231,7 +262,7 @@ bool Zip_Reader::List(int64_t at, int64_t end, uint64_t count, int64_t shift)
         entries_.push_back(entry);
         at = next;
     }
-    return true;
+    return at == end && entries_.size() == count;
 }
 
 Zip_Reader::~Zip_Reader() = default;

@@ -58,8 +58,10 @@ public:
     Zip_Reader(const Zip_Reader &) = delete;
     Zip_Reader &operator=(const Zip_Reader &) = delete;
 
-    // False when the file is missing, is not a readable zip archive, or lists
-    // more entries than the limits allow.
+    // False when the file is missing, is not a readable zip archive (its end
+    // record and its directory disagree, or an end record stands inside the
+    // comment of another), or lists more entries than the limits allow. An
+    // archive without entries opens, with none listed.
     bool Is_Open() const { return file_ != nullptr; }
     // True when the archive was refused for listing more entries than the
     // limits allow; told from its central directory before anything is read.

@@ -1,10 +1,14 @@
 #include "app/handler_guard.h"
 #include "app/message_service.h"
+#include "data/league_load.h"
 #include "support/test_support.h"
 
 #include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,39 @@ TEST(HandlerGuardTest, APaintFailureIsReportedOnceAfterThePaintUntilItsPainterIs
     failure.Report();
     QCoreApplication::processEvents();
     EXPECT_EQ(Texts(), (QStringList{QStringLiteral("Error in Grid.Paint"), Messages::UnhandledText}));
+}
+
+// A painter kept for the program's life (a function's static, a screen's)
+// reports its next failure once the content has changed, whoever changed it:
+// a refill, a league loaded or unloaded.
+TEST(HandlerGuardTest, APaintersNextFailureIsReportedOnceTheContentHasChanged)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> changes{
+        {"new content", [] { Handler_Guard::New_Content(); }},
+        {"league unloaded", [] { Setup_Module::Unload_League(); }},
+    };
+    Handler_Guard::Paint_Failure budget;
+    Handler_Guard::Paint_Failure chart;
+    int reports = 0;
+    for (const auto &[name, change] : changes) {
+        SCOPED_TRACE(name);
+        budget.Report(QStringLiteral("Budget.Paint"));
+        chart.Report(QStringLiteral("Chart.Paint"));
+        QCoreApplication::processEvents();
+        reports += 2;
+        budget.Report(QStringLiteral("Budget.Paint"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Texts().size(), reports) << "silent until the content changes";
+        EXPECT_TRUE(budget.Reported());
+
+        change();
+        EXPECT_FALSE(budget.Reported());
+        EXPECT_FALSE(chart.Reported());
+    }
+    budget.Report(QStringLiteral("Budget.Paint"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texts().size(), reports + 1);
+    EXPECT_EQ(Texts().back(), QStringLiteral("Error in Budget.Paint"));
 }
 
 // A paint handler's failure goes through its painter's failure: the handler

@@ -2,7 +2,9 @@
 #include "support/test_support.h"
 #include "list_box_test_support.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -276,6 +278,55 @@ TEST(ListBoxMouse, ADoubleClickWhoseFirstPressWentElsewhereIsAPress)
     EXPECT_EQ(double_clicks, 1);
 }
 
+// The press that opens a pop-up lands on the list; the first press of the
+// double-click that chooses in the pop-up goes to the pop-up, which closes on
+// it, and only the second reaches the list. Whether or not the release of the
+// opening press reaches the list too, that second press is no double-click.
+TEST(ListBoxMouse, ADoubleClickAfterAPressThatOpenedAPopUpIsAPress)
+{
+    Window<ListBox> w(200, 200);
+    for (int i = 0; i < 3; ++i)
+        w->AddRow(QString::number(i));
+    int double_clicks = 0;
+    w->Events.DoubleClick = [&](int, int) { ++double_clicks; };
+    bool open_popup = true;
+    w->Events.MouseDown = [&](int, int) {
+        if (open_popup) {
+            QDialog popup(w.Top.get());
+            popup.setModal(true);
+            QTimer::singleShot(0, &popup, &QDialog::accept);
+            popup.exec();
+        }
+        return false;
+    };
+    const QPoint at = w->CellRect(1, 0).center();
+    QWidget *view = w->viewport();
+    const auto send = [&](QEvent::Type type) {
+        QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+
+    for (const bool release_here : {false, true}) {
+        SCOPED_TRACE(release_here ? "the opening press released on the list" : "released on the pop-up");
+        double_clicks = 0;
+        open_popup = true;
+        send(QEvent::MouseButtonPress);
+        if (release_here)
+            send(QEvent::MouseButtonRelease);
+        open_popup = false;
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        EXPECT_EQ(double_clicks, 0);
+        // The list's own click after it begins a double-click as ever.
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        EXPECT_EQ(double_clicks, 1);
+    }
+}
+
 TEST(ListBoxMouse, APressTheOwnerTakesIsFollowedByItsReleaseAndSelectsNothing)
 {
     Window<ListBox> w(200, 200);
@@ -409,6 +460,36 @@ TEST(ListBoxPaint, PainterFailuresAreReportedOnceAndTheGridStillPaints)
     Grid_Test::Grab(*w);
     QApplication::processEvents();
     EXPECT_EQ(Test_Support::Messages().Texts.count(Messages::UnhandledText), 1);
+}
+
+// A refill of any grid is new content for every painter: the failing grid and
+// a painter of another control (a budget cell's static, a chart's) each
+// report their next failure once more, and again only once.
+TEST(ListBoxPaint, ARefillOfAnyGridReportsEveryPaintersNextFailure)
+{
+    Test_Support::Messages().Clear();
+    Window<ListBox> failing(200, 100);
+    failing->AddRow(QStringLiteral("a"));
+    failing->Events.CellTextPaint = [](ListBoxGraphics &, int, int, int, int) -> bool {
+        throw std::runtime_error("painter fault");
+    };
+    Window<ListBox> refilled(200, 100);
+    Handler_Guard::Paint_Failure chart;
+    const auto paint_all = [&] {
+        for (int repaint = 0; repaint < 2; ++repaint) {
+            Grid_Test::Grab(*failing);
+            chart.Report(QStringLiteral("Chart.Paint"));
+        }
+        QApplication::processEvents();
+    };
+
+    paint_all();
+    refilled->DeleteAllRows();
+    refilled->AddRow(QStringLiteral("b"));
+    paint_all();
+    const QStringList texts = Test_Support::Messages().Texts;
+    EXPECT_EQ(texts.count(Messages::UnhandledText), 2);
+    EXPECT_EQ(texts.count(QStringLiteral("Error in Chart.Paint")), 2);
 }
 
 } // namespace

@@ -67,6 +67,9 @@ struct Case {
     File Spoils;
     const char *Statement; // run on a copy of the good file
     const char *Reason;    // as the load, the restore and the conversion give it
+    // A league the load can read but whose figures it refuses: its message
+    // names the league by the name it was loaded as, with advice.
+    bool Out_Of_Range = false;
 };
 
 void PrintTo(const Case &spoiled, std::ostream *out)
@@ -84,6 +87,22 @@ const Case Cases[] = {
      "the column \"Salary\" of the table Rosters is missing"},
     {"Players Without LP", File::Player_Database, "ALTER TABLE Players DROP COLUMN LP",
      "the column \"LP\" of the table Players is missing"},
+    // The settings ranges: a draft type with a pick order, one of the teams a
+    // league can have, a valuation method the valuation computes.
+    {"Draft Type", File::League, "UPDATE Settings SET Draft_Type = 99",
+     "its setting Draft_Type is 99; it lies between 0 and 4", true},
+    {"Draft Type Below", File::League, "UPDATE Settings SET Draft_Type = -1",
+     "its setting Draft_Type is -1; it lies between 0 and 4", true},
+    {"No Target", File::League, "UPDATE Settings SET Target_Team = 0",
+     "its setting Target_Team is 0; it lies between 1 and 30", true},
+    {"Target Beyond", File::League, "UPDATE Settings SET Target_Team = 31",
+     "its setting Target_Team is 31; it lies between 1 and 30", true},
+    {"Valuation Below", File::League, "UPDATE Settings SET Valuation_Method = -1",
+     "its setting Valuation_Method is -1; it is one of 0, 1, 5, 6, 7 and 8", true},
+    {"Valuation Unknown", File::League, "UPDATE Settings SET Valuation_Method = 3",
+     "its setting Valuation_Method is 3; it is one of 0, 1, 5, 6, 7 and 8", true},
+    {"Valuation Beyond", File::League, "UPDATE Settings SET Valuation_Method = 9",
+     "its setting Valuation_Method is 9; it is one of 0, 1, 5, 6, 7 and 8", true},
 };
 
 class DeepFileCheckTest : public Test_Support::Loaded_League, public ::testing::WithParamInterface<Case> {
@@ -154,7 +173,12 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
                 ? QString(QStringLiteral("The league \"") + name_ + QStringLiteral("\" cannot be loaded: "))
                 : QString(QStringLiteral("The player database \"") + Setup_Module::Player_Database_Name +
                           QStringLiteral("\" cannot be used: "));
-        EXPECT_EQ(Said(), QString(says + Reason() + QLatin1Char('.')).toStdString());
+        if (GetParam().Out_Of_Range)
+            EXPECT_EQ(Said(), QString(QStringLiteral("League '") + name_ + QStringLiteral("': ") + Reason() +
+                                      QStringLiteral(". The file was left unchanged."))
+                                  .toStdString());
+        else
+            EXPECT_EQ(Said(), QString(says + Reason() + QLatin1Char('.')).toStdString());
         EXPECT_FALSE(Setup_Module::League_Loaded());
         EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
         Write(File_Path(), good_);

@@ -102,8 +102,8 @@ TEST_F(LeagueFilesTest, RenameRefusesAndLeavesBothFilesAsTheyWere)
     };
     const Case cases[] = {
         {"Mine", "other", "League Name already in use, choose another."},
-        {"Mine", "a/b", "League Name cannot be used, choose another."},
-        {"Mine", "..", "League Name cannot be used, choose another."},
+        {"Mine", "a/b", "League Name cannot be used as a file name, choose another."},
+        {"Mine", "..", "League Name cannot be used as a file name, choose another."},
     };
     for (const Case &c : cases) {
         Test_Support::Messages().Clear();
@@ -181,7 +181,7 @@ TEST_F(LeagueFilesTest, CopyWritesACheckedCopyAndNeverReplacesOne)
     Test_Support::Messages().Clear();
     EXPECT_EQ(Setup_Module::Copy_League(QStringLiteral("Vanished")), Outcome::Not_Found);
     EXPECT_TRUE(Messages().isEmpty());
-    for (const QString &file : League_Files())
+    for (const QString &file : QDir(Setup_Module::Leagues_Folder()).entryList(QDir::Files | QDir::Hidden))
         EXPECT_FALSE(file.endsWith(QStringLiteral(".part"))) << file.toStdString();
     EXPECT_TRUE(QFileInfo::exists(from));
 }

@@ -250,11 +250,13 @@ TEST_F(LeagueCreateTest, CancelReservedAndTakenNamesMakeNoFile)
         EXPECT_FALSE(Variables_Module::New_League->Save_League);
     }
 
-    // A name that cannot name a file in the folder: the bare error number.
+    // A name that cannot name a file in the folder says so.
     Test_Support::Messages().Clear();
     EXPECT_FALSE(Succeeded(Setup_Module::Create_League(Wizard_Answers(QStringLiteral("a/b")))));
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("22")});
-    EXPECT_EQ(list().Shown, 1) << "the list is refilled";
+    EXPECT_EQ(Messages(),
+              QStringList{QStringLiteral("League Name cannot be used as a file name, choose another.")});
+    EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Create League")});
+    EXPECT_FALSE(Variables_Module::New_League->Save_League);
 
     // A name whose file exists in another letter case is in use; that file is kept.
     const QString taken = In_Leagues("Taken.rsd");

@@ -241,6 +241,8 @@ TEST_F(LeagueDialogsTest, CreateRefusesATooShortOrTakenNameAndStaysOpen)
         {"", "League Name is too short, choose another."},
         {" a ", "League Name is too short, choose another."},
         {"My League", "League Name already in use, choose another."},
+        // The field takes dots: a name that cannot name a file is told here, by the rule a new league has.
+        {"..", "League Name cannot be used as a file name, choose another."},
     };
     for (const auto &c : refused) {
         Test_Support::Messages().Clear();

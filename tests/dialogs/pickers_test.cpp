@@ -22,6 +22,8 @@
 #include "support/loaded_league.h"
 
 #include <QtCore/QDir>
+#include <functional>
+#include <memory>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -142,9 +144,8 @@ TEST_F(Pickers, OwnerIsTheTeamReleasedOn)
     EXPECT_EQ(window.Title_Label()->text(), QStringLiteral("James,"));
     EXPECT_EQ(window.Owner_Grid().Cell(3, 3), QStringLiteral("T10"));
     EXPECT_EQ(window.Next_Pick_Grid().Cell(0, 0), QStringLiteral("T1")) << "team 1 is on the clock";
-    // Return and Escape press nothing.
+    // Return presses nothing.
     Return(window);
-    Escape(window);
     EXPECT_TRUE(window.isVisible());
     Release_On(window.Owner_Grid(), 3, 3);
     EXPECT_EQ(League().Selected_Team, 10);
@@ -241,7 +242,6 @@ TEST_F(Pickers, SalaryIsTheAmountReleasedOn)
     EXPECT_EQ(window.Salary_Grid().ListCount(), 5);
     EXPECT_EQ(window.size(), QSize(278, 164));
     EXPECT_EQ(window.Salary_Grid().Cell(4, 9), QStringLiteral("49"));
-    Escape(window);
     Return(window);
     // Below the last row lies no amount.
     const QRect last = window.Salary_Grid().CellRect(4, 2);
@@ -357,7 +357,7 @@ TEST_F(Pickers, StatusCancelWrites99AndAReleaseOutsideStaysOpen)
     EXPECT_EQ(window.pos(), QPoint(135, 100));
     League().Selected_Status = 4;
     Release_Outside(window.Status_Grid());
-    Escape(window);
+    Return(window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(League().Selected_Status, 4);
     window.Cancel_Button().click();
@@ -407,7 +407,6 @@ TEST_F(Salary_Contract_Picker, MarksThePlayersTermsAndTakesClicksAtOnce)
     league.Selected_Contract = 0;
     Release_Outside(window.Contract_Select_Grid());
     EXPECT_EQ(league.Selected_Contract, 3);
-    Escape(window);
     EXPECT_TRUE(window.isVisible());
     window.Save_Button().click();
     EXPECT_EQ(league.Selected_Salary, 34.0f);
@@ -466,7 +465,7 @@ TEST_F(Pickers, ContractIsTheNumberOfTheCellClicked)
     }
     Contract_Window window(QPoint(100, 100));
     window.show();
-    Escape(window);
+    Return(window);
     EXPECT_TRUE(window.isVisible());
     window.Cancel_Button().click();
     EXPECT_EQ(league.Contract, -1);
@@ -502,7 +501,7 @@ TEST_F(Pickers, PoolCancelAndReleasesOutsideLeaveTheFilter)
     window.show();
     EXPECT_EQ(window.size(), QSize(252, 241));
     Release_Outside(window.Pool_Grid());
-    Escape(window);
+    Return(window);
     EXPECT_TRUE(window.isVisible());
     window.Cancel_Button().click();
     EXPECT_EQ(League().Selected_Pool, 5);
@@ -557,7 +556,6 @@ TEST_F(Flag_Picker, EachClickSwitchesAndStoresOneFlag)
     EXPECT_FALSE(window.Ticked(2));
     EXPECT_TRUE(window.Ticked(8));
 
-    Escape(window);
     Return(window);
     Grid_Test::Key(&window.Flag_Grid(), Qt::Key_Down);
     EXPECT_TRUE(window.isVisible());
@@ -589,6 +587,66 @@ TEST_F(Flag_Picker, APlayerWhoCannotBeFoundShowsNoTicks)
     EXPECT_EQ(window.Title_Label()->text(), QStringLiteral("Player"));
     EXPECT_FALSE(window.Ticked(0));
     EXPECT_TRUE(Messages().Texts.isEmpty());
+}
+
+// ------------------------------------------------------------------ Escape
+
+// Escape closes every pop-up as its Cancel (or the flags' Close) does, as the
+// undraft pop-up and the keyboard entry close on it: the pick the opener
+// reads is the one Cancel writes, never a team, amount or code of the grid.
+TEST_F(Pickers, EscapeClosesEachPopUpWithoutAPick)
+{
+    LeagueClass &league = League();
+    for (int i = 0; i <= 12; ++i)
+        league.Contracts[size_t(i)] = i == 0 ? QString() : QStringLiteral("C%1").arg(i);
+    league.Bid_Mask = QStringLiteral("99");
+    Variables_Module::Program_Settings->MasterIndex = 4;
+    const auto picks = [&] {
+        return QStringLiteral("team %1, salary %2, contract %3, status %4, default contract %5, pool %6")
+            .arg(league.Selected_Team)
+            .arg(double(league.Selected_Salary))
+            .arg(league.Selected_Contract)
+            .arg(league.Selected_Status)
+            .arg(league.Contract)
+            .arg(league.Selected_Pool);
+    };
+    const struct {
+        const char *Name;
+        std::function<std::unique_ptr<Popup_Picker>()> Open;
+        QDialog::DialogCode Result;
+        const char *Picks;
+    } cases[] = {
+        {"owner", [] { return std::make_unique<Select_Owner_Window>(QPoint(100, 100)); }, QDialog::Rejected,
+         "team -1, salary 12, contract 2, status 4, default contract 3, pool 5"},
+        {"salary", [] { return std::make_unique<Select_Salary_Window>(QPoint(100, 100)); }, QDialog::Rejected,
+         "team -1, salary -1, contract 2, status 4, default contract 3, pool 5"},
+        {"salary and contract", [] { return std::make_unique<Select_Salary_Contract>(QPoint(100, 100)); },
+         QDialog::Rejected, "team 7, salary -1, contract -1, status 4, default contract 3, pool 5"},
+        {"status", [] { return std::make_unique<Select_Status_Window>(QPoint(100, 100)); }, QDialog::Rejected,
+         "team 7, salary 12, contract 2, status 99, default contract 3, pool 5"},
+        {"default contract", [] { return std::make_unique<Contract_Window>(QPoint(100, 100)); },
+         QDialog::Rejected, "team 7, salary 12, contract 2, status 4, default contract -1, pool 5"},
+        {"pool", [] { return std::make_unique<Select_Pool_Window>(QPoint(100, 100)); }, QDialog::Rejected,
+         "team 7, salary 12, contract 2, status 4, default contract 3, pool 5"},
+        {"flags", [] { return std::make_unique<Select_Flag_Window>(QPoint(100, 100)); }, QDialog::Accepted,
+         "team 7, salary 12, contract 2, status 4, default contract 3, pool 5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        league.Selected_Team = 7;
+        league.Selected_Salary = 12.0f;
+        league.Selected_Contract = 2;
+        league.Selected_Status = 4;
+        league.Contract = 3;
+        league.Selected_Pool = 5;
+        const std::unique_ptr<Popup_Picker> window = c.Open();
+        window->show();
+        Escape(*window);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), c.Result);
+        EXPECT_EQ(picks().toStdString(), c.Picks);
+    }
+    EXPECT_TRUE(Messages().Texts.isEmpty()) << Messages().Texts.join('|').toStdString();
 }
 
 // -------------------------------------------------------- keyboard entry

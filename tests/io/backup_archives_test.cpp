@@ -463,6 +463,15 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
          {{QStringLiteral("Leagues/Sample.rsd"), league_}, {QStringLiteral("Leagues/SAMPLE.rsd"), league_}},
          QStringLiteral("the entries \"Leagues/Sample.rsd\" and \"Leagues/SAMPLE.rsd\" name the same league "
                         "in different letter case.")},
+        // The data folder's league would stay beside the restored one.
+        {"a league that only the letter case tells from one of the data folder",
+         {{players_name_, players_}, {QStringLiteral("Leagues/SAMPLE.rsd"), league_}},
+         QStringLiteral("the entry \"Leagues/SAMPLE.rsd\" names a league whose name differs only in letter "
+                        "case from the league file \"Sample.rsd\" in the Leagues folder.")},
+        {"a control character",
+         {{QStringLiteral("Leagues/Sample.rsd"), league_}, {QStringLiteral("Leagues/bell\a.txt"), "x"}},
+         QStringLiteral(
+             "the entry \"Leagues/bell\a.txt\" has a backslash or a control character in its name.")},
         {"a name of 256 bytes",
          {{QStringLiteral("Leagues/") + QString(252, QLatin1Char('n')) + QStringLiteral(".rsd"), league_}},
          QStringLiteral("the entry \"Leagues/") + QString(51, QLatin1Char('n')) +
@@ -584,6 +593,109 @@ TEST_F(RestoreTest, AFolderOnAnotherFileSystemIsRefusedByName)
     EXPECT_EQ(Test_Support::Folder_Digests(leagues), leagues_before);
     EXPECT_TRUE(
         QDir(data_.Home()).entryList({QStringLiteral(".restore-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+// Every file of the data folder that a backup carries, as the program and its
+// user leave them: the player database, leagues (one with odd but legal
+// characters, one in a sub-folder, one open with its write-ahead log), notes
+// and hidden files, a name with a colon. The restore of the backup into an
+// empty folder takes it, and gives back the same files.
+TEST_F(RestoreTest, ABackupOfEveryKindOfFileRestoresToTheSameFiles)
+{
+    const QByteArray league = Bytes(League(QStringLiteral("Sample.rsd")));
+    for (const char *name : {"O'Neal's \"Best\" Liga; d'été - Copy.rsd", "Ünïcode ± 2.rsd", "Old/Kept.rsd"})
+        Write_File(League(QString::fromUtf8(name)), league);
+    Write_File(League(QStringLiteral("draft: day 1.txt")), "pick the centres first");
+    Write_File(League(QStringLiteral(".hidden")), "h");
+    Write_File(League(QStringLiteral("Old/notes.txt")), "last season");
+    Write_File(League(QStringLiteral("Sample.rsd.part")), "left by a copy that was stopped");
+    Db::Database open;
+    ASSERT_TRUE(open.Open(League(QStringLiteral("Ünïcode ± 2.rsd"))));
+    ASSERT_TRUE(open.Execute(QStringLiteral("PRAGMA journal_mode=WAL")));
+    ASSERT_TRUE(open.Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+    ASSERT_TRUE(open.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = 4242 WHERE Overall = 1")));
+
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2021, 12, 5, 9, 7, 3));
+    ASSERT_FALSE(path.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    open.Close(); // folds the log into the file, which the snapshot already held
+    QTemporaryDir empty;
+    ASSERT_EQ(Backup_Module::Restore_User_Data(path, empty.path()), Outcome::Done)
+        << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
+
+    auto expected = Test_Support::Folder_Digests(Folder("Leagues"));
+    auto restored = Test_Support::Folder_Digests(QDir(empty.path()).filePath(QStringLiteral("Leagues")));
+    const auto query = [](const QString &file) {
+        Db::Database db;
+        EXPECT_TRUE(db.Open(file, Db::Database::Mode::ReadOnly));
+        return db.Scalar(QStringLiteral("SELECT group_concat(Player_Index) FROM Rosters")).toString();
+    };
+    // A database goes in as a snapshot, its header written anew: its rows count.
+    for (const auto &[file, digest] : Test_Support::Folder_Digests(Folder("Leagues"))) {
+        const QString name = QString::fromStdString(file);
+        if (!Backup_Module::Is_Sqlite_File(League(name)))
+            continue;
+        EXPECT_EQ(query(QDir(empty.path()).filePath(QStringLiteral("Leagues/") + name)), query(League(name)))
+            << file;
+        expected.erase(file);
+        restored.erase(file);
+    }
+    EXPECT_EQ(restored.size(), 4u); // the notes, the hidden file, the part file
+    EXPECT_EQ(restored, expected);
+    EXPECT_TRUE(Backup_Module::Is_Sqlite_File(
+        QDir(empty.path()).filePath(QStringLiteral("Database/") + Setup_Module::Player_Database_Name)));
+}
+
+// A data folder whose backup its restore would refuse is not backed up: the
+// file and the reason are named, and no archive is written.
+TEST_F(BackupArchiveTest, ADataFolderItsRestoreWouldRefuseIsNotBackedUp)
+{
+    const QByteArray league = [this] {
+        QFile file(League(QStringLiteral("Sample.rsd")));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    const QString tail = QStringLiteral(", which a restore does not take.\n\nNothing was written.");
+    const struct {
+        QString File;
+        QString Says;
+    } cases[] = {
+        {QStringLiteral("Trail .rsd"), QStringLiteral("the file \"Leagues/Trail .rsd\" names a league whose "
+                                                      "name starts or ends with a blank")},
+        {QStringLiteral(" Lead.rsd"),
+         QStringLiteral("the file \"Leagues/ Lead.rsd\" names a league whose name "
+                        "starts or ends with a blank")},
+        {QString(246, QLatin1Char('n')) + QStringLiteral(".rsd"),
+         QStringLiteral("the file \"Leagues/") + QString(51, QLatin1Char('n')) +
+             QStringLiteral("\u2026\" has a name too long for the file system")},
+        {QStringLiteral("back\\slash.txt"), QStringLiteral("the file \"Leagues/back\\slash.txt\" has a "
+                                                           "backslash or a control character in its name")},
+        {QStringLiteral("tab\there.txt"), QStringLiteral("the file \"Leagues/tab\there.txt\" has a backslash "
+                                                         "or a control character in its name")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.File.left(20).toStdString());
+        Write_File(League(c.File), league);
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Backup_Module::Backup_User_Data_At(1, At(2021, 12, 5, 9, 7, 3)), QString());
+        ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
+        const QString said = Test_Support::Messages().Texts[0];
+        EXPECT_TRUE(said.startsWith(QStringLiteral("This backup cannot be made: ") + c.Says))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+        EXPECT_EQ(Backup_Names(), QStringList());
+        ASSERT_TRUE(QFile::remove(League(c.File)));
+    }
+    // The two files that only the letter case tells apart are both named.
+    Write_File(League(QStringLiteral("SAMPLE.rsd")), league);
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Backup_Module::Backup_User_Data_At(1, At(2021, 12, 5, 9, 7, 3)), QString());
+    const QString said = Test_Support::Messages().Texts.join('|');
+    EXPECT_TRUE(said.contains(QStringLiteral("SAMPLE.rsd\"")) &&
+                said.contains(QStringLiteral("Sample.rsd\"")) &&
+                said.contains(QStringLiteral("differs only in letter case")))
+        << said.toStdString();
 }
 
 TEST_F(BackupArchiveTest, RestoreTakesOnlyThePlayerDatabaseAndTheLeagues)

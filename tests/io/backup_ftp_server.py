@@ -4,8 +4,11 @@ Serves one folder to one account on 127.0.0.1, on a free port that it prints
 as its first line, and prints "login" for every login after that. Usage:
 backup_ftp_server.py <folder> <user> <password> <mode>, where mode "nolist"
 refuses every listing, mode "cut" drops the data connection of an upload after
-its first bytes, and modes "slowlist" and "slowfile" trickle the listings, or
-the downloads and uploads, a few bytes every two seconds.
+its first bytes, modes "slowlist" and "slowfile" trickle the listings, or
+the downloads and uploads, a few bytes every two seconds, mode "lyingfile"
+trickles the downloads of files it claims to be 99 MB large, mode "slowdele"
+answers each deletion after half a second, mode "nosize" refuses SIZE, and
+mode "endless" greets with continuation lines and never ends its greeting.
 """
 import logging
 import sys
@@ -77,17 +80,59 @@ class NoListHandler(CountingHandler):
         self.respond("550 Listing refused.")
 
 
+class EndlessGreetingHandler(CountingHandler):
+    """Sends "220-" lines five times a second and never the last "220 " one."""
+
+    def handle(self):
+        self._greet()
+
+    def _greet(self):
+        if not self._closed and not self._closing:
+            self.push("220-Still greeting.\r\n")
+            self.ioloop.call_later(0.2, self._greet)
+
+
+class SlowDeleteHandler(CountingHandler):
+    """Deletes a file and says so half a second after it was asked."""
+
+    def ftp_DELE(self, path):
+        def answer():
+            if not self._closed and not self._closing:
+                CountingHandler.ftp_DELE(self, path)
+
+        self.ioloop.call_later(0.5, answer)
+
+
+class NoSizeHandler(CountingHandler):
+    def ftp_SIZE(self, path):
+        self.respond("550 SIZE refused.")
+
+
+class LyingSizeHandler(CountingHandler):
+    def ftp_SIZE(self, path):
+        self.respond("213 %d" % (99 << 20))
+
+
+HANDLERS = {
+    "nolist": NoListHandler,
+    "endless": EndlessGreetingHandler,
+    "slowdele": SlowDeleteHandler,
+    "nosize": NoSizeHandler,
+    "lyingfile": LyingSizeHandler,
+}
+
+
 def main():
     root, user, password, mode = sys.argv[1:5]
     logging.basicConfig(level=logging.ERROR)
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elradfmw")
-    handler = NoListHandler if mode == "nolist" else CountingHandler
+    handler = HANDLERS.get(mode, CountingHandler)
     handler.authorizer = authorizer
     handler.auth_failed_timeout = 0
     if mode == "cut":
         handler.dtp_handler = CuttingDTPHandler
-    elif mode in ("slowlist", "slowfile"):
+    elif mode in ("slowlist", "slowfile", "lyingfile"):
         handler.dtp_handler = TricklingDTPHandler
         TricklingDTPHandler.trickled = (
             ("NLST", "LIST", "MLSD") if mode == "slowlist" else ("RETR", "STOR"))

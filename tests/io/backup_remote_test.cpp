@@ -1,6 +1,7 @@
 // Remote backup copies against a real FTP server (python3-pyftpdlib, writable)
 // that each test starts on 127.0.0.1: folder creation, upload, trim, sync,
-// support bundles, refused logins, failed listings and cut-off uploads.
+// support bundles, refused logins, failed listings, cut-off uploads, slow,
+// silent and lying servers, and the bounds of one Receive.
 #include "io_fixtures.h"
 #include "support/test_support.h"
 
@@ -42,6 +43,7 @@ protected:
     {
         Backup_Module::Percent_Display = nullptr;
         Backup_Module::Remote_Limits = {};
+        Backup_Module::Receive_Limits = {};
         if (server_.state() != QProcess::NotRunning) {
             server_.kill();
             server_.waitForFinished(5000);
@@ -293,48 +295,60 @@ TEST_F(BackupRemoteTest, CutOffUploadKeepsTheArchiveAsAUserBackup)
                                          "this computer as a user backup.")});
 }
 
-// A server that trickles a few bytes now and then never stalls, so only the
-// deadline of each request ends it. The deadline is shortened to a second here;
-// the server trickles for twelve seconds, so a request without a deadline
-// would end long after it, and whole.
-TEST_F(BackupRemoteTest, ATricklingServerIsStoppedAtTheDeadline)
+// A server that trickles a few bytes now and then never stalls, one that
+// claims a huge size, one that never ends its greeting and one that refuses
+// SIZE: each stops the operation well within its bounds, shortened here to
+// seconds (a trickling server goes on at full speed after twelve seconds, so
+// a client without the bounds would end long after them, and whole), and the
+// message says what stopped it.
+TEST_F(BackupRemoteTest, ASlowOrLyingServerIsStoppedWithinTheBoundsAndSaysWhy)
 {
     const QStringList remote = November({1, 2});
     for (const QString &name : remote)
         Put(Remote(User_Folder + QLatin1Char('/') + name), QByteArray(4096, 'r'));
-    Backup_Module::Remote_Limits = {5, 5, 1, 1 << 20};
-    const QString later = QStringLiteral(" did not end in time and was stopped.  Please try again later.");
-    const auto slow = [&later](const QString &operation) -> QString {
-        return QStringLiteral("The backup server was too slow: ") + operation + later;
-    };
-    // Whichever copy the server lists first is the one stopped.
-    const auto download = [&slow](const QString &name) -> QString {
-        return slow(QStringLiteral("the download of \"") + name + QLatin1Char('"'));
-    };
+    // Two seconds to connect, one without an answer or below 1 MB a second,
+    // one for a command, three for the whole operation.
+    Backup_Module::Remote_Limits = {2, 1, 1, 1 << 20, 3};
+    const QString slow = QStringLiteral("The backup server was too slow: ");
+    const QString later = QStringLiteral("  Please try again later.");
+    const QString kept = QStringLiteral("  It is kept on this computer as a user backup.");
+    const QString unchecked =
+        QStringLiteral("The backup server refused to tell the size of a file (SIZE), so ");
+    // The newest copy is fetched first.
+    const QString download = QStringLiteral("the download of \"") + remote[1] + QLatin1Char('"');
     struct Case {
         const char *Mode;
-        bool Receive;     // else Send
-        QStringList Says; // one of them
+        bool Receive; // else Send
+        QString Says;
     };
     const Case cases[] = {
-        {"slowlist", true, {slow(QStringLiteral("the listing of the backup folder"))}},
-        {"slowfile", true, {download(remote[0]), download(remote[1])}},
-        {"slowfile",
-         false,
-         {slow(QStringLiteral("the upload of the backup")) +
-          QStringLiteral("  It is kept on this computer as a user backup.")}},
+        {"slowlist", true,
+         slow + QStringLiteral("the listing of the backup folder did not end in time and was stopped.") +
+             later},
+        {"lyingfile", true,
+         slow + download + QStringLiteral(" moved less than 1 MB a second and was stopped.") + later},
+        {"slowfile", false,
+         slow + QStringLiteral("the upload of the backup moved less than 1 MB a second and was stopped.") +
+             later + kept},
+        {"endless", true,
+         QStringLiteral("The backup server did not answer in time: the connection was stopped.") + later},
+        {"nosize", true, unchecked + download + QStringLiteral(" could not be checked and was given up.")},
+        {"nosize", false,
+         unchecked + QStringLiteral("the upload of the backup could not be checked and was given up.") +
+             kept},
     };
     for (const Case &c : cases) {
         ASSERT_NO_FATAL_FAILURE(Serve(c.Mode));
         Test_Support::Messages().Clear();
+        for (const QString &name : Local_Names())
+            QFile::remove(Local(name));
         QElapsedTimer clock;
         clock.start();
         const Outcome outcome = c.Receive ? Backup_Module::Sync_To_Cloud_Chilkat()
                                           : Backup_Module::Send_Remote_Copy([](const QString &) {});
-        EXPECT_LT(clock.elapsed(), 4000) << c.Mode;
+        EXPECT_LT(clock.elapsed(), 5000) << c.Mode;
         EXPECT_EQ(outcome, Outcome::Failed) << c.Mode;
-        ASSERT_EQ(Texts().size(), 1) << c.Mode << ": " << Texts().join('|').toStdString();
-        EXPECT_TRUE(c.Says.contains(Texts()[0])) << c.Mode << ": " << Texts()[0].toStdString();
+        EXPECT_EQ(Texts().join('|').toStdString(), c.Says.toStdString()) << c.Mode;
         // Nothing fetched, not even the second copy; a Send keeps its archive.
         const QStringList local = Local_Names();
         EXPECT_EQ(local.size(), c.Receive ? 0 : 1) << c.Mode;
@@ -346,6 +360,72 @@ TEST_F(BackupRemoteTest, ATricklingServerIsStoppedAtTheDeadline)
         server_.kill();
         server_.waitForFinished(5000);
     }
+}
+
+// Deletions the server answers after half a second each: the Send's trim
+// stops at the operation's deadline, not after twenty of them, and says so.
+// The copy sent stays sent.
+TEST_F(BackupRemoteTest, ASendWithSlowDeletionsStopsAtItsDeadline)
+{
+    const QStringList names = November({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+    for (const QString &name : names)
+        Put(Remote(User_Folder + QLatin1Char('/') + name));
+    Backup_Module::Remote_Limits = {5, 5, 5, 32 * 1024, 3};
+    ASSERT_NO_FATAL_FAILURE(Serve("slowdele"));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Backup_Module::Send_Remote_Copy([](const QString &) {}), Outcome::Done);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(Texts(),
+              QStringList{QStringLiteral("The backup server was too slow: the deletion of old backups did "
+                                         "not end in time and was stopped.  Please try again later.")});
+    const QStringList remote = Remote_Names();
+    EXPECT_GT(remote.size(), 31 - 20) << "fewer deletions than a trim makes";
+    EXPECT_LT(remote.size(), 31) << "the deletions began";
+    ASSERT_EQ(Local_Names().size(), 1);
+    EXPECT_TRUE(remote.contains(Local_Names().first()));
+}
+
+// One Receive fetches no more files and bytes than its bounds, the newest
+// first, and says how many are left; the next fetches the rest.
+TEST_F(BackupRemoteTest, OneReceiveFetchesNoMoreThanItsBounds)
+{
+    const QStringList copies = November({1, 2, 3, 4, 5});
+    for (const QString &name : copies)
+        Put(Remote(User_Folder + QLatin1Char('/') + name), QByteArray(4096, 'r'));
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    const QString again = QStringLiteral(" on the server.  Press Receive again to fetch them.");
+    struct Case {
+        Backup_Module::Receive_Bounds Bounds;
+        QStringList Fetched;
+        QString Says;
+    };
+    const Case cases[] = {
+        {{3, 1 << 20},
+         November({3, 4, 5}),
+         QStringLiteral("One Receive fetches at most 3 backups: 3 were fetched, and 2 more are") + again},
+        {{11, 10 << 10},
+         November({4, 5}),
+         QStringLiteral("One Receive fetches at most 10 KB of backups: 2 were fetched, and 3 more are") +
+             again},
+        {{4, 1 << 20},
+         November({2, 3, 4, 5}),
+         QStringLiteral("One Receive fetches at most 4 backups: 4 were fetched, and 1 more is") + again},
+    };
+    for (const Case &c : cases) {
+        for (const QString &name : Local_Names())
+            QFile::remove(Local(name));
+        Test_Support::Messages().Clear();
+        Backup_Module::Receive_Limits = c.Bounds;
+        EXPECT_EQ(Backup_Module::Sync_To_Cloud_Chilkat(), Outcome::Failed);
+        EXPECT_EQ(Local_Names().join(' ').toStdString(), c.Fetched.join(' ').toStdString());
+        EXPECT_EQ(Texts().join('|').toStdString(), c.Says.toStdString());
+    }
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Backup_Module::Sync_To_Cloud_Chilkat(), Outcome::Done);
+    EXPECT_EQ(Local_Names(), copies);
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
 }
 
 // Thousands of remote copies: one login serves the listing and every

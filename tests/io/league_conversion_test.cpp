@@ -481,8 +481,10 @@ TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNex
     EXPECT_EQ(
         Utility_Functions::League_Converted_Text(report).toStdString(),
         "League was successful converted and can be used in Quellix 2021\n\n6 players of the 2020 "
-        "rosters could not be carried over:\nplayer 999 (not in the 2020 player database)\nMoved Man\nBob "
-        "Id\nSlot A\nSlot B\nZero Slot");
+        "rosters could not be carried over:\nplayer 999 (not in the 2020 player database)\nMoved Man (no "
+        "player of that NBA identifier, name and team this season)\nBob Id (no player of that NBA "
+        "identifier, name and team this season)\nSlot A (another player of his team in the same roster "
+        "slot)\nSlot B (another player of his team in the same roster slot)\nZero Slot (no roster slot)");
     EXPECT_EQ(Snapshot(Utility_Functions::Last_Season_Folder()), old);
 
     auto db = New_League_File(QStringLiteral("My League"));
@@ -532,10 +534,85 @@ TEST_F(League_Conversion_Test, TheClosingMessageNamesTheFirstTenPlayersLeftBehin
     ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &report)))
         << Texts().join('|').toStdString();
     EXPECT_EQ(report.Left_Behind, 12);
-    EXPECT_EQ(Utility_Functions::League_Converted_Text(report).toStdString(),
-              "League was successful converted and can be used in Quellix 2021\n\n12 players of the 2020 "
-              "rosters could not be carried over:\nGone 12\nGone 11\nGone 10\nGone 9\nGone 8\nGone 7\nGone "
-              "6\nGone 5\nGone 4\nGone 3\nand 2 more");
+    QString expected = QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n12 "
+                                      "players of the 2020 rosters could not be carried over:");
+    for (int k = 12; k >= 3; --k)
+        expected +=
+            QStringLiteral("\nGone %1 (no player of that NBA identifier, name and team this season)").arg(k);
+    expected += QStringLiteral("\nand 2 more");
+    EXPECT_EQ(Utility_Functions::League_Converted_Text(report).toStdString(), expected.toStdString());
+}
+
+// Each player left behind is named with why he was: one of last season's
+// players for each reason the carry-over has, in pick order after five that
+// fill their owner's every open pick. None of them shows a message.
+TEST_F(League_Conversion_Test, TheClosingMessageSaysWhyEachNamedPlayerStayedBehind)
+{
+    const struct {
+        const char *Name;
+        bool Last_Season, This_Season;
+        int64_t Owner;
+        QVariant Slot;
+        double Salary;
+        const char *Reason; // empty: carried
+    } rows[] = {
+        {"Kept 1", true, true, 2, 7, 1.0, ""},
+        {"Kept 2", true, true, 2, 8, 1.0, ""},
+        {"Kept 3", true, true, 2, 9, 1.0, ""},
+        {"Kept 4", true, true, 2, 10, 1.0, ""},
+        {"Kept 5", true, true, 2, 11, 1.0, ""},
+        {"", false, false, 1, 7, 1.0, "not in the 2020 player database"},
+        {"Retired Man", true, false, 1, 8, 1.0,
+         "no player of that NBA identifier, name and team this season"},
+        {"No Slot", true, true, 1, 0, 1.0, "no roster slot"},
+        {"Half Slot", true, true, 1, 9.5, 1.0, "his team or roster slot is no whole number"},
+        {"Twin A", true, true, 3, 7, 1.0, "another player of his team in the same roster slot"},
+        {"Twin B", true, true, 3, 7, 1.0, "another player of his team in the same roster slot"},
+        {"Owes Money", true, true, 1, 10, -2.5, "a salary below zero"},
+        {"Paid Beyond", true, true, 1, 11, 1e300, "a salary too large to keep"},
+        {"Lost Team", true, true, 9, 7, 1.0, "his team 9 is not in the league"},
+        {"One Too Many", true, true, 2, 12, 1.0, "no open pick left for his team"},
+    };
+    std::vector<Old_Player> old;
+    std::vector<New_Player> current;
+    QString expected = QStringLiteral("League was successful converted and can be used in Quellix 2021\n\n10 "
+                                      "players of the 2020 rosters could not be carried over:");
+    int64_t k = 0;
+    for (const auto &row : rows) {
+        ++k;
+        const QString name = QString::fromLatin1(row.Name);
+        if (row.Last_Season)
+            old.push_back({100 + k, name, 5, -99});
+        if (row.This_Season)
+            current.push_back({k, name, 5, -99});
+        if (*row.Reason)
+            expected += QLatin1Char('\n') +
+                        (name.isEmpty() ? QStringLiteral("player %1").arg(100 + k) : name) +
+                        QStringLiteral(" (") + QString::fromLatin1(row.Reason) + QLatin1Char(')');
+    }
+    Write_New_Players(current);
+    Write_Old_Players(old);
+    // Four teams of five picks.
+    Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}), [&](Db::Database &db) {
+        int64_t overall = 0;
+        for (const auto &row : rows) {
+            ++overall;
+            db.Execute(QStringLiteral("UPDATE Rosters SET Player_Index = ?, Owner = ?, Slot = ?, Salary = ?, "
+                                      "Keeper = 1 WHERE Overall = ?"),
+                       {qint64(100 + overall), qint64(row.Owner), row.Slot, row.Salary, qint64(overall)});
+        }
+    });
+    Utility_Functions::Conversion_Report report;
+    ASSERT_TRUE(Succeeded(Convert_League(QStringLiteral("My League"), true, &report)))
+        << Texts().join('|').toStdString();
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(report.Left_Behind, 10);
+    EXPECT_EQ(Utility_Functions::League_Converted_Text(report).toStdString(), expected.toStdString());
+    EXPECT_EQ(New_League_File(QStringLiteral("My League"))
+                  ->Scalar(QStringLiteral("SELECT group_concat(Player_Index) FROM (SELECT Player_Index FROM "
+                                          "Rosters WHERE Player_Index > 0 ORDER BY Player_Index)"))
+                  .toString(),
+              QStringLiteral("1,2,3,4,5"));
 }
 
 TEST_F(League_Conversion_Test, WithClearEveryPickStaysOpen)

@@ -6,6 +6,8 @@
 
 #include "app/global_module.h"
 #include "app/setup_module.h"
+#include "app/variables_module.h"
+#include "data/league_database.h"
 #include "data/db/database.h"
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
@@ -20,6 +22,9 @@
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +39,21 @@ std::string Text_Of(const QStringList &texts)
 const QString Undone_Text =
     QStringLiteral("A restore was interrupted; your data was put back as it was before it.");
 const QString Completed_Text = QStringLiteral("A restore was interrupted; it was completed.");
+const QString Failed_Undo_Ending =
+    QStringLiteral("\"; the program tries again at its next start and copies nothing over them. Until it is "
+                   "started again, the program does not open or change the leagues or the player database.");
+const QString Held_Text =
+    QStringLiteral("A restore could not put back all of your earlier files. Until the program is started "
+                   "again it does not open or change the leagues or the player database: close it and "
+                   "start it again.");
+
+QString Kept_Text(const QString &scratch, const QString &reason = QString())
+{
+    return QStringLiteral("A restore was interrupted and could neither be completed nor undone. Your "
+                          "earlier files are kept in the folder \"") +
+           QDir::toNativeSeparators(scratch) + QStringLiteral("\"; nothing was copied over them.") +
+           (reason.isEmpty() ? QString() : QStringLiteral(" Nothing in it was touched: ") + reason + '.');
+}
 
 QByteArray Bytes(const QString &path)
 {
@@ -337,13 +357,11 @@ TEST_F(RestoreJournalTest, AFailedUndoNamesTheFolderAndTheNextStartFinishesIt)
     EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
     Restore_Journal::After_Step = nullptr;
     ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
-    EXPECT_EQ(
-        Test_Support::Messages().Texts[0],
-        QStringLiteral("The restore failed: the file \"Leagues/Sample.rsd-wal\" could not be replaced: "
-                       "another file stands in its place.\n\nYour earlier files could not all be put "
-                       "back. They are kept in the folder \"") +
-            QDir::toNativeSeparators(scratch) +
-            QStringLiteral("\"; the program tries again at its next start and copies nothing over them."));
+    EXPECT_EQ(Test_Support::Messages().Texts[0],
+              QStringLiteral("The restore failed: the file \"Leagues/Sample.rsd-wal\" could not be replaced: "
+                             "another file stands in its place.\n\nYour earlier files could not all be put "
+                             "back. They are kept in the folder \"") +
+                  QDir::toNativeSeparators(scratch) + Failed_Undo_Ending);
 
     // The next start still cannot: it says so, and no factory league fills the gap.
     EXPECT_EQ(Text_Of(Start()),
@@ -495,6 +513,312 @@ TEST_F(RestoreJournalTest, TheBackupWriterRefusesWhatItsRestoreWould)
             << c.What;
         EXPECT_EQ(QDir(Folder("Backup")).entryList(QDir::Files), archives) << c.What;
     }
+}
+
+// What a folder holds, links and special files told as such, never followed.
+std::map<QString, QByteArray> Tree_Of(const QString &folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info {};
+        ::lstat(QFile::encodeName(path).constData(), &info);
+        QByteArray &what = tree[QDir(folder).relativeFilePath(path)];
+        if (S_ISLNK(info.st_mode))
+            what = "link to " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+        else if (S_ISREG(info.st_mode) && info.st_size > (1 << 20))
+            what = "size " + QByteArray::number(qint64(info.st_size)) + " time " +
+                   QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+                   QByteArray::number(qint64(info.st_mtim.tv_nsec));
+        else if (S_ISREG(info.st_mode))
+            what = QCryptographicHash::hash(Bytes(path), QCryptographicHash::Sha256).toHex();
+        else
+            what = S_ISDIR(info.st_mode) ? "folder" : "special";
+    }
+    return tree;
+}
+
+// The start run in a child process, which is killed when it has not ended
+// within ten seconds (nothing then); otherwise the messages it showed.
+std::optional<QStringList> Start_In_Child(const QString &home)
+{
+    const QString said = QDir(home).filePath(QStringLiteral("../said.txt"));
+    QFile::remove(said);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Test_Support::Messages().Clear();
+        Setup_Module::Check_Folder_Structure();
+        Write_Bytes(said, Test_Support::Messages().Texts.join(QLatin1Char('\x1e')).toUtf8());
+        ::_exit(0);
+    }
+    int status = 0;
+    for (int waited = 0; ::waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited > 100) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return std::nullopt;
+        }
+        ::usleep(100000);
+    }
+    const QString text = QString::fromUtf8(Bytes(said));
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\x1e'));
+}
+
+// A start while a restore runs, here paused after its last move and before
+// its end mark, leaves the restore's folder alone: the restore then ends
+// with every file restored and nothing lost.
+TEST_F(RestoreJournalTest, AStartDuringALiveRestoreLeavesItAlone)
+{
+    int paused[2], resume[2];
+    ASSERT_EQ(::pipe(paused), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const QString home = data_.Home();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        bool waited = false;
+        Restore_Journal::After_Step = [&](int) {
+            const QString scratch = QDir(home).filePath(Scratch_Folders(home).value(0));
+            QDirIterator left(scratch + QStringLiteral("/new"), QDir::Files, QDirIterator::Subdirectories);
+            if (waited || left.hasNext() || QFileInfo::exists(scratch + QStringLiteral("/done")))
+                return;
+            waited = true;
+            char byte = 0;
+            if (::write(paused[1], "p", 1) != 1 || ::read(resume[0], &byte, 1) != 1)
+                ::_exit(3);
+        };
+        const Outcome done = Backup_Module::Restore_User_Data(archive_, home);
+        ::_exit(waited && done == Outcome::Done ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(paused[0], &byte, 1), 1);
+    const QStringList scratch = Scratch_Folders(home);
+    ASSERT_EQ(scratch.size(), 1);
+    const auto before = Tree_Of(home);
+    EXPECT_EQ(Text_Of(Start()),
+              Text_Of(QStringList{QStringLiteral("A restore is under way in another copy of the program; its "
+                                                 "folder \"") +
+                                  QDir::toNativeSeparators(QDir(home).filePath(scratch[0])) +
+                                  QStringLiteral("\" was left alone.")}));
+    EXPECT_EQ(Tree_Of(home), before);
+    ASSERT_EQ(::write(resume[1], "r", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {paused[0], paused[1], resume[0], resume[1]})
+        ::close(fd);
+    EXPECT_TRUE(Side_Is(New_Side()));
+    EXPECT_TRUE(Scratch_Folders(home).isEmpty());
+    EXPECT_TRUE(Start().isEmpty());
+}
+
+// After an undo that failed the data folder is held: no league is opened and
+// no restore starts. Work that went into a restored file all the same (here
+// the player database, which the failed undo left in place) is kept by the
+// next start, and the file it had replaced goes beside it; both are named.
+TEST_F(RestoreJournalTest, WorkAfterAFailedUndoIsKeptByTheNextStart)
+{
+    const QString players = Players();
+    QString scratch;
+    bool undoing = false;
+    Restore_Journal::Inject_Failure = [&](const char *operation, const QString &path) {
+        if (scratch.isEmpty() && !Scratch_Folders(data_.Home()).isEmpty())
+            scratch = QDir(data_.Home()).filePath(Scratch_Folders(data_.Home()).value(0));
+        if (QLatin1String(operation) != QLatin1String("rename"))
+            return 0;
+        // Sample.rsd's -wal cannot be moved aside, and then the restored
+        // player database cannot be moved back out of its place.
+        if (path == League(QStringLiteral("Sample.rsd-wal")) && !undoing) {
+            undoing = true;
+            return EIO;
+        }
+        return undoing && path == players ? EIO : 0;
+    };
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
+    Restore_Journal::Inject_Failure = nullptr;
+    ASSERT_EQ(Test_Support::Messages().Texts.size(), 1);
+    EXPECT_EQ(
+        Test_Support::Messages().Texts[0],
+        QStringLiteral("The restore failed: the file \"Leagues/Sample.rsd-wal\" could not be replaced: ") +
+            Restore_Journal::Reason_Of(EIO) +
+            QStringLiteral(".\n\nYour earlier files could not all be put back. They are kept in the "
+                           "folder \"") +
+            QDir::toNativeSeparators(scratch) + Failed_Undo_Ending);
+
+    // Held: nothing opens the databases, no second restore starts.
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Setup_Module::Setup_Databases(QStringLiteral("Sample")), Outcome::Failed);
+    EXPECT_FALSE(Variables_Module::BasketballDB && Variables_Module::BasketballDB->IsOpen());
+    EXPECT_FALSE(Backup_Module::Restore_Can_Start(archive_, data_.Home()));
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
+    EXPECT_EQ(Text_Of(Test_Support::Messages().Texts), Text_Of({Held_Text, Held_Text, Held_Text}));
+
+    // Work written into the restored player database all the same, then a
+    // new start (the hold belongs to the program that failed).
+    EXPECT_EQ(Marker(players, Player_Marker), QStringLiteral("restored"));
+    {
+        Db::Database db;
+        ASSERT_TRUE(db.Open(players, Db::Database::Mode::ReadWrite));
+        ASSERT_TRUE(db.Execute(Set_Notes(QStringLiteral("work"))));
+    }
+    Restore_Journal::Hold_Data(false);
+    const QString earlier =
+        QStringLiteral("Database/") + QFileInfo(Setup_Module::Player_Database_Name).completeBaseName() +
+        QStringLiteral(" (before restore ") +
+        QFileInfo(scratch).fileName().mid(Restore_Journal::Scratch_Prefix.size()) + QStringLiteral(").rsd");
+    EXPECT_EQ(Text_Of(Start()),
+              Text_Of(QStringList{
+                  QStringLiteral("A restore was interrupted; your data was put back as it was before it, "
+                                 "except for the files changed since the restore put them in place, which "
+                                 "were left as they are: \"Database/") +
+                  Setup_Module::Player_Database_Name +
+                  QStringLiteral("\" (the file it had replaced is kept as \"") + earlier +
+                  QStringLiteral("\").")}));
+    EXPECT_EQ(Marker(players, Player_Marker), QStringLiteral("work"));
+    EXPECT_EQ(Marker(QDir(data_.Home()).filePath(earlier), Player_Marker), QStringLiteral("kept"));
+    EXPECT_EQ(Marker(League(QStringLiteral("Sample.rsd")), League_Marker), QStringLiteral("11111"));
+    EXPECT_EQ(Marker(League(QStringLiteral("Second.rsd")), League_Marker), QStringLiteral("11111"));
+    EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
+}
+
+// The end mark is renamed in but its folder cannot be flushed, and the undo
+// then cannot move Sample.rsd back: no end mark is left to make the next
+// start delete the originals, and the folder the message names holds them.
+TEST_F(RestoreJournalTest, AFailedCommitLeavesNoEndMarkAndKeepsTheOriginals)
+{
+    QString scratch;
+    Restore_Journal::Inject_Failure = [&](const char *operation, const QString &path) {
+        const QString name = QFileInfo(path).fileName();
+        if (QLatin1String(operation) == QLatin1String("sync") &&
+            name.startsWith(Restore_Journal::Scratch_Prefix) &&
+            QFileInfo::exists(path + QStringLiteral("/done"))) {
+            scratch = path;
+            return EIO;
+        }
+        if (QLatin1String(operation) == QLatin1String("rename") && !scratch.isEmpty() &&
+            path == scratch + QStringLiteral("/old/Leagues/Sample.rsd"))
+            return EIO;
+        return 0;
+    };
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
+    Restore_Journal::Inject_Failure = nullptr;
+    ASSERT_FALSE(scratch.isEmpty());
+    EXPECT_EQ(
+        Text_Of(Test_Support::Messages().Texts),
+        Text_Of(QStringList{QStringLiteral("The restore failed: the restored files could not be written "
+                                           "to the disk: ") +
+                            Restore_Journal::Reason_Of(EIO) +
+                            QStringLiteral(".\n\nYour earlier files could not all be put back. They are "
+                                           "kept in the folder \"") +
+                            QDir::toNativeSeparators(scratch) + Failed_Undo_Ending}));
+    EXPECT_FALSE(QFileInfo::exists(scratch + QStringLiteral("/done")));
+    EXPECT_EQ(Bytes(scratch + QStringLiteral("/old/Leagues/Sample.rsd")),
+              pristine_.value(QStringLiteral("Leagues/Sample.rsd")));
+
+    Restore_Journal::Hold_Data(false);
+    EXPECT_EQ(Text_Of(Start()), Text_Of(QStringList{Undone_Text}));
+    EXPECT_TRUE(Side_Is(Old_Side()));
+    EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
+}
+
+// A scratch folder that someone else made or changed is trusted with
+// nothing: refused whole and named, nothing moved inside or outside the data
+// folder, no factory copy, and the start ends at once.
+TEST_F(RestoreJournalTest, AHostileScratchFolderIsRefusedWhole)
+{
+    QTemporaryDir outside;
+    const QString sentinel = outside.filePath(QStringLiteral("sentinel"));
+    ASSERT_TRUE(Write_Bytes(sentinel + QStringLiteral("/Leagues/Stranger.rsd"),
+                            pristine_.value(QStringLiteral("Leagues/Sample.rsd"))));
+    ASSERT_TRUE(Write_Bytes(sentinel + QStringLiteral("/f.txt"), "outside"));
+    ASSERT_TRUE(QDir().mkpath(sentinel + QStringLiteral("/Sub")));
+    const QString home = data_.Home();
+    const QString s1 = QStringLiteral(".restore-Host01"), s2 = QStringLiteral(".restore-Host02");
+    const auto journal = [&](const QString &scratch, const QByteArray &lines) {
+        ASSERT_TRUE(Write_Bytes(QDir(home).filePath(scratch + QStringLiteral("/journal")),
+                                "quellix restore journal 2\n" + lines + "end\n"));
+    };
+    const auto link = [&](const QString &target, const QString &at) {
+        QDir().mkpath(QFileInfo(QDir(home).filePath(at)).absolutePath());
+        ASSERT_TRUE(QFile::link(target, QDir(home).filePath(at)));
+    };
+    const QString through_link = QStringLiteral("a path it names runs through a link");
+    const QString not_file = QStringLiteral("its journal is not a regular file");
+    struct Case {
+        const char *What;
+        std::function<void()> Prepare;
+        std::vector<std::pair<QString, QString>> Kept; // folder, reason
+    };
+    const std::vector<Case> cases{
+        {"\"old\" a link outside",
+         [&] {
+             link(sentinel, s1 + QStringLiteral("/old"));
+             journal(s1, "M\tLeagues/Stranger.rsd\t.restore-Host01/old/Leagues/Stranger.rsd\n");
+         },
+         {{s1, through_link}}},
+        {"\"old\" a link outside, no journal",
+         [&] { link(sentinel, s1 + QStringLiteral("/old")); },
+         {{s1, through_link}}},
+        {"\"new\" a link outside",
+         [&] {
+             link(sentinel, s1 + QStringLiteral("/new"));
+             journal(s1, "M\t.restore-Host01/new/Leagues/Sample.rsd\tLeagues/Sample.rsd\n");
+         },
+         {{s1, through_link}}},
+        {"steps through Leagues/lnk",
+         [&] {
+             link(sentinel, QStringLiteral("Leagues/lnk"));
+             ASSERT_TRUE(
+                 Write_Bytes(QDir(home).filePath(s1 + QStringLiteral("/old/Leagues/lnk/g.txt")), "g"));
+             journal(s1, "D\tLeagues/lnk/Sub\nM\tLeagues/lnk/g.txt\t.restore-Host01/old/Leagues/lnk/g.txt\n"
+                         "M\tLeagues/lnk/f.txt\t.restore-Host01/old/Leagues/lnk/f.txt\n");
+         },
+         {{s1, through_link}}},
+        {"two journals naming one file",
+         [&] {
+             journal(s1, "M\tLeagues/Sample.rsd\t.restore-Host01/old/Leagues/Sample.rsd\n");
+             journal(s2, "M\t.restore-Host02/new/Leagues/Sample.rsd\tLeagues/Sample.rsd\n");
+         },
+         {{s1, QStringLiteral("the journal of another restore names the same files")},
+          {s2, QStringLiteral("the journal of another restore names the same files")}}},
+        {"a move outside its own folder",
+         [&] { journal(s1, "M\tLeagues/Sample.rsd\t.restore-Host02/old/Leagues/Sample.rsd\n"); },
+         {{s1, QStringLiteral("its journal is not one this program wrote")}}},
+        {"a named pipe journal",
+         [&] {
+             QDir().mkpath(QDir(home).filePath(s1));
+             ASSERT_EQ(
+                 ::mkfifo(QFile::encodeName(QDir(home).filePath(s1 + QStringLiteral("/journal"))), 0600), 0);
+         },
+         {{s1, not_file}}},
+        {"a journal linked to /dev/zero",
+         [&] { link(QStringLiteral("/dev/zero"), s1 + QStringLiteral("/journal")); },
+         {{s1, not_file}}},
+        {"a huge journal",
+         [&] {
+             journal(s1, "M\tLeagues/Sample.rsd\t.restore-Host01/old/Leagues/Sample.rsd\n");
+             QFile file(QDir(home).filePath(s1 + QStringLiteral("/journal")));
+             ASSERT_TRUE(file.resize(int64_t(1) << 30)); // sparse: nothing is written
+         },
+         {{s1, QStringLiteral("its journal is larger than any restore writes")}}},
+    };
+    const auto outside_before = Tree_Of(sentinel);
+    for (const Case &c : cases) {
+        Put_Back(pristine_);
+        QFile::remove(League(QStringLiteral("lnk")));
+        c.Prepare();
+        const auto before = Tree_Of(home);
+        const std::optional<QStringList> said = Start_In_Child(home);
+        ASSERT_TRUE(said.has_value()) << c.What << ": the start did not end";
+        QStringList expected;
+        for (const auto &[folder, reason] : c.Kept)
+            expected << Kept_Text(QDir(home).filePath(folder), reason);
+        EXPECT_EQ(Text_Of(*said), Text_Of({expected.join(QStringLiteral("\n\n"))})) << c.What;
+        EXPECT_EQ(Tree_Of(home), before) << c.What;
+        EXPECT_EQ(Tree_Of(sentinel), outside_before) << c.What;
+    }
+    QFile::remove(League(QStringLiteral("lnk")));
 }
 
 } // namespace

@@ -5,15 +5,41 @@
 
 #include "app/global_module.h"
 #include "data/league_class.h"
+#include "io/export_support.h"
 #include "io/kvz_import_transactions.h"
 #include "io/spreadsheet_exports.h"
 
 #include <QtCore/QDate>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace Utility_Functions;
+
+// A float's value comes back as the shortest decimal that reads as that float;
+// a double of its own, or a value no float holds, stays as it is.
+TEST(Single_Figure, AFloatsValueIsItsShortestDecimal)
+{
+    const struct {
+        double Stored;
+        double Figure;
+    } cases[] = {
+        {double(0.1f), 0.1},
+        {double(6.0f), 6.0},
+        {double(41.3f), 41.3},
+        {double(5.999994277954102f), 5.9999943},
+        {double(-12.7f), -12.7},
+        {12.34, 12.34},
+        {0.1, 0.1},
+        {1e300, 1e300},
+        {0.0, 0.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Export_Support::Single_Figure(c.Stored), c.Figure) << c.Stored;
+    EXPECT_TRUE(std::isnan(Export_Support::Single_Figure(std::nan(""))));
+    EXPECT_EQ(Export_Support::Single_Figure(HUGE_VAL), HUGE_VAL);
+}
 
 // Row `row` of a sheet as the import reads it: texts as they stand, numbers
 // in decimal, columns 0 to count - 1.
@@ -284,6 +310,28 @@ TEST_P(Exports, ALeagueNameNeverLeadsOutsideTheChosenFolder)
     League().League_Name = QStringLiteral("..League");
     EXPECT_TRUE(Succeeded(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), chosen)));
     EXPECT_TRUE(QFileInfo::exists(QDir(chosen).filePath(QStringLiteral("..League Rosters") + Ext())));
+}
+
+// The program keeps salaries, inflation and figures in floats, which the
+// database holds as the doubles they convert to: the exports write the figure
+// the float stands for, never its conversion's tail (41.29999923706055).
+TEST_P(Exports, SinglePrecisionFiguresAreWrittenAsTheirShortestDecimal)
+{
+    const QString y = QString::number(Global_Module::Current_Year);
+    Run(QStringLiteral("UPDATE Rosters SET Salary = ?, Inflation = ? WHERE Overall = 1"),
+        {double(41.3f), double(0.1f)});
+    Run(QStringLiteral("UPDATE bstats") + y + QStringLiteral(" SET MPG = ? WHERE StatIndex = 4"),
+        {double(33.7f)});
+    ASSERT_TRUE(Succeeded(Export_Excel_Draft_Log(Global_Module::Current_Year, Xlsx(), out.path())));
+    Workbook::Sheet s = Read(Named(QStringLiteral("Draft Log")));
+    EXPECT_EQ(Row(s, 1, 9), Cells({"1", "Player 1", "ATL", "PG", "Alpha", "41.3", "1", "1.1", "0.1"}));
+    ASSERT_TRUE(Succeeded(Export_Excel_Rosters(Global_Module::Current_Year, Xlsx(), out.path())));
+    s = Read(Named(QStringLiteral("Rosters")));
+    EXPECT_EQ(Row(s, 1, 4), Cells({"PG", "41.3", "Yr1", "Player 1"}));
+    ASSERT_TRUE(Succeeded(Export_Excel_Players(Global_Module::Current_Year, Xlsx(), true, out.path())));
+    s = Read(Named(QStringLiteral("Projections")));
+    EXPECT_EQ(s.Text(1, 1), QStringLiteral("A Very Long Player Name"));
+    EXPECT_EQ(s.Text(1, 7), QStringLiteral("33.7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, Exports, ::testing::Values(false, true),

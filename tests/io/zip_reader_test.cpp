@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
@@ -141,6 +142,12 @@ TEST_F(ZipReaderTest, EveryFormOfTheDirectoryIsFound)
     const QByteArray comment = "written by a test";
     commented[commented.size() - 2] = char(comment.size());
     commented += comment;
+    // A comment may hold the bytes of an end record; one whose own comment
+    // does not reach the end of the file is only part of the comment.
+    QByteArray recordInComment = archive;
+    const QByteArray lookalike = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0') + "and more text";
+    recordInComment[recordInComment.size() - 2] = char(lookalike.size());
+    recordInComment += lookalike;
     ASSERT_EQ(Io_Fixtures::Write_Zip64(plain, Scratch("zip64.zip")), QString());
     const struct {
         const char *Form;
@@ -148,6 +155,7 @@ TEST_F(ZipReaderTest, EveryFormOfTheDirectoryIsFound)
     } cases[] = {
         {"plain", archive},
         {"comment", commented},
+        {"record-like comment", recordInComment},
         {"stub", QByteArray(3000, '#') + archive},
         {"zip64", Bytes(Scratch("zip64.zip"))},
     };
@@ -167,6 +175,91 @@ TEST_F(ZipReaderTest, EveryFormOfTheDirectoryIsFound)
         EXPECT_EQ(reader.Read(1, data), Zip_Reader::Status::Ok) << c.Form;
         EXPECT_EQ(data, small) << c.Form;
     }
+}
+
+// A little-endian figure written over `width` bytes at `at`.
+void Put_Number(QByteArray &bytes, qsizetype at, int width, uint64_t value)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// An archive whose end record and directory disagree is not read by either:
+// neither the count nor a directory found elsewhere lets a part of it through,
+// and an archive without entries restores nothing. Each is refused whole.
+TEST_F(ZipReaderTest, AnEndRecordThatDisagreesWithTheDirectoryIsRefused)
+{
+    const QString plain = Scratch("plain.zip");
+    {
+        Zip_Writer writer(plain);
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Sample.rsd"), Bytes(Home("Leagues/Sample.rsd"))));
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Notes/draft.txt"), Notes()));
+        ASSERT_TRUE(writer.Close());
+    }
+    ASSERT_EQ(Io_Fixtures::Write_Zip64(plain, Scratch("zip64.zip")), QString());
+    const QByteArray archive = Bytes(plain), wide = Bytes(Scratch("zip64.zip"));
+    // The end record closes each; the zip64 end record stands before its locator.
+    const qsizetype end = archive.size() - 22, end64 = wide.size() - 22 - 20 - 56;
+    const auto number = [](const QByteArray &bytes, qsizetype at, int width) {
+        uint64_t value = 0;
+        for (int i = width - 1; i >= 0; --i)
+            value = value << 8 | uint8_t(bytes[at + i]);
+        return value;
+    };
+    const uint64_t directorySize = number(archive, end + 12, 4), wideSize = number(wide, end64 + 40, 8);
+
+    const auto counted = [](QByteArray bytes, qsizetype at, int width, uint64_t count) {
+        Put_Number(bytes, at, width, count);         // on this volume
+        Put_Number(bytes, at + width, width, count); // in all
+        return bytes;
+    };
+    const auto changed = [](QByteArray bytes, qsizetype at, int width, uint64_t value) {
+        Put_Number(bytes, at, width, value);
+        return bytes;
+    };
+    QByteArray fakeInComment = archive;
+    QByteArray fake = QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'); // no entries, no comment
+    Put_Number(fakeInComment, end + 20, 2, uint64_t(fake.size()));
+    fakeInComment += fake;
+
+    const char *unreadable = "This backup cannot be restored: the file is not a readable zip archive.\n\n"
+                             "Nothing was changed.";
+    const struct {
+        const char *Form;
+        QByteArray Bytes;
+        const char *Shown;
+    } cases[] = {
+        {"count of one for two entries", counted(archive, end + 8, 2, 1), unreadable},
+        {"count of none for two entries", counted(archive, end + 8, 2, 0), unreadable},
+        {"count of three for two entries", counted(archive, end + 8, 2, 3), unreadable},
+        {"an empty end record in the comment", fakeInComment, unreadable},
+        {"directory size too long", changed(archive, end + 12, 4, directorySize + 1), unreadable},
+        {"directory size too short", changed(archive, end + 12, 4, directorySize - 1), unreadable},
+        {"zip64 count of one for two entries", counted(wide, end64 + 24, 8, 1), unreadable},
+        {"zip64 and plain counts differ", counted(wide, wide.size() - 22 + 8, 2, 1), unreadable},
+        {"zip64 directory size too short", changed(wide, end64 + 40, 8, wideSize - 1), unreadable},
+        {"empty archive", fake,
+         "This backup cannot be restored: the archive holds nothing to restore.\n\nNothing was changed."},
+    };
+    const auto before = Test_Support::Folder_Digests(data_.Home());
+    for (const auto &c : cases) {
+        Test_Support::Messages().Clear();
+        const QString path = Scratch("disagreeing.zip");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.Bytes);
+        file.close();
+        EXPECT_FALSE(Backup_Module::Restore_Can_Start(path, data_.Home())) << c.Form;
+        EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed) << c.Form;
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList({QLatin1String(c.Shown), QLatin1String(c.Shown)}))
+            << c.Form;
+        EXPECT_TRUE(Test_Support::Folder_Digests(data_.Home()) == before) << c.Form;
+    }
+    // The archive as written restores.
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Backup_Module::Restore_User_Data(plain, data_.Home()), Outcome::Done) << Shown();
+    EXPECT_TRUE(QFileInfo::exists(Home("Leagues/Notes/draft.txt")));
 }
 
 // The restore reads without a password: a protected entry is named as such,

@@ -18,6 +18,7 @@
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
@@ -186,18 +187,15 @@ protected:
 };
 
 // The tables borrow room of the outer panes, but the shares stored at release
-// are those of the places the bars were given: 25, 50 and 75 at 1000, and 26,
-// 51 and 76 at 500, as for any other drag. Only at the window's edge do the
-// outer panes have room enough for both tables.
+// are those of the places the bars were given: 25, 50 and 75, as for any other
+// drag. Wherever bar 4 can be dragged, both tables show.
 TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSharesOfTheirPlaces)
 {
     struct Case {
         int64_t Right;
         std::array<int64_t, 3> Captured;
-        bool Tables_Show;
     };
-    for (const Case &c :
-         {Case{1000, {25, 50, 75}, false}, Case{500, {26, 51, 76}, false}, Case{1288, {25, 50, 75}, true}}) {
+    for (const Case &c : {Case{1100, {25, 50, 75}}, Case{1200, {25, 50, 75}}, Case{1288, {25, 50, 75}}}) {
         Settings().DraftSplitter1 = 25;
         Settings().DraftSplitter2 = 50;
         Settings().DraftSplitter3 = 75;
@@ -208,15 +206,46 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSha
         // The goals pane and the log pane lend, the inner panes borrow.
         EXPECT_LE(Bar(1).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 25)) << c.Right;
         EXPECT_GE(Bar(3).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 75)) << c.Right;
-        if (Bar(1).Position() < Draft_Screen::Draft_Splitter_Place(c.Right, 25)) {
-            EXPECT_GE(Pane(1)->width(), 160) << c.Right;
-        }
-        if (Bar(3).Position() > Draft_Screen::Draft_Splitter_Place(c.Right, 75)) {
-            EXPECT_GE(Pane(4)->width(), 100) << c.Right;
-        }
-        EXPECT_EQ(Shows_Every_Column("Projections_Grid"), c.Tables_Show) << c.Right;
-        EXPECT_EQ(Shows_Every_Column("Draft_Needs_Grid"), c.Tables_Show) << c.Right;
+        EXPECT_GE(Pane(1)->width(), 160) << c.Right;
+        EXPECT_GE(Pane(4)->width(), 100) << c.Right;
+        EXPECT_TRUE(Shows_Every_Column("Projections_Grid")) << c.Right;
+        EXPECT_TRUE(Shows_Every_Column("Draft_Needs_Grid")) << c.Right;
         EXPECT_EQ(Shares(), c.Captured) << c.Right;
+    }
+}
+
+// Dragged far left, bar 4 stops where the panes reach the least widths the
+// inner bars keep (the goals pane 160, the player and money panes their
+// tables' width, the log pane 100) and the mode bar the width its captions
+// need, whatever shares the inner bars were left at.
+TEST_F(Draft_Frame_Tables, TheRightBarDraggedFarLeftStopsWhereThePanesReachTheirLeastWidths)
+{
+    const ListBox &modeBar = Mode_Bar();
+    const QFontMetrics captions(modeBar.CellFont());
+    for (const std::array<int64_t, 3> &shares :
+         {std::array<int64_t, 3>{25, 50, 75}, std::array<int64_t, 3>{5, 40, 97}}) {
+        SCOPED_TRACE(testing::Message() << "shares " << shares[0] << " " << shares[1] << " " << shares[2]);
+        Settings().DraftSplitter1 = shares[0];
+        Settings().DraftSplitter2 = shares[1];
+        Settings().DraftSplitter3 = shares[2];
+        Drag_Right_Bar(1288);
+        Drag_Right_Bar(200);
+        const int64_t stop = Bar(4).Position();
+        EXPECT_GT(stop, 500);
+        EXPECT_EQ(Row_Faults(), "");
+        EXPECT_GE(Pane(1)->width(), 160);
+        EXPECT_TRUE(Shows_Every_Column("Projections_Grid"));
+        EXPECT_TRUE(Shows_Every_Column("Draft_Needs_Grid"));
+        EXPECT_GE(Pane(4)->width(), 100);
+        for (int row = 0; row < 2; ++row)
+            for (int c = 0; c < modeBar.ColumnCount(); ++c)
+                EXPECT_GE(modeBar.WidthActual(c), captions.horizontalAdvance(modeBar.Cell(row, c)))
+                    << "mode bar caption " << modeBar.Cell(row, c).toStdString();
+        // The stop is a place like any other: the bar goes on from it and comes back to it.
+        Drag_Right_Bar(stop + 40);
+        EXPECT_EQ(Bar(4).Position(), stop + 40);
+        Drag_Right_Bar(stop - 40);
+        EXPECT_EQ(Bar(4).Position(), stop);
     }
 }
 
@@ -225,14 +254,14 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarInSmallStepsBackAndForthLeavesTheS
     Settings().DraftSplitter1 = 25;
     Settings().DraftSplitter2 = 50;
     Settings().DraftSplitter3 = 75;
-    Drag_Right_Bar(1000);
+    Drag_Right_Bar(1150);
     const std::array<int64_t, 3> places = Places();
     std::vector<int64_t> steps;
-    for (int64_t r = 1003; r <= 1030; r += 3)
+    for (int64_t r = 1153; r <= 1180; r += 3)
         steps.push_back(r);
-    for (int64_t r = 1027; r >= 970; r -= 3)
+    for (int64_t r = 1177; r >= 1120; r -= 3)
         steps.push_back(r);
-    for (int64_t r = 973; r <= 1000; r += 3)
+    for (int64_t r = 1123; r <= 1150; r += 3)
         steps.push_back(r);
     for (const int64_t r : steps) {
         Drag_Right_Bar(r);
@@ -240,12 +269,12 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarInSmallStepsBackAndForthLeavesTheS
         EXPECT_EQ(Shares(), (std::array<int64_t, 3>{25, 50, 75})) << "released at " << r;
         EXPECT_EQ(Row_Faults(), "") << r;
     }
-    EXPECT_EQ(Places(), places) << "back at 1000, the bars stand where they stood";
+    EXPECT_EQ(Places(), places) << "back at 1150, the bars stand where they stood";
 
     // A bar the user lets go keeps the place he gave it, room and all.
     const int64_t moneyBar = Bar(3).Position();
     Release(3);
-    EXPECT_EQ(Settings().DraftSplitter3, int64_t(double(moneyBar) / 1000.0 * 100));
+    EXPECT_EQ(Settings().DraftSplitter3, int64_t(double(moneyBar) / 1150.0 * 100));
     EXPECT_EQ(Settings().DraftSplitter1, 25);
 }
 
@@ -280,7 +309,8 @@ TEST_F(Draft_Frame, StartUpPlacesTheBarsFromTheirRememberedPlacesAndLowersATooWi
     // The least pane sizes follow the places.
     EXPECT_EQ(Bar(2).MinBeforeArea, Bar(1).Position() + 100);
     EXPECT_EQ(Bar(3).MinAfterArea, Form().width() - Bar(4).Position() + 100);
-    EXPECT_EQ(Bar(4).MinBeforeArea, 500);
+    // Bar 4 keeps room for the panes and the mode bar's captions (see the drags below).
+    EXPECT_GT(Bar(4).MinBeforeArea, 500);
 }
 
 TEST_F(Draft_Frame, MovesWhileTheWindowIsSetUpChangeNoSettingAndTheTopBarRebuildsTheTargets)

@@ -299,7 +299,7 @@ TEST_F(LeagueScreenTest, ACategoryLeagueWhoseFileHoldsThePointsViewOpensOnTheVal
     struct Case {
         int64_t Valuation, Stored, Shown;
     };
-    for (const Case c : {Case{0, 5, 1}, Case{3, 5, 1}, Case{5, 5, 5}, Case{7, 5, 5}, Case{0, 3, 3}}) {
+    for (const Case c : {Case{0, 5, 1}, Case{1, 5, 1}, Case{5, 5, 5}, Case{7, 5, 5}, Case{0, 3, 3}}) {
         {
             Db::Database league;
             ASSERT_TRUE(league.Open(file));

@@ -191,6 +191,47 @@ TEST_F(ToolsPagesTest, ChoosersStartInTheDocumentsFolderOrElseAtHome)
     EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
 }
 
+// The roster report's save dialog starts on the desktop folder the system
+// names when it exists, else at home. Opening it makes no folder: the user
+// may cancel, and a desktop made then is left behind for nothing.
+TEST_F(ToolsPagesTest, RosterReportDialogStartsOnTheDesktopOrElseAtHomeAndMakesNoFolder)
+{
+    const struct {
+        const char *Name;
+        const char *User_Dirs;
+        const char *Made;
+        const char *Start;
+    } cases[] = {
+        {"no desktop folder", "", "", ""},
+        {"a desktop folder", "", "Desktop", "Desktop"},
+        {"one named elsewhere, missing", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Desktop", ""},
+        {"one named elsewhere", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Schreibtisch", "Schreibtisch"},
+    };
+    const Tools_Screen::Save_Chooser saveDialog = Tools_Screen::Choose_Save_File();
+    QStringList asked;
+    Tools_Screen::Choose_Save_File() = [&](const QString &, const QString &folder, const QString &) {
+        asked << folder;
+        return QString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Test_Support::Home_Folder home{QByteArray(c.User_Dirs)};
+        const QDir dir(home.dir.path());
+        if (*c.Made) {
+            ASSERT_TRUE(dir.mkdir(QString::fromLatin1(c.Made)));
+        }
+        const QStringList before = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        asked.clear();
+        Get<QPushButton>("btnTextRptRosters").click();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(QDir::cleanPath(asked[0]).toStdString(),
+                  QDir::cleanPath(dir.filePath(QString::fromLatin1(c.Start))).toStdString());
+        EXPECT_EQ(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before) << "no folder made";
+    }
+    Tools_Screen::Choose_Save_File() = saveDialog;
+    EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+}
+
 // On the Clear page the button stands inside its group frame, where it is
 // seen, and a click where it is drawn reaches it and clears the flags.
 TEST_F(ToolsPagesTest, ClearFlagsStandsInsideItsFrameAndAClickThereClears)

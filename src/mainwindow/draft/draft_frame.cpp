@@ -116,6 +116,71 @@ void Move_Inner_Bars(const std::array<int64_t, 4> &places)
             Bar(k).SetPosition(places[size_t(k)]);
 }
 
+// The least width of each pane, left to right, as the inner bars keep it in a
+// drag: the goals pane's and the log pane's own, and room for the tables of
+// the player and money panes.
+std::array<int64_t, 4> Least_Pane_Widths()
+{
+    const auto panes = Panes();
+    return {Least_Goals_Pane, std::max(100, Needed_Width(*panes[1], *Ui().Projections_Grid)),
+            std::max(100, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid)), Least_Log_Pane};
+}
+
+// Where bar 4 stands with every pane at its least width and the mode bar at
+// the width its captions need. The panes and the mode bar follow the bars
+// pixel for pixel, so what each has above its least is what bar 4 can give up.
+int64_t Least_Right_Bar_Place()
+{
+    const auto panes = Panes();
+    const auto least = Least_Pane_Widths();
+    int64_t spare = 0;
+    for (size_t k = 0; k < panes.size(); ++k)
+        spare += panes[k]->width() - least[k];
+    const ListBox &modeBar = *Ui().Draft_Filter_Grid;
+    const int64_t modeBarSpare = modeBar.width() - Needed_Width(modeBar, modeBar);
+    return Bar(4).Position() - std::min(spare, modeBarSpare);
+}
+
+// Bars 1 to 3 moved, where the shares (and the tables' room) left a pane
+// narrower than its least width, as the inner bars' own drags would leave it:
+// each bar as little as it can, none passing its neighbour, the room counted
+// as borrowed, so the shares stay the user's. Nothing when bar 4 stands short
+// of room for all four (placed from code, or the window too narrow).
+void Keep_Least_Widths()
+{
+    const auto panes = Panes();
+    const auto least = Least_Pane_Widths();
+    // ends[k]: the right end of pane k, counted from the left end of pane 0.
+    std::array<int64_t, 4> ends{};
+    int64_t reach = 0;
+    for (size_t k = 0; k < panes.size(); ++k) {
+        reach += panes[k]->width();
+        ends[k] = reach;
+    }
+    int64_t needed = 0;
+    for (const int64_t w : least)
+        needed += w;
+    if (reach < needed)
+        return;
+    std::array<int64_t, 4> wanted = ends;
+    for (size_t k = 0; k < 3; ++k)
+        wanted[k] = std::max(wanted[k], (k == 0 ? 0 : wanted[k - 1]) + least[k]);
+    for (size_t k = 3; k-- > 0;)
+        wanted[k] = std::min(wanted[k], wanted[k + 1] - least[k + 1]);
+    if (wanted == ends)
+        return;
+    // Bar k stands after pane k - 1.
+    std::array<int64_t, 4> before{};
+    std::array<int64_t, 4> places{};
+    for (int k = 1; k <= 3; ++k) {
+        before[size_t(k)] = Bar(k).Position();
+        places[size_t(k)] = before[size_t(k)] + wanted[size_t(k - 1)] - ends[size_t(k - 1)];
+    }
+    Move_Inner_Bars(places);
+    for (int k = 1; k <= 3; ++k)
+        Set_Room_Made(k, Room_Made(k) + Bar(k).Position() - before[size_t(k)]);
+}
+
 // Bars 1 to 3 at their shares of the reference place of bar 4.
 void Place_Inner_Bars(int64_t reference)
 {
@@ -127,6 +192,7 @@ void Place_Inner_Bars(int64_t reference)
     }
     Move_Inner_Bars(places);
     Make_Room_For_Tables();
+    Keep_Least_Widths();
 }
 
 // The draft page gets its real size only when it is first shown, after the
@@ -340,7 +406,11 @@ void Display_Draft_Recalc_Mins()
     Bar(3).MinAfterArea = width - p4 + Least_Log_Pane;
     Bar(0).MinBeforeArea = 220;
     Bar(0).MinAfterArea = 100;
-    Bar(4).MinBeforeArea = 500;
+    // Dragged left, bar 4 stops where the panes reach the least widths the
+    // inner bars keep and the mode bar the width its captions need.
+    Hold_Mode_Bar_Captions();
+    const int64_t near = Layout::Window_Position(Bar(4).parentWidget()).x();
+    Bar(4).MinBeforeArea = std::max<int64_t>(500, Least_Right_Bar_Place() - near);
 }
 
 void Recalc_Draft_Splitter_Percentages()

@@ -17,6 +17,8 @@
 #include "mainwindow/main_form_placements.h"
 #include "mainwindow/main_form_ui.h"
 
+#include <QtGui/QFontMetrics>
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -367,6 +369,25 @@ void Setup_Draft_Filter_Grid()
         }
     } catch (...) {
         Messages::Error(QStringLiteral("Main_Form.Setup_Draft_Filter_Grid"));
+    }
+}
+
+void Hold_Mode_Bar_Captions()
+{
+    ListBox &bar = Mode_Bar();
+    const QFontMetrics metrics(bar.CellFont());
+    for (int column = 0; column < bar.ColumnCount() && column < int(Columns.size()); ++column) {
+        int need = 0;
+        for (int row = 0; row < std::min(bar.ListCount(), 2); ++row) {
+            const QString caption = bar.Cell(row, column);
+            if (!caption.isEmpty())
+                need = std::max(need, metrics.horizontalAdvance(caption) + 2 * ListBox::Text_Padding);
+        }
+        // A flag's hot-key digit stands in the cell's right eight pixels.
+        if (need > 0 && Is_Flag_Column(column))
+            need += 2 * 8;
+        if (bar.ColumnMinWidth(column) != need)
+            bar.SetColumnMinWidth(column, need);
     }
 }
 

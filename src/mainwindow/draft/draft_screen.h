@@ -136,6 +136,10 @@ void Make_Room_For_Tables();
 
 // The mode bar: built once as the window opens; its money bars repainted.
 void Setup_Draft_Filter_Grid();
+// Holds each column of the mode bar at least at the width its captions need
+// (the flags' names change with the league), so that a narrowed bar shares
+// out only the room above them and no caption runs into its neighbour.
+void Hold_Mode_Bar_Captions();
 void Update_Money_Grid();
 // What a press on the mode bar's cell does, by the cell's tag; true always
 // (the bar never selects a row).

@@ -17,6 +17,7 @@
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
 #include "io/backup_remote.h"
+#include "io/restore_journal.h"
 #include "layout/layout_controls.h"
 #include "layout/layout_properties.h"
 #include "mainwindow/league/league_screen.h"
@@ -25,11 +26,15 @@
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QProgressDialog>
 #include <cstdio>
 
 namespace League_Backup_Pages {
@@ -151,6 +156,12 @@ void Show_Percent(int percent)
 // copy is made under a temporary name first, so a failed copy keeps the file.
 bool Replace_With_Factory(const QString &name, const QString &folder)
 {
+    // After a restore that could not put everything back, the next start
+    // decides what belongs in place.
+    if (const QString held = Restore_Journal::Held_Text(); !held.isEmpty()) {
+        Messages::Show(held);
+        return false;
+    }
     const QString source = QDir(Utility_Functions::Resources_Path()).filePath(name);
     const QString target = QDir(folder).filePath(name);
     const QString part = target + QStringLiteral(".part");
@@ -181,6 +192,27 @@ bool Replace_With_Factory(const QString &name, const QString &folder)
     }
     return true;
 }
+
+// The restore's progress: no cancel, and neither Escape nor the window's
+// close button takes it away while the restore runs, as the modal dialog is
+// what keeps the user's clicks from the window meanwhile.
+class Restore_Progress final : public QProgressDialog {
+public:
+    explicit Restore_Progress(QWidget *parent)
+        : QProgressDialog(QStringLiteral("Restoring your data..."), QString(), 0, 100, parent)
+    {
+        setWindowTitle(QStringLiteral(" Restore Norvesk Data"));
+        setWindowModality(Qt::ApplicationModal);
+        setCancelButton(nullptr);
+        setMinimumDuration(500);
+        setAutoClose(false);
+        setAutoReset(false);
+    }
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
 
 // The stacked slots the roster check finds, appended to the service page's list.
 class Stacked_List final : public Engine_View::View {
@@ -237,6 +269,10 @@ void Save()
 
 void Restore()
 {
+    // The progress dialog lets events through while the restore runs.
+    static bool restoring = false;
+    if (restoring)
+        return;
     const int row = Grid().ListIndex();
     if (row < 0)
         return;
@@ -261,8 +297,19 @@ void Restore()
         Variables_Module::BasketballDB->Close();
         Setup_Module::Fill_League_List_Grid();
     }
-    const bool restored =
-        Succeeded(Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder));
+    // The restore runs here, on the interface's thread: its dialog shows how
+    // far it is and keeps the window painted, while the user's input waits,
+    // so no second restore or other work starts meanwhile. It cannot be
+    // cancelled: once the files move, only the restore's own undo may stop it.
+    restoring = true;
+    const auto finished = qScopeGuard([] { restoring = false; });
+    Restore_Progress shown(&Form());
+    const bool restored = Succeeded(Backup_Module::Restore_User_Data(
+        archive, Global_Module::Norvesk_Home_Folder, {}, [&shown](int percent) {
+            shown.setValue(percent);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }));
+    shown.hide();
     Setup_Module::Fill_League_List_Grid();
     Status(restored ? QStringLiteral("Restored to   ") + date + QStringLiteral("  at  ") + time
                     : QStringLiteral("Restore Failed"));

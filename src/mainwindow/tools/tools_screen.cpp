@@ -105,9 +105,9 @@ bool Chosen(const Control_Array<Layout::RadioButton> &group)
 
 void Run_Text_Report_Rosters()
 {
-    const QString file =
-        Choose_Save_File()(QStringLiteral("Save Roster Report As"), Export_Support::Desktop_Folder(),
-                           Utility_Functions::Roster_Report_Name());
+    const QString file = Choose_Save_File()(QStringLiteral("Save Roster Report As"),
+                                            Export_Support::Start_Folder(QStandardPaths::DesktopLocation),
+                                            Utility_Functions::Roster_Report_Name());
     if (file.isEmpty())
         return;
     Utility_Functions::Text_Report_Rosters(file);

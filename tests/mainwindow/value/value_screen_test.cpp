@@ -10,6 +10,7 @@
 #include "controls/statusbar/status_bar.h"
 #include "controls/tb_canvas.h"
 #include "data/league_class.h"
+#include "data/league_load.h"
 #include "engine/value_module.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/main_form.h"
@@ -264,13 +265,28 @@ TEST_F(Value_Screen_Test, ARefusedMethodPutsTheButtonAndTheLeagueBack)
     EXPECT_EQ(League().Valuation_Method, 0);
 }
 
-TEST_F(Value_Screen_Test, AStoredMethodWithoutAButtonLoadsWithNoneSelected)
+// Every method a button stores is one the load takes; a stored method without
+// a button, which the valuation does not compute (every value would be 0),
+// is refused by the load, as a restore and a conversion refuse it.
+TEST_F(Value_Screen_Test, EveryMethodAButtonStoresLoadsAndOneWithoutIsRefused)
 {
-    Open([](Db::Database &db) { db.Execute(QStringLiteral("UPDATE Settings SET Valuation_Method = 3")); });
-    for (int code : form->Controls().Indexes(QStringLiteral("OptValueMethod")))
-        EXPECT_FALSE(Get<Layout::RadioButton>("OptValueMethod", code).isChecked()) << code;
-    EXPECT_EQ(League().Valuation_Method, 3);
-    EXPECT_EQ(Setting("Valuation_Method"), 3) << "the load writes nothing back";
+    const auto method = [this](int64_t code) {
+        const QString name = QStringLiteral("Method ") + QString::number(code);
+        Make_League(Test_Support::Answers(2, Ten_Places, 0, name), [code](Db::Database &db) {
+            db.Execute(QStringLiteral("UPDATE Settings SET Valuation_Method = ?"), {qint64(code)});
+        });
+        Messages().Clear();
+        return Setup_Module::Open_League(name);
+    };
+    for (int code : form->Controls().Indexes(QStringLiteral("OptValueMethod"))) {
+        EXPECT_EQ(method(code), Outcome::Done) << code << Messages().Texts.join('|').toStdString();
+        EXPECT_EQ(League().Valuation_Method, code);
+    }
+    EXPECT_EQ(method(3), Outcome::Failed);
+    EXPECT_EQ(Messages().Texts,
+              QStringList{QStringLiteral("League 'Method 3': its setting Valuation_Method is 3; "
+                                         "it is one of 0, 1, 5, 6, 7 and 8. The file was left "
+                                         "unchanged.")});
 }
 
 // ------------------------------------------------------------------- settings page
