@@ -17,7 +17,9 @@ int main(int argc, char **argv)
     // Start-up draws the flag pictures, and any picture whose file is unreadable.
     Picture_Drawing::Drawn_Pictures pictures;
     Ports::Registration<Reference_Pictures::Painter> picturesInstalled(pictures);
-    App::Open();
+    // One program per data folder: a second start has said so and ends here.
+    if (!App::Open())
+        return 1;
     // The screens answer the window's calls and handlers from its first control on.
     Quellix_Screens screens;
     Ports::Registration<Main_Form_Screens> screensInstalled(screens);

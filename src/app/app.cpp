@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/data_folder_lock.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/setup_module.h"
@@ -11,12 +12,23 @@ namespace App {
 
 const QString Version = QStringLiteral("21.1.0");
 
+namespace {
+
+// Thrown by a step after which the program cannot go on; the step has said why.
+struct Start_Refused {};
+
+} // namespace
+
 std::vector<Opening_Step> Startup_Steps()
 {
     using namespace Setup_Module;
     return {
         {QStringLiteral("Current_Year"), [] { Global_Module::Current_Year = 2021; }},
-        {QStringLiteral("Check_Folder_Structure"), Check_Folder_Structure},
+        {QStringLiteral("Check_Folder_Structure"),
+         [] {
+             if (Check_Folder_Structure() == Outcome::Declined)
+                 throw Start_Refused{};
+         }},
         {QStringLiteral("Remove_Conversion_Leftovers"), Utility_Functions::Remove_Conversion_Leftovers},
         {QStringLiteral("Initialize_Application"), Initialize_Application},
         {QStringLiteral("Setup_NBA_Teams"), Setup_NBA_Teams},
@@ -47,15 +59,19 @@ size_t Run_Opening_Sequence(const std::vector<Opening_Step> &steps)
             step.Run();
             ++done;
         }
+    } catch (const Start_Refused &) {
     } catch (...) {
         Messages::Show(QStringLiteral("In App.Open()"), QString(), Messages::Icon::Stop);
     }
     return done;
 }
 
-void Open()
+bool Open()
 {
     Run_Opening_Sequence(Opening_Steps());
+    // Without its data folder the program has nothing to work on, and a
+    // folder another copy holds is not this copy's to touch.
+    return !Data_Folder_Lock::Held_Folder().isEmpty();
 }
 
 int Zoom_Factor(double scalingFactor)

@@ -25,11 +25,15 @@ std::vector<Opening_Step> Opening_Steps();
 
 // Runs the steps in order. A step that handles its own failures reports them and
 // the sequence goes on; a failure that a step passes on (an exception) stops the
-// sequence and shows "In App.Open()". Returns the number of steps that ran whole.
+// sequence and shows "In App.Open()". A data folder that cannot be taken
+// (Data_Folder_Lock) stops it silently after its own message. Returns the
+// number of steps that ran whole.
 size_t Run_Opening_Sequence(const std::vector<Opening_Step> &steps);
 
-// The Open event: runs the opening sequence.
-void Open();
+// The Open event: runs the opening sequence. False when the program holds no
+// data folder, most often because another copy runs with it: the program then
+// ends.
+bool Open();
 
 // "Move to Screen 1": the window rectangle that fits the main screen's usable area.
 int Zoom_Factor(double scalingFactor);

@@ -1,6 +1,7 @@
 #include "app/setup_module.h"
 #include "app/outcome.h"
 
+#include "app/data_folder_lock.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
 #include "app/secret_store.h"
@@ -107,6 +108,10 @@ Outcome Check_Folder_Structure()
             ensure(product);
             const QString home = QDir(product).filePath(year);
             ensure(home);
+            // Another copy of the program on this folder: nothing in it is
+            // read or written, not even the gaps a stopped restore left.
+            if (!Succeeded(Data_Folder_Lock::Take(home)))
+                return Outcome::Declined;
             const QString database = QDir(home).filePath(QStringLiteral("Database"));
             ensure(database);
             Global_Module::Norvesk_Home_Folder = home;

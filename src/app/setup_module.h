@@ -18,7 +18,10 @@ namespace Setup_Module {
 // Makes the season's folder tree under Application_Data_Folder() and puts the
 // factory files in it that are not there yet. A failure that stops it is
 // shown as "Error in Setup_Module.Check_Folder_Structure" (Failed); a factory
-// file that cannot be copied is left out silently.
+// file that cannot be copied is left out silently. The season folder is taken
+// for this process first (Data_Folder_Lock::Take); when it cannot be, the
+// refusal is shown and nothing below the season folder is read or written
+// (Declined): the program must end.
 Outcome Check_Folder_Structure();
 // The base under which "Norvesk/Zezururoro/<year>" lies: QUELLIX_DATA_DIR when
 // set, else the XDG data home.

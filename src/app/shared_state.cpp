@@ -1,5 +1,6 @@
 #include "app/shared_state.h"
 
+#include "app/data_folder_lock.h"
 #include "app/global_module.h"
 #include "app/variables_module.h"
 #include "data/setup_tables.h"
@@ -40,6 +41,7 @@ void Reset_Global_Module()
     Fresh(FTP_Timer);
     Fresh(Current_Year);
     Fresh(Norvesk_Home_Folder);
+    Data_Folder_Lock::Release();
     Fresh(League_Info);
     Fresh(New_Pick);
     for (auto &team : NBA_Teams)

@@ -6,7 +6,8 @@
 namespace Shared_State {
 
 // Puts every shared object back as it is when the program is loaded, before
-// the opening sequence: connections closed, objects absent, tables empty,
+// the opening sequence: connections closed, the data folder let go
+// (Data_Folder_Lock::Release), objects absent, tables empty,
 // numbers at their first values. Tests run it after each test, so no test
 // sees what another left behind. A new shared object is reset here too.
 void Reset_All();

@@ -79,6 +79,14 @@ int Take_Write_Lock(Db::Database &db)
     return db.Begin(true) ? 0 : db.ErrorCode();
 }
 
+// The lock no other connection can share (BEGIN EXCLUSIVE), without
+// waiting: 0 when it was taken, else SQLite's code for why not.
+int Take_Exclusive_Lock(Db::Database &db)
+{
+    db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+    return db.Execute(QStringLiteral("BEGIN EXCLUSIVE")) ? 0 : db.ErrorCode();
+}
+
 } // namespace
 
 Db::Database &Shared_Connection()
@@ -198,7 +206,15 @@ bool League_File_In_Use(const QString &path)
         if (!probe.Open(path, Db::Database::Mode::ReadWrite))
             return false;
         sqlite3_db_config(probe.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        if (const int refused = Take_Write_Lock(probe))
+        // A reader counts too: a file replaced under a connection that has
+        // read it goes on being read, and written, as the file moved away.
+        // Only the exclusive lock of the file sees it: a WAL connection holds
+        // a shared lock on the file for as long as it is open. In exclusive
+        // locking mode the probe never uses the -shm index, and it asks
+        // through SQLite, which keeps this process's own locks of the file
+        // whatever the probe closes.
+        probe.Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        if (const int refused = Take_Exclusive_Lock(probe))
             busy = Is_Busy(refused);
         else
             probe.Rollback();
@@ -207,6 +223,13 @@ bool League_File_In_Use(const QString &path)
         for (const QString &journal : made)
             QFile::remove(journal);
     return busy;
+}
+
+QString In_Use_Refusal(const QString &name, const QString &done)
+{
+    return QStringLiteral("The league \"") + name +
+           QStringLiteral("\" is in use by another program and cannot be ") + done +
+           QStringLiteral(". Close that program, then try again.");
 }
 
 namespace {

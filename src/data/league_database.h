@@ -63,9 +63,15 @@ bool Fits_File_System(const QString &folder, const QString &relative, qsizetype 
 QString League_Name_Problem(const QString &name, const QString &folder, const QString &self = QString());
 QString League_Name_Problem(const QString &name);
 
-// True when another connection holds a write lock on the database file: a
-// write transaction cannot begin.
+// True when another connection holds the database file open, a reader that
+// has read it included: its exclusive lock cannot be taken. A connection of
+// this process counts too, so a caller closes its own first. A file found
+// in use is left byte for byte as it was; otherwise only what SQLite's
+// recovery of a crashed file writes is written.
 bool League_File_In_Use(const QString &path);
+// Why a league found in use is not changed: "The league "<name>" is in use by
+// another program and cannot be <done>. Close that program, then try again."
+QString In_Use_Refusal(const QString &name, const QString &done);
 
 // Checks a league's file before it is attached. The file is opened for
 // writing first, so that a file left by a crash is recovered by SQLite. It

@@ -145,7 +145,7 @@ Outcome Rename_League(const QString &name, const QString &newName)
             if (to == from)
                 return Outcome::Done;
             if (League_File_In_Use(from)) {
-                Refuse(QStringLiteral("League File is in use somewhere, cannot rename."), title);
+                Refuse(In_Use_Refusal(name, QStringLiteral("renamed")), title);
                 return Outcome::Failed;
             }
             if (!Rename_File(from, to)) {

@@ -130,7 +130,7 @@ Outcome Delete_Selected_League(const QString &name)
             Outcome outcome = Outcome::Not_Found;
             if (!path.isEmpty() && QFileInfo(path).isFile()) {
                 if (League_File_In_Use(path)) {
-                    Messages::Show(QStringLiteral("League File is in use somewhere, cannot delete."));
+                    Messages::Show(In_Use_Refusal(name, QStringLiteral("deleted")));
                     return Outcome::Failed;
                 }
                 outcome = Remove_League_File(path);

@@ -4,6 +4,7 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
+#include "app/variables_module.h"
 #include "data/db/database.h"
 #include "data/league_class.h"
 #include "data/league_database.h"
@@ -211,6 +212,8 @@ TEST_P(DeepFileCheckTest, TheRestoreTheLoadAndTheConversionRefuseItForOneReasonC
     Test_Support::Messages().Clear();
     Load(name_);
     Setup_Module::Unload_League();
+    // As the restore's button does: no file the restore replaces stays open here.
+    Variables_Module::BasketballDB->Close();
     QTemporaryDir elsewhere;
     const QString archive = elsewhere.filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
     {

@@ -120,7 +120,10 @@ TEST_F(LeagueFilesTest, RenameRefusesAndLeavesBothFilesAsTheyWere)
         Test_Support::Messages().Clear();
         EXPECT_EQ(Setup_Module::Rename_League(QStringLiteral("Mine"), QStringLiteral("Yours")),
                   Outcome::Failed);
-        EXPECT_EQ(Messages(), QStringList{QStringLiteral("League File is in use somewhere, cannot rename.")});
+        EXPECT_EQ(Messages(),
+                  QStringList{QStringLiteral("The league \"Mine\" is in use by another program and "
+                                             "cannot be renamed. Close that program, then try "
+                                             "again.")});
         holder.Rollback();
     }
     // The league in use, named in another letter case.

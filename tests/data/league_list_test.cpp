@@ -115,7 +115,9 @@ TEST_F(LeagueListTest, DeletingTheSelectedLeague)
         ASSERT_TRUE(other.Open(gone));
         ASSERT_TRUE(other.Begin(true));
         Setup_Module::Delete_Selected_League(goneName);
-        EXPECT_EQ(Messages(), QStringList{QStringLiteral("League File is in use somewhere, cannot delete.")});
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("The league \"") + goneName +
+                                          QStringLiteral("\" is in use by another program and cannot be "
+                                                         "deleted. Close that program, then try again.")});
         EXPECT_TRUE(QFileInfo::exists(gone));
         other.Rollback();
     }

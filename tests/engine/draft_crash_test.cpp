@@ -2,6 +2,7 @@
 // sample league through Draft_Player and is killed with SIGKILL; the league
 // load must then open the file with every pick the child acknowledged, none
 // half done, and SQLite's integrity check passing.
+#include "app/data_folder_lock.h"
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
@@ -133,6 +134,9 @@ protected:
 TEST_F(DraftCrashTest, AKilledDraftReopensWithEveryAcknowledgedPickWhole)
 {
     Test_Support::Start_Application();
+    // Each child takes the data folder as the program does; this process
+    // reads the folder only between them.
+    Data_Folder_Lock::Release();
     const QString league_file =
         QDir(Setup_Module::Leagues_Folder()).filePath(Setup_Module::Sample_League_Name);
     ASSERT_TRUE(QFileInfo(league_file).isFile());

@@ -1,3 +1,4 @@
+#include "app/data_folder_lock.h"
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
@@ -905,6 +906,9 @@ TEST_F(League_Conversion_Test, AKilledConversionsLeftoversGoAtTheNextStartAndNot
     const size_t steps = Utility_Functions::League_Conversion_Steps().size();
     for (size_t stop = 0; stop <= steps; ++stop) {
         SCOPED_TRACE(stop);
+        // The child takes the data folder as the program does; this process
+        // lets it go, as a copy that quits would, and starts again below.
+        Data_Folder_Lock::Release();
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(Test_Support::Test_Program(),

@@ -390,7 +390,9 @@ TEST_F(LeagueScreenTest, CreateRenameCopyAndDeleteALeagueWhoseNameHoldsAnApostro
         ASSERT_TRUE(holder.Begin(true));
         messages.Answers = {Messages::AnswerAction};
         League_Screen::League_Functions(2);
-        EXPECT_EQ(messages.Texts.last(), QStringLiteral("League File is in use somewhere, cannot delete."));
+        EXPECT_EQ(messages.Texts.last(), QStringLiteral("The league \"Shaq's Team\" is in use by another "
+                                                        "program and cannot be deleted. Close that "
+                                                        "program, then try again."));
         holder.Rollback();
     }
     messages.Answers = {Messages::AnswerAction};

@@ -13,6 +13,7 @@
 //   formula.h        category formulas made by the one formula check
 //   child_process.h  work run in a process of its own (the test program started
 //                    again), for tests that kill it midway
+//   idle_reader.h    another program that holds a database open, idle
 // Any other port a test needs answered (League_Controls, Engine_View, ...) is
 // installed with a Ports::Registration held by the test or its fixture.
 

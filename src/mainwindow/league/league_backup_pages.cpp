@@ -165,6 +165,14 @@ bool Replace_With_Factory(const QString &name, const QString &folder)
     const QString source = QDir(Utility_Functions::Resources_Path()).filePath(name);
     const QString target = QDir(folder).filePath(name);
     const QString part = target + QStringLiteral(".part");
+    // A program that has the file open, if only to read it, would go on
+    // using the file moved away, and a writer would write there.
+    if (QFileInfo(target).isFile() && Setup_Module::League_File_In_Use(target)) {
+        Messages::Show(QStringLiteral("The file \"") + name +
+                       QStringLiteral("\" is in use by another program and cannot be reset. Close that "
+                                      "program, then try again."));
+        return false;
+    }
     QFile::remove(part);
     if (!QFileInfo::exists(source) || !QFile::copy(source, part)) {
         QFile::remove(part);
@@ -432,6 +440,10 @@ void Reset_Player_Database()
         return;
     if (!QFileInfo(Setup_Module::Database_Folder()).isDir())
         return;
+    // A league load that was refused may have left the connection open on
+    // the file; it must not read the file moved away.
+    if (Variables_Module::BasketballDB)
+        Variables_Module::BasketballDB->Close();
     Replace_With_Factory(Setup_Module::Player_Database_Name, Setup_Module::Database_Folder());
 }
 

@@ -7,6 +7,7 @@
 #include "app/variables_module.h"
 #include "data/db/database.h"
 #include "mainwindow/league/league_backup_pages.h"
+#include "support/idle_reader.h"
 #include "support/loaded_league.h"
 #include "support/test_support.h"
 
@@ -116,6 +117,39 @@ TEST_F(Service_Page, PlayerDatabaseResetPutsTheFactoryCopyInPlaceOnYesOnly)
         EXPECT_EQ(Bytes(path), c.Replaced ? factory : own) << c.Name;
         EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part"))) << c.Name;
     }
+}
+
+// A player database that another program has open, if only to read it, is
+// not replaced: that program would go on with the file moved away.
+TEST_F(Service_Page, APlayerDatabaseAnotherProgramReadsIsNotReset)
+{
+    Test_Support::TempDataDir data;
+    Test_Support::Start_Application();
+    const QString path = Setup_Module::Player_Database_Path();
+    Test_Support::Write_Player_Database(path, Test_Support::Numbered_Players(3));
+    {
+        Db::Database db;
+        ASSERT_TRUE(db.Open(path));
+        ASSERT_EQ(db.Scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
+    }
+    Test_Support::Idle_Reader reader(path);
+    ASSERT_TRUE(reader.Reading());
+    const auto before = Test_Support::Folder_Digests(data.Home());
+
+    Shown().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Reset_Player_Database();
+    EXPECT_EQ(
+        Shown().Texts.mid(1),
+        QStringList{QStringLiteral("The file \"Dazuzaderi21.rsd\" is in use by another program and cannot "
+                                   "be reset. Close that program, then try again.")});
+    EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
+
+    reader.Kill();
+    Shown().Clear();
+    Shown().Answers = {Messages::AnswerAction};
+    League_Backup_Pages::Reset_Player_Database();
+    EXPECT_EQ(Shown().Texts.mid(1), QStringList{});
+    EXPECT_EQ(Bytes(path), Bytes(Factory(QStringLiteral("Dazuzaderi21.rsd"))));
 }
 
 // The settings reset takes every setting from the factory file but the backup
