@@ -8,6 +8,7 @@
 #include "data/league_class.h"
 #include "data/league_database.h"
 #include "data/league_list.h"
+#include "io/restore_journal.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -120,6 +121,8 @@ Outcome Rename_League(const QString &name, const QString &newName)
     return Core_Guard::Run(
         QStringLiteral("Setup_Module.Rename_League"),
         [&]() -> Outcome {
+            if (Restore_Journal::Refuse_While_Held())
+                return Outcome::Failed;
             if (Is_League_In_Use(name)) {
                 Messages::Show(QStringLiteral("League is loaded, cannot rename now."));
                 return Outcome::Failed;
@@ -163,6 +166,8 @@ Outcome Copy_League(const QString &name)
     return Core_Guard::Run(
         where,
         [&]() -> Outcome {
+            if (Restore_Journal::Refuse_While_Held())
+                return Outcome::Failed;
             const QString from = League_File_Path(name);
             if (from.isEmpty() || !QFileInfo(from).isFile())
                 return Outcome::Not_Found;

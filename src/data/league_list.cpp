@@ -5,6 +5,7 @@
 #include "app/message_service.h"
 #include "app/setup_module.h"
 #include "app/variables_module.h"
+#include "io/restore_journal.h"
 #include "data/league_controls.h"
 #include "data/league_database.h"
 #include "data/league_defaults.h"
@@ -114,6 +115,8 @@ Outcome Delete_Selected_League(const QString &name)
     return Core_Guard::Run(
         QStringLiteral("Setup_Module.Delete_Selected_League"),
         [&] {
+            if (Restore_Journal::Refuse_While_Held())
+                return Outcome::Failed;
             if (name.isEmpty()) {
                 Fill_League_List_Grid();
                 return Outcome::Not_Found;
@@ -148,6 +151,8 @@ Outcome Create_League(const NewLeagueClass &wizard)
         [&] {
             if (!wizard.Save_League)
                 return Outcome::Declined;
+            if (Restore_Journal::Refuse_While_Held())
+                return Outcome::Failed;
             // The creation routines read the answers where the wizard leaves them.
             NewLeagueClass &answers = *Variables_Module::New_League;
             answers = wizard;

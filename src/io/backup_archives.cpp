@@ -925,14 +925,6 @@ private:
 };
 
 // The data folder held after a failed undo: refused, with the message.
-bool Refuse_While_Held()
-{
-    const QString held = Restore_Journal::Held_Text();
-    if (!held.isEmpty())
-        Messages::Show(held);
-    return !held.isEmpty();
-}
-
 // Tells a restore's progress in whole percents, each once.
 class Progress {
 public:
@@ -976,7 +968,7 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
 bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits)
 {
     const auto work = [&] {
-        if (Refuse_While_Held())
+        if (Restore_Journal::Refuse_While_Held())
             return false;
         if (!QFileInfo(archive).isFile()) {
             Refuse_Restore(QStringLiteral("the file ") + Quoted(QFileInfo(archive).fileName()) +
@@ -997,7 +989,7 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination, co
                           const std::function<void(int)> &progress)
 {
     const auto work = [&] {
-        if (Refuse_While_Held())
+        if (Restore_Journal::Refuse_While_Held())
             return Outcome::Failed;
         Progress told(progress);
         told.Add(0);

@@ -1,4 +1,5 @@
 #include "io/league_conversion.h"
+#include "io/restore_journal.h"
 
 #include "app/global_module.h"
 #include "app/outcome.h"
@@ -460,6 +461,8 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
 {
     if (report)
         *report = Conversion_Report();
+    if (Restore_Journal::Refuse_While_Held())
+        return Outcome::Failed;
     if (Is_Reserved(name)) {
         Messages::Show(QStringLiteral("Reserved Name, please rename the old League first."));
         return Outcome::Failed;

@@ -1,5 +1,7 @@
 #include "io/restore_journal.h"
 
+#include "app/message_service.h"
+
 #include "io/zip_reader.h"
 
 #include <QtCore/QDir>
@@ -606,6 +608,14 @@ QString Held_Text()
     return QStringLiteral("A restore could not put back all of your earlier files. Until the program is "
                           "started again it does not open or change the leagues or the player database: "
                           "close it and start it again.");
+}
+
+bool Refuse_While_Held()
+{
+    const QString held = Held_Text();
+    if (!held.isEmpty())
+        Messages::Show(held);
+    return !held.isEmpty();
 }
 
 namespace {

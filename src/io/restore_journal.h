@@ -160,6 +160,9 @@ QString Recovery_Text(const Recovery_Result &result);
 // shows, empty while nothing is held.
 void Hold_Data(bool held = true);
 QString Held_Text();
+// Shows Held_Text and answers true while the data folder is held: the check
+// at the start of every routine that makes, replaces or removes a database.
+bool Refuse_While_Held();
 
 // Called after each file step of a restore and of its clean-up, with the
 // step's number counted from 1; unset in the program. Tests stop a restore

@@ -12,6 +12,7 @@
 #include "data/league_list.h"
 #include "io/backup_archives.h"
 #include "io/league_conversion.h"
+#include "io/restore_journal.h"
 #include "io/zip_writer.h"
 #include "support/loaded_league.h"
 
@@ -176,3 +177,33 @@ TEST_F(LeagueNameRuleTest, TheLongestNameTheRuleTakesIsMadeEverywhereAndLoads)
 }
 
 } // namespace
+
+// After a restore whose undo failed, the data folder is held until the next
+// start: nothing that makes, renames, copies, deletes or converts a league
+// touches a file, and each says why.
+TEST_F(LeagueNameRuleTest, WhileTheDataFolderIsHeldNoLeagueFileIsMadeOrChanged)
+{
+    Write(QDir(Last_Leagues()).filePath(QStringLiteral("Old.rsd")), good_);
+    const auto before = Test_Support::Folder_Digests(data.Home());
+    Restore_Journal::Hold_Data();
+    const QString held = Restore_Journal::Held_Text();
+    ASSERT_FALSE(held.isEmpty());
+    const struct {
+        const char *What;
+        std::function<Outcome()> Run;
+    } cases[] = {
+        {"create", [this] { return Setup_Module::Create_League(Named(QStringLiteral("Fresh"))); }},
+        {"rename", [this] { return Setup_Module::Rename_League(source_, QStringLiteral("Other")); }},
+        {"copy", [this] { return Setup_Module::Copy_League(source_); }},
+        {"delete", [this] { return Setup_Module::Delete_Selected_League(source_); }},
+        {"convert", [] { return Utility_Functions::Convert_League(QStringLiteral("Old"), true); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(c.Run(), Outcome::Failed);
+        EXPECT_EQ(Texts(), QStringList{held});
+        EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
+    }
+    Restore_Journal::Hold_Data(false);
+}
