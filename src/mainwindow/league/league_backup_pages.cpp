@@ -35,6 +35,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
+#include <algorithm>
 #include <cstdio>
 
 namespace League_Backup_Pages {
@@ -207,6 +208,8 @@ public:
         setMinimumDuration(500);
         setAutoClose(false);
         setAutoReset(false);
+        // Wide enough for the window manager to show the whole title.
+        setMinimumWidth(std::max(360, fontMetrics().horizontalAdvance(windowTitle()) * 2 + 120));
     }
     void reject() override {}
 
