@@ -112,3 +112,34 @@ int main(int argc, char **argv)
 {
     return Bench::Run_Benchmarks<QCoreApplication>(argc, argv);
 }
+
+// A backup of a "Leagues" folder of 3,000 files, and the check of its
+// archive that a restore makes before anything is unpacked: every league's
+// name is checked against the folder, which is listed once for all of them.
+static void BM_BackupAndRestoreCheckOfThreeThousandLeagues(benchmark::State &state)
+{
+    Ten_Leagues data;
+    Bench::Counting_Messages messages;
+    const Ports::Registration<Messages::Service> installed(messages);
+    const QDir leagues(Setup_Module::Leagues_Folder());
+    for (int i = 1; i <= 3000; ++i) {
+        QFile file(leagues.filePath(QStringLiteral("Small %1.rsd").arg(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write("x") != 1) {
+            state.SkipWithError("the leagues could not be written");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        const QString archive = Backup_Module::Backup_User_Data(1);
+        if (archive.isEmpty() ||
+            !Backup_Module::Restore_Can_Start(archive, Global_Module::Norvesk_Home_Folder)) {
+            state.SkipWithError("the backup or its check failed");
+            break;
+        }
+    }
+    if (messages.Count != 0)
+        state.SkipWithError("the backup or its check showed a message");
+}
+BENCHMARK(BM_BackupAndRestoreCheckOfThreeThousandLeagues)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(int(Bench::Iterations(3)));

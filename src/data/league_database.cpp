@@ -161,26 +161,45 @@ bool Fits_File_System(const QString &folder, const QString &relative, qsizetype 
     return path <= PATH_MAX - 1;
 }
 
+League_Folder::League_Folder(const QString &folder) : path_(folder)
+{
+    for (const QString &entry : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        const QString league = League_Name_Of_File(entry);
+        if (!league.isEmpty())
+            entries_[league.toCaseFolded()].append(entry);
+    }
+}
+
+QString League_Folder::Case_Twin(const QString &name, const QString &self) const
+{
+    const QString file = name + League_File_Suffix;
+    for (const QString &entry : entries_.value(name.toCaseFolded())) {
+        if (entry != file && entry != self)
+            return entry;
+    }
+    return QString();
+}
+
 QString League_Name_Problem(const QString &name, const QString &folder, const QString &self)
+{
+    return League_Name_Problem(name, League_Folder(folder), self);
+}
+
+QString League_Name_Problem(const QString &name, const League_Folder &folder, const QString &self)
 {
     if (name != name.trimmed())
         return QStringLiteral("starts or ends with a blank");
     if (!Is_Valid_League_File_Name(name))
         return QStringLiteral("cannot be used as a file name");
     const QString file = name + League_File_Suffix;
-    if (!Fits_File_System(folder, file, Journal_Name_Bytes))
+    if (!Fits_File_System(folder.Path(), file, Journal_Name_Bytes))
         return QStringLiteral("is too long for the file system to keep SQLite's journal beside it");
     // The league list shows a league by its name compared case-blind: of two
     // that only the letter case tells apart, one could not be told from the
     // other, and a file system that ignores the case holds only one of them.
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry == file || entry == self)
-            continue;
-        if (League_Name_Of_File(entry).compare(name, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("differs only in letter case from the league file \"") + entry +
-                   QStringLiteral("\" in the Leagues folder");
-    }
+    if (const QString twin = folder.Case_Twin(name, self); !twin.isEmpty())
+        return QStringLiteral("differs only in letter case from the league file \"") + twin +
+               QStringLiteral("\" in the Leagues folder");
     return QString();
 }
 

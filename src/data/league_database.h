@@ -2,7 +2,9 @@
 
 #include "data/db/database.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <optional>
 
 // The league files of the "Leagues" folder and the one shared connection: the
@@ -62,6 +64,25 @@ bool Fits_File_System(const QString &folder, const QString &relative, qsizetype 
 // concern of the rule: whether it may be replaced is the caller's to say.
 QString League_Name_Problem(const QString &name, const QString &folder, const QString &self = QString());
 QString League_Name_Problem(const QString &name);
+
+// The league files of a "Leagues" folder, listed once, by their league names
+// compared case-blind: for checking many names against one folder (a
+// backup, a restore) without listing it again for each.
+class League_Folder {
+public:
+    explicit League_Folder(const QString &folder);
+    const QString &Path() const { return path_; }
+    // The first entry (in name order) whose league name differs from `name`
+    // only in letter case, other than `name`'s own file and `self`; empty
+    // when there is none.
+    QString Case_Twin(const QString &name, const QString &self = QString()) const;
+
+private:
+    QString path_;
+    QHash<QString, QStringList> entries_; // by the case-folded league name
+};
+QString League_Name_Problem(const QString &name, const League_Folder &folder,
+                            const QString &self = QString());
 
 // True when another connection holds the database file open, a reader that
 // has read it included: its exclusive lock cannot be taken. A connection of

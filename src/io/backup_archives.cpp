@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -553,8 +554,9 @@ public:
             return Entry_Use::Refuse;
         }
         leagues_.insert(league.toLower(), name);
-        const QString problem =
-            Setup_Module::League_Name_Problem(league, root_.filePath(QStringLiteral("Leagues")));
+        if (!folder_)
+            folder_.emplace(root_.filePath(QStringLiteral("Leagues")));
+        const QString problem = Setup_Module::League_Name_Problem(league, *folder_);
         if (problem.isEmpty())
             return use;
         why = what + QStringLiteral("names a league whose name ") + problem;
@@ -564,7 +566,8 @@ public:
 private:
     QDir root_;
     QString one_, several_;
-    QHash<QString, QString> leagues_; // by the league name in lower case: the entry
+    QHash<QString, QString> leagues_;                   // by the league name in lower case: the entry
+    std::optional<Setup_Module::League_Folder> folder_; // listed at the first league
 };
 
 QString Packed_Name_Problem(const std::vector<Packed_File> &files, const QDir &root)
