@@ -24,11 +24,7 @@
 
 namespace {
 
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test_Support::File_Bytes;
 
 const QString Mine = QStringLiteral("Mine");
 
@@ -66,8 +62,8 @@ protected:
         archive_ = scratch_.filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
         Zip_Writer writer(archive_);
         ASSERT_TRUE(writer.Add(QStringLiteral("Database/") + Setup_Module::Player_Database_Name,
-                               Bytes(Setup_Module::Player_Database_Path())));
-        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Mine.rsd"), Bytes(league_)));
+                               File_Bytes(Setup_Module::Player_Database_Path())));
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Mine.rsd"), File_Bytes(league_)));
         ASSERT_TRUE(writer.Close());
         // Nothing of this process holds a file open: what is refused below
         // is refused for the other program alone.

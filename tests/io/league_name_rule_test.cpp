@@ -25,11 +25,7 @@ namespace {
 
 using Test_Support::Answers;
 
-QByteArray Bytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using Test_Support::File_Bytes;
 
 void Write(const QString &path, const QByteArray &bytes)
 {
@@ -49,7 +45,8 @@ protected:
     {
         Loaded_League::SetUp();
         ASSERT_TRUE(QDir().mkpath(Last_Leagues()));
-        good_ = Bytes(Path_Of(Make_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, source_))));
+        good_ =
+            File_Bytes(Path_Of(Make_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, source_))));
         ASSERT_FALSE(good_.isEmpty());
     }
 

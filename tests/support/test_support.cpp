@@ -236,6 +236,12 @@ void Start_Application()
     Messages().Clear();
 }
 
+QByteArray File_Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::map<std::string, std::string> Folder_Digests(const QString &folder)
 {
     std::map<std::string, std::string> files;

@@ -138,6 +138,8 @@ void Reset_Shared_State();
 // folder, with a short digest of its bytes: two calls compare equal when no
 // file was added, removed or changed in between.
 std::map<std::string, std::string> Folder_Digests(const QString &folder);
+// A file's bytes; empty when it cannot be read.
+QByteArray File_Bytes(const QString &path);
 
 // True when the tests run under CI (the environment variable CI is "true"),
 // where the install script has put in every tool and file system the tests
