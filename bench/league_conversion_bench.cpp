@@ -137,6 +137,20 @@ struct Last_Season {
     std::string Failure;
 };
 
+// Converts the league again at each iteration, the former conversion removed untimed.
+void Convert_Each_Iteration(benchmark::State &state, Utility_Functions::Conversion_Report &report)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Setup_Module::Remove_League_File(Setup_Module::League_File_Path(League));
+        state.ResumeTiming();
+        if (!Succeeded(Utility_Functions::Convert_League(League, true, &report))) {
+            state.SkipWithError("the league was not converted");
+            break;
+        }
+    }
+}
+
 void BM_ConvertRosteredRows(benchmark::State &state)
 {
     Last_Season data(state.range(0));
@@ -147,15 +161,7 @@ void BM_ConvertRosteredRows(benchmark::State &state)
         return;
     }
     Utility_Functions::Conversion_Report report;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Setup_Module::Remove_League_File(Setup_Module::League_File_Path(League));
-        state.ResumeTiming();
-        if (!Succeeded(Utility_Functions::Convert_League(League, true, &report))) {
-            state.SkipWithError("the league was not converted");
-            break;
-        }
-    }
+    Convert_Each_Iteration(state, report);
     if (messages.Count != 0)
         state.SkipWithError("the conversion showed a message");
     state.counters["left_behind"] = double(report.Left_Behind);
@@ -176,15 +182,7 @@ void BM_ConvertBesideManyPlayers(benchmark::State &state)
     }
     Utility_Functions::Conversion_Report report;
     Restart_Peak_Memory();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Setup_Module::Remove_League_File(Setup_Module::League_File_Path(League));
-        state.ResumeTiming();
-        if (!Succeeded(Utility_Functions::Convert_League(League, true, &report))) {
-            state.SkipWithError("the league was not converted");
-            break;
-        }
-    }
+    Convert_Each_Iteration(state, report);
     const double peak = Peak_Memory_MB();
     if (messages.Count != 0)
         state.SkipWithError("the conversion showed a message");

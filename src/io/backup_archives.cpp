@@ -927,8 +927,8 @@ private:
     bool kept_ = false;
 };
 
-// The data folder held after a failed undo: refused, with the message.
-// Tells a restore's progress in whole percents, each once.
+// Tells a restore's progress in whole percents, each once and never less
+// than told before: the total grows once the steps are known.
 class Progress {
 public:
     explicit Progress(const std::function<void(int)> &report) : report_(report) {}
@@ -936,7 +936,7 @@ public:
     void Add(int64_t done = 1)
     {
         done_ += done;
-        const int percent = int(std::min<int64_t>(100, done_ * 100 / total_));
+        const int percent = std::max(last_, int(std::min<int64_t>(100, done_ * 100 / total_)));
         if (report_ && percent != last_) {
             last_ = percent;
             report_(percent);

@@ -358,12 +358,12 @@ bool Take_Back(const QString &root, const QString &scratch, const std::vector<St
         }
         whole = false;
     }
-    if (changed)
+    if (changed) {
         for (const QString &path : staying)
             changed->push_back({path, kept_beside.contains(path) ? beside.value(path) : QString()});
-    if (changed)
         std::sort(changed->begin(), changed->end(),
                   [](const Changed_File &a, const Changed_File &b) { return a.Path < b.Path; });
+    }
     return Sync_Folders(Touched_Folders(root, steps)) && whole;
 }
 
