@@ -12,7 +12,8 @@ class QProgressBar;
 // flashes it, and never together with a message: the message service sets
 // every one aside while its box is open (Aside), as a modal window shown over
 // a box would leave the box no way to be answered. The work's next step
-// brings it back.
+// brings it back. Not a QProgressDialog: that one starts a timer when it is
+// made and shows itself when the timer fires, whatever box is open by then.
 class Progress_Window final : public QDialog {
 public:
     Progress_Window(const QString &title, const QString &text, QWidget *parent);
