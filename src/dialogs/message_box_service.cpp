@@ -1,5 +1,7 @@
 #include "dialogs/message_box_service.h"
 
+#include "dialogs/progress_window.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -46,6 +48,7 @@ void MessageBoxService::Show(const QString &text, const QString &title, Messages
     QMessageBox box(ToQtIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    const Progress_Window::Aside aside;
     box.exec();
 }
 
@@ -98,6 +101,7 @@ int64_t MessageBoxService::Answer_For(QMessageBox *box, const Messages::Question
 int64_t MessageBoxService::Ask(const Messages::Question &question)
 {
     std::unique_ptr<QMessageBox> box(Build_Question_Box(question));
+    const Progress_Window::Aside aside;
     box->exec();
     return Answer_For(box.get(), question);
 }

@@ -4,7 +4,8 @@
 
 class QMessageBox;
 
-// The GUI's message service: every message is a modal box.
+// The GUI's message service: every message is a modal box, shown alone: an
+// open progress window steps aside while it is up (Progress_Window::Aside).
 class MessageBoxService final : public Messages::Service {
 public:
     void Show(const QString &text, const QString &title, Messages::Icon icon) override;

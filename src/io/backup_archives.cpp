@@ -968,7 +968,8 @@ QString Directory_Problem(const Zip_Reader &reader, const QDir &root, const Unpa
 
 } // namespace
 
-bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits)
+bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits,
+                       bool filesClosed)
 {
     const auto work = [&] {
         if (Restore_Journal::Refuse_While_Held())
@@ -980,7 +981,9 @@ bool Restore_Can_Start(const QString &archive, const QString &destination, const
         }
         Zip_Reader reader(archive, limits);
         std::vector<Planned> plan;
-        const QString why = Directory_Problem(reader, QDir(destination), limits, plan);
+        QString why = Directory_Problem(reader, QDir(destination), limits, plan);
+        if (why.isEmpty() && filesClosed)
+            why = In_Use_Problem(plan, QDir(destination));
         if (!why.isEmpty())
             Refuse_Restore(why);
         return why.isEmpty();

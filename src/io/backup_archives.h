@@ -86,8 +86,12 @@ Outcome Restore_User_Data(const QString &archive, const QString &destination,
 // file systems): true when they pass; otherwise false after the same refusal.
 // So a restore that is refused from its directory is refused before the
 // league in use is closed for it. Refused while the data folder is held
-// (Restore_Journal::Held_Text). Changes nothing.
-bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits = {});
+// (Restore_Journal::Held_Text). With `filesClosed`, once the caller has closed
+// its own connections, a database the restore would replace that another
+// program holds open is refused too, before anything is unpacked. Changes
+// nothing.
+bool Restore_Can_Start(const QString &archive, const QString &destination, const Unpack_Limits &limits = {},
+                       bool filesClosed = false);
 
 // Fills the "Archive" folder with copies of the player database and of every
 // item of "Leagues": built in a folder beside it, then swapped in, so a

@@ -13,15 +13,21 @@
 #include "data/league_load.h"
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
+#include "io/zip_writer.h"
 #include "layout/layout_controls.h"
 #include "mainwindow/league/league_backup_pages.h"
 #include "mainwindow/league/league_screen.h"
+#include "support/box_user.h"
+#include "support/idle_reader.h"
 #include "support/loaded_league.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +184,106 @@ TEST_F(LeagueBackupPagesTest, ARefusedArchiveLeavesTheLeagueLoaded)
         "This backup cannot be restored: the file is not a readable zip archive.\n\nNothing was changed.");
     EXPECT_TRUE(Setup_Module::League_Loaded());
     EXPECT_EQ(Status(form), QStringLiteral("Restore Failed"));
+}
+
+QString Archive_Name()
+{
+    return QString::number(Global_Module::Current_Year) + QStringLiteral("__12-20-21__10.00.00__U.zip");
+}
+
+// A restore refused, and one that works: the message shows in front and its
+// OK closes it, no progress window or other modal window stays, and the
+// window takes input again.
+TEST_F(LeagueBackupPagesTest, ARestoreLeavesNoModalWindowOverItsMessageOrAfterIt)
+{
+    const QString sample = QDir(Setup_Module::Leagues_Folder()).filePath(QStringLiteral("Sample.rsd"));
+    const auto save = [] { League_Backup_Pages::Save(); };
+    const auto write = [](const QString &entry, const QByteArray &bytes) {
+        Zip_Writer writer(Backup(Archive_Name()));
+        ASSERT_TRUE(writer.Add(entry, bytes));
+        ASSERT_TRUE(writer.Close());
+    };
+    struct Case {
+        const char *What;
+        std::function<void()> Make; // the one archive of the backup folder
+        bool Held = false;          // another program has the sample league open
+        QString Says;               // in the message; empty: no message, restored
+        bool Unpacks = false;       // refused only once unpacked: written to a scratch folder meanwhile
+    };
+    const std::vector<Case> cases{
+        {"a league held open by another program", save, true,
+         QStringLiteral("the file \"Leagues/Sample.rsd\" is in use by another program.")},
+        {"a damaged league in the archive",
+         [&] { write(QStringLiteral("Leagues/Sample.rsd"), "These are my notes, not a league."); }, false,
+         QStringLiteral("the entry \"Leagues/Sample.rsd\" cannot be a league"), true},
+        {"an archive that is not a zip archive", [] { Write_File(Backup(Archive_Name()), 2048); }, false,
+         QStringLiteral("the file is not a readable zip archive.")},
+        {"an archive whose data fails its checksum",
+         [&] {
+             QByteArray noise(60000, '\0');
+             for (int i = 0; i < noise.size(); ++i)
+                 noise[i] = char((i * 7919) >> 3);
+             write(QStringLiteral("Leagues/Noise.rsd"), noise);
+             QFile file(Backup(Archive_Name()));
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(file.size() / 2);
+             file.write("\xff\x00\xff\x00", 4);
+         },
+         false, QStringLiteral("Noise.rsd"), true},
+        {"a backup that restores", save, false, QString()},
+    };
+    Main_Form &form = Opened();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        QDir(Setup_Module::Folder_Of(QStringLiteral("Backup"))).removeRecursively();
+        QDir().mkpath(Setup_Module::Folder_Of(QStringLiteral("Backup")));
+        League_Screen::League_Toolbar_Action(QStringLiteral("ToolBackup"));
+        c.Make();
+        League_Backup_Pages::Fill_Backup_Grid();
+        ASSERT_EQ(Grid(form).ListCount(), 1);
+        Grid(form).SetListIndex(0);
+        {
+            Db::Database league;
+            ASSERT_TRUE(league.Open(sample));
+            ASSERT_TRUE(league.Execute(QStringLiteral("PRAGMA journal_mode = WAL")));
+        }
+        std::optional<Test_Support::Idle_Reader> reader;
+        if (c.Held) {
+            reader.emplace(sample);
+            ASSERT_TRUE(reader->Reading());
+        }
+
+        Test_Support::Boxed_Messages boxes;
+        const Ports::Registration<Messages::Service> shown(boxes);
+        Test_Support::Messages().Answers = {Messages::AnswerAction};
+        Test_Support::Box_User user;
+        bool written = false;
+        user.While_Box = [&written] {
+            written =
+                written || !QDir(Global_Module::Norvesk_Home_Folder)
+                                .entryList({QStringLiteral(".restore-*")}, QDir::AllEntries | QDir::Hidden)
+                                .isEmpty();
+        };
+        League_Backup_Pages::Restore();
+
+        EXPECT_FALSE(user.Stuck) << "Return did not close the message";
+        EXPECT_FALSE(user.Modal_Over_Box) << "another modal window showed with the message";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible() && window->isModal()) << window->metaObject()->className();
+        EXPECT_TRUE(form.isEnabled());
+        if (c.Says.isEmpty()) {
+            EXPECT_EQ(boxes.Shown, QStringList());
+            EXPECT_TRUE(Status(form).startsWith(QStringLiteral("Restored to"))) << Status(form).toStdString();
+            continue;
+        }
+        ASSERT_EQ(boxes.Shown.size(), 1) << boxes.Shown.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(boxes.Shown[0].contains(c.Says)) << boxes.Shown[0].toStdString();
+        EXPECT_TRUE(boxes.Shown[0].endsWith(QStringLiteral("Nothing was changed.")))
+            << boxes.Shown[0].toStdString();
+        EXPECT_EQ(Status(form), QStringLiteral("Restore Failed"));
+        EXPECT_EQ(written, c.Unpacks) << "written to the data folder before the refusal";
+    }
 }
 
 TEST_F(LeagueBackupPagesTest, DeleteSelectsTheSameRowOrTheNewLastOne)

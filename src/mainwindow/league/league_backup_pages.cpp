@@ -12,6 +12,7 @@
 #include "data/league_database.h"
 #include "data/league_list.h"
 #include "data/league_load.h"
+#include "dialogs/progress_window.h"
 #include "engine/engine_view.h"
 #include "engine/roster_maintenance.h"
 #include "io/backup_archives.h"
@@ -26,15 +27,12 @@
 #include "mainwindow/main_form_ui.h"
 #include "mainwindow/setup/setup_support.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
-#include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QProgressBar>
-#include <QtWidgets/QProgressDialog>
 #include <algorithm>
 #include <cstdio>
 
@@ -194,29 +192,6 @@ bool Replace_With_Factory(const QString &name, const QString &folder)
     return true;
 }
 
-// The restore's progress: no cancel, and neither Escape nor the window's
-// close button takes it away while the restore runs, as the modal dialog is
-// what keeps the user's clicks from the window meanwhile.
-class Restore_Progress final : public QProgressDialog {
-public:
-    explicit Restore_Progress(QWidget *parent)
-        : QProgressDialog(QStringLiteral("Restoring your data..."), QString(), 0, 100, parent)
-    {
-        setWindowTitle(QStringLiteral(" Restore Norvesk Data"));
-        setWindowModality(Qt::ApplicationModal);
-        setCancelButton(nullptr);
-        setMinimumDuration(500);
-        setAutoClose(false);
-        setAutoReset(false);
-        // Wide enough for the window manager to show the whole title.
-        setMinimumWidth(std::max(360, fontMetrics().horizontalAdvance(windowTitle()) * 2 + 120));
-    }
-    void reject() override {}
-
-protected:
-    void closeEvent(QCloseEvent *event) override { event->ignore(); }
-};
-
 // The stacked slots the roster check finds, appended to the service page's list.
 class Stacked_List final : public Engine_View::View {
 public:
@@ -272,7 +247,7 @@ void Save()
 
 void Restore()
 {
-    // The progress dialog lets events through while the restore runs.
+    // The progress window lets events through while the restore runs.
     static bool restoring = false;
     if (restoring)
         return;
@@ -300,19 +275,26 @@ void Restore()
         Variables_Module::BasketballDB->Close();
         Setup_Module::Fill_League_List_Grid();
     }
-    // The restore runs here, on the interface's thread: its dialog shows how
+    // With the program's own connections closed, a file that another program
+    // holds is refused before anything is written or the progress shows.
+    if (!Backup_Module::Restore_Can_Start(archive, Global_Module::Norvesk_Home_Folder, {}, true)) {
+        Status(QStringLiteral("Restore Failed"));
+        return;
+    }
+    // The restore runs here, on the interface's thread: its window shows how
     // far it is and keeps the window painted, while the user's input waits,
     // so no second restore or other work starts meanwhile. It cannot be
     // cancelled: once the files move, only the restore's own undo may stop it.
     restoring = true;
     const auto finished = qScopeGuard([] { restoring = false; });
-    Restore_Progress shown(&Form());
-    const bool restored = Succeeded(Backup_Module::Restore_User_Data(
-        archive, Global_Module::Norvesk_Home_Folder, {}, [&shown](int percent) {
-            shown.setValue(percent);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }));
-    shown.hide();
+    bool restored = false;
+    {
+        Progress_Window shown(QStringLiteral(" Restore Norvesk Data"),
+                              QStringLiteral("Restoring your data..."), &Form());
+        restored =
+            Succeeded(Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder, {},
+                                                       [&shown](int percent) { shown.Set_Value(percent); }));
+    }
     Setup_Module::Fill_League_List_Grid();
     Status(restored ? QStringLiteral("Restored to   ") + date + QStringLiteral("  at  ") + time
                     : QStringLiteral("Restore Failed"));
