@@ -16,10 +16,11 @@
 #include "support/idle_reader.h"
 #include "support/test_support.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <functional>
@@ -61,11 +62,13 @@ int Commit_One_Connection_At_A_Time(const QStringList &arguments)
 const Test_Support::Child_Registration oneAtATime("commit-one-connection-at-a-time",
                                                   Commit_One_Connection_At_A_Time);
 
-// Reads one line the child says; empty when it ended first.
+// Reads one line the child says; empty when it ended, or kept silent for a
+// minute, first.
 QString Line_Of(QProcess &child)
 {
-    while (!child.canReadLine() && child.state() != QProcess::NotRunning)
-        child.waitForReadyRead(30000);
+    const QDeadlineTimer deadline(60000);
+    while (!child.canReadLine() && child.state() != QProcess::NotRunning && !deadline.hasExpired())
+        child.waitForReadyRead(int(deadline.remainingTime()));
     return QString::fromUtf8(child.readLine()).trimmed();
 }
 
@@ -169,6 +172,15 @@ TEST_F(DatabaseInUseTest, AnIdleReaderKeepsItsFileFromARestoreARenameAndADelete)
     }
 }
 
+// Another program's database of marks, in write-ahead log mode, closed.
+void Make_Marks(const QString &database)
+{
+    Db::Database db;
+    ASSERT_TRUE(db.Open(database, Db::Database::Mode::ReadWriteCreate));
+    ASSERT_EQ(db.Scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
+    ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Marks (N INTEGER)")));
+}
+
 // A check beside another program's live writer takes none of its rows: it
 // never removes a write-ahead log that the writer opened and wrote to after
 // the check let the file go.
@@ -177,15 +189,10 @@ TEST(DatabaseInUseCheck, ACheckBesideALiveWriterCostsItNoCommittedRow)
     QTemporaryDir folder;
     const QString database = QDir(folder.path()).filePath(QStringLiteral("Theirs.rsd"));
     const QString stop = QDir(folder.path()).filePath(QStringLiteral("stop"));
-    {
-        Db::Database db;
-        ASSERT_TRUE(db.Open(database, Db::Database::Mode::ReadWriteCreate));
-        ASSERT_EQ(db.Scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
-        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Marks (N INTEGER)")));
-    }
-    // Two of them: one writer's connection closed while the other's is open
-    // leaves its log for the other to fold in, as the log it wrote is lost
-    // when a check took it away.
+    ASSERT_NO_FATAL_FAILURE(Make_Marks(database));
+    // Two of them: a connection closed while the other writer's is open
+    // leaves its log for that one to fold in, and that log is lost once a
+    // check has removed it.
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int k = 0; k < 2; ++k) {
         writers.push_back(std::make_unique<QProcess>());
@@ -220,12 +227,7 @@ TEST(DatabaseInUseCheck, ACheckMakesNoFileBesideTheDatabase)
 {
     QTemporaryDir folder;
     const QString database = QDir(folder.path()).filePath(QStringLiteral("Theirs.rsd"));
-    {
-        Db::Database db;
-        ASSERT_TRUE(db.Open(database, Db::Database::Mode::ReadWriteCreate));
-        ASSERT_EQ(db.Scalar(QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
-        ASSERT_TRUE(db.Execute(QStringLiteral("CREATE TABLE Marks (N INTEGER)")));
-    }
+    ASSERT_NO_FATAL_FAILURE(Make_Marks(database));
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder.path()).constData(), IN_CREATE), 0);
