@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace Data_Folder_Lock {
 
@@ -17,16 +18,22 @@ const QString Lock_File_Name = QStringLiteral(".quellix-lock");
 
 namespace {
 
-// The descriptor that holds the lock, and the folder it was taken for. The
-// lock lives on the open file description, not on the process's locks of
-// the file: SQLite's own locking, which closes descriptors of its files as it
-// likes, never touches it, and neither would another close() of this file.
-int held_descriptor = -1;
+// The descriptors that hold the lock, and the folder it was taken for. The
+// folder's own descriptor holds it whatever becomes of the files in it: a
+// clean-up of hidden files or a sync tool that removes or replaces the lock
+// file lets nothing go. The lock file is taken as well, for a copy that
+// knows only that file, and for a folder shared over a network, whose server
+// sees the locks of files but not those of folders. Both locks live on their
+// open file descriptions, not on the process's locks of the files: SQLite's
+// own locking, which closes descriptors of its files as it likes, never
+// touches them, and neither would another close() of the lock file.
+int held_folder_descriptor = -1;
+int held_file_descriptor = -1;
 QString held_folder;
 
-// Asks for the lock without waiting: 0 when taken, else the system's error
-// number (EWOULDBLOCK or EAGAIN while another process holds it).
-int Lock(int descriptor)
+// Asks for the lock of the lock file without waiting: 0 when taken, else the
+// system's error number (EWOULDBLOCK or EAGAIN while another process holds it).
+int Lock_File(int descriptor)
 {
 #ifdef F_OFD_SETLK
     struct flock whole = {};
@@ -46,17 +53,80 @@ bool Held_Elsewhere(int error)
     return error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
 }
 
-// True when the descriptor is open on the file at the path.
-bool Same_File(int descriptor, const QByteArray &path)
+// True when the two descriptors are open on one file.
+bool Same_File(int one, int other)
 {
-    struct stat open_file = {}, named = {};
-    return ::fstat(descriptor, &open_file) == 0 && ::stat(path.constData(), &named) == 0 &&
-           open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+    struct stat first = {}, second = {};
+    return ::fstat(one, &first) == 0 && ::fstat(other, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 QString Shown(const QString &folder)
 {
     return QDir::toNativeSeparators(folder);
+}
+
+// Why the lock could not be taken, and what the user can do about it.
+struct Trouble {
+    QString Reason;
+    QString Advice;
+};
+
+Trouble Trouble_Of(int error)
+{
+    if (error == ENOLCK)
+        return {QStringLiteral("its file system does not support locks"),
+                QStringLiteral("Use a data folder on a local disk.")};
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return {Restore_Journal::Reason_Of(error),
+                QStringLiteral("Make the folder writable, or use another data folder.")};
+    return {Restore_Journal::Reason_Of(error), QString()};
+}
+
+// The lock file is there but this user cannot open it for writing, as its
+// lock asks: its permission is the cause, not the folder's.
+Trouble Lock_File_Trouble(int error, int folder)
+{
+    struct stat there = {};
+    if ((error != EACCES && error != EPERM) ||
+        ::fstatat(folder, QFile::encodeName(Lock_File_Name).constData(), &there, AT_SYMLINK_NOFOLLOW) != 0)
+        return Trouble_Of(error);
+    return {QStringLiteral("its lock file \"") + Lock_File_Name +
+                QStringLiteral("\" is read-only for this user"),
+            QStringLiteral("Remove that file or make it writable, then start Quellix again.")};
+}
+
+Outcome Refuse(const QString &folder, const Trouble &trouble)
+{
+    QString text = QStringLiteral("Quellix cannot lock its data folder \"") + Shown(folder) +
+                   QStringLiteral("\": ") + trouble.Reason + QLatin1Char('.');
+    if (!trouble.Advice.isEmpty())
+        text += QLatin1Char(' ') + trouble.Advice;
+    Messages::Show(text, QStringLiteral(" Cannot Lock Data Folder"), Messages::Icon::Stop);
+    return Outcome::Failed;
+}
+
+Outcome Refuse_In_Use(const QString &folder)
+{
+    Messages::Show(In_Use_Text(folder), QStringLiteral(" Quellix Is Running"), Messages::Icon::Stop);
+    return Outcome::Declined;
+}
+
+// Takes the lock file of the folder whose descriptor holds the folder's
+// lock; the lock file's descriptor, or the outcome shown when it cannot be.
+std::variant<int, Outcome> Take_Lock_File(const QString &folder, int directory)
+{
+    // Opened for writing, as the lock of a file description asks, but never
+    // written; a lock file that is a link is not followed out of the folder.
+    const int descriptor = ::openat(directory, QFile::encodeName(Lock_File_Name).constData(),
+                                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (descriptor < 0)
+        return Refuse(folder, Lock_File_Trouble(errno, directory));
+    const int error = Lock_File(descriptor);
+    if (error == 0)
+        return descriptor;
+    ::close(descriptor);
+    return Held_Elsewhere(error) ? Refuse_In_Use(folder) : Refuse(folder, Trouble_Of(error));
 }
 
 } // namespace
@@ -69,29 +139,28 @@ QString In_Use_Text(const QString &folder)
 
 Outcome Take(const QString &folder)
 {
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(Lock_File_Name));
-    if (held_descriptor >= 0 && Same_File(held_descriptor, path))
+    const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return Refuse(folder, Trouble_Of(errno));
+    if (held_folder_descriptor >= 0 && Same_File(held_folder_descriptor, directory)) {
+        ::close(directory);
         return Outcome::Done;
+    }
     Release();
-    // Opened for writing, as the lock of a file description asks, but never
-    // written; a lock file that is a link is not followed out of the folder.
-    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    int error = descriptor < 0 ? errno : Lock(descriptor);
-    if (error == 0) {
-        held_descriptor = descriptor;
-        held_folder = folder;
-        return Outcome::Done;
+    if (::flock(directory, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(directory);
+        return error == EWOULDBLOCK ? Refuse_In_Use(folder) : Refuse(folder, Trouble_Of(error));
     }
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (Held_Elsewhere(error) && descriptor >= 0) {
-        Messages::Show(In_Use_Text(folder), QStringLiteral(" Quellix Is Running"), Messages::Icon::Stop);
-        return Outcome::Declined;
+    const std::variant<int, Outcome> file = Take_Lock_File(folder, directory);
+    if (const Outcome *refused = std::get_if<Outcome>(&file)) {
+        ::close(directory);
+        return *refused;
     }
-    Messages::Show(QStringLiteral("Quellix cannot lock its data folder \"") + Shown(folder) +
-                       QStringLiteral("\": ") + Restore_Journal::Reason_Of(error) + QLatin1Char('.'),
-                   QStringLiteral(" Cannot Lock Data Folder"), Messages::Icon::Stop);
-    return Outcome::Failed;
+    held_folder_descriptor = directory;
+    held_file_descriptor = std::get<int>(file);
+    held_folder = folder;
+    return Outcome::Done;
 }
 
 QString Held_Folder()
@@ -101,9 +170,11 @@ QString Held_Folder()
 
 void Release()
 {
-    if (held_descriptor >= 0)
-        ::close(held_descriptor);
-    held_descriptor = -1;
+    for (int *descriptor : {&held_file_descriptor, &held_folder_descriptor}) {
+        if (*descriptor >= 0)
+            ::close(*descriptor);
+        *descriptor = -1;
+    }
     held_folder.clear();
 }
 

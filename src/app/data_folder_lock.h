@@ -9,11 +9,13 @@
 // other's files underneath them, so the first takes the folder for its whole
 // life and a second start ends before it reads or writes anything there.
 //
-// The lock is the kernel's, on a lock file of the folder's own: it goes with
-// the process that held it, however that process ended, so a lock left by a
-// killed copy is taken over at the next start. It is held through a
-// descriptor of its own, so no close() of that file elsewhere in the process
-// lets it go, and a program the process starts does not inherit it.
+// The lock is the kernel's, on the folder itself and on a lock file of the
+// folder's own: it goes with the process that held it, however that process
+// ended, so a lock left by a killed copy is taken over at the next start.
+// The folder's lock holds whatever becomes of the files in it, the lock file
+// removed included. Each is held through a descriptor of its own, so no
+// close() of those files elsewhere in the process lets it go, and a program
+// the process starts does not inherit it.
 namespace Data_Folder_Lock {
 
 // The lock file in the season folder.
@@ -23,8 +25,9 @@ extern const QString Lock_File_Name; // ".quellix-lock"
 // this process holds it now, already holding it included; a lock this
 // process held on another folder is let go. Declined, showing In_Use_Text,
 // when another process holds it; Failed, showing "Quellix cannot lock its
-// data folder "<folder>": <reason>.", when the lock file cannot be made or
-// locked. Refused, nothing in the folder was read or written.
+// data folder "<folder>": <reason>. <what to do>", when the folder or its
+// lock file cannot be opened or locked (the lock file's permission, a file
+// system without locks). Refused, nothing in the folder was read or written.
 Outcome Take(const QString &folder);
 
 // "Quellix is already running with the data folder "<folder>". Close it

@@ -79,14 +79,6 @@ int Take_Write_Lock(Db::Database &db)
     return db.Begin(true) ? 0 : db.ErrorCode();
 }
 
-// The lock no other connection can share (BEGIN EXCLUSIVE), without
-// waiting: 0 when it was taken, else SQLite's code for why not.
-int Take_Exclusive_Lock(Db::Database &db)
-{
-    db.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
-    return db.Execute(QStringLiteral("BEGIN EXCLUSIVE")) ? 0 : db.ErrorCode();
-}
-
 } // namespace
 
 Db::Database &Shared_Connection()
@@ -210,38 +202,32 @@ QString League_Name_Problem(const QString &name)
 
 bool League_File_In_Use(const QString &path)
 {
-    // The probe leaves the file as it found it: no checkpoint at its close
-    // folds a write-ahead log into the file, and the journal files that
-    // opening it made go again.
-    QStringList made;
-    for (const char *ending : {"-wal", "-shm"}) {
-        const QString journal = path + QLatin1String(ending);
-        if (!QFileInfo::exists(journal))
-            made << journal;
+    // The probe asks for the file's locks and nothing more: it reads no page,
+    // so SQLite makes no write-ahead log or index beside the file, and the
+    // probe has nothing of its own to clear away afterwards, when another
+    // program may already have opened and written such a file.
+    Db::Database probe;
+    if (!probe.Open(path, Db::Database::Mode::ReadWrite))
+        return false;
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(probe.Handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods)
+        return false;
+    // A reader counts too: a file replaced under a connection that has read
+    // it goes on being read, and written, as the file moved away. Only the
+    // exclusive lock of the file sees it: a WAL connection holds a shared
+    // lock on the file for as long as it is open. The locks are asked for
+    // through SQLite's own file, in the order its connections take them, so
+    // that this process's connections count as well and the probe's close
+    // never lets their locks go.
+    int refused = SQLITE_OK;
+    for (const int lock : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+        refused = file->pMethods->xLock(file, lock);
+        if (refused != SQLITE_OK)
+            break;
     }
-    bool busy = false;
-    {
-        Db::Database probe;
-        if (!probe.Open(path, Db::Database::Mode::ReadWrite))
-            return false;
-        sqlite3_db_config(probe.Handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        // A reader counts too: a file replaced under a connection that has
-        // read it goes on being read, and written, as the file moved away.
-        // Only the exclusive lock of the file sees it: a WAL connection holds
-        // a shared lock on the file for as long as it is open. In exclusive
-        // locking mode the probe never uses the -shm index, and it asks
-        // through SQLite, which keeps this process's own locks of the file
-        // whatever the probe closes.
-        probe.Execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-        if (const int refused = Take_Exclusive_Lock(probe))
-            busy = Is_Busy(refused);
-        else
-            probe.Rollback();
-    }
-    if (!busy)
-        for (const QString &journal : made)
-            QFile::remove(journal);
-    return busy;
+    file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+    return Is_Busy(refused);
 }
 
 QString In_Use_Refusal(const QString &name, const QString &done)

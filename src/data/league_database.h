@@ -86,9 +86,9 @@ QString League_Name_Problem(const QString &name, const League_Folder &folder,
 
 // True when another connection holds the database file open, a reader that
 // has read it included: its exclusive lock cannot be taken. A connection of
-// this process counts too, so a caller closes its own first. A file found
-// in use is left byte for byte as it was; otherwise only what SQLite's
-// recovery of a crashed file writes is written.
+// this process counts too, so a caller closes its own first. The check asks
+// for the file's locks alone: it reads and writes nothing, and makes no file
+// beside it.
 bool League_File_In_Use(const QString &path);
 // Why a league found in use is not changed: "The league "<name>" is in use by
 // another program and cannot be <done>. Close that program, then try again."

@@ -14,6 +14,7 @@
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +35,24 @@ int Start_And_Stay(const QStringList &arguments)
 }
 
 const Test_Support::Child_Registration starter("start-and-stay", Start_And_Stay);
+
+// The child: takes the lock of the folder it is given as a user other than
+// root, whom no permission of a file keeps out, and says "held" or "refused
+// <messages>".
+int Take_As_A_User(const QStringList &arguments)
+{
+    constexpr uid_t Nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) {
+        Test_Support::Tell_Parent(QStringLiteral("still root"));
+        return 3;
+    }
+    const bool held = Data_Folder_Lock::Take(arguments.value(0)) == Outcome::Done;
+    Test_Support::Tell_Parent(held ? QStringLiteral("held")
+                                   : QStringLiteral("refused ") + Test_Support::Messages().Texts.join('|'));
+    return 0;
+}
+
+const Test_Support::Child_Registration user("take-as-a-user", Take_As_A_User);
 
 // A copy of the program started in a data folder, killed when it goes.
 class Other_Copy {
@@ -164,6 +183,71 @@ TEST_F(DataFolderLockTest, TheLockOutlivesACloseOfItsFileAndIsNotInherited)
     Other_Copy next(data.Path());
     EXPECT_EQ(next.Said, QStringLiteral("held"));
     EXPECT_EQ(Data_Folder_Lock::Take(data.Home()), Outcome::Declined);
+}
+
+// The lock holds the folder, not a file in it: with the lock file removed
+// under the copy that runs, as a clean-up of hidden files or a sync tool
+// does, a second start is still refused.
+TEST_F(DataFolderLockTest, ASecondStartIsRefusedWhenTheLockFileWasRemoved)
+{
+    Test_Support::Start_Application();
+    ASSERT_EQ(Data_Folder_Lock::Held_Folder(), data.Home());
+    ASSERT_TRUE(QFile::remove(QDir(data.Home()).filePath(Data_Folder_Lock::Lock_File_Name)));
+
+    Other_Copy second(data.Path());
+    EXPECT_EQ(second.Said, QStringLiteral("refused ") + In_Use(data.Home()));
+    EXPECT_EQ(Data_Folder_Lock::Take(data.Home()), Outcome::Done) << "still this process's own";
+}
+
+// A folder the user cannot lock is refused for the cause that keeps it,
+// told with what to do; nothing is made in it.
+TEST_F(DataFolderLockTest, AFolderThatCannotBeLockedIsRefusedForItsCause)
+{
+    struct Case {
+        const char *What;
+        bool Lock_File; // a lock file of mode 0444 is there
+        bool Writable_Folder;
+        QString Reason;
+    };
+    const Case cases[] = {
+        {"a read-only lock file in a writable folder", true, true,
+         QStringLiteral(
+             "its lock file \".quellix-lock\" is read-only for this user. Remove that file or make "
+             "it writable, then start Quellix again.")},
+        {"a read-only folder without a lock file", false, false,
+         QStringLiteral(
+             "the folder is read-only for this user. Make the folder writable, or use another data "
+             "folder.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        QTemporaryDir folder;
+        const QString lockFile = QDir(folder.path()).filePath(Data_Folder_Lock::Lock_File_Name);
+        if (c.Lock_File) {
+            QFile file(lockFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther));
+        }
+        const auto everyone = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+        const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), c.Writable_Folder ? everyone | writable : everyone));
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(Test_Support::Test_Program(),
+                    Test_Support::Child_Arguments(QStringLiteral("take-as-a-user"), {folder.path()}));
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                  QStringLiteral("refused Quellix cannot lock its data folder \"") + folder.path() +
+                      QStringLiteral("\": ") + c.Reason);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  before);
+        QFile::setPermissions(folder.path(), everyone | writable);
+    }
 }
 
 } // namespace
