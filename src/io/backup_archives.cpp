@@ -856,37 +856,50 @@ QString Placement_Problem(const std::vector<Planned> &plan, const Zip_Reader &re
     return QString();
 }
 
-// The places in the data folder (below `root`) of what a planned file
-// replaces: its own; and for a league, every file of the "Leagues" folder
-// that holds that same league under its ending in other letter case
-// ("Leagues/Mine.rsd" for "Leagues/Mine.RSD"), so that one file of the
-// league is left, never two.
-QStringList Replaced_Places(const Planned &item, const QDir &root)
-{
-    QStringList places{item.Path};
-    if (item.Kind != Entry_Kind::League)
-        return places;
-    const qsizetype slash = item.Path.indexOf(QLatin1Char('/'));
-    const QString folder = item.Path.left(slash), file = item.Path.mid(slash + 1);
-    const QString league = Setup_Module::League_Name_Of_File(file);
-    for (const QString &entry :
-         QDir(root.filePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (entry != file && entry.size() == file.size() &&
-            Setup_Module::League_Name_Of_File(entry) == league)
-            places << folder + QLatin1Char('/') + entry;
+// The files of the data folder that a restore's files replace: each at its
+// own place; and a league's, every file of the "Leagues" folder that holds
+// that same league under its ending in other letter case ("Leagues/Mine.rsd"
+// for "Leagues/Mine.RSD"), so that one file of the league is left, never two.
+// The folder is listed once, at the making.
+class Replaced_Files {
+public:
+    explicit Replaced_Files(const QDir &root)
+    {
+        for (const QString &entry : QDir(root.filePath(QStringLiteral("Leagues")))
+                                        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (const QString league = Setup_Module::League_Name_Of_File(entry); !league.isEmpty())
+                leagues_[league].append(entry);
+        }
     }
-    return places;
-}
+
+    // The places, below the data folder, of the files a planned file replaces.
+    QStringList Places(const Planned &item) const
+    {
+        QStringList places{item.Path};
+        if (item.Kind != Entry_Kind::League)
+            return places;
+        const QString file = item.Path.mid(item.Path.indexOf(QLatin1Char('/')) + 1);
+        for (const QString &entry : leagues_.value(Setup_Module::League_Name_Of_File(file))) {
+            if (entry != file)
+                places << QStringLiteral("Leagues/") + entry;
+        }
+        return places;
+    }
+
+private:
+    QHash<QString, QStringList> leagues_; // the entries by their league name, exactly
+};
 
 // A database of the data folder that the restore would replace and that
 // another program holds open, as the program's own rename and delete tell
 // it; empty when there is none.
 QString In_Use_Problem(const std::vector<Planned> &plan, const QDir &root)
 {
+    const Replaced_Files replaced(root);
     for (const Planned &item : plan) {
         if (item.Folder)
             continue;
-        for (const QString &place : Replaced_Places(item, root)) {
+        for (const QString &place : replaced.Places(item)) {
             const QString target = root.filePath(place);
             if (!QFileInfo(target).isFile() || !Is_Sqlite_File(target))
                 continue;
@@ -900,13 +913,14 @@ QString In_Use_Problem(const std::vector<Planned> &plan, const QDir &root)
 }
 
 // The steps that put the unpacked files in place: the missing folders made,
-// each file replaced (Replaced_Places) moved aside into the scratch folder
+// each file replaced (Replaced_Files) moved aside into the scratch folder
 // with its journal files, then the unpacked file moved into its place.
 std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &plan, const QDir &root,
                                                    const QString &scratch)
 {
     using Restore_Journal::Step;
     const QString inner = root.relativeFilePath(scratch);
+    const Replaced_Files replaced(root);
     std::vector<Step> steps;
     QSet<QString> made;
     const auto make = [&](const QString &path) {
@@ -927,7 +941,7 @@ std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &p
         const QString parent = QFileInfo(item.Path).path();
         if (parent != QLatin1String("."))
             make(parent);
-        for (const QString &place : Replaced_Places(item, root)) {
+        for (const QString &place : replaced.Places(item)) {
             for (const QString &ending : Replaced_Endings) {
                 if (Occupied(QFileInfo(root.filePath(place + ending))))
                     steps.push_back(

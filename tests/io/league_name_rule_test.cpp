@@ -281,6 +281,53 @@ TEST_F(LeagueNameRuleTest, TheLongestNameTheRuleTakesIsMadeEverywhereAndLoads)
     Load(longest);
 }
 
+// A restore that replaces "Mine.rsd" by "Mine.RSD", stopped dead after any
+// of its steps, is completed or undone at the next start with one file of
+// the league left: the earlier one or the restored one, never both.
+TEST_F(LeagueNameRuleTest, AReplacedEndingStoppedAtAnyStepLeavesOneFileOfTheLeague)
+{
+    const QString earlier_path = In_Leagues(QStringLiteral("Mine.rsd"));
+    const QString restored_path = In_Leagues(QStringLiteral("Mine.RSD"));
+    const QByteArray earlier = File_Bytes(Path_Of(Make_League(Other_League(QStringLiteral("Mine")))));
+    ASSERT_NE(earlier, good_);
+    const QString archive = Archive_Of({{QStringLiteral("Leagues/Mine.RSD"), good_}});
+    for (int step = 1; step < 50; ++step) {
+        SCOPED_TRACE(step);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Restore_Journal::After_Step = [step](int taken) {
+                if (taken == step)
+                    ::_exit(42);
+            };
+            ::_exit(Backup_Module::Restore_User_Data(archive, data.Home()) == Outcome::Done ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool stopped = WEXITSTATUS(status) == 42;
+        ASSERT_TRUE(stopped || WEXITSTATUS(status) == 0);
+
+        Setup_Module::Check_Folder_Structure();
+        const QStringList files = QDir(Setup_Module::Leagues_Folder())
+                                      .entryList({QStringLiteral("mine*")}, QDir::Files | QDir::Hidden,
+                                                 QDir::Name | QDir::IgnoreCase);
+        ASSERT_EQ(files.size(), 1) << files.join('|').toStdString();
+        const bool undone = files[0] == QLatin1String("Mine.rsd");
+        EXPECT_EQ(File_Bytes(In_Leagues(files[0])), undone ? earlier : good_);
+        EXPECT_TRUE(
+            QDir(data.Home())
+                .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)
+                .isEmpty());
+        if (!stopped)
+            return;
+        if (!undone) {
+            ASSERT_TRUE(QFile::remove(restored_path));
+            Write(earlier_path, earlier);
+        }
+    }
+    ADD_FAILURE() << "the restore never ran to its end";
+}
+
 // Every name derived from the longest name the rule takes fits: a restore
 // stopped dead once it put such a league in place, whose league was changed
 // before the next start, is undone then with the changed league kept and the
