@@ -219,6 +219,9 @@ QString League_Name_Problem(const QString &name)
 
 QString Given_League_Name_Problem(const QString &name, const QString &folder, const QString &self)
 {
+    // As the new-league wizard counts them.
+    if (name.size() < 2)
+        return QStringLiteral("is too short");
     if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0)
         return QStringLiteral("is reserved");
     return League_Name_Problem(name, folder, self);

@@ -72,8 +72,9 @@ bool Fits_File_System(const QString &folder, const QString &relative, qsizetype 
 // the rule: whether it may be replaced is the caller's to say.
 QString League_Name_Problem(const QString &name, const QString &folder, const QString &self = QString());
 QString League_Name_Problem(const QString &name);
-// The rule for a name the user gives a league (a new league, a rename):
-// League_Name_Problem, and not the reserved name ("is reserved"). A restore
+// The rule for a name the user gives a league (a new league, a rename): at
+// least two characters ("is too short", as the new-league wizard tells it),
+// not the reserved name ("is reserved"), and League_Name_Problem. A restore
 // brings leagues back as they were saved, under the file rule alone.
 QString Given_League_Name_Problem(const QString &name, const QString &folder,
                                   const QString &self = QString());

@@ -114,7 +114,7 @@ TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReas
         {QStringLiteral(".."), QStringLiteral("cannot be used as a file name")},
         // Qt would read "<Leagues>/:x.rsd" joined by QDir as its resource ":x.rsd".
         {QStringLiteral(":x"), QStringLiteral("starts with a colon")},
-        {QStringLiteral(":"), QStringLiteral("starts with a colon")},
+        {QStringLiteral(":Mine:"), QStringLiteral("starts with a colon")},
         // 250 bytes with ".rsd": the file fits, its journal beside it does not.
         {QString(246, QLatin1Char('n')), too_long, true},
         // The file and its journal fit; what an undone restore keeps beside
@@ -177,15 +177,25 @@ TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReas
     EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
 }
 
-// The name create refuses as reserved, a rename refuses too, in any letter case.
-TEST_F(LeagueNameRuleTest, ARenameRefusesTheReservedName)
+// The names create refuses for themselves, a rename refuses too, for the
+// same reason: the reserved name in any letter case, and one too short.
+TEST_F(LeagueNameRuleTest, ARenameRefusesWhatCreateRefuses)
 {
     const auto before = Test_Support::Folder_Digests(data.Home());
-    for (const char *reserved : {"zazividevo20", "ZAZIVIDEVO20", "Zazividevo20"}) {
-        SCOPED_TRACE(reserved);
+    const struct {
+        const char *Name;
+        const char *Says;
+    } cases[] = {
+        {"zazividevo20", "League Name is reserved, choose another."},
+        {"ZAZIVIDEVO20", "League Name is reserved, choose another."},
+        {"Zazividevo20", "League Name is reserved, choose another."},
+        {"A", "League Name is too short, choose another."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
         Test_Support::Messages().Clear();
-        EXPECT_EQ(Setup_Module::Rename_League(source_, QString::fromLatin1(reserved)), Outcome::Failed);
-        EXPECT_EQ(Texts(), QStringList{QStringLiteral("League Name is reserved, choose another.")});
+        EXPECT_EQ(Setup_Module::Rename_League(source_, QString::fromLatin1(c.Name)), Outcome::Failed);
+        EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.Says)});
         EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Rename League")});
         EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
     }
@@ -291,6 +301,7 @@ TEST_F(LeagueNameRuleTest, AReplacedEndingStoppedAtAnyStepLeavesOneFileOfTheLeag
     const QByteArray earlier = File_Bytes(Path_Of(Make_League(Other_League(QStringLiteral("Mine")))));
     ASSERT_NE(earlier, good_);
     const QString archive = Archive_Of({{QStringLiteral("Leagues/Mine.RSD"), good_}});
+    bool saw_undone = false, saw_completed = false;
     for (int step = 1; step < 50; ++step) {
         SCOPED_TRACE(step);
         const pid_t child = ::fork();
@@ -318,8 +329,11 @@ TEST_F(LeagueNameRuleTest, AReplacedEndingStoppedAtAnyStepLeavesOneFileOfTheLeag
             QDir(data.Home())
                 .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)
                 .isEmpty());
-        if (!stopped)
+        if (!stopped) {
+            EXPECT_TRUE(saw_undone && saw_completed);
             return;
+        }
+        (undone ? saw_undone : saw_completed) = true;
         if (!undone) {
             ASSERT_TRUE(QFile::remove(restored_path));
             Write(earlier_path, earlier);
