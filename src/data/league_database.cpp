@@ -113,7 +113,12 @@ QString League_File_Path(const QString &name)
     if (!Is_Valid_League_File_Name(name))
         return QString();
     const QDir folder(Leagues_Folder());
-    const QString path = folder.filePath(name + League_File_Suffix);
+    // Joined by hand: QDir::filePath takes a name starting with ":" for a
+    // resource path of its own and returns it alone.
+    const auto in_folder = [&folder](const QString &entry) -> QString {
+        return folder.absolutePath() + QLatin1Char('/') + entry;
+    };
+    const QString path = in_folder(name + League_File_Suffix);
     // The name has no separator, but make sure the result still lies in the folder.
     if (QFileInfo(path).absolutePath() != QFileInfo(folder.absolutePath()).absoluteFilePath())
         return QString();
@@ -126,7 +131,7 @@ QString League_File_Path(const QString &name)
     for (const Qt::CaseSensitivity match : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         for (const QString &entry : entries) {
             if (League_Name_Of_File(entry).compare(name, match) == 0)
-                return folder.filePath(entry);
+                return in_folder(entry);
         }
     }
     return path;
@@ -164,9 +169,10 @@ League_Folder::League_Folder(const QString &folder) : path_(folder)
 
 QString League_Folder::Case_Twin(const QString &name, const QString &self) const
 {
-    const QString file = name + League_File_Suffix;
+    // The ending's letter case is no part of a league's name: "Solo.RSD" is
+    // the league "Solo" itself, not its twin.
     for (const QString &entry : entries_.value(name.toCaseFolded())) {
-        if (entry != file && entry != self)
+        if (League_Name_Of_File(entry) != name && entry != self)
             return entry;
     }
     return QString();
@@ -181,11 +187,14 @@ QString League_Name_Problem(const QString &name, const League_Folder &folder, co
 {
     if (name != name.trimmed())
         return QStringLiteral("starts or ends with a blank");
+    // Qt reads a path that starts with a colon as one of its resources.
+    if (name.startsWith(QLatin1Char(':')))
+        return QStringLiteral("starts with a colon");
     if (!Is_Valid_League_File_Name(name))
         return QStringLiteral("cannot be used as a file name");
     const QString file = name + League_File_Suffix;
-    if (!Fits_File_System(folder.Path(), file, Journal_Name_Bytes))
-        return QStringLiteral("is too long for the file system to keep SQLite's journal beside it");
+    if (!Fits_File_System(folder.Path(), file, Derived_Name_Bytes))
+        return QStringLiteral("is too long for the file system to keep the files named after it");
     // The league list shows a league by its name compared case-blind: of two
     // that only the letter case tells apart, one could not be told from the
     // other, and a file system that ignores the case holds only one of them.
@@ -198,6 +207,16 @@ QString League_Name_Problem(const QString &name, const League_Folder &folder, co
 QString League_Name_Problem(const QString &name)
 {
     return League_Name_Problem(name, Leagues_Folder());
+}
+
+QString Given_League_Name_Problem(const QString &name, const QString &folder, const QString &self)
+{
+    // As the new-league wizard counts them.
+    if (name.size() < 2)
+        return QStringLiteral("is too short");
+    if (name.compare(Reserved_League_Name, Qt::CaseInsensitive) == 0)
+        return QStringLiteral("is reserved");
+    return League_Name_Problem(name, folder, self);
 }
 
 bool League_File_In_Use(const QString &path)

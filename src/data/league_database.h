@@ -43,6 +43,12 @@ bool League_File_Exists(const QString &name);
 // The bytes SQLite adds to a database's name for the files it keeps beside
 // it: "-journal", the longest of its endings ("-wal", "-shm").
 constexpr qsizetype Journal_Name_Bytes = 8;
+// The most bytes the program adds to a league's file name for a file named
+// after it: the file an undone restore keeps beside a league changed since
+// ("<name> (before restore XXXXXX).rsd", Restore_Journal), with SQLite's
+// journal after it. A copy's " - Copy" and the short names a rename or a
+// copy goes through are fewer.
+constexpr qsizetype Derived_Name_Bytes = 24 + Journal_Name_Bytes;
 // True when the file system holding `folder` can keep a file at `relative`
 // (a path below `folder`, its parts split by "/"): every part within the
 // longest name that file system takes (NAME_MAX), the last with `ending`
@@ -56,14 +62,22 @@ bool Fits_File_System(const QString &folder, const QString &relative, qsizetype 
 // must take): why `name` cannot name a league in the "Leagues" folder
 // `folder`, told as the rest of a sentence about the name ("starts or ends
 // with a blank"); empty when it can. Refused, in this order: a blank at its
-// start or end; a name that cannot name a file in the folder
-// (Is_Valid_League_File_Name); one too long for the file system to keep
-// SQLite's journal beside its file; and one that differs only in letter case
-// from a league file of the folder other than `self` (a file name in the
-// folder: the league being renamed). A file of exactly that name is no
-// concern of the rule: whether it may be replaced is the caller's to say.
+// start or end; a colon at its start (Qt reads such a path as a resource);
+// a name that cannot name a file in the folder (Is_Valid_League_File_Name);
+// one too long for the file system to keep every file named after it
+// (Derived_Name_Bytes more, measured in the file system's bytes); and one
+// that differs only in letter case from a league file of the folder other
+// than `self` (a file name in the folder: the league being renamed). A file
+// of that league's own name, its ending in any letter case, is no concern of
+// the rule: whether it may be replaced is the caller's to say.
 QString League_Name_Problem(const QString &name, const QString &folder, const QString &self = QString());
 QString League_Name_Problem(const QString &name);
+// The rule for a name the user gives a league (a new league, a rename): at
+// least two characters ("is too short", as the new-league wizard tells it),
+// not the reserved name ("is reserved"), and League_Name_Problem. A restore
+// brings leagues back as they were saved, under the file rule alone.
+QString Given_League_Name_Problem(const QString &name, const QString &folder,
+                                  const QString &self = QString());
 
 // The league files of a "Leagues" folder, listed once, by their league names
 // compared case-blind: for checking many names against one folder (a
@@ -73,8 +87,8 @@ public:
     explicit League_Folder(const QString &folder);
     const QString &Path() const { return path_; }
     // The first entry (in name order) whose league name differs from `name`
-    // only in letter case, other than `name`'s own file and `self`; empty
-    // when there is none.
+    // only in letter case, other than `name`'s own files (its ending in any
+    // letter case) and `self`; empty when there is none.
     QString Case_Twin(const QString &name, const QString &self = QString()) const;
 
 private:

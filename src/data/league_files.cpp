@@ -139,7 +139,8 @@ Outcome Rename_League(const QString &name, const QString &newName)
             }
             // The league's own file is no other league of the name.
             const QFileInfo source(from);
-            if (const QString problem = League_Name_Problem(target, source.absolutePath(), source.fileName());
+            if (const QString problem =
+                    Given_League_Name_Problem(target, source.absolutePath(), source.fileName());
                 !problem.isEmpty()) {
                 Refuse(QStringLiteral("League Name ") + problem + QStringLiteral(", choose another."), title);
                 return Outcome::Failed;

@@ -16,7 +16,7 @@ QString League_Copy_Name(const QString &name);
 // Gives the file of league `name` the name `newName` (trimmed) followed by
 // ".rsd". Shows its own message when it refuses: the league in use, a new name
 // that names another league ("League Name already in use, choose
-// another.") or that League_Name_Problem refuses ("League Name <reason>,
+// another.") or that Given_League_Name_Problem refuses ("League Name <reason>,
 // choose another."), a file another program holds. Not_Found, silently, when `name` has no file. A new
 // name that differs from the old one only in letter case renames the file.
 Outcome Rename_League(const QString &name, const QString &newName);

@@ -167,7 +167,8 @@ Outcome Create_League(const NewLeagueClass &wizard)
                 Refuse_Creation(QStringLiteral("League Name already in use, choose another."));
                 return Outcome::Failed;
             }
-            if (const QString problem = League_Name_Problem(name); !problem.isEmpty()) {
+            if (const QString problem = Given_League_Name_Problem(name, Leagues_Folder());
+                !problem.isEmpty()) {
                 Refuse_Creation(QStringLiteral("League Name ") + problem +
                                 QStringLiteral(", choose another."));
                 return Outcome::Failed;

@@ -38,7 +38,7 @@ Outcome Remove_League_File(const QString &path);
 // created; Declined when the answers say not to save. A refused name or a
 // failed creation shows one message saying so (Failed), as does an
 // unexpected failure ("Error in Setup_Module.Create_League"); a name
-// League_Name_Problem refuses shows "League Name <reason>, choose another.".
+// Given_League_Name_Problem refuses shows "League Name <reason>, choose another.".
 Outcome Create_League(const NewLeagueClass &wizard);
 
 } // namespace Setup_Module

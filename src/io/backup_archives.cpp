@@ -331,6 +331,26 @@ namespace {
 // it would not.
 QString Packed_Name_Problem(const std::vector<Packed_File> &files, const QDir &root);
 
+// A file reached through a link that leads out of the data folder `root`
+// (or to nothing): a backup would pack, and Send upload, a file that is not
+// the program's. Empty when every file lies inside.
+QString Link_Problem(const std::vector<Packed_File> &files, const QDir &root)
+{
+    const QString inside = QFileInfo(root.absolutePath()).canonicalFilePath() + QLatin1Char('/');
+    for (const Packed_File &packed : files) {
+        const QFileInfo info(packed.File);
+        const QString real = info.canonicalFilePath();
+        // A file that is not there is told by the packing, as before.
+        if (real.isEmpty() && !info.isSymLink())
+            continue;
+        if (real.isEmpty() || !real.startsWith(inside))
+            return QStringLiteral("the file \"") + packed.Prefix + info.fileName() +
+                   QStringLiteral("\" is a link that leads out of the data folder, which a backup does "
+                                  "not follow.");
+    }
+    return QString();
+}
+
 // Packs the player database and the "Leagues" tree into `path`. Done;
 // Declined after the one message when a restore would refuse the archive
 // (nothing is written then); Failed when it could not be written whole.
@@ -342,7 +362,9 @@ Outcome Write_Data_Archive(const QString &path)
     std::vector<Packed_File> files{{database, database_prefix}};
     if (QFileInfo(Setup_Module::Leagues_Folder()).isDir())
         Collect_Folder(Setup_Module::Leagues_Folder(), QString(), files);
-    QString why = Packed_Name_Problem(files, QDir(Global_Module::Norvesk_Home_Folder));
+    QString why = Link_Problem(files, QDir(Global_Module::Norvesk_Home_Folder));
+    if (why.isEmpty())
+        why = Packed_Name_Problem(files, QDir(Global_Module::Norvesk_Home_Folder));
     if (why.isEmpty())
         why = Packing_Problem(files, Unpack_Limits());
     if (!why.isEmpty()) {
@@ -363,6 +385,10 @@ Outcome Write_Data_Archive(const QString &path)
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at)
 {
     const auto work = [&] {
+        // A folder half put back by a failed restore is no state to keep:
+        // its backup, restored later, would bring the half back.
+        if (Restore_Journal::Refuse_While_Held())
+            return QString();
         const QString folder = Setup_Module::Folder_Of(QStringLiteral("Backup"));
         if (!QFileInfo(folder).isDir()) {
             Messages::Show(QStringLiteral("Backup Folder does not exist."));
@@ -830,30 +856,71 @@ QString Placement_Problem(const std::vector<Planned> &plan, const Zip_Reader &re
     return QString();
 }
 
+// The files of the data folder that a restore's files replace: each at its
+// own place; and a league's, every file of the "Leagues" folder that holds
+// that same league under its ending in other letter case ("Leagues/Mine.rsd"
+// for "Leagues/Mine.RSD"), so that one file of the league is left, never two.
+// The folder is listed once, at the making.
+class Replaced_Files {
+public:
+    explicit Replaced_Files(const QDir &root)
+    {
+        for (const QString &entry : QDir(root.filePath(QStringLiteral("Leagues")))
+                                        .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+            if (const QString league = Setup_Module::League_Name_Of_File(entry); !league.isEmpty())
+                leagues_[league].append(entry);
+        }
+    }
+
+    // The places, below the data folder, of the files a planned file replaces.
+    QStringList Places(const Planned &item) const
+    {
+        QStringList places{item.Path};
+        if (item.Kind != Entry_Kind::League)
+            return places;
+        const QString file = item.Path.mid(item.Path.indexOf(QLatin1Char('/')) + 1);
+        for (const QString &entry : leagues_.value(Setup_Module::League_Name_Of_File(file))) {
+            if (entry != file)
+                places << QStringLiteral("Leagues/") + entry;
+        }
+        return places;
+    }
+
+private:
+    QHash<QString, QStringList> leagues_; // the entries by their league name, exactly
+};
+
 // A database of the data folder that the restore would replace and that
 // another program holds open, as the program's own rename and delete tell
 // it; empty when there is none.
 QString In_Use_Problem(const std::vector<Planned> &plan, const QDir &root)
 {
+    const Replaced_Files replaced(root);
     for (const Planned &item : plan) {
-        const QString target = root.filePath(item.Path);
-        if (item.Folder || !QFileInfo(target).isFile() || !Is_Sqlite_File(target))
+        if (item.Folder)
             continue;
-        if (Setup_Module::League_File_In_Use(target))
-            return QStringLiteral("the file ") + Quoted(item.Path) +
-                   QStringLiteral(" is in use by another program. Close that program, then restore again.");
+        for (const QString &place : replaced.Places(item)) {
+            const QString target = root.filePath(place);
+            if (!QFileInfo(target).isFile() || !Is_Sqlite_File(target))
+                continue;
+            if (Setup_Module::League_File_In_Use(target))
+                return QStringLiteral("the file ") + Quoted(place) +
+                       QStringLiteral(
+                           " is in use by another program. Close that program, then restore again.");
+        }
     }
     return QString();
 }
 
 // The steps that put the unpacked files in place: the missing folders made,
-// each file replaced moved aside into the scratch folder with its journal
-// files, then the unpacked file moved into its place.
+// each file replaced (Replaced_Files) moved aside into the scratch folder
+// with its journal files, then the unpacked file moved into its place.
 std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &plan, const QDir &root,
                                                    const QString &scratch)
 {
     using Restore_Journal::Step;
     const QString inner = root.relativeFilePath(scratch);
+    const Replaced_Files replaced(root);
     std::vector<Step> steps;
     QSet<QString> made;
     const auto make = [&](const QString &path) {
@@ -874,10 +941,12 @@ std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &p
         const QString parent = QFileInfo(item.Path).path();
         if (parent != QLatin1String("."))
             make(parent);
-        for (const QString &ending : Replaced_Endings) {
-            if (Occupied(QFileInfo(root.filePath(item.Path + ending))))
-                steps.push_back({Step::Kind::Move, item.Path + ending,
-                                 inner + QStringLiteral("/old/") + item.Path + ending});
+        for (const QString &place : replaced.Places(item)) {
+            for (const QString &ending : Replaced_Endings) {
+                if (Occupied(QFileInfo(root.filePath(place + ending))))
+                    steps.push_back(
+                        {Step::Kind::Move, place + ending, inner + QStringLiteral("/old/") + place + ending});
+            }
         }
         steps.push_back({Step::Kind::Move, inner + QStringLiteral("/new/") + item.Path, item.Path});
     }

@@ -28,8 +28,11 @@ QString Archive_Name_Of_Row(const QString &date, const QString &time, const QStr
 
 // Backup_User_Data at a given moment (the automatic backup's trim included).
 // A data folder whose backup its restore would refuse (a file's name, size
-// or count) is not backed up: "This backup cannot be made: <reason>\n\n
+// or count), or that holds a file reached through a link leading out of the
+// data folder, is not backed up: "This backup cannot be made: <reason>\n\n
 // Nothing was written." names the file and the reason; nothing is written.
+// While a failed restore holds the data folder (Restore_Journal::Held_Text)
+// no backup of any kind is written: the hold's message is shown.
 QString Backup_User_Data_At(int64_t kind, const QDateTime &at);
 // Adds one file as prefix + its name: Done, or Failed after "Error in
 // Backup_Module.ZipFile" for a missing file or one that cannot be read or
@@ -69,7 +72,9 @@ QString Backup_Support_Data(int64_t number);
 // them before use). A database the restore would replace that another
 // program holds open is refused. Only then are the files replaced, under a
 // journal (Restore_Journal): each first moved aside with its stale -wal, -shm
-// and -journal files, then the new file moved in; a failure moves every one
+// and -journal files (a league's file under its ending in other letter case
+// too: "Mine.rsd" for "Mine.RSD", so the league keeps one file), then the
+// new file moved in; a failure moves every one
 // back, and a restore stopped at any moment is completed or undone whole at
 // the next start. A refusal names the entry or file and the reason, and
 // changes nothing. The caller closes every connection to the files first.

@@ -13,8 +13,8 @@ namespace Backup_Module {
 
 // Kind of a backup archive: 0 automatic ("__A.zip"), 1 user ("__U.zip"), 2 remote copy ("__C.zip").
 // Returns the archive's path; empty when no archive was written, after the one
-// message ("Backup Folder does not exist." or "Error in
-// Backup_Module.Backup_User_Data").
+// message ("Backup Folder does not exist.", a refusal, the message of a hold
+// on the data folder, or "Error in Backup_Module.Backup_User_Data").
 QString Backup_User_Data(int64_t kind);
 
 // ----- The one background transfer.

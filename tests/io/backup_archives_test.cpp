@@ -8,6 +8,7 @@
 #include "data/db/database.h"
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
+#include "io/restore_journal.h"
 #include "io/zip_reader.h"
 #include "io/zip_writer.h"
 
@@ -155,7 +156,8 @@ TEST_F(BackupArchiveTest, ArchiveHoldsTheDatabaseFirstThenTheLeagueTree)
     kept.close();
 
     const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
-    EXPECT_EQ(path, Backup(QStringLiteral("2021__02-03-22__09.05.07__U.zip")));
+    EXPECT_EQ(path, Backup(QStringLiteral("2021__02-03-22__09.05.07__U.zip")))
+        << Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString();
     const QStringList names = Entry_Names(path);
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.first(), QStringLiteral("Database/Dazuzaderi21.rsd"));
@@ -192,6 +194,70 @@ TEST_F(BackupArchiveTest, ALinkedFolderIsPassedOver)
     for (const QString &name : names)
         EXPECT_FALSE(name.contains(QStringLiteral("Loop")) || name.contains(QStringLiteral("Outside")))
             << name.toStdString();
+}
+
+// A link to a file outside the data folder is never packed, so never sent:
+// the backup is refused and names it. A link that stays inside is packed as
+// the file it leads to.
+TEST_F(BackupArchiveTest, ALinkToAFileOutsideTheDataFolderIsNotPacked)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString far = QDir(outside.path()).filePath(QStringLiteral("Far.rsd"));
+    Write_File(far, "not the program's");
+    const struct {
+        const char *Link;
+        QString Target;
+    } cases[] = {
+        {"Far.rsd", far},
+        {"Gone.rsd", QDir(outside.path()).filePath(QStringLiteral("Gone.rsd"))},
+        // A link to a folder outside, then on to a file in it.
+        {"Deep.rsd", QDir(Folder("Leagues")).filePath(QStringLiteral("Out/Far.rsd"))},
+    };
+    ASSERT_TRUE(QFile::link(outside.path(), League(QStringLiteral("Out"))));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Link);
+        const QString link = League(QLatin1String(c.Link));
+        ASSERT_TRUE(QFile::link(c.Target, link));
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7)), QString());
+        EXPECT_EQ(Test_Support::Messages().Texts,
+                  QStringList{QStringLiteral("This backup cannot be made: the file \"Leagues/") +
+                              QLatin1String(c.Link) +
+                              QStringLiteral("\" is a link that leads out of the data folder, which a backup "
+                                             "does not follow.\n\nNothing was written.")});
+        EXPECT_EQ(Backup_Names(), QStringList());
+        ASSERT_TRUE(QFile::remove(link));
+    }
+
+    ASSERT_TRUE(QFile::link(League(QStringLiteral("Sample.rsd")), League(QStringLiteral("Alias.rsd"))));
+    Test_Support::Messages().Clear();
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
+    ASSERT_FALSE(path.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    const QStringList names = Entry_Names(path);
+    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Alias.rsd")));
+    for (const QString &name : names)
+        EXPECT_FALSE(name.contains(QStringLiteral("Far")) || name.contains(QStringLiteral("Out")))
+            << name.toStdString();
+}
+
+// While a failed restore holds the data folder, no backup of any kind (the
+// automatic one, the user's, the copy Send uploads) is written from the
+// folder it left half put back: each says why.
+TEST_F(BackupArchiveTest, NoBackupIsWrittenWhileTheDataFolderIsHeld)
+{
+    Restore_Journal::Hold_Data();
+    const QString held = Restore_Journal::Held_Text();
+    ASSERT_FALSE(held.isEmpty());
+    for (int64_t kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Backup_Module::Backup_User_Data_At(kind, At(2022, 2, 3, 9, 5, 7)), QString());
+        EXPECT_EQ(Test_Support::Messages().Texts, QStringList{held});
+        EXPECT_EQ(Backup_Names(), QStringList());
+    }
+    Restore_Journal::Hold_Data(false);
+    EXPECT_FALSE(Backup_Module::Backup_User_Data(1).isEmpty());
 }
 
 TEST_F(BackupArchiveTest, MissingPiecesAreReportedAndLeaveWhatCanBeKept)

@@ -5,12 +5,14 @@
 #include "app/global_module.h"
 #include "app/setup_module.h"
 #include "app/utility_functions.h"
+#include "data/db/database.h"
 #include "data/league_class.h"
 #include "data/league_database.h"
 #include "data/league_files.h"
 #include "data/league_load.h"
 #include "data/league_list.h"
 #include "io/backup_archives.h"
+#include "io/backup_module.h"
 #include "io/league_conversion.h"
 #include "io/restore_journal.h"
 #include "io/zip_writer.h"
@@ -20,6 +22,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,26 +59,70 @@ protected:
         return Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name);
     }
 
+    // A league other than good_'s (six teams, not four).
+    static NewLeagueClass Other_League(const QString &name)
+    {
+        return Answers(6, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name);
+    }
+
+    // The longest name of one repeated letter that the rule takes in the
+    // "Leagues" folder, as the rule itself finds it.
+    static QString Longest_Name(QChar letter)
+    {
+        for (qsizetype size = 255; size > 0; --size) {
+            const QString name(size, letter);
+            if (Setup_Module::League_Name_Problem(name).isEmpty())
+                return name;
+        }
+        return QString();
+    }
+
+    // A file of the "Leagues" folder by its name, joined by hand: QDir takes
+    // a name that starts with ":" for a resource path.
+    static QString In_Leagues(const QString &file) { return Setup_Module::Leagues_Folder() + '/' + file; }
+
+    // An archive of a restore, in a folder of its own, holding `entries`.
+    QString Archive_Of(const std::vector<std::pair<QString, QByteArray>> &entries)
+    {
+        const QString archive =
+            QDir(elsewhere_.path()).filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
+        QFile::remove(archive);
+        Zip_Writer writer(archive);
+        for (const auto &[name, bytes] : entries)
+            EXPECT_TRUE(writer.Add(name, bytes));
+        EXPECT_TRUE(writer.Close());
+        return archive;
+    }
+
     const QString source_ = QStringLiteral("Source");
     QByteArray good_; // a league file the program made
+    QTemporaryDir elsewhere_;
 };
 
 TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReason)
 {
     const QString blank = QStringLiteral("starts or ends with a blank");
-    const QString journal =
-        QStringLiteral("is too long for the file system to keep SQLite's journal beside it");
+    const QString too_long =
+        QStringLiteral("is too long for the file system to keep the files named after it");
     const struct {
         QString Name;
         QString Reason;
+        bool Entry_Too_Long = false; // the restore tells it of the entry's name, as of any entry
     } cases[] = {
         {QStringLiteral("Trail "), blank},
         {QStringLiteral(" Lead"), blank},
         {QStringLiteral(".."), QStringLiteral("cannot be used as a file name")},
+        // Qt would read "<Leagues>/:x.rsd" joined by QDir as its resource ":x.rsd".
+        {QStringLiteral(":x"), QStringLiteral("starts with a colon")},
+        {QStringLiteral(":Mine:"), QStringLiteral("starts with a colon")},
         // 250 bytes with ".rsd": the file fits, its journal beside it does not.
-        {QString(246, QLatin1Char('n')), journal},
+        {QString(246, QLatin1Char('n')), too_long, true},
+        // The file and its journal fit; what an undone restore keeps beside
+        // it ("<name> (before restore XXXXXX).rsd-journal") does not.
+        {QString(230, QLatin1Char('n')), too_long},
+        // A multi-byte letter counts by its bytes: 115 letters are 230 bytes.
+        {QString(115, QChar(0x00e9)), too_long},
     };
-    QTemporaryDir elsewhere;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name.left(20).toStdString());
         const auto before = Test_Support::Folder_Digests(data.Home());
@@ -93,7 +141,7 @@ TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReas
                                            QStringLiteral(", choose another.")});
         }
 
-        const QString old = QDir(Last_Leagues()).filePath(c.Name + QStringLiteral(".rsd"));
+        const QString old = Last_Leagues() + '/' + c.Name + QStringLiteral(".rsd");
         Write(old, good_);
         Test_Support::Messages().Clear();
         EXPECT_EQ(Utility_Functions::Convert_League(c.Name, false), Outcome::Failed);
@@ -104,16 +152,10 @@ TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReas
 
         // A restore tells a name too long for the file system as it tells it of any entry.
         const QString entry = QStringLiteral("Leagues/") + c.Name + QStringLiteral(".rsd");
-        const QString archive =
-            QDir(elsewhere.path()).filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
-        {
-            Zip_Writer writer(archive);
-            ASSERT_TRUE(writer.Add(entry, good_));
-            ASSERT_TRUE(writer.Close());
-        }
+        const QString archive = Archive_Of({{entry, good_}});
         Test_Support::Messages().Clear();
         EXPECT_EQ(Backup_Module::Restore_User_Data(archive, data.Home()), Outcome::Failed);
-        const QString why = c.Reason == journal
+        const QString why = c.Entry_Too_Long
                                 ? QStringLiteral(" has a name too long for the file system.")
                                 : QStringLiteral(" names a league whose name ") + c.Reason + QLatin1Char('.');
         EXPECT_EQ(Texts(), QStringList{QStringLiteral("This backup cannot be restored: the entry \"") +
@@ -124,24 +166,100 @@ TEST_F(LeagueNameRuleTest, EveryPlaceThatMakesALeagueNameRefusesItForTheSameReas
     }
 
     // A copy's name grows by " - Copy": from a name that fits, to one that does not.
-    const QString longest_copied(240, QLatin1Char('c'));
+    const QString longest_copied = Longest_Name(QLatin1Char('c'));
     Make_League(Named(longest_copied));
     const auto before = Test_Support::Folder_Digests(data.Home());
     Test_Support::Messages().Clear();
     EXPECT_EQ(Setup_Module::Copy_League(longest_copied), Outcome::Failed);
-    EXPECT_EQ(Texts(),
-              QStringList{QStringLiteral("League '") + longest_copied +
-                          QStringLiteral(" - Copy' cannot be made: its name ") + journal + QLatin1Char('.')});
+    EXPECT_EQ(Texts(), QStringList{QStringLiteral("League '") + longest_copied +
+                                   QStringLiteral(" - Copy' cannot be made: its name ") + too_long +
+                                   QLatin1Char('.')});
     EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
 }
 
-// The longest name the rule takes: "<name>.rsd-journal" fills the longest file
-// name (255 bytes here). Each place makes it, and the league loads.
+// The names create refuses for themselves, a rename refuses too, for the
+// same reason: the reserved name in any letter case, and one too short.
+TEST_F(LeagueNameRuleTest, ARenameRefusesWhatCreateRefuses)
+{
+    const auto before = Test_Support::Folder_Digests(data.Home());
+    const struct {
+        const char *Name;
+        const char *Says;
+    } cases[] = {
+        {"zazividevo20", "League Name is reserved, choose another."},
+        {"ZAZIVIDEVO20", "League Name is reserved, choose another."},
+        {"Zazividevo20", "League Name is reserved, choose another."},
+        {"A", "League Name is too short, choose another."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Setup_Module::Rename_League(source_, QString::fromLatin1(c.Name)), Outcome::Failed);
+        EXPECT_EQ(Texts(), QStringList{QString::fromLatin1(c.Says)});
+        EXPECT_EQ(Test_Support::Messages().Titles, QStringList{QStringLiteral(" Cannot Rename League")});
+        EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
+    }
+}
+
+// The ending's letter case is no part of a league's name: a league whose
+// file ends in ".RSD" is backed up and restored, and a restore that brings
+// "Mine.RSD" into a folder holding "Mine.rsd" replaces that league, leaving
+// one file of it; a restore that fails on the way puts "Mine.rsd" back.
+TEST_F(LeagueNameRuleTest, TheEndingsLetterCaseIsNoPartOfALeaguesName)
+{
+    // The files of the folder's leagues "Solo" and "Mine", in any letter case.
+    const auto leagues = [] {
+        return QDir(Setup_Module::Leagues_Folder())
+            .entryList({QStringLiteral("solo*"), QStringLiteral("mine*")}, QDir::Files | QDir::Hidden,
+                       QDir::Name | QDir::IgnoreCase);
+    };
+    ASSERT_TRUE(QFile::rename(Path_Of(source_), In_Leagues(QStringLiteral("Solo.RSD"))));
+    Test_Support::Messages().Clear();
+    const QString backup = Backup_Module::Backup_User_Data(1);
+    ASSERT_FALSE(backup.isEmpty()) << Texts().join('|').toStdString();
+    EXPECT_EQ(Texts(), QStringList());
+    ASSERT_EQ(Backup_Module::Restore_User_Data(backup, data.Home()), Outcome::Done)
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(leagues(), QStringList{QStringLiteral("Solo.RSD")});
+    Load(QStringLiteral("Solo"));
+    Setup_Module::Unload_League();
+
+    const QString mine = Make_League(Other_League(QStringLiteral("Mine")));
+    const QByteArray kept = File_Bytes(Path_Of(mine));
+    ASSERT_NE(kept, good_);
+    const QString archive = Archive_Of({{QStringLiteral("Leagues/Mine.RSD"), good_}});
+
+    // Stopped as it moves the restored file in: the undo puts "Mine.rsd" back.
+    const auto before = Test_Support::Folder_Digests(data.Home());
+    Restore_Journal::Inject_Failure = [](const char *operation, const QString &path) {
+        return QLatin1String(operation) == QLatin1String("rename") &&
+                       path.endsWith(QLatin1String("/new/Leagues/Mine.RSD"))
+                   ? EIO
+                   : 0;
+    };
+    Test_Support::Messages().Clear();
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive, data.Home()), Outcome::Failed);
+    Restore_Journal::Inject_Failure = nullptr;
+    EXPECT_EQ(Texts().size(), 1);
+    EXPECT_EQ(Test_Support::Folder_Digests(data.Home()), before);
+
+    Test_Support::Messages().Clear();
+    ASSERT_EQ(Backup_Module::Restore_User_Data(archive, data.Home()), Outcome::Done)
+        << Texts().join('|').toStdString();
+    EXPECT_EQ(leagues(), (QStringList{QStringLiteral("Mine.RSD"), QStringLiteral("Solo.RSD")}));
+    EXPECT_EQ(File_Bytes(In_Leagues(QStringLiteral("Mine.RSD"))), good_);
+    Load(QStringLiteral("Mine"));
+    Setup_Module::Unload_League();
+    // And the folder backs up again.
+    Test_Support::Messages().Clear();
+    EXPECT_FALSE(Backup_Module::Backup_User_Data(1).isEmpty()) << Texts().join('|').toStdString();
+}
+
+// The longest name the rule takes: each place makes it, and the league loads.
 TEST_F(LeagueNameRuleTest, TheLongestNameTheRuleTakesIsMadeEverywhereAndLoads)
 {
-    const QString longest(243, QLatin1Char('m'));
-    ASSERT_EQ(Setup_Module::League_Name_Problem(longest), QString());
-    ASSERT_NE(Setup_Module::League_Name_Problem(longest + QLatin1Char('m')), QString());
+    const QString longest = Longest_Name(QLatin1Char('m'));
+    ASSERT_FALSE(longest.isEmpty());
 
     Test_Support::Messages().Clear();
     ASSERT_EQ(Setup_Module::Create_League(Named(longest)), Outcome::Done) << Texts().join('|').toStdString();
@@ -161,7 +279,7 @@ TEST_F(LeagueNameRuleTest, TheLongestNameTheRuleTakesIsMadeEverywhereAndLoads)
     ASSERT_EQ(Setup_Module::Rename_League(shouted, longest), Outcome::Done);
 
     // Its copy: " - Copy" after a name 7 shorter.
-    const QString copied(236, QLatin1Char('m'));
+    const QString copied(longest.size() - 7, QLatin1Char('m'));
     ASSERT_EQ(Setup_Module::Rename_League(longest, copied), Outcome::Done);
     ASSERT_EQ(Setup_Module::Copy_League(copied), Outcome::Done) << Texts().join('|').toStdString();
     Load(copied + QStringLiteral(" - Copy"));
@@ -171,6 +289,108 @@ TEST_F(LeagueNameRuleTest, TheLongestNameTheRuleTakesIsMadeEverywhereAndLoads)
     ASSERT_EQ(Utility_Functions::Convert_League(longest, false), Outcome::Done)
         << Texts().join('|').toStdString();
     Load(longest);
+}
+
+// A restore that replaces "Mine.rsd" by "Mine.RSD", stopped dead after any
+// of its steps, is completed or undone at the next start with one file of
+// the league left: the earlier one or the restored one, never both.
+TEST_F(LeagueNameRuleTest, AReplacedEndingStoppedAtAnyStepLeavesOneFileOfTheLeague)
+{
+    const QString earlier_path = In_Leagues(QStringLiteral("Mine.rsd"));
+    const QString restored_path = In_Leagues(QStringLiteral("Mine.RSD"));
+    const QByteArray earlier = File_Bytes(Path_Of(Make_League(Other_League(QStringLiteral("Mine")))));
+    ASSERT_NE(earlier, good_);
+    const QString archive = Archive_Of({{QStringLiteral("Leagues/Mine.RSD"), good_}});
+    bool saw_undone = false, saw_completed = false;
+    for (int step = 1; step < 50; ++step) {
+        SCOPED_TRACE(step);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Restore_Journal::After_Step = [step](int taken) {
+                if (taken == step)
+                    ::_exit(42);
+            };
+            ::_exit(Backup_Module::Restore_User_Data(archive, data.Home()) == Outcome::Done ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const bool stopped = WEXITSTATUS(status) == 42;
+        ASSERT_TRUE(stopped || WEXITSTATUS(status) == 0);
+
+        Setup_Module::Check_Folder_Structure();
+        const QStringList files = QDir(Setup_Module::Leagues_Folder())
+                                      .entryList({QStringLiteral("mine*")}, QDir::Files | QDir::Hidden,
+                                                 QDir::Name | QDir::IgnoreCase);
+        ASSERT_EQ(files.size(), 1) << files.join('|').toStdString();
+        const bool undone = files[0] == QLatin1String("Mine.rsd");
+        EXPECT_EQ(File_Bytes(In_Leagues(files[0])), undone ? earlier : good_);
+        EXPECT_TRUE(
+            QDir(data.Home())
+                .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)
+                .isEmpty());
+        if (!stopped) {
+            EXPECT_TRUE(saw_undone && saw_completed);
+            return;
+        }
+        (undone ? saw_undone : saw_completed) = true;
+        if (!undone) {
+            ASSERT_TRUE(QFile::remove(restored_path));
+            Write(earlier_path, earlier);
+        }
+    }
+    ADD_FAILURE() << "the restore never ran to its end";
+}
+
+// Every name derived from the longest name the rule takes fits: a restore
+// stopped dead once it put such a league in place, whose league was changed
+// before the next start, is undone then with the changed league kept and the
+// file it had replaced beside it ("<name> (before restore XXXXXX).rsd").
+TEST_F(LeagueNameRuleTest, TheLongestNameSurvivesAnUndoThatKeepsAChangedLeague)
+{
+    const QString longest = Longest_Name(QLatin1Char('k'));
+    ASSERT_EQ(Setup_Module::Create_League(Other_League(longest)), Outcome::Done)
+        << Texts().join('|').toStdString();
+    const QString path = Path_Of(longest);
+    const QByteArray earlier = File_Bytes(path);
+    ASSERT_NE(earlier, good_);
+    const QString archive =
+        Archive_Of({{QStringLiteral("Leagues/") + longest + QStringLiteral(".rsd"), good_}});
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Restore_Journal::After_Step = [&path, this](int) {
+            if (File_Bytes(path) == good_)
+                ::_exit(42);
+        };
+        Backup_Module::Restore_User_Data(archive, data.Home());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << "the restore did not stop";
+    {
+        Db::Database db;
+        ASSERT_TRUE(db.Open(path, Db::Database::Mode::ReadWrite));
+        ASSERT_TRUE(db.Execute(QStringLiteral("PRAGMA user_version = 7")));
+    }
+
+    Test_Support::Messages().Clear();
+    Setup_Module::Check_Folder_Structure();
+    ASSERT_EQ(Texts().size(), 1);
+    EXPECT_TRUE(Texts()[0].contains(QStringLiteral("is kept as"))) << Texts()[0].toStdString();
+    EXPECT_TRUE(
+        QDir(data.Home())
+            .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)
+            .isEmpty());
+    const QStringList kept =
+        QDir(Setup_Module::Leagues_Folder())
+            .entryList({longest + QStringLiteral(" (before restore *).rsd")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(File_Bytes(In_Leagues(kept[0])), earlier);
+    Db::Database db;
+    ASSERT_TRUE(db.Open(path, Db::Database::Mode::ReadOnly));
+    EXPECT_EQ(db.Scalar(QStringLiteral("PRAGMA user_version")).toInt(), 7);
 }
 
 } // namespace
