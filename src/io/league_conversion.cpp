@@ -160,18 +160,39 @@ bool Remove_Scratch_Files(const QString &folder)
     return dir.rmdir(folder);
 }
 
-// A roster row beyond what a league holds is refused before the rows are
-// read: counting stops one past the ceiling, whatever the table holds. A
-// table that cannot be counted is left to the load's checks to name.
-void Check_Roster_Rows(Db::Database &source)
+// Last season's tables the conversion and its checks read whole, with the
+// most rows each may hold: the rosters as many as a league holds, the
+// settings tables far more than any league keeps. A file with more is
+// refused before they are read: each count stops one past its ceiling,
+// whatever the table holds. A table that cannot be counted is left to the
+// load's checks to name.
+void Check_Table_Rows(Db::Database &source)
 {
-    const QVariant rows = source.Scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM Rosters LIMIT ?)"),
-                                        {qint64(Max_Roster_Rows + 1)});
-    if (source.Error() || rows.toLongLong() <= Max_Roster_Rows)
-        return;
-    const QString most = QString::number(Max_Roster_Rows);
-    throw Refusal(QStringLiteral("its rosters hold more than ") + most +
-                  QStringLiteral(" rows; a league holds at most ") + most);
+    struct Ceiling {
+        const char *Table;
+        int64_t Most;
+    };
+    static const Ceiling ceilings[] = {
+        {"Rosters", Max_Roster_Rows},        {"Settings", Max_Settings_Rows},
+        {"Positions", Max_Settings_Rows},    {"Defaults", Max_Settings_Rows},
+        {"Rotis_Teams", Max_Settings_Rows},  {"Tiers", Max_Settings_Rows},
+        {"Roster_Flags", Max_Settings_Rows}, {"Stat_Categories", Max_Settings_Rows},
+        {"Contracts", Max_Settings_Rows},    {"NBA_Teams", Max_Settings_Rows},
+    };
+    for (const Ceiling &ceiling : ceilings) {
+        const QString table = QString::fromLatin1(ceiling.Table);
+        const QVariant rows = source.Scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + table +
+                                                QStringLiteral(" LIMIT ?)"),
+                                            {qint64(ceiling.Most + 1)});
+        if (source.Error() || rows.toLongLong() <= ceiling.Most)
+            continue;
+        const QString most = QString::number(ceiling.Most);
+        const QString held = table == QLatin1String("Rosters")
+                                 ? QStringLiteral("its rosters hold")
+                                 : QStringLiteral("its table ") + table + QStringLiteral(" holds");
+        throw Refusal(held + QStringLiteral(" more than ") + most +
+                      QStringLiteral(" rows; a league holds at most ") + most);
+    }
 }
 
 // ------------------------------------------------------------ table copies
@@ -523,9 +544,9 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             }
             // Refused before anything is made: a figure out of the load's
             // ranges would make a league the load refuses, or one with
-            // billions of picks; rosters of millions of rows would be read
-            // whole by the checks and the carry-over.
-            Check_Roster_Rows(c.Source);
+            // billions of picks; tables of millions of rows would be read
+            // whole by the checks, the copies and the carry-over.
+            Check_Table_Rows(c.Source);
             Check_As_A_Load_Would(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.

@@ -57,6 +57,11 @@ constexpr int Named_Left_Behind = 10;
 // The most roster rows a league holds: 30 teams of 93 slots (numbered 7 to
 // 99). Last season's league with more is refused before any of them is read.
 constexpr int64_t Max_Roster_Rows = Setup_Module::Max_League_Teams * (99 - 6);
+// The most rows of each of last season's settings tables the conversion reads
+// whole (Settings, Positions, Defaults, Rotis_Teams, Tiers, Roster_Flags,
+// Stat_Categories, Contracts, NBA_Teams): a league keeps a few dozen, and
+// this many keep what the conversion holds far below 200 MB.
+constexpr int64_t Max_Settings_Rows = 10000;
 
 // What a conversion that succeeded tells in its closing message.
 struct Conversion_Report {
@@ -91,7 +96,9 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // stores among them), a value of the wrong kind, a missing table, column or
 // row, a damaged file or a missing one, and rosters of more rows than a
 // league holds ("its rosters hold more than 2790 rows; a league holds at most
-// 2790"), counted without reading more than one beyond. A roster carry-over
+// 2790") or a settings table of more than Max_Settings_Rows ("its table
+// Contracts holds more than 10000 rows; ..."), counted without reading more than one
+// beyond. A roster carry-over
 // that cannot find or read last season's player database says so in the
 // report and shows nothing; one that fails otherwise shows "Error converting
 // Rosters, but League was converted" and leaves the league converted with

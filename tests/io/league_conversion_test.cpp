@@ -429,40 +429,49 @@ void Put_Old_Picks(Db::Database &db, const std::vector<Old_Pick> &picks)
                     qint64(p.Pick), p.Salary, qint64(p.Overall)});
 }
 
-// Last season's rosters filled with open picks to `rows` rows in all.
-void Fill_Rosters_To(Db::Database &db, int64_t rows)
+// A table of last season's league filled with rows of nothing but `column`
+// (open picks, of the rosters) to `rows` rows in all.
+void Fill_To(Db::Database &db, const QString &table, const QString &column, int64_t rows)
 {
-    db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT COUNT(*) FROM Rosters UNION ALL "
-                              "SELECT i + 1 FROM n WHERE i + 1 < ?) "
-                              "INSERT INTO Rosters (Overall) SELECT 100000 + i FROM n"),
+    db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT COUNT(*) FROM ") + table +
+                   QStringLiteral(" UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) INSERT INTO ") + table +
+                   QStringLiteral(" (") + column + QStringLiteral(") SELECT 100000 + i FROM n"),
                {qint64(rows)});
 }
 
-// Rosters of more rows than 30 teams of 93 slots hold are refused before they
-// are read, for the reason; a league at the ceiling converts with its rosters.
-TEST_F(League_Conversion_Test, RostersOfMoreRowsThanALeagueHoldsAreRefusedAndOnesAtTheCeilingConvert)
+// Rosters of more rows than 30 teams of 93 slots hold, or a settings table of
+// more than any league keeps, are refused before they are read, for the
+// reason; a league at the roster ceiling converts with its rosters.
+TEST_F(League_Conversion_Test, TablesOfMoreRowsThanALeagueHoldsAreRefusedAndRostersAtTheCeilingConvert)
 {
     Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
     Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
-    const int64_t most = Utility_Functions::Max_Roster_Rows;
-    ASSERT_EQ(most, 2790);
+    ASSERT_EQ(Utility_Functions::Max_Roster_Rows, 2790);
+    ASSERT_EQ(Utility_Functions::Max_Settings_Rows, 10000);
     const struct {
-        const char *Name;
+        const char *Name, *Table, *Column;
         int64_t Rows;
-        bool Converts;
-    } cases[] = {{"At The Ceiling", most, true}, {"One Over", most + 1, false}};
+        const char *Reason; // none: it converts
+    } cases[] = {
+        {"At The Ceiling", "Rosters", "Overall", 2790, nullptr},
+        {"One Over", "Rosters", "Overall", 2791,
+         "its rosters hold more than 2790 rows; a league holds at most 2790"},
+        {"Contracts Over", "Contracts", "MyIndex", 10001,
+         "its table Contracts holds more than 10000 rows; a league holds at most 10000"},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString name = QString::fromLatin1(c.Name);
+        const QString table = QString::fromLatin1(c.Table);
         Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name), [&](Db::Database &db) {
             Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}});
-            Fill_Rosters_To(db, c.Rows);
-            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Rosters")).toLongLong(), c.Rows);
+            Fill_To(db, table, QString::fromLatin1(c.Column), c.Rows);
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong(), c.Rows);
         });
         const auto before = Snapshot(data.Path());
         Test_Support::Messages().Clear();
-        EXPECT_EQ(Succeeded(Convert_League(name, true)), c.Converts);
-        if (c.Converts) {
+        EXPECT_EQ(Succeeded(Convert_League(name, true)), c.Reason == nullptr);
+        if (!c.Reason) {
             EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
             EXPECT_EQ(New_League_File(name)
                           ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
@@ -471,8 +480,8 @@ TEST_F(League_Conversion_Test, RostersOfMoreRowsThanALeagueHoldsAreRefusedAndOne
             continue;
         }
         EXPECT_EQ(Texts(), QStringList{QStringLiteral("The league \"") + name +
-                                       QStringLiteral("\" cannot be converted: its rosters hold more than "
-                                                      "2790 rows; a league holds at most 2790.")});
+                                       QStringLiteral("\" cannot be converted: ") +
+                                       QString::fromLatin1(c.Reason) + QLatin1Char('.')});
         EXPECT_EQ(Snapshot(data.Path()), before);
     }
 }
