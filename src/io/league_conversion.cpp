@@ -119,13 +119,19 @@ const QString Scratch_Prefix = QStringLiteral("Conversion-");
 // killed right after making it left empty.
 const QString League_Copy_Name = QStringLiteral("league.rsd");
 const QString Players_Copy_Name = QStringLiteral("players.rsd");
-const QString New_League_Name = QStringLiteral("new league") + Setup_Module::League_File_Suffix;
 const QString Former_Lock_Name = QStringLiteral("running.lock");
+
+// A function, not a constant: the suffix is another file's constant, which
+// may not be made yet while this file's are.
+QString New_League_Name()
+{
+    return QStringLiteral("new league") + Setup_Module::League_File_Suffix;
+}
 
 QStringList Scratch_File_Names()
 {
     QStringList names{Former_Lock_Name};
-    for (const QString &database : {League_Copy_Name, Players_Copy_Name, New_League_Name}) {
+    for (const QString &database : {League_Copy_Name, Players_Copy_Name, New_League_Name()}) {
         names << database;
         for (const char *beside : {"-journal", "-wal", "-shm"})
             names << database + QString::fromLatin1(beside);
@@ -288,7 +294,7 @@ void Create_New_League(League_Conversion &c)
     league.Team_Budget = 100.0f;
     league.NBA_Pool = 0;
 
-    c.Target_Path = c.Scratch->filePath(New_League_Name);
+    c.Target_Path = c.Scratch->filePath(New_League_Name());
     // Both show their own messages when they fail.
     if (!Succeeded(Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path)) ||
         !Succeeded(Setup_Module::Initialize_League_Database(c.Name, c.Target)))
