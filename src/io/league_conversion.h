@@ -97,12 +97,11 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // row, a damaged file or a missing one, and rosters of more rows than a
 // league holds ("its rosters hold more than 2790 rows; a league holds at most
 // 2790") or a settings table of more than Max_Settings_Rows ("its table
-// Contracts holds more than 10000 rows; ..."), counted without reading more than one
-// beyond. A roster carry-over
-// that cannot find or read last season's player database says so in the
-// report and shows nothing; one that fails otherwise shows "Error converting
-// Rosters, but League was converted" and leaves the league converted with
-// open picks. `report`, when given, receives how many rostered players of
+// Contracts holds more than 10000 rows; ..."), counted without reading more
+// than one beyond. A roster carry-over that cannot find or read last
+// season's player database says so in the report and shows nothing; one that
+// fails otherwise shows "Error converting Rosters, but League was converted"
+// and leaves the league converted with open picks. `report`, when given, receives how many rostered players of
 // last season were not carried, the first of them by name, and why. Done
 // when the league was converted.
 Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report = nullptr);

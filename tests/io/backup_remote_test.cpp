@@ -360,8 +360,9 @@ TEST_F(BackupRemoteTest, ASlowOrLyingServerIsStoppedWithinTheBoundsAndSaysWhy)
         EXPECT_EQ(local.size(), c.Receive ? 0 : 1) << c.Mode;
         for (const QString &name : local)
             EXPECT_TRUE(name.endsWith(QStringLiteral("__U.zip"))) << name.toStdString();
-        // Only the talk with the server is timed: a Send's starts when its
-        // archive is written (the file kept keeps that time).
+        // Only the talk with the server is timed, and ends well before the
+        // server would let go: a Send's starts when its archive is written
+        // (the file kept keeps that time).
         QDateTime transfer = started;
         if (!local.isEmpty())
             transfer = std::max(started, QFileInfo(Local(local.front())).lastModified().toUTC());
