@@ -101,9 +101,9 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // than one beyond. A roster carry-over that cannot find or read last
 // season's player database says so in the report and shows nothing; one that
 // fails otherwise shows "Error converting Rosters, but League was converted"
-// and leaves the league converted with open picks. `report`, when given, receives how many rostered players of
-// last season were not carried, the first of them by name, and why. Done
-// when the league was converted.
+// and leaves the league converted with open picks. `report`, when given,
+// receives how many rostered players of last season were not carried, the
+// first of them by name, and why. Done when the league was converted.
 Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report = nullptr);
 Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
                        Conversion_Report *report = nullptr);
