@@ -1,19 +1,26 @@
 // The conversion of last season's league with its rosters ("Import"), when
-// the league file holds many rostered rows (100,000 make a file of about
-// 3 MB: a long history of rosters, or a careless hand). Last season's player
-// database is the factory's, every row names one of its players and each
-// owner's rows have slots of their own, so that every row is looked up,
-// counted and offered an open pick. The carry-over reads each table once:
-// its time grows with the rows, not with their square.
+// the league file holds as many roster rows as a league can (30 teams of 93
+// slots), each rostered. Last season's player database is the factory's,
+// every row names one of its players and each owner's rows have slots of
+// their own, so that every row is looked up, counted and offered an open
+// pick. The carry-over reads each table once: its time grows with the rows,
+// not with their square.
 // Counter: how many rostered players stayed behind.
 //
-// The same league beside a last-season player database grown by many
-// players nobody rosters (2,000,000 make a file of about 160 MB), one
+// The same with 2,000,000 roster rows (a file of about 60 MB: a long history
+// of rosters, or a careless hand): the conversion counts no further than one
+// row past what a league holds, refuses, and reads none of them.
+//
+// The league at the ceiling beside a last-season player database grown by
+// many players nobody rosters (2,000,000 make a file of about 160 MB), one
 // rostered row in ten naming one of them: the carry-over holds only the
-// rostered players and their matches, never last season's whole table.
-// Counter: the process's peak memory while the conversions ran, in MB; a
-// peak above 200 MB fails the run. Run as a test, the database grows by
-// 20,000 players only.
+// rostered players and their matches, never last season's whole table. Run
+// as a test, the database grows by 20,000 players only.
+//
+// Counter of each: how much the process's memory grew while the conversions
+// ran, its peak over what it held before, in MB; growth above 200 MB fails
+// the run. Under the address sanitizer, whose quarantine keeps freed memory
+// for a while, the growth is shown but not held to that bound.
 #include "bench_main.h"
 #include "counting_messages.h"
 
@@ -34,35 +41,78 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
 const QString League = QStringLiteral("History");
 
-// The most a conversion may hold, whatever last season's player database holds.
+// The most a conversion may add to what the process holds, whatever last
+// season's files hold.
 constexpr double Memory_Budget_MB = 200.0;
 
-// The process's peak resident memory since the start, or since the last
-// Restart_Peak_Memory, in MB.
-double Peak_Memory_MB()
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Under_Sanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Under_Sanitizer = true;
+#else
+constexpr bool Under_Sanitizer = false;
+#endif
+#else
+constexpr bool Under_Sanitizer = false;
+#endif
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM"), in MB; 0 when unknown.
+double Status_MB(const char *field)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0.0;
+    const std::string wanted = std::string(field) + ":";
+    char line[256];
+    double kb = 0.0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, wanted.c_str(), wanted.size()) == 0) {
+            kb = std::strtod(line + wanted.size(), nullptr);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb / 1024.0;
 }
 
-// Lowers the peak to what the process holds now, so that making the files
-// does not count (Linux: "5" written to clear_refs resets the high-water mark).
-void Restart_Peak_Memory()
-{
-    if (std::FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
+// How much the process's memory grows from its making: the peak is lowered
+// to what the process holds now (Linux: "5" written to clear_refs resets the
+// high-water mark), so that neither making the files nor what the process
+// held before counts, nor what a sanitizer holds for itself.
+class Memory_Growth {
+public:
+    Memory_Growth()
+    {
+        if (std::FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", refs);
+            std::fclose(refs);
+        }
+        before_ = Status_MB("VmRSS");
     }
-}
+    double MB() const { return std::max(0.0, Status_MB("VmHWM") - before_); }
+    // Notes the growth in the run's counters; a growth beyond the budget fails it.
+    void Check(benchmark::State &state) const
+    {
+        const double grown = MB();
+        state.counters["grown_MB"] = grown;
+        if (grown > Memory_Budget_MB && !Under_Sanitizer)
+            state.SkipWithError("the conversion held more than 200 MB");
+    }
+
+private:
+    double before_ = 0.0;
+};
 
 // A data folder after the first start, beside last season's folder with the
 // factory player database and the sample league holding `rows` rostered rows.
@@ -137,43 +187,57 @@ struct Last_Season {
     std::string Failure;
 };
 
-// Converts the league again at each iteration, the former conversion removed untimed.
-void Convert_Each_Iteration(benchmark::State &state, Utility_Functions::Conversion_Report &report)
+// Converts the league again at each iteration, the former conversion removed
+// untimed; with `refused`, each conversion is to be refused for its rosters.
+void Convert_Each_Iteration(benchmark::State &state, Utility_Functions::Conversion_Report &report,
+                            bool refused = false)
 {
     for (auto _ : state) {
         state.PauseTiming();
         Setup_Module::Remove_League_File(Setup_Module::League_File_Path(League));
         state.ResumeTiming();
-        if (!Succeeded(Utility_Functions::Convert_League(League, true, &report))) {
-            state.SkipWithError("the league was not converted");
+        if (Succeeded(Utility_Functions::Convert_League(League, true, &report)) == refused) {
+            state.SkipWithError(refused ? "the league was converted" : "the league was not converted");
             break;
         }
     }
 }
 
+// Each run: the league at the ceiling converts; one of 2,000,000 rows is
+// refused, saying why.
 void BM_ConvertRosteredRows(benchmark::State &state)
 {
     Last_Season data(state.range(0));
     Bench::Counting_Messages messages;
+    const bool refused = state.range(0) > Utility_Functions::Max_Roster_Rows;
+    if (refused)
+        messages.Expected_Prefix = QStringLiteral("The league \"") + League +
+                                   QStringLiteral("\" cannot be converted: its rosters hold more than ");
     const Ports::Registration<Messages::Service> installed(messages);
     if (!data.Failure.empty()) {
         state.SkipWithError(data.Failure.c_str());
         return;
     }
     Utility_Functions::Conversion_Report report;
-    Convert_Each_Iteration(state, report);
+    const Memory_Growth memory;
+    Convert_Each_Iteration(state, report, refused);
     if (messages.Count != 0)
         state.SkipWithError("the conversion showed a message");
+    else if (refused && messages.Expected != int(state.iterations()))
+        state.SkipWithError("the refusal was not said");
     state.counters["left_behind"] = double(report.Left_Behind);
+    memory.Check(state);
 }
 BENCHMARK(BM_ConvertRosteredRows)
-    ->Arg(100000)
+    ->ArgName("roster_rows")
+    ->Arg(Utility_Functions::Max_Roster_Rows)
+    ->Arg(2000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(Bench::Iterations(5));
 
 void BM_ConvertBesideManyPlayers(benchmark::State &state)
 {
-    Last_Season data(100000, state.range(0));
+    Last_Season data(Utility_Functions::Max_Roster_Rows, state.range(0));
     Bench::Counting_Messages messages;
     const Ports::Registration<Messages::Service> installed(messages);
     if (!data.Failure.empty()) {
@@ -181,15 +245,12 @@ void BM_ConvertBesideManyPlayers(benchmark::State &state)
         return;
     }
     Utility_Functions::Conversion_Report report;
-    Restart_Peak_Memory();
+    const Memory_Growth memory;
     Convert_Each_Iteration(state, report);
-    const double peak = Peak_Memory_MB();
     if (messages.Count != 0)
         state.SkipWithError("the conversion showed a message");
-    else if (peak > Memory_Budget_MB)
-        state.SkipWithError("the conversion held more than 200 MB");
     state.counters["left_behind"] = double(report.Left_Behind);
-    state.counters["peak_MB"] = peak;
+    memory.Check(state);
 }
 BENCHMARK(BM_ConvertBesideManyPlayers)
     ->ArgName("last_season_players")

@@ -23,7 +23,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QLockFile>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -113,7 +112,32 @@ bool Open_Copy(Db::Database &db, const QString &path, const QTemporaryDir &scrat
 // The conversion's scratch folders: "Conversion-" and the six characters
 // QTemporaryDir puts in place of its XXXXXX.
 const QString Scratch_Prefix = QStringLiteral("Conversion-");
-const QString Scratch_Lock_Name = QStringLiteral("running.lock");
+
+// What a conversion makes in its scratch folder: the copies of last season's
+// league and player database, the new league, and SQLite's files beside
+// each; and the lock file earlier versions kept there, which a conversion
+// killed right after making it left empty.
+const QString League_Copy_Name = QStringLiteral("league.rsd");
+const QString Players_Copy_Name = QStringLiteral("players.rsd");
+const QString Former_Lock_Name = QStringLiteral("running.lock");
+
+// A function, not a constant: the suffix is another file's constant, which
+// may not be made yet while this file's are.
+QString New_League_Name()
+{
+    return QStringLiteral("new league") + Setup_Module::League_File_Suffix;
+}
+
+QStringList Scratch_File_Names()
+{
+    QStringList names{Former_Lock_Name};
+    for (const QString &database : {League_Copy_Name, Players_Copy_Name, New_League_Name()}) {
+        names << database;
+        for (const char *beside : {"-journal", "-wal", "-shm"})
+            names << database + QString::fromLatin1(beside);
+    }
+    return names;
+}
 
 bool Is_Conversion_Scratch(const QFileInfo &entry)
 {
@@ -128,27 +152,53 @@ bool Is_Conversion_Scratch(const QFileInfo &entry)
     return true;
 }
 
-// A lock no live process holds is a killed conversion's: only the process
-// decides, never the lock's age, however long a conversion takes.
-std::unique_ptr<QLockFile> Scratch_Lock(const QString &folder)
+// Removes a killed conversion's folder under its lock, which the caller
+// holds: only the files a conversion makes, then the folder if that leaves
+// it empty. True when the folder went.
+bool Remove_Scratch_Files(const QString &folder)
 {
-    auto lock = std::make_unique<QLockFile>(QDir(folder).filePath(Scratch_Lock_Name));
-    lock->setStaleLockTime(0);
-    return lock;
+    const QDir dir(folder);
+    for (const QString &name : Scratch_File_Names()) {
+        const QFileInfo file(dir.filePath(name));
+        if ((file.isFile() || file.isSymLink()) && !QFile::remove(file.filePath()))
+            return false;
+    }
+    return dir.rmdir(folder);
 }
 
-// Makes the conversion's scratch folder in the season's "Scratch" folder and
-// takes its lock; false when either cannot be had.
-bool Make_Scratch(League_Conversion &c)
+// Last season's tables the conversion and its checks read whole, with the
+// most rows each may hold: the rosters as many as a league holds, the
+// settings tables far more than any league keeps. A file with more is
+// refused before they are read: each count stops one past its ceiling,
+// whatever the table holds. A table that cannot be counted is left to the
+// load's checks to name.
+void Check_Table_Rows(Db::Database &source)
 {
-    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
-    if (Global_Module::Norvesk_Home_Folder.isEmpty() || !scratch.exists())
-        return false;
-    c.Scratch = std::make_unique<QTemporaryDir>(scratch.filePath(Scratch_Prefix + QStringLiteral("XXXXXX")));
-    if (!c.Scratch->isValid())
-        return false;
-    c.Scratch_Lock = Scratch_Lock(c.Scratch->path());
-    return c.Scratch_Lock->tryLock(0);
+    struct Ceiling {
+        const char *Table;
+        int64_t Most;
+    };
+    static const Ceiling ceilings[] = {
+        {"Rosters", Max_Roster_Rows},        {"Settings", Max_Settings_Rows},
+        {"Positions", Max_Settings_Rows},    {"Defaults", Max_Settings_Rows},
+        {"Rotis_Teams", Max_Settings_Rows},  {"Tiers", Max_Settings_Rows},
+        {"Roster_Flags", Max_Settings_Rows}, {"Stat_Categories", Max_Settings_Rows},
+        {"Contracts", Max_Settings_Rows},    {"NBA_Teams", Max_Settings_Rows},
+    };
+    for (const Ceiling &ceiling : ceilings) {
+        const QString table = QString::fromLatin1(ceiling.Table);
+        const QVariant rows = source.Scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM ") + table +
+                                                QStringLiteral(" LIMIT ?)"),
+                                            {qint64(ceiling.Most + 1)});
+        if (source.Error() || rows.toLongLong() <= ceiling.Most)
+            continue;
+        const QString most = QString::number(ceiling.Most);
+        const QString held = table == QLatin1String("Rosters")
+                                 ? QStringLiteral("its rosters hold")
+                                 : QStringLiteral("its table ") + table + QStringLiteral(" holds");
+        throw Refusal(held + QStringLiteral(" more than ") + most +
+                      QStringLiteral(" rows; a league holds at most ") + most);
+    }
 }
 
 // ------------------------------------------------------------ table copies
@@ -244,7 +294,7 @@ void Create_New_League(League_Conversion &c)
     league.Team_Budget = 100.0f;
     league.NBA_Pool = 0;
 
-    c.Target_Path = c.Scratch->filePath(QStringLiteral("new league") + Setup_Module::League_File_Suffix);
+    c.Target_Path = c.Scratch->filePath(New_League_Name());
     // Both show their own messages when they fail.
     if (!Succeeded(Setup_Module::Create_League_Database(c.Name, c.Target, c.Target_Path)) ||
         !Succeeded(Setup_Module::Initialize_League_Database(c.Name, c.Target)))
@@ -493,14 +543,16 @@ Outcome Convert_League(const QString &name, bool rosters, const std::vector<Leag
             if (!QFileInfo(source).isFile())
                 throw Refusal(QStringLiteral("its file was not found in the folder \"") +
                               QDir::toNativeSeparators(QFileInfo(source).absolutePath()) + QLatin1Char('"'));
-            if (!Make_Scratch(c) || !Open_Copy(c.Source, source, *c.Scratch, QStringLiteral("league.rsd"))) {
+            if (!Make_Conversion_Scratch(c) || !Open_Copy(c.Source, source, *c.Scratch, League_Copy_Name)) {
                 Messages::Show(
                     QStringLiteral("Can't connect to old League File to convert, contact Technical Support"));
                 return Outcome::Failed;
             }
             // Refused before anything is made: a figure out of the load's
             // ranges would make a league the load refuses, or one with
-            // billions of picks.
+            // billions of picks; tables of millions of rows would be read
+            // whole by the checks, the copies and the carry-over.
+            Check_Table_Rows(c.Source);
             Check_As_A_Load_Would(c.Source);
             // The file is made outside the transaction; everything written into
             // it afterwards is one unit, and the file takes its name only then.
@@ -587,6 +639,17 @@ QString League_Converted_Text(const Conversion_Report &report)
     return text;
 }
 
+bool Make_Conversion_Scratch(League_Conversion &c)
+{
+    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
+    if (Global_Module::Norvesk_Home_Folder.isEmpty() || !scratch.exists())
+        return false;
+    c.Scratch = std::make_unique<QTemporaryDir>(scratch.filePath(Scratch_Prefix + QStringLiteral("XXXXXX")));
+    // A start that looked at the empty folder before the lock was taken may
+    // have removed it: the lock then fails, and so does the conversion.
+    return c.Scratch->isValid() && c.Scratch_Lock.Take(c.Scratch->path());
+}
+
 int Remove_Conversion_Leftovers()
 {
     if (Global_Module::Norvesk_Home_Folder.isEmpty())
@@ -598,11 +661,12 @@ int Remove_Conversion_Leftovers()
     for (const QFileInfo &entry : entries) {
         if (!Is_Conversion_Scratch(entry))
             continue;
-        // A conversion running in this or another process holds its lock.
-        const std::unique_ptr<QLockFile> lock = Scratch_Lock(entry.filePath());
-        if (!lock->tryLock(0))
+        // A conversion running in this or another process holds its lock;
+        // one killed held it no longer, whatever it had written by then.
+        Restore_Journal::Scratch_Lock lock;
+        if (!lock.Take(entry.filePath()))
             continue;
-        if (QDir(entry.filePath()).removeRecursively())
+        if (Remove_Scratch_Files(entry.filePath()))
             ++removed;
     }
     return removed;
@@ -907,7 +971,7 @@ Outcome Convert_Rosters(League_Conversion &c)
         // closing message like a missing one: one message for the whole story.
         Db::Database old;
         QHash<int64_t, Last_Season_Player> lastSeason;
-        if (!Open_Copy(old, oldPath, *c.Scratch, QStringLiteral("players.rsd")) ||
+        if (!Open_Copy(old, oldPath, *c.Scratch, Players_Copy_Name) ||
             !Read_Last_Season_Players(old, lastTeam, rosters, lastSeason)) {
             c.Rosters_Why = file + QStringLiteral(" in ") + folder +
                             QStringLiteral(" cannot be read: it is damaged or holds no players of ") +

@@ -2,9 +2,10 @@
 
 #include "app/outcome.h"
 #include "data/db/database.h"
+#include "data/league_teams.h"
+#include "io/restore_journal.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QLockFile>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -22,9 +23,11 @@
 // league is written in that scratch folder too, in one transaction, and moves
 // to its name in "Leagues" only when everything is committed; a conversion
 // that fails leaves no file. The scratch folder, "Conversion-" and six
-// letters in the season's "Scratch" folder, holds a lock while its conversion
-// runs, so that the start after a killed conversion finds and removes exactly
-// the conversion's own leftovers.
+// letters in the season's "Scratch" folder, is locked by its conversion from
+// just after it is made until it is gone (the kernel's lock on the folder
+// itself, which goes with the process however it ends), so that the start
+// after a killed conversion finds and removes exactly the conversion's own
+// leftovers.
 namespace Utility_Functions {
 
 // Raised by a step of a conversion that has already shown its message.
@@ -34,9 +37,10 @@ struct Conversion_Refused : std::runtime_error {
 
 // What the steps of one conversion share.
 struct League_Conversion {
-    // First, so that it goes last: the connections below use files in it.
+    // Held until the scratch folder is gone, so it comes before it.
+    Restore_Journal::Scratch_Lock Scratch_Lock;
+    // Before the connections, so that it goes after them: they use files in it.
     std::unique_ptr<QTemporaryDir> Scratch;
-    std::unique_ptr<QLockFile> Scratch_Lock; // held while the conversion runs
     QString Name;
     bool Rosters = true;
     Db::Database Source;     // a private copy of last season's league file
@@ -49,6 +53,15 @@ struct League_Conversion {
 
 // How many of the players left behind the closing message names.
 constexpr int Named_Left_Behind = 10;
+
+// The most roster rows a league holds: 30 teams of 93 slots (numbered 7 to
+// 99). Last season's league with more is refused before any of them is read.
+constexpr int64_t Max_Roster_Rows = Setup_Module::Max_League_Teams * (99 - 6);
+// The most rows of each of last season's settings tables the conversion reads
+// whole (Settings, Positions, Defaults, Rotis_Teams, Tiers, Roster_Flags,
+// Stat_Categories, Contracts, NBA_Teams): a league keeps a few dozen, and
+// this many keep what the conversion holds far below 200 MB.
+constexpr int64_t Max_Settings_Rows = 10000;
 
 // What a conversion that succeeded tells in its closing message.
 struct Conversion_Report {
@@ -81,13 +94,16 @@ std::vector<League_Conversion_Step> League_Conversion_Steps();
 // (Setup_Module::League_Name_Problem: "its name <reason>"), a figure out of
 // range (a draft type, a target team or a valuation method the program never
 // stores among them), a value of the wrong kind, a missing table, column or
-// row, a damaged file or a missing one. A roster carry-over
-// that cannot find or read last season's player database says so in the
-// report and shows nothing; one that fails otherwise shows "Error converting
-// Rosters, but League was converted" and leaves the league converted with
-// open picks. `report`, when given, receives how many rostered players of
-// last season were not carried, the first of them by name, and why. Done
-// when the league was converted.
+// row, a damaged file or a missing one, and rosters of more rows than a
+// league holds ("its rosters hold more than 2790 rows; a league holds at most
+// 2790") or a settings table of more than Max_Settings_Rows ("its table
+// Contracts holds more than 10000 rows; ..."), counted without reading more
+// than one beyond. A roster carry-over that cannot find or read last
+// season's player database says so in the report and shows nothing; one that
+// fails otherwise shows "Error converting Rosters, but League was converted"
+// and leaves the league converted with open picks. `report`, when given,
+// receives how many rostered players of last season were not carried, the
+// first of them by name, and why. Done when the league was converted.
 Outcome Convert_League(const QString &name, bool rosters, Conversion_Report *report = nullptr);
 Outcome Convert_League(const QString &name, bool rosters, const std::vector<League_Conversion_Step> &steps,
                        Conversion_Report *report = nullptr);
@@ -159,11 +175,17 @@ struct Named_Player {
 };
 QHash<QString, QVector<Named_Player>> Players_By_Name(Db::Database &players, int64_t year);
 
+// Makes the conversion's scratch folder in the season's "Scratch" folder and
+// takes its lock; false when either cannot be had.
+bool Make_Conversion_Scratch(League_Conversion &conversion);
+
 // Removes what killed conversions left in the season's "Scratch" folder:
-// each of their scratch folders whose lock no running conversion holds, with
-// the copies of last season's files and the unfinished new league in it.
-// Nothing else is touched; last season's folder never. Answers how many
-// folders went. Run at start-up.
+// each of their scratch folders that no running conversion holds, taking its
+// lock first and removing, while holding it, the files a conversion makes
+// there (the copies of last season's files, the unfinished new league, their
+// SQLite journals and the lock file of earlier versions), then the folder
+// when nothing else is in it. Nothing else is touched; last season's folder
+// never. Answers how many folders went. Run at start-up.
 int Remove_Conversion_Leftovers();
 
 // Last season's data folder and the files in it.

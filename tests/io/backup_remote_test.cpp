@@ -13,6 +13,7 @@
 #include "io/generic_curl.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
@@ -20,6 +21,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -306,9 +308,14 @@ TEST_F(BackupRemoteTest, ASlowOrLyingServerIsStoppedWithinTheBoundsAndSaysWhy)
     const QStringList remote = November({1, 2});
     for (const QString &name : remote)
         Put(Remote(User_Folder + QLatin1Char('/') + name), QByteArray(4096, 'r'));
-    // Two seconds to connect, one without an answer or below 1 MB a second,
-    // one for a command, three for the whole operation.
-    Backup_Module::Remote_Limits = {2, 1, 1, 1 << 20, 3};
+    // Two seconds to connect, two without an answer or below 1 MB a second,
+    // four for a listing or a command: each bound a case tests stops it
+    // seconds before the server would let go, with room for a loaded machine
+    // to answer the requests before it. The whole operation's deadline, which
+    // runs from the connection and so includes the making of a Send's
+    // archive, stops none of them: ten seconds, still before the server lets
+    // go, so that a bound that failed shows in the message.
+    Backup_Module::Remote_Limits = {2, 2, 4, 1 << 20, 10};
     const QString slow = QStringLiteral("The backup server was too slow: ");
     const QString later = QStringLiteral("  Please try again later.");
     const QString kept = QStringLiteral("  It is kept on this computer as a user backup.");
@@ -342,11 +349,10 @@ TEST_F(BackupRemoteTest, ASlowOrLyingServerIsStoppedWithinTheBoundsAndSaysWhy)
         Test_Support::Messages().Clear();
         for (const QString &name : Local_Names())
             QFile::remove(Local(name));
-        QElapsedTimer clock;
-        clock.start();
+        const QDateTime started = QDateTime::currentDateTimeUtc();
         const Outcome outcome = c.Receive ? Backup_Module::Sync_To_Cloud_Chilkat()
                                           : Backup_Module::Send_Remote_Copy([](const QString &) {});
-        EXPECT_LT(clock.elapsed(), 5000) << c.Mode;
+        const QDateTime ended = QDateTime::currentDateTimeUtc();
         EXPECT_EQ(outcome, Outcome::Failed) << c.Mode;
         EXPECT_EQ(Texts().join('|').toStdString(), c.Says.toStdString()) << c.Mode;
         // Nothing fetched, not even the second copy; a Send keeps its archive.
@@ -354,6 +360,13 @@ TEST_F(BackupRemoteTest, ASlowOrLyingServerIsStoppedWithinTheBoundsAndSaysWhy)
         EXPECT_EQ(local.size(), c.Receive ? 0 : 1) << c.Mode;
         for (const QString &name : local)
             EXPECT_TRUE(name.endsWith(QStringLiteral("__U.zip"))) << name.toStdString();
+        // Only the talk with the server is timed, and ends well before the
+        // server would let go: a Send's starts when its archive is written
+        // (the file kept keeps that time).
+        QDateTime transfer = started;
+        if (!local.isEmpty())
+            transfer = std::max(started, QFileInfo(Local(local.front())).lastModified().toUTC());
+        EXPECT_LT(transfer.msecsTo(ended), 9000) << c.Mode;
         QStringList archives = Remote_Names();
         archives.removeIf([](const QString &name) { return !name.endsWith(QStringLiteral(".zip")); });
         EXPECT_EQ(archives, remote) << c.Mode;

@@ -429,6 +429,63 @@ void Put_Old_Picks(Db::Database &db, const std::vector<Old_Pick> &picks)
                     qint64(p.Pick), p.Salary, qint64(p.Overall)});
 }
 
+// A table of last season's league filled with rows of nothing but `column`
+// (open picks, of the rosters) to `rows` rows in all.
+void Fill_To(Db::Database &db, const QString &table, const QString &column, int64_t rows)
+{
+    db.Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT COUNT(*) FROM ") + table +
+                   QStringLiteral(" UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) INSERT INTO ") + table +
+                   QStringLiteral(" (") + column + QStringLiteral(") SELECT 100000 + i FROM n"),
+               {qint64(rows)});
+}
+
+// Rosters of more rows than 30 teams of 93 slots hold, or a settings table of
+// more than any league keeps, are refused before they are read, for the
+// reason; a league at the roster ceiling converts with its rosters.
+TEST_F(League_Conversion_Test, TablesOfMoreRowsThanALeagueHoldsAreRefusedAndRostersAtTheCeilingConvert)
+{
+    Write_New_Players({{1, QStringLiteral("Keeper Kid"), 2, 400}});
+    Write_Old_Players({{107, QStringLiteral("Keeper Kid"), 2, 400}});
+    ASSERT_EQ(Utility_Functions::Max_Roster_Rows, 2790);
+    ASSERT_EQ(Utility_Functions::Max_Settings_Rows, 10000);
+    const struct {
+        const char *Name, *Table, *Column;
+        int64_t Rows;
+        const char *Reason; // none: it converts
+    } cases[] = {
+        {"At The Ceiling", "Rosters", "Overall", 2790, nullptr},
+        {"One Over", "Rosters", "Overall", 2791,
+         "its rosters hold more than 2790 rows; a league holds at most 2790"},
+        {"Contracts Over", "Contracts", "MyIndex", 10001,
+         "its table Contracts holds more than 10000 rows; a league holds at most 10000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = QString::fromLatin1(c.Name);
+        const QString table = QString::fromLatin1(c.Table);
+        Make_Old_League(Answers(4, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2}, 1, name), [&](Db::Database &db) {
+            Put_Old_Picks(db, {{1, 107, 1, 7, 3, 1, 1, 5.0}});
+            Fill_To(db, table, QString::fromLatin1(c.Column), c.Rows);
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toLongLong(), c.Rows);
+        });
+        const auto before = Snapshot(data.Path());
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Succeeded(Convert_League(name, true)), c.Reason == nullptr);
+        if (!c.Reason) {
+            EXPECT_TRUE(Texts().isEmpty()) << Texts().join('|').toStdString();
+            EXPECT_EQ(New_League_File(name)
+                          ->Scalar(QStringLiteral("SELECT Player_Index FROM Rosters WHERE Overall = 1"))
+                          .toLongLong(),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(Texts(), QStringList{QStringLiteral("The league \"") + name +
+                                       QStringLiteral("\" cannot be converted: ") +
+                                       QString::fromLatin1(c.Reason) + QLatin1Char('.')});
+        EXPECT_EQ(Snapshot(data.Path()), before);
+    }
+}
+
 TEST_F(League_Conversion_Test, RosteredPlayersAreFoundAgainAndTakeTheirOwnersNextOpenPicks)
 {
     Write_New_Players({
@@ -947,6 +1004,71 @@ TEST_F(League_Conversion_Test, AKilledConversionsLeftoversGoAtTheNextStartAndNot
                   .toLongLong(),
               1);
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The child: in the data folder it is given, makes a conversion's scratch
+// folder and takes its lock, as a conversion does first, says "stopped" and
+// stays until its parent kills it.
+int Make_Scratch_And_Stay(const QStringList &arguments)
+{
+    qputenv("QUELLIX_DATA_DIR", arguments.value(0).toUtf8());
+    Test_Support::Start_Application();
+    Utility_Functions::League_Conversion conversion;
+    if (!Utility_Functions::Make_Conversion_Scratch(conversion))
+        return 1;
+    Test_Support::Tell_Parent(QStringLiteral("stopped"));
+    for (;;)
+        QThread::sleep(1);
+}
+
+const Test_Support::Child_Registration scratch_maker("scratch_maker", Make_Scratch_And_Stay);
+
+// A conversion killed right after it made its scratch folder and took the
+// lock leaves an empty folder, and one of an earlier version an empty lock
+// file in it: the next start removes both, and neither while a live process
+// holds the folder. Of a folder that holds something no conversion makes,
+// only the conversion's files go.
+TEST_F(League_Conversion_Test, ScratchFoldersNoLiveProcessHoldsGoAtTheNextStartWhateverTheyHold)
+{
+    const QDir scratch(Setup_Module::Folder_Of(QStringLiteral("Scratch")));
+    Data_Folder_Lock::Release();
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(Test_Support::Test_Program(),
+                Test_Support::Child_Arguments(QStringLiteral("scratch_maker"), {data.Path()}));
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray said;
+    while (!said.contains('\n') && child.state() == QProcess::Running && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    ASSERT_EQ(said, "stopped\n");
+    const QStringList held = scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_TRUE(QDir(scratch.filePath(held.front())).isEmpty());
+
+    // Left by no live process: an empty lock file, and a folder with a file of someone else's.
+    const auto put = [&](const QString &path) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Ab12cd/running.lock"))));
+    ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Xy34ef/league.rsd"))));
+    ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Xy34ef/notes.txt"))));
+
+    EXPECT_EQ(Utility_Functions::Remove_Conversion_Leftovers(), 1);
+    QStringList left = scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList kept{held.front(), QStringLiteral("Conversion-Xy34ef")};
+    left.sort();
+    kept.sort();
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(QDir(scratch.filePath(QStringLiteral("Conversion-Xy34ef"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("notes.txt")});
+
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    Test_Support::Start_Application();
+    EXPECT_EQ(scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Conversion-Xy34ef")});
 }
 
 } // namespace
