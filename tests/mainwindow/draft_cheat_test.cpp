@@ -496,7 +496,8 @@ TEST_F(Cheat_Sheet, KeysReachingTheSheetAfterTheWindowClosedDoNothing)
     Key(Qt::Key_Q, QStringLiteral("\x11"), Qt::ControlModifier);
     Key(Qt::Key_Down);
     Key(Qt::Key_3, QStringLiteral("3"));
-    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
     EXPECT_EQ(Settings().MasterIndex, shown) << "no detail is shown";
 }
 

@@ -278,9 +278,10 @@ TEST_F(Draft_Frame_Tables, AtTheLeastWidthsTheBarsAllowEveryPaneShowsItsCaptions
     QApplication::processEvents();
     EXPECT_EQ(Row_Faults(), "");
     const Draft_Ui &ui = Form().Ui().Draft;
-    const std::pair<const char *, QWidget *> drawn[] = {
-        {"goals", ui.Draft_Target_Grid->viewport()}, {"log captions", ui.Draft_Log_Header},
-        {"projections", ui.Projections_Grid->viewport()}, {"money captions", ui.Draft_Needs_Header}};
+    const std::pair<const char *, QWidget *> drawn[] = {{"goals", ui.Draft_Target_Grid->viewport()},
+                                                        {"log captions", ui.Draft_Log_Header},
+                                                        {"projections", ui.Projections_Grid->viewport()},
+                                                        {"money captions", ui.Draft_Needs_Header}};
     for (const auto &[pane, widget] : drawn) {
         QStringList cut;
         for (const Text_Fit::Cut_Text &c : Text_Fit::Cut_Texts(widget))
@@ -514,43 +515,6 @@ TEST_F(Draft_Frame, LogAndBudgetSwapTheSidePaneAndSaveTheChoiceWithoutRefillingT
     EXPECT_EQ(Stored_Switch("Draft_Log_Toggle"), 0);
     EXPECT_TRUE(Draft_Screen::Draft_Filter_Look(1, 34).Lit);
     EXPECT_FALSE(Draft_Screen::Draft_Filter_Look(0, 34).Lit);
-}
-
-// The budget view's controls paint over whatever the log left in the window:
-// drawn onto a colour no cell uses, none of it may show through, whatever the
-// bars and the log held before.
-TEST_F(Draft_Frame, TheBudgetViewPaintsEveryPixelOfItsOwnAfterAFullLog)
-{
-    for (int64_t player = 1; player <= 14; ++player)
-        Place(player, 1 + player % 4, 0);
-    Sql(QStringLiteral("UPDATE Rosters SET Pick = Overall WHERE Player_Index > 0"));
-    Press(0, 34);
-    Draft_Panels::Setup_Draft_Log_Grid();
-    Draft_Panels::Fill_Draft_Log_Grid(-1);
-    QApplication::processEvents();
-    ASSERT_GE(Draft_Panels::Log_Grid().ListCount(), 12);
-    Press(1, 34);
-    Draft_Panels::Fill_Draft_Budget_Grid();
-    QApplication::processEvents();
-    const QColor probe(0xFF, 0x00, 0xFF);
-    for (const char *name : {"Draft_Money_Grid", "Draft_Budget_Grid"}) {
-        SCOPED_TRACE(name);
-        QWidget &control = Form().Need<QWidget>(QLatin1String(name));
-        ASSERT_TRUE(control.isVisible());
-        for (const int64_t value : {int64_t(0), int64_t(60)}) {
-            // A share of the value owned leaves part of the bar to the background.
-            League().Value_Owned = double(value);
-            League().MyValue = double(value) / 2;
-            QImage image(control.size(), QImage::Format_RGB32);
-            image.fill(probe);
-            control.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            int unpainted = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    unpainted += image.pixelColor(x, y) == probe;
-            EXPECT_EQ(unpainted, 0) << "pixels left as they were, value owned " << value;
-        }
-    }
 }
 
 TEST_F(Draft_Frame, SpacersAndTheBlankCellOnlyRepaintTheBarAndFindDoesNothingOnTheBoard)

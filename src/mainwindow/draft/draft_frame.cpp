@@ -85,16 +85,14 @@ int Least_Columns_Width(const ListBox &table)
 // them out.
 int Chrome_Width(const ListBox &table)
 {
-    const int seen = table.width() - table.viewport()->width();
-    // The largest viewport counts a bar that is always shown; one shown as
+    if (table.isVisible() && table.viewport()->width() > 0)
+        return table.width() - table.viewport()->width();
+    // The largest viewport leaves out a bar that is always shown; one shown as
     // needed is added.
     const QScrollBar &bar = *table.verticalScrollBar();
-    const bool barNeeded = table.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar.isVisibleTo(&table);
-    const int parts =
-        table.width() - table.maximumViewportSize().width() + (barNeeded ? bar.sizeHint().width() : 0);
-    if (table.isVisible() && table.viewport()->width() > 0)
-        return seen;
-    return parts;
+    const bool barNeeded =
+        table.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar.isVisibleTo(&table);
+    return table.width() - table.maximumViewportSize().width() + (barNeeded ? bar.sizeHint().width() : 0);
 }
 
 // The width pane needs to show every column of table, which it holds.

@@ -102,8 +102,8 @@ void Hold_Caption(ListBox &grid, int column, const QString &caption, int inset)
     }
     const QFontMetricsF bold(
         ListBoxGraphics::Make_Font(grid.CellFont().family(), grid.EffectiveTextSize(), true));
-    grid.SetColumnMinWidth(column,
-                           int(std::ceil(bold.horizontalAdvance(caption))) + 2 * ListBox::Text_Padding + inset);
+    grid.SetColumnMinWidth(column, int(std::ceil(bold.horizontalAdvance(caption))) +
+                                       2 * ListBox::Text_Padding + inset);
 }
 
 ProgramSettingsClass &Settings()
