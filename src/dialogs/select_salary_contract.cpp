@@ -56,7 +56,11 @@ Select_Salary_Contract::Select_Salary_Contract(QPoint pointer, QWidget *parent)
         // The marks stay when the pointer leaves.
         grid->Events.MouseExit = [grid] { grid->SetMouseCursor(Qt::ArrowCursor); };
         grid->Events.MouseDown = [](int, int) { return true; };
-        grid->Events.KeyDown = [](const QString &) { return true; };
+        // The grids take no keys of their own, but Escape must still reach
+        // the window, which holds the focus in a grid from the moment it opens.
+        grid->Events.KeyDown = [](const QString &key) {
+            return ListBox::Key_Code(key) != ListBox::KeyEscape;
+        };
     }
     salary_->Events.CellBackgroundPaint = [this](ListBoxGraphics &g, int row, int column) {
         return Paint_Cell(g, row == SalaryRow && column == SalaryCol, row == SalaryRow);

@@ -169,11 +169,22 @@ Layout::Handler Main_Form::Handler_For(const QString &method)
     };
     for (const auto &[name, run] : own)
         if (method == QLatin1String(name))
-            return [this, run = run](Event &e) {
+            return Until_Closed(method, [this, run = run](Event &e) {
                 run(*this, e);
                 return false;
-            };
-    return Screens().Handler(method);
+            });
+    return Until_Closed(method, Screens().Handler(method));
+}
+
+Layout::Handler Main_Form::Until_Closed(const QString &method, Layout::Handler handler)
+{
+    // The controls' own closing runs after the window's, and is meant to.
+    if (!handler || method.endsWith(QLatin1String("_Close")))
+        return handler;
+    // A closed window has shut its databases: a key released just after Ctrl+Q,
+    // or any other event that reaches a control before it goes, finds nothing
+    // left to show and would say so on a screen that is no longer there.
+    return [this, handler = std::move(handler)](Layout::Event &e) { return !closed_ && handler(e); };
 }
 
 // ------------------------------------------------------------------ controls

@@ -140,6 +140,8 @@ private:
     void Layout_Window();
     void Build_Menus();
     Layout::Handler Handler_For(const QString &method);
+    // The handler, made to do nothing once the window has closed.
+    Layout::Handler Until_Closed(const QString &method, Layout::Handler handler);
 
     template <class T> static T &Needed(T *control, const QString &name, int index)
     {

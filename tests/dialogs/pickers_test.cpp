@@ -413,6 +413,50 @@ TEST_F(Salary_Contract_Picker, MarksThePlayersTermsAndTakesClicksAtOnce)
     EXPECT_FALSE(window.isVisible());
 }
 
+// Escape reaches the window wherever its focus stands: where the opening put
+// it, in a grid after a click there, in the typed-salary field.
+TEST_F(Salary_Contract_Picker, EscapeFromTheFocusCancelsFromTheMomentItOpens)
+{
+    LeagueClass &league = League();
+    const struct {
+        const char *Where;
+        std::function<QWidget *(Select_Salary_Contract &)> Focus;
+    } cases[] = {
+        {"as opened", [](Select_Salary_Contract &w) { return w.focusWidget(); }},
+        {"after a click on an amount",
+         [](Select_Salary_Contract &w) {
+             Release_On(w.Salary_Grid(), 3, 4);
+             w.Salary_Grid().setFocus();
+             return static_cast<QWidget *>(&w.Salary_Grid());
+         }},
+        {"after a click on a contract",
+         [](Select_Salary_Contract &w) {
+             Release_On(w.Contract_Select_Grid(), 2, 0);
+             w.Contract_Select_Grid().setFocus();
+             return static_cast<QWidget *>(&w.Contract_Select_Grid());
+         }},
+        {"in the typed salary",
+         [](Select_Salary_Contract &w) {
+             w.txtSalary().setFocus();
+             return static_cast<QWidget *>(&w.txtSalary());
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Where);
+        league.Selected_Salary = 12.0f;
+        league.Selected_Contract = 2;
+        Select_Salary_Contract window(QPoint(100, 100));
+        window.show();
+        QWidget *focus = c.Focus(window);
+        ASSERT_NE(focus, nullptr) << "the focus stands in the window when it opens";
+        Grid_Test::Key(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.result(), QDialog::Rejected);
+        EXPECT_EQ(league.Selected_Salary, -1.0f);
+        EXPECT_EQ(league.Selected_Contract, -1);
+    }
+}
+
 TEST_F(Salary_Contract_Picker, ATypedSalaryWinsAndCancelClearsBoth)
 {
     LeagueClass &league = League();

@@ -484,5 +484,22 @@ TEST_F(Cheat_Sheet, FindSelectsThePlayerInHisGroup)
     EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty());
 }
 
+// Ctrl+Q closes the window on the key's press; its release, and any other key
+// that reaches the sheet before it goes, finds the databases shut and must
+// leave nothing on the screen.
+TEST_F(Cheat_Sheet, KeysReachingTheSheetAfterTheWindowClosedDoNothing)
+{
+    Fill();
+    Select(7);
+    Main_Form::Instance()->close();
+    const int64_t shown = Settings().MasterIndex;
+    Key(Qt::Key_Q, QStringLiteral("\x11"), Qt::ControlModifier);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_3, QStringLiteral("3"));
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_EQ(Settings().MasterIndex, shown) << "no detail is shown";
+}
+
 } // namespace
 } // namespace Draft_Board_Test

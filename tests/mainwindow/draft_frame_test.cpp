@@ -17,6 +17,8 @@
 #include "mainwindow/draft/draft_screen.h"
 #include "layout/layout_controls.h"
 #include "layout/window_splitter.h"
+#include "mainwindow/main_form_ui.h"
+#include "text_fit_probe.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
@@ -118,6 +120,8 @@ protected:
         Form().resize(1300, 800);
         QApplication::processEvents();
         Draft_Panels::Setup_Draft_Needs_Grid();
+        Draft_Panels::Setup_Target_Grid();
+        Draft_Panels::Setup_Draft_Log_Grid();
         Draft_Screen::Show_Draft_Detail(31);
         Settings().DisplayLock = false;
         Form().UnLock_Display_Splitters();
@@ -131,6 +135,15 @@ protected:
     {
         Layout::WindowSplitter &bar = Bar(4);
         const QPoint grab(4, 100);
+        QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(&bar, grab + QPoint(int(place - bar.Position()), 0));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, bar.mapFromGlobal(bar.mapToGlobal(grab)));
+    }
+    // Inner bar k dragged by the pointer towards `place` and let go where it stops.
+    static void Drag_Bar(int k, int64_t place)
+    {
+        Layout::WindowSplitter &bar = Bar(k);
+        const QPoint grab(4, 40);
         QTest::mousePress(&bar, Qt::LeftButton, {}, grab);
         QTest::mouseMove(&bar, grab + QPoint(int(place - bar.Position()), 0));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, bar.mapFromGlobal(bar.mapToGlobal(grab)));
@@ -195,7 +208,7 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSha
         int64_t Right;
         std::array<int64_t, 3> Captured;
     };
-    for (const Case &c : {Case{1100, {25, 50, 75}}, Case{1200, {25, 50, 75}}, Case{1288, {25, 50, 75}}}) {
+    for (const Case &c : {Case{1190, {25, 50, 75}}, Case{1230, {25, 50, 75}}, Case{1288, {25, 50, 75}}}) {
         Settings().DraftSplitter1 = 25;
         Settings().DraftSplitter2 = 50;
         Settings().DraftSplitter3 = 75;
@@ -206,8 +219,8 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSha
         // The goals pane and the log pane lend, the inner panes borrow.
         EXPECT_LE(Bar(1).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 25)) << c.Right;
         EXPECT_GE(Bar(3).Position(), Draft_Screen::Draft_Splitter_Place(c.Right, 75)) << c.Right;
-        EXPECT_GE(Pane(1)->width(), 160) << c.Right;
-        EXPECT_GE(Pane(4)->width(), 100) << c.Right;
+        EXPECT_TRUE(Shows_Every_Column("Draft_Target_Grid")) << c.Right;
+        EXPECT_TRUE(Shows_Every_Column("Draft_Log_Grid")) << c.Right;
         EXPECT_TRUE(Shows_Every_Column("Projections_Grid")) << c.Right;
         EXPECT_TRUE(Shows_Every_Column("Draft_Needs_Grid")) << c.Right;
         EXPECT_EQ(Shares(), c.Captured) << c.Right;
@@ -215,9 +228,9 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarKeepsTheBarsInOrderAndStoresTheSha
 }
 
 // Dragged far left, bar 4 stops where the panes reach the least widths the
-// inner bars keep (the goals pane 160, the player and money panes their
-// tables' width, the log pane 100) and the mode bar the width its captions
-// need, whatever shares the inner bars were left at.
+// inner bars keep (each pane its table's columns, each column as wide as its
+// caption or figures ask) and the mode bar the width its captions need,
+// whatever shares the inner bars were left at.
 TEST_F(Draft_Frame_Tables, TheRightBarDraggedFarLeftStopsWhereThePanesReachTheirLeastWidths)
 {
     const ListBox &modeBar = Mode_Bar();
@@ -233,10 +246,10 @@ TEST_F(Draft_Frame_Tables, TheRightBarDraggedFarLeftStopsWhereThePanesReachTheir
         const int64_t stop = Bar(4).Position();
         EXPECT_GT(stop, 500);
         EXPECT_EQ(Row_Faults(), "");
-        EXPECT_GE(Pane(1)->width(), 160);
+        EXPECT_TRUE(Shows_Every_Column("Draft_Target_Grid"));
         EXPECT_TRUE(Shows_Every_Column("Projections_Grid"));
         EXPECT_TRUE(Shows_Every_Column("Draft_Needs_Grid"));
-        EXPECT_GE(Pane(4)->width(), 100);
+        EXPECT_TRUE(Shows_Every_Column("Draft_Log_Grid"));
         for (int row = 0; row < 2; ++row)
             for (int c = 0; c < modeBar.ColumnCount(); ++c)
                 EXPECT_GE(modeBar.WidthActual(c), captions.horizontalAdvance(modeBar.Cell(row, c)))
@@ -249,19 +262,77 @@ TEST_F(Draft_Frame_Tables, TheRightBarDraggedFarLeftStopsWhereThePanesReachTheir
     }
 }
 
+// Every bar as far as it goes: the right bar far left, bar 1 far left, bar 3
+// far right. Each pane still shows its captions whole: "Progress" of the
+// goals, the log's captions apart from one another, the tables' headings.
+TEST_F(Draft_Frame_Tables, AtTheLeastWidthsTheBarsAllowEveryPaneShowsItsCaptionsWhole)
+{
+    Draft_Panels::Fill_Draft_Target_Grid();
+    Draft_Panels::Log_Grid().show();
+    Draft_Panels::Log_Header().show();
+    Draft_Screen::Display_Draft_Recalc_Mins();
+    Drag_Right_Bar(200);
+    Drag_Bar(1, 0);
+    Drag_Bar(3, 5000);
+    Drag_Bar(2, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Row_Faults(), "");
+    const Draft_Ui &ui = Form().Ui().Draft;
+    const std::pair<const char *, QWidget *> drawn[] = {{"goals", ui.Draft_Target_Grid->viewport()},
+                                                        {"log captions", ui.Draft_Log_Header},
+                                                        {"projections", ui.Projections_Grid->viewport()},
+                                                        {"money captions", ui.Draft_Needs_Header}};
+    for (const auto &[pane, widget] : drawn) {
+        QStringList cut;
+        for (const Text_Fit::Cut_Text &c : Text_Fit::Cut_Texts(widget))
+            cut << c.Describe();
+        EXPECT_TRUE(cut.isEmpty()) << pane << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+    // The captions of the log stand apart, each inside its own column.
+    const ListBox &log = *ui.Draft_Log_Grid;
+    for (int c = 0; c < log.ColumnCount(); ++c)
+        EXPECT_GE(log.WidthActual(c), log.ColumnMinWidth(c)) << "log column " << c;
+    EXPECT_LE(log.TotalColumnWidth(), log.viewport()->width());
+}
+
+// A new user's draft screen fills the window, as the rosters and picks
+// screens do: its right bar starts where theirs does, and each window brings
+// it in to its own right edge, on a wide screen and a smaller one alike.
+TEST_F(Draft_Frame_Tables, ANewUsersDraftPanesFillTheWindowAtEverySize)
+{
+    const auto factory = [](const char *key) {
+        return Global_Module::SettingsDB
+            ->Scalar(QStringLiteral("SELECT Setting FROM AllSettings WHERE Object = ?"), {QLatin1String(key)})
+            .toLongLong();
+    };
+    EXPECT_EQ(factory("DraftSplitter4"), factory("RosterSplitter"));
+    displays.Rects = {QRect(0, 0, 1920, 1080)};
+    Settings().DraftSplitter4 = factory("DraftSplitter4");
+    Settings().Initializing = true;
+    Draft_Screen::Setup_Draft_Screen();
+    Settings().Initializing = false;
+    for (const int width : {1920, 1440, 1920}) {
+        Form().resize(width, 1000);
+        QApplication::processEvents();
+        EXPECT_EQ(Bar(4).Position(), width - 12) << width;
+        EXPECT_EQ(Right_Edge(*Pane(4)), width - 12 - logGap) << width;
+        EXPECT_EQ(Row_Faults(), "") << width;
+    }
+}
+
 TEST_F(Draft_Frame_Tables, DraggingTheRightBarInSmallStepsBackAndForthLeavesTheSharesAndPlaces)
 {
     Settings().DraftSplitter1 = 25;
     Settings().DraftSplitter2 = 50;
     Settings().DraftSplitter3 = 75;
-    Drag_Right_Bar(1150);
+    Drag_Right_Bar(1230);
     const std::array<int64_t, 3> places = Places();
     std::vector<int64_t> steps;
-    for (int64_t r = 1153; r <= 1180; r += 3)
+    for (int64_t r = 1233; r <= 1260; r += 3)
         steps.push_back(r);
-    for (int64_t r = 1177; r >= 1120; r -= 3)
+    for (int64_t r = 1257; r >= 1200; r -= 3)
         steps.push_back(r);
-    for (int64_t r = 1123; r <= 1150; r += 3)
+    for (int64_t r = 1203; r <= 1230; r += 3)
         steps.push_back(r);
     for (const int64_t r : steps) {
         Drag_Right_Bar(r);
@@ -269,12 +340,12 @@ TEST_F(Draft_Frame_Tables, DraggingTheRightBarInSmallStepsBackAndForthLeavesTheS
         EXPECT_EQ(Shares(), (std::array<int64_t, 3>{25, 50, 75})) << "released at " << r;
         EXPECT_EQ(Row_Faults(), "") << r;
     }
-    EXPECT_EQ(Places(), places) << "back at 1150, the bars stand where they stood";
+    EXPECT_EQ(Places(), places) << "back at 1230, the bars stand where they stood";
 
     // A bar the user lets go keeps the place he gave it, room and all.
     const int64_t moneyBar = Bar(3).Position();
     Release(3);
-    EXPECT_EQ(Settings().DraftSplitter3, int64_t(double(moneyBar) / 1150.0 * 100));
+    EXPECT_EQ(Settings().DraftSplitter3, int64_t(double(moneyBar) / 1230.0 * 100));
     EXPECT_EQ(Settings().DraftSplitter1, 25);
 }
 
@@ -306,9 +377,16 @@ TEST_F(Draft_Frame, StartUpPlacesTheBarsFromTheirRememberedPlacesAndLowersATooWi
     EXPECT_EQ(Bar(0).Position(), 260);
     EXPECT_EQ(Bar(1).Position(), Draft_Screen::Draft_Splitter_Place(1588, 25));
     EXPECT_EQ(Bar(3).Position(), Draft_Screen::Draft_Splitter_Place(1588, 75));
-    // The least pane sizes follow the places.
-    EXPECT_EQ(Bar(2).MinBeforeArea, Bar(1).Position() + 100);
-    EXPECT_EQ(Bar(3).MinAfterArea, Form().width() - Bar(4).Position() + 100);
+    // The least pane sizes follow the places: bar 2 at its left end leaves the
+    // player pane 100 wide, bar 3 at its right end the log pane (no table set
+    // up in either).
+    const QWidget &row = *Bar(2).parentWidget();
+    const int64_t near = row.mapTo(&Form(), QPoint()).x();
+    const int64_t far = near + row.width();
+    const QWidget &player = Form().Need<QWidget>(QStringLiteral("DraftCanvas2"));
+    const QWidget &log = Form().Need<QWidget>(QStringLiteral("DraftCanvas4"));
+    EXPECT_EQ(Bar(2).Position() - (near + Bar(2).MinBeforeArea), player.width() - 100);
+    EXPECT_EQ(far - Bar(3).width() - Bar(3).MinAfterArea - Bar(3).Position(), log.width() - 100);
     // Bar 4 keeps room for the panes and the mode bar's captions (see the drags below).
     EXPECT_GT(Bar(4).MinBeforeArea, 500);
 }

@@ -28,7 +28,10 @@ QVariant Factory_Value(const QString &key, Setup_Module::Setting_Form form)
         {QStringLiteral("DraftSplitter1"), 23},
         {QStringLiteral("DraftSplitter2"), 47},
         {QStringLiteral("DraftSplitter3"), 73},
-        {QStringLiteral("DraftSplitter4"), 1280},
+        // The right-hand bars of the draft, rosters and picks screens start at
+        // the right edge of the widest usual screen; each window brings them
+        // in to its own edge, so that those screens fill it.
+        {QStringLiteral("DraftSplitter4"), 1908},
         {QStringLiteral("RosterSplitter"), 1908},
         {QStringLiteral("PicksSplitter"), 1908},
         {QStringLiteral("TradeSplitter"), 1024},

@@ -21,6 +21,7 @@
 #include <QtCore/QEvent>
 #include <algorithm>
 #include <QtGui/QPainter>
+#include <QtWidgets/QScrollBar>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -64,10 +65,6 @@ int64_t Remembered_Percent(const ProgramSettingsClass &s, int bar)
     return bar == 1 ? s.DraftSplitter1 : bar == 2 ? s.DraftSplitter2 : s.DraftSplitter3;
 }
 
-// The least widths of the outer panes, as a drag of the bars leaves them.
-constexpr int Least_Goals_Pane = 160;
-constexpr int Least_Log_Pane = 100;
-
 // The least width of a table's columns: a width in pixels as given, a shared
 // column at its least width.
 int Least_Columns_Width(const ListBox &table)
@@ -81,10 +78,40 @@ int Least_Columns_Width(const ListBox &table)
     return width;
 }
 
+// What the table's frame and vertical scroll bar take of its width. Its
+// viewport says so while it is shown and has room; a hidden table's viewport
+// keeps the size of its last showing, and a squeezed one cannot be narrower
+// than nothing, so for those the parts are added up as the scroll area lays
+// them out.
+int Chrome_Width(const ListBox &table)
+{
+    if (table.isVisible() && table.viewport()->width() > 0)
+        return table.width() - table.viewport()->width();
+    // The largest viewport leaves out a bar that is always shown; one shown as
+    // needed is added.
+    const QScrollBar &bar = *table.verticalScrollBar();
+    const bool barNeeded =
+        table.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar.isVisibleTo(&table);
+    return table.width() - table.maximumViewportSize().width() + (barNeeded ? bar.sizeHint().width() : 0);
+}
+
 // The width pane needs to show every column of table, which it holds.
 int Needed_Width(const QWidget &pane, const ListBox &table)
 {
-    return pane.width() - table.viewport()->width() + Least_Columns_Width(table);
+    return pane.width() - table.width() + Chrome_Width(table) + Least_Columns_Width(table);
+}
+
+// The least widths of the outer panes, as a drag of the bars leaves them:
+// room for the columns of the goals table and of the log, each column as wide
+// as its caption asks (100 before the tables are set up, as for the others).
+int Least_Goals_Pane()
+{
+    return std::max(100, Needed_Width(*Ui().DraftCanvas1, *Ui().Draft_Target_Grid));
+}
+
+int Least_Log_Pane()
+{
+    return std::max(100, Needed_Width(*Ui().DraftCanvas4, *Ui().Draft_Log_Grid));
 }
 
 // How far the room-making moved inner bar k since the bar was last placed.
@@ -122,8 +149,8 @@ void Move_Inner_Bars(const std::array<int64_t, 4> &places)
 std::array<int64_t, 4> Least_Pane_Widths()
 {
     const auto panes = Panes();
-    return {Least_Goals_Pane, std::max(100, Needed_Width(*panes[1], *Ui().Projections_Grid)),
-            std::max(100, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid)), Least_Log_Pane};
+    return {Least_Goals_Pane(), std::max(100, Needed_Width(*panes[1], *Ui().Projections_Grid)),
+            std::max(100, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid)), Least_Log_Pane()};
 }
 
 // Where bar 4 stands with every pane at its least width and the mode bar at
@@ -354,8 +381,8 @@ void Make_Room_For_Tables()
         int shortMoney = std::max(0, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid) - widths[2]);
         if (shortPlayer == 0 && shortMoney == 0)
             return;
-        int spareGoals = std::max(0, widths[0] - Least_Goals_Pane);
-        int spareLog = std::max(0, widths[3] - Least_Log_Pane);
+        int spareGoals = std::max(0, widths[0] - Least_Goals_Pane());
+        int spareLog = std::max(0, widths[3] - Least_Log_Pane());
         // Each inner pane takes from its outer neighbour first, then from the
         // far one, past the other inner pane, whose width stays.
         const auto take = [](int &wanted, int &spare, int &from, int &to) {
@@ -389,27 +416,31 @@ void Make_Room_For_Tables()
 
 void Display_Draft_Recalc_Mins()
 {
-    const int64_t width = Form().width();
-    const int64_t p1 = Bar(1).Position();
-    const int64_t p2 = Bar(2).Position();
-    const int64_t p3 = Bar(3).Position();
-    const int64_t p4 = Bar(4).Position();
-    // A drag leaves the player and money panes room for their tables.
+    // A drag of an inner bar stops where the pane it narrows reaches its least
+    // width: the goals and log panes their captions', the player and money
+    // panes their tables'. The panes follow the bars pixel for pixel, so what
+    // a pane has above its least is how far the bar may go its way.
     const auto panes = Panes();
-    const int64_t player = std::max(100, Needed_Width(*panes[1], *Ui().Projections_Grid));
-    const int64_t money = std::max(100, Needed_Width(*panes[2], *Ui().Draft_Needs_Grid));
-    Bar(1).MinBeforeArea = Least_Goals_Pane;
-    Bar(1).MinAfterArea = width - p2 + std::max<int64_t>(60, player);
-    Bar(2).MinBeforeArea = p1 + player;
-    Bar(2).MinAfterArea = width - p3 + money;
-    Bar(3).MinBeforeArea = p2 + money;
-    Bar(3).MinAfterArea = width - p4 + Least_Log_Pane;
+    const auto least = Least_Pane_Widths();
+    const QWidget &row = *Bar(4).parentWidget();
+    const int64_t near = Layout::Window_Position(&row).x();
+    const int64_t far = near + row.width();
+    for (int k = 1; k <= 3; ++k) {
+        WindowSplitter &bar = Bar(k);
+        // A pane already short of its least (a window too narrow for all four)
+        // only holds the bar where it stands, never pushes it.
+        const int64_t lowest =
+            bar.Position() - std::max<int64_t>(0, panes[size_t(k - 1)]->width() - least[size_t(k - 1)]);
+        const int64_t highest =
+            bar.Position() + std::max<int64_t>(0, panes[size_t(k)]->width() - least[size_t(k)]);
+        bar.MinBeforeArea = lowest - near;
+        bar.MinAfterArea = far - bar.width() - highest;
+    }
     Bar(0).MinBeforeArea = 220;
     Bar(0).MinAfterArea = 100;
     // Dragged left, bar 4 stops where the panes reach the least widths the
     // inner bars keep and the mode bar the width its captions need.
     Hold_Mode_Bar_Captions();
-    const int64_t near = Layout::Window_Position(Bar(4).parentWidget()).x();
     Bar(4).MinBeforeArea = std::max<int64_t>(500, Least_Right_Bar_Place() - near);
 }
 

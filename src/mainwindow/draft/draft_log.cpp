@@ -25,6 +25,7 @@
 #include "layout/layout_properties.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Draft_Panels {
 
@@ -145,6 +146,9 @@ void Setup_Draft_Log_Grid()
         grid.SetColumnWidths(price ? QStringLiteral("7*,0,28*,16*,0,10*,9*,0")
                                    : QStringLiteral("7*,0,28*,16*,10*,0,0,32"));
         header.xAlignment = {0, 0, -4, 0, 0, 4, 4, 0};
+        // The shares alone would run the captions together in a narrow pane.
+        for (int c = 0; c < int(captions.size()); ++c)
+            Hold_Caption(grid, c, captions.at(c), int(std::abs(header.xAlignment.at(size_t(c)))));
         Style_Caption_Strip(header);
         header.update();
         grid.SetColumnAlignment(0, ListBox::AlignCenter);

@@ -33,6 +33,11 @@ ListBoxHeader &Needs_Header();
 ListBoxGoal &Target_Grid();
 // The flat dark-blue look of the log's and the needs grid's caption strips.
 void Style_Caption_Strip(ListBoxHeader &header);
+// Keeps the column no narrower than its caption, bold in the grid's font, with
+// the grid's padding on both sides and `inset` pixels more (a caption placed
+// that far in from its column's edge). The panes' least widths are taken from
+// these; an empty caption asks for nothing.
+void Hold_Caption(ListBox &grid, int column, const QString &caption, int inset = 0);
 // The program settings; a failure without them.
 ProgramSettingsClass &Settings();
 

@@ -5,12 +5,15 @@
 #include "app/program_settings_class.h"
 #include "app/variables_module.h"
 #include "controls/list_box_budget.h"
+#include "controls/list_box_graphics.h"
 #include "controls/list_box_goal.h"
 #include "controls/list_box_header.h"
 #include "controls/list_box_log.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/main_form_ui.h"
 
+#include <QtGui/QFontMetricsF>
+#include <cmath>
 #include <stdexcept>
 
 namespace Draft_Panels {
@@ -89,6 +92,18 @@ void Style_Caption_Strip(ListBoxHeader &header)
     header.TextBold = true;
     header.BorderColor = Colour(0x555555);
     header.DividerColor = Colour(0x000000);
+}
+
+void Hold_Caption(ListBox &grid, int column, const QString &caption, int inset)
+{
+    if (caption.isEmpty()) {
+        grid.SetColumnMinWidth(column, 0);
+        return;
+    }
+    const QFontMetricsF bold(
+        ListBoxGraphics::Make_Font(grid.CellFont().family(), grid.EffectiveTextSize(), true));
+    grid.SetColumnMinWidth(column, int(std::ceil(bold.horizontalAdvance(caption))) +
+                                       2 * ListBox::Text_Padding + inset);
 }
 
 ProgramSettingsClass &Settings()

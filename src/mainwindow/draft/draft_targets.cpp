@@ -88,6 +88,8 @@ void Setup_Target_Grid()
         grid.SetCell(0, 2, QStringLiteral("Sum"));
         grid.SetCell(0, 3, QStringLiteral("Progress"));
         grid.SetCell(0, 4, QStringLiteral("Goal"));
+        // The bars' column shares what the figures leave; its caption stays whole.
+        Hold_Caption(grid, 3, grid.Cell(0, 3));
         grid.Refresh();
     });
 }
@@ -179,6 +181,12 @@ bool Draft_Money_Grid_CellBackgroundPaint(ListBox &grid, ListBoxGraphics &g, int
     const size_t target = size_t(league.Target_Team);
     const double teamBudget = target < league.Team_Budget.size() ? league.Team_Budget[target] : 0.0;
     const Colour frame{0x303030};
+    // The grid paints over no background of its own: a cell left partly
+    // unfilled would keep whatever stood there before, the log's rows among it.
+    if (column <= 1) {
+        g.ForeColor = Colour(0xFFFFFF);
+        g.FillRect(0, 0, w, h);
+    }
     if (column == 0 && (row == 0 || row == 1)) {
         g.ForeColor = Colour(0xE8E6E4);
         g.FillRect(0, 0, w, h);

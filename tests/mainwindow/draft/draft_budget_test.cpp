@@ -7,7 +7,9 @@
 #include "controls/list_box_test_support.h"
 #include "data/league_class.h"
 #include "mainwindow/draft/draft_panels.h"
+#include "mainwindow/main_form.h"
 
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 namespace Draft_Panels_Test {
@@ -216,6 +218,45 @@ TEST_F(Budget_Planner, AContextualClickOnAnOpenSlotsMoneyPlansABid)
     Pickers().Asked.clear();
     Right_Click(1, 1);
     EXPECT_TRUE(Pickers().Asked.isEmpty());
+}
+
+// Log, then Budget, after a log of more rows than the money bars' height
+// covers: the budget view's controls paint every pixel of their own, so none
+// of the log's rows can show through them. Drawn onto a colour no cell uses,
+// with bars that leave part of each cell to the background.
+TEST_F(Budget_Planner, TheBudgetViewPaintsEveryPixelOfItsOwnAfterAFullLog)
+{
+    for (int64_t player = 1; player <= 14; ++player)
+        Place(player, 1 + player % 4, 1 + player % 10, 0, 1, player);
+    ListBox &modeBar = Main_Form::Instance()->Need<ListBox>(QStringLiteral("Draft_Filter_Grid"));
+    Grid_Test::Click_Cell(modeBar, 0, 34);
+    QApplication::processEvents();
+    ASSERT_GE(Draft_Panels::Log_Grid().ListCount(), 12);
+    Grid_Test::Click_Cell(modeBar, 1, 34);
+    QApplication::processEvents();
+    LeagueClass &league = League();
+    league.Budget = 100.0f;
+    league.Team_Budget[1] = 25.0f;
+    const QColor probe(0xFF, 0x00, 0xFF);
+    for (ListBox *control : {static_cast<ListBox *>(&Grid()), &Draft_Panels::Money_Grid()}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        ASSERT_TRUE(control->isVisible());
+        for (const float share : {0.0f, 0.6f}) {
+            league.Value_Owned = 100.0f * share;
+            league.Salary_Total = 100.0f * share;
+            league.MyValue = 25.0f * share / 2;
+            league.MySalary = 25.0f * share / 2;
+            QImage image(control->size(), QImage::Format_RGB32);
+            image.fill(probe);
+            control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            int unpainted = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    unpainted += image.pixelColor(x, y) == probe;
+            EXPECT_EQ(unpainted, 0) << "pixels left as they were, share " << share;
+        }
+    }
+    EXPECT_TRUE(Messages().Texts.isEmpty()) << Messages().Texts.join('|').toStdString();
 }
 
 } // namespace
