@@ -9,6 +9,7 @@
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
 #include "io/curl_support.h"
+#include "io/restore_journal.h"
 #include "io/zip_reader.h"
 
 #include <QtCore/QDir>
@@ -338,6 +339,10 @@ Outcome Send_Remote_Copy(const std::function<void(const QString &)> &status)
 {
     if (!Account_Ready(QStringLiteral("Please enter email address and an easy to remember PIN under HOME / "
                                       "PASSWORDS for cloud backups.")))
+        return Outcome::Failed;
+    // A half-restored data folder is neither packed nor a reason to trim the
+    // server's copies: the Send ends before it connects.
+    if (Restore_Journal::Refuse_While_Held())
         return Outcome::Failed;
     const auto ftp = Get_FTP_Data_Connection();
     if (!ftp)

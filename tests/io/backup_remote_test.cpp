@@ -10,9 +10,11 @@
 #include "io/backup_archives.h"
 #include "io/backup_module.h"
 #include "io/backup_remote.h"
+#include "io/restore_journal.h"
 #include "io/generic_curl.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QElapsedTimer>
@@ -143,6 +145,23 @@ TEST_F(BackupRemoteTest, SendCreatesTheUserFolderThenFindsIt)
               -1);
     EXPECT_EQ(
         Backup_Module::Cloud_Upload_File_Chilkat(*connection, QStringLiteral("/2020/none"), Local(name)), -1);
+}
+
+TEST_F(BackupRemoteTest, ASendWhileTheDataFolderIsHeldPacksNothingAndLeavesTheServerAlone)
+{
+    const QStringList kept = November({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    for (const QString &name : kept)
+        Put(Remote(User_Folder + QLatin1Char('/') + name));
+    ASSERT_NO_FATAL_FAILURE(Serve());
+    Restore_Journal::Hold_Data();
+    const auto released = qScopeGuard([] { Restore_Journal::Hold_Data(false); });
+    QStringList statuses;
+    EXPECT_FALSE(
+        Succeeded(Backup_Module::Send_Remote_Copy([&statuses](const QString &text) { statuses << text; })));
+    EXPECT_EQ(Texts(), QStringList{Restore_Journal::Held_Text()});
+    EXPECT_TRUE(statuses.isEmpty()) << "no \"Connecting....\" left on the status line";
+    EXPECT_TRUE(Local_Names().isEmpty());
+    EXPECT_EQ(Remote_Names(), kept) << "no trim of the server's copies";
 }
 
 TEST_F(BackupRemoteTest, TrimKeepsTheFiveOldestAndTheSixNewestArchives)
