@@ -244,6 +244,17 @@ void Collect_Folder(const QString &folder, const QString &prefix, std::vector<Pa
     }
 }
 
+// Packs the files as listed; a file that cannot be added does not keep the
+// rest out.
+Outcome Zip_Files(Zip_Writer &archive, const std::vector<Packed_File> &files)
+{
+    Outcome all = Outcome::Done;
+    for (const Packed_File &packed : files)
+        if (!Succeeded(ZipFile(archive, packed.File, packed.Prefix)))
+            all = Outcome::Failed;
+    return all;
+}
+
 // The size a file takes in a backup: a database's is that of its snapshot,
 // the pages its write-ahead log adds included.
 int64_t Packed_Size(const QString &file)
@@ -295,12 +306,7 @@ Outcome ZipFolder(Zip_Writer &archive, const QString &folder, const QString &pre
         }
         std::vector<Packed_File> files;
         Collect_Folder(folder, prefix, files);
-        // A file that cannot be added does not keep the rest out.
-        Outcome all = Outcome::Done;
-        for (const Packed_File &packed : files)
-            if (!Succeeded(ZipFile(archive, packed.File, packed.Prefix)))
-                all = Outcome::Failed;
-        return all;
+        return Zip_Files(archive, files);
     };
     return Core_Guard::Run(QStringLiteral("Backup_Module.ZipFolder"), work, Outcome::Failed);
 }
@@ -360,7 +366,8 @@ Outcome Write_Data_Archive(const QString &path)
         QDir(Setup_Module::Database_Folder()).filePath(Setup_Module::Player_Database_Name);
     const QString database_prefix = QFileInfo(Setup_Module::Database_Folder()).fileName() + QLatin1Char('/');
     std::vector<Packed_File> files{{database, database_prefix}};
-    if (QFileInfo(Setup_Module::Leagues_Folder()).isDir())
+    const bool leagues = QFileInfo(Setup_Module::Leagues_Folder()).isDir();
+    if (leagues)
         Collect_Folder(Setup_Module::Leagues_Folder(), QString(), files);
     QString why = Link_Problem(files, QDir(Global_Module::Norvesk_Home_Folder));
     if (why.isEmpty())
@@ -375,8 +382,12 @@ Outcome Write_Data_Archive(const QString &path)
     Zip_Writer archive(path);
     if (!archive.Is_Open())
         return Outcome::Failed;
-    ZipFile(archive, database, database_prefix);
-    ZipFolder(archive, Setup_Module::Leagues_Folder(), QString());
+    // The files checked above are the ones packed: a second walk of the
+    // folder could meet a file, or a link, that another program put there
+    // since, and pack it unchecked.
+    Zip_Files(archive, files);
+    if (!leagues)
+        ZipFolder(archive, Setup_Module::Leagues_Folder(), QString());
     return archive.Close() ? Outcome::Done : Outcome::Failed;
 }
 
