@@ -15,7 +15,9 @@
 #include "app/app.h"
 #include "app/global_module.h"
 #include "app/message_service.h"
+#include "app/variables_module.h"
 #include "controls/list_box_plus.h"
+#include "data/db/database.h"
 #include "data/league_class.h"
 #include "data/league_load.h"
 #include "engine/budget.h"
@@ -163,5 +165,9 @@ int main(int argc, char **argv)
     Register();
     const int result = Bench::Run_Specified(argc, argv);
     Main_Form::Destroy();
+    // Closed while the application still stands, as the other screen
+    // benchmarks do: the sanitizer build counts what is open at exit.
+    Variables_Module::BasketballDB.reset();
+    Global_Module::SettingsDB.reset();
     return result;
 }
