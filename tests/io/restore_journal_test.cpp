@@ -263,10 +263,13 @@ TEST_F(RestoreJournalTest, AStopAfterAnyStepIsCompletedOrUndoneWholeAtTheNextSta
         const Side side = Current_Side();
         if (side == Old_Side()) {
             saw_old = true;
-            EXPECT_EQ(Text_Of(said), Text_Of(QStringList{Undone_Text})) << "stopped after step " << step;
+            // Stopped after its journal and before its first move, the
+            // restore had changed nothing: nothing to say.
+            EXPECT_EQ(Text_Of(said), Text_Of(step == 1 ? QStringList() : QStringList{Undone_Text}))
+                << "stopped after step " << step;
         } else if (side == New_Side()) {
             saw_new = true;
-            // Stopped after its very last step the restore had finished: nothing to say.
+            // Stopped once its clean-up began the restore had finished: nothing to say.
             if (!said.isEmpty()) {
                 EXPECT_EQ(Text_Of(said), Text_Of(QStringList{Completed_Text}))
                     << "stopped after step " << step;
