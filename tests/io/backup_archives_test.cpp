@@ -505,7 +505,7 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
                QStringLiteral("x.txt"),
            "x"}},
          QStringLiteral("the entry \"Leagues/") + QString(QStringLiteral("deep/")).repeated(10) +
-             QStringLiteral("d\u2026\" has a name too long for the file system.")},
+             QStringLiteral("d\u2026\" names a path deeper than 64 parts or longer than 4096 bytes.")},
         {"too many entries", crowd, QStringLiteral("it holds more than 5000 entries.")},
         {"beyond the total limit",
          {{QStringLiteral("Leagues/a.txt"), QByteArray(60 << 10, 'a')},
