@@ -16,6 +16,7 @@
 // 20,000 players only.
 #include "bench_main.h"
 #include "counting_messages.h"
+#include "peak_memory.h"
 
 #include "app/app.h"
 #include "app/global_module.h"
@@ -45,24 +46,8 @@ const QString League = QStringLiteral("History");
 // The most a conversion may hold, whatever last season's player database holds.
 constexpr double Memory_Budget_MB = 200.0;
 
-// The process's peak resident memory since the start, or since the last
-// Restart_Peak_Memory, in MB.
-double Peak_Memory_MB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-// Lowers the peak to what the process holds now, so that making the files
-// does not count (Linux: "5" written to clear_refs resets the high-water mark).
-void Restart_Peak_Memory()
-{
-    if (std::FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
+using Bench::Peak_Memory_MB;
+using Bench::Restart_Peak_Memory;
 
 // A data folder after the first start, beside last season's folder with the
 // factory player database and the sample league holding `rows` rostered rows.

@@ -431,9 +431,9 @@ Entry_Use Classify(const QString &name, QString &why)
     }
     if (!Restore_Journal::Within_Path_Limits(
             QFile::encodeName(name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name))) {
-        why = QStringLiteral("names a path deeper than ") + QString::number(Restore_Journal::Path_Parts_Most) +
-              QStringLiteral(" parts or longer than ") + QString::number(Restore_Journal::Path_Bytes_Most) +
-              QStringLiteral(" bytes");
+        why = QStringLiteral("names a path deeper than ") +
+              QString::number(Restore_Journal::Path_Parts_Most) + QStringLiteral(" parts or longer than ") +
+              QString::number(Restore_Journal::Path_Bytes_Most) + QStringLiteral(" bytes");
         return Entry_Use::Refuse;
     }
     QStringList parts = name.split(QLatin1Char('/'));
@@ -670,21 +670,22 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
         const QString named = QStringLiteral("the entry ") + Quoted(entry.Name);
         // The folders it needs, its own for a folder, each checked once for all entries.
         qsizetype bytes = -1, from = 0;
-        const qsizetype parent = Walk_Folders(tree, item.Path, item.Folder, [&](qsizetype end, qsizetype node) {
-            bytes += 1 + QFile::encodeName(item.Path.mid(from, end - from)).size();
-            from = end + 1;
-            Path_Tree::Node &folder = tree[node];
-            if (folder.File || folder.On_Disk == Path_Tree::Disk::Other) {
-                why = named + QStringLiteral(" needs the folder ") + Quoted(item.Path.left(end)) +
-                      (folder.File ? QStringLiteral(", but the archive holds a file of that name.")
-                                   : QStringLiteral(", but the data folder holds a file of that name."));
-                return false;
-            }
-            if (!folder.Folder && folder.On_Disk == Path_Tree::Disk::Absent)
-                journal.Folder(bytes);
-            folder.Folder = true;
-            return true;
-        });
+        const qsizetype parent =
+            Walk_Folders(tree, item.Path, item.Folder, [&](qsizetype end, qsizetype node) {
+                bytes += 1 + QFile::encodeName(item.Path.mid(from, end - from)).size();
+                from = end + 1;
+                Path_Tree::Node &folder = tree[node];
+                if (folder.File || folder.On_Disk == Path_Tree::Disk::Other) {
+                    why = named + QStringLiteral(" needs the folder ") + Quoted(item.Path.left(end)) +
+                          (folder.File ? QStringLiteral(", but the archive holds a file of that name.")
+                                       : QStringLiteral(", but the data folder holds a file of that name."));
+                    return false;
+                }
+                if (!folder.Folder && folder.On_Disk == Path_Tree::Disk::Absent)
+                    journal.Folder(bytes);
+                folder.Folder = true;
+                return true;
+            });
         if (parent < 0)
             return why;
         if (!item.Folder) {
@@ -695,7 +696,8 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
             if (file.Folder)
                 return named + QStringLiteral(" is a file where other entries need a folder of that name.");
             if (entry.Size > limits.Entry_Bytes)
-                return named + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() + QLatin1Char('.');
+                return named + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() +
+                       QLatin1Char('.');
             declared += entry.Size;
             if (file.On_Disk == Path_Tree::Disk::Folder)
                 return named + QStringLiteral(" lands on a folder of that name in the data folder.");

@@ -174,12 +174,18 @@ struct Recovery_Result {
 // Finishes or undoes every interrupted restore of the data folder, as its
 // scratch folder tells: with the end mark it is completed (the set aside
 // originals are deleted), with a journal alone it is undone, without either
-// nothing had been replaced yet. Every folder is looked at before anything is
-// moved, and nothing found is trusted: a folder a live restore holds, one
-// that is or holds a link on a path it names, a journal that is not a
-// regular file, is larger than a restore writes, names anything but moves
-// between the data folder and its own folder, or names a file that another
-// journal names, is left whole.
+// nothing had been replaced yet. Only what a restore's user was not told is
+// told: an end mark without its journal (the restore finished and its
+// clean-up began) and an undo that moved nothing are finished silently.
+// Every folder is looked at before anything is moved, each under its lock
+// in turn, and handled under its lock taken again: one at a time, however
+// many there are. Nothing found is trusted: a folder a live restore holds,
+// one that changed between the look and its handling, one that is or holds
+// a link at any part of a path it names, the last included, a journal that
+// is not a regular file, is larger than a restore writes, names a path
+// beyond a restore's depth or length, names anything but moves between the
+// data folder and its own folder, or names a file that another journal
+// names, is left whole. Each path is read once and walked part by part once.
 Recovery_Result Recover(const QString &root);
 
 // The message for a recovery, empty for None.

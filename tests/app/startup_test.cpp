@@ -109,8 +109,8 @@ TEST_F(FolderTest, MoreScratchFoldersThanDescriptorsAreAllHandledSilently)
     constexpr int Folders = 300;
     const QString home = data.Home();
     for (int i = 0; i < Folders; ++i)
-        ASSERT_TRUE(QDir().mkpath(
-            QDir(home).filePath(Restore_Journal::Scratch_Prefix + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))));
+        ASSERT_TRUE(QDir().mkpath(QDir(home).filePath(Restore_Journal::Scratch_Prefix +
+                                                      QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))));
     const QString said = QDir(data.Path()).filePath(QStringLiteral("said.txt"));
     const pid_t child = ::fork();
     if (child == 0) {
@@ -131,11 +131,14 @@ TEST_F(FolderTest, MoreScratchFoldersThanDescriptorsAreAllHandledSilently)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(Test_Support::File_Bytes(said), QByteArray());
-    EXPECT_TRUE(QDir(home)
-                    .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden)
-                    .isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(QDir(home).filePath(QStringLiteral("Database/") + Setup_Module::Player_Database_Name)));
-    EXPECT_TRUE(QFileInfo::exists(QDir(home).filePath(QStringLiteral("Leagues/") + Setup_Module::Sample_League_Name)));
+    EXPECT_TRUE(
+        QDir(home)
+            .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden)
+            .isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home).filePath(QStringLiteral("Database/") + Setup_Module::Player_Database_Name)));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home).filePath(QStringLiteral("Leagues/") + Setup_Module::Sample_League_Name)));
 }
 
 TEST(StartupTest, InitializeApplicationCreatesTheSharedObjects)

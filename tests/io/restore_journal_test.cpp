@@ -838,7 +838,9 @@ TEST_F(RestoreJournalTest, DeepJournalsAndLinkedFilesAreRefusedWhole)
         ASSERT_TRUE(Write_Bytes(QDir(home).filePath(s1 + QStringLiteral("/journal")),
                                 "quellix restore journal 2\n" + lines + "end\n"));
     };
-    const auto deep = [](int parts) -> QByteArray { return QByteArray("Leagues/") + QByteArray("d/").repeated(parts - 2) + "x.rsd"; };
+    const auto deep = [](int parts) -> QByteArray {
+        return QByteArray("Leagues/") + QByteArray("d/").repeated(parts - 2) + "x.rsd";
+    };
     const auto linked = [&] {
         const QString at = QDir(home).filePath(s1 + QStringLiteral("/old/Leagues/Evil.rsd"));
         QDir().mkpath(QFileInfo(at).absolutePath());
@@ -890,8 +892,8 @@ TEST_F(RestoreJournalTest, DeepJournalsAndLinkedFilesAreRefusedWhole)
 TEST_F(RestoreJournalTest, ARestoreAtTheDeepestPathIsStillUndone)
 {
     // 64 parts: "Leagues", 62 folders, the file.
-    const QString deepest = QStringLiteral("Leagues/") + QString(QStringLiteral("d/")).repeated(62) +
-                            QStringLiteral("notes.txt");
+    const QString deepest =
+        QStringLiteral("Leagues/") + QString(QStringLiteral("d/")).repeated(62) + QStringLiteral("notes.txt");
     {
         QFile::remove(archive_);
         Zip_Writer writer(archive_);
@@ -922,14 +924,16 @@ TEST_F(RestoreJournalTest, AFailedFlushIsToldAsWhatTheNextStartFinds)
     };
     // The journal is renamed in, then its folder cannot be flushed.
     Restore_Journal::Inject_Failure = [&](const char *operation, const QString &path) {
-        return scratch_sync(operation, path) && QFileInfo::exists(path + QStringLiteral("/journal")) ? EIO : 0;
+        return scratch_sync(operation, path) && QFileInfo::exists(path + QStringLiteral("/journal")) ? EIO
+                                                                                                     : 0;
     };
     EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
     Restore_Journal::Inject_Failure = nullptr;
-    EXPECT_EQ(Text_Of(Test_Support::Messages().Texts),
-              Text_Of({QStringLiteral("This backup cannot be restored: its journal could not be written in the "
-                                      "data folder: ") +
-                       Restore_Journal::Reason_Of(EIO) + QStringLiteral(".\n\nNothing was changed.")}));
+    EXPECT_EQ(
+        Text_Of(Test_Support::Messages().Texts),
+        Text_Of({QStringLiteral("This backup cannot be restored: its journal could not be written in the "
+                                "data folder: ") +
+                 Restore_Journal::Reason_Of(EIO) + QStringLiteral(".\n\nNothing was changed.")}));
     EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
     EXPECT_TRUE(Start().isEmpty());
     EXPECT_TRUE(Side_Is(Old_Side()));
