@@ -701,6 +701,11 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
             declared += entry.Size;
             if (file.On_Disk == Path_Tree::Disk::Folder)
                 return named + QStringLiteral(" lands on a folder of that name in the data folder.");
+            // Moved aside, a link would be one that the start, should the
+            // restore be stopped, refuses to move back (Restore_Journal::Recover).
+            if (file.On_Disk == Path_Tree::Disk::Other && QFileInfo(root.filePath(item.Path)).isSymLink())
+                return named + QStringLiteral(" lands on a link of that name in the data folder, which a "
+                                              "restore does not replace.");
             file.File = true;
             journal.File(QFile::encodeName(item.Path).size());
         }

@@ -607,6 +607,26 @@ TEST_F(RestoreTest, PathsBeyondARestoresDepthAreRefusedAndTheDeepestRestores)
     EXPECT_EQ(Bytes(QDir(data_.Home()).filePath(deepest)), QByteArray("deep notes"));
 }
 
+// A league of the data folder that is a link is not moved aside: the start
+// would refuse to move a link back should the restore be stopped.
+TEST_F(RestoreTest, ALeagueThatIsALinkIsNotReplaced)
+{
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("Linked.rsd"));
+    ASSERT_TRUE(QFile::copy(League(QStringLiteral("Sample.rsd")), target));
+    ASSERT_TRUE(QFile::link(target, League(QStringLiteral("Linked.rsd"))));
+    const QString path = Make_Archive({{QStringLiteral("Leagues/Linked.rsd"), league_}});
+    const auto before = Test_Support::Folder_Digests(data_.Home());
+    EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList{QStringLiteral("This backup cannot be restored: the entry \"Leagues/Linked.rsd\" lands "
+                                   "on a link of that name in the data folder, which a restore does not "
+                                   "replace.\n\nNothing was changed.")});
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
+    EXPECT_TRUE(QFileInfo(League(QStringLiteral("Linked.rsd"))).isSymLink());
+}
+
 // The control case: an archive that passes every check replaces the files it
 // holds, leaves the others, and takes the stale journal files away.
 TEST_F(RestoreTest, AGoodArchiveStillRestores)
