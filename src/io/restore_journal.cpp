@@ -126,9 +126,15 @@ bool Is_Inner_Path(const QString &path)
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\n')) ||
         path.contains(QLatin1Char('\t')))
         return false;
-    for (const QString &part : path.split(QLatin1Char('/')))
+    for (qsizetype start = 0; start <= path.size();) {
+        qsizetype end = path.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = path.size();
+        const QStringView part = QStringView(path).mid(start, end - start);
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -773,8 +779,9 @@ QByteArray Journal_Of(const QString &scratch, QString &refusal)
 // Walks paths below the data folder part by part, every part looked at
 // itself, never followed, the last included. A part is looked at once for
 // all the paths that pass through it, kept by the part it lies in and its
-// own name: a path costs its own length, however deep, and what lies below
-// a part that is not there is not looked for.
+// own name, and a folder once walked is found again by its path: a path
+// costs its own length, however deep, and what lies below a part that is
+// not there is not looked for.
 class Link_Walk {
 public:
     explicit Link_Walk(const QString &root) : root_(Native(root)) { nodes_.push_back({}); }
@@ -783,40 +790,62 @@ public:
     bool Through_Link(const QString &path)
     {
         const QByteArray native = Native(path);
-        QByteArray walked = root_;
-        walked.reserve(root_.size() + native.size() + 1);
-        qsizetype node = 0;
-        for (qsizetype start = 0; start <= native.size();) {
-            qsizetype end = native.indexOf('/', start);
-            if (end < 0)
-                end = native.size();
-            const QByteArray part = native.mid(start, end - start);
-            walked += '/' + part;
-            const std::pair<qsizetype, QByteArray> key(node, part);
-            auto known = children_.constFind(key);
-            if (known == children_.cend()) {
-                struct stat info {};
-                const bool there = ::lstat(walked.constData(), &info) == 0;
-                nodes_.push_back({there && S_ISLNK(info.st_mode), !there});
-                known = children_.insert(key, qsizetype(nodes_.size()) - 1);
+        const qsizetype slash = native.lastIndexOf('/');
+        qsizetype node = 0, start = 0;
+        if (slash > 0) {
+            const QByteArray folder = native.left(slash);
+            const auto walked = folders_.constFind(folder);
+            if (walked == folders_.cend()) {
+                node = Walk(native, 0, 0, slash);
+                folders_.insert(folder, node);
+            } else {
+                node = *walked;
             }
-            node = *known;
-            if (nodes_[size_t(node)].Link)
+            if (node < 0)
                 return true;
             if (nodes_[size_t(node)].Absent)
                 return false;
-            start = end + 1;
+            start = slash + 1;
         }
-        return false;
+        return Walk(native, node, start, native.size()) < 0;
     }
 
 private:
     struct Node {
         bool Link = false, Absent = false;
     };
+
+    // Walks the parts of `path` from `start` to `end`, below `node`: the
+    // node of the last, or of the first part not there; -1 at a link.
+    qsizetype Walk(const QByteArray &path, qsizetype node, qsizetype start, qsizetype end)
+    {
+        while (start <= end) {
+            qsizetype stop = path.indexOf('/', start);
+            if (stop < 0 || stop > end)
+                stop = end;
+            const std::pair<qsizetype, QByteArray> key(node, path.mid(start, stop - start));
+            auto known = children_.constFind(key);
+            if (known == children_.cend()) {
+                struct stat info {};
+                const QByteArray place = root_ + '/' + path.left(stop);
+                const bool there = ::lstat(place.constData(), &info) == 0;
+                nodes_.push_back({there && S_ISLNK(info.st_mode), !there});
+                known = children_.insert(key, qsizetype(nodes_.size()) - 1);
+            }
+            node = *known;
+            if (nodes_[size_t(node)].Link)
+                return -1;
+            if (nodes_[size_t(node)].Absent || stop == end)
+                return node;
+            start = stop + 1;
+        }
+        return node;
+    }
+
     QByteArray root_;
     std::vector<Node> nodes_; // the first: the data folder
     QHash<std::pair<qsizetype, QByteArray>, qsizetype> children_;
+    QHash<QByteArray, qsizetype> folders_; // a path's folder once walked: its node, -1 at a link
 };
 
 // The path a step names in the data folder, outside every scratch folder.
