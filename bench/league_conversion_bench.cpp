@@ -23,6 +23,7 @@
 // for a while, the growth is shown but not held to that bound.
 #include "bench_main.h"
 #include "counting_messages.h"
+#include "peak_memory.h"
 
 #include "app/app.h"
 #include "app/global_module.h"
@@ -55,18 +56,6 @@ const QString League = QStringLiteral("History");
 // season's files hold.
 constexpr double Memory_Budget_MB = 200.0;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Under_Sanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool Under_Sanitizer = true;
-#else
-constexpr bool Under_Sanitizer = false;
-#endif
-#else
-constexpr bool Under_Sanitizer = false;
-#endif
-
 // A figure of /proc/self/status ("VmRSS", "VmHWM"), in MB; 0 when unknown.
 double Status_MB(const char *field)
 {
@@ -87,17 +76,13 @@ double Status_MB(const char *field)
 }
 
 // How much the process's memory grows from its making: the peak is lowered
-// to what the process holds now (Linux: "5" written to clear_refs resets the
-// high-water mark), so that neither making the files nor what the process
-// held before counts, nor what a sanitizer holds for itself.
+// to what the process holds now, so that neither making the files nor what
+// the process held before counts, nor what a sanitizer holds for itself.
 class Memory_Growth {
 public:
     Memory_Growth()
     {
-        if (std::FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
-            std::fputs("5", refs);
-            std::fclose(refs);
-        }
+        Bench::Restart_Peak_Memory();
         before_ = Status_MB("VmRSS");
     }
     double MB() const { return std::max(0.0, Status_MB("VmHWM") - before_); }
@@ -106,7 +91,7 @@ public:
     {
         const double grown = MB();
         state.counters["grown_MB"] = grown;
-        if (grown > Memory_Budget_MB && !Under_Sanitizer)
+        if (grown > Memory_Budget_MB && !Bench::Sanitized)
             state.SkipWithError("the conversion held more than 200 MB");
     }
 

@@ -449,8 +449,10 @@ enum class Entry_Use { Take, Skip, Refuse };
 // the rest of a sentence about the entry. Its name must stay inside the data
 // folder: no absolute path, no "." or ".." part. A backslash, which other
 // systems read as a separator, and a control character are refused too;
-// anything else a file name here can hold (a colon included) is taken. Only
-// the player database and the "Leagues" tree are taken.
+// anything else a file name here can hold (a colon included) is taken, up to
+// the depth and length of a restore's paths (Restore_Journal::Path_Parts_Most,
+// Path_Bytes_Most), checked before the name is split. Only the player
+// database and the "Leagues" tree are taken.
 Entry_Use Classify(const QString &name, QString &why)
 {
     const QString outside = QStringLiteral("names a place outside the data folder");
@@ -463,6 +465,13 @@ Entry_Use Classify(const QString &name, QString &why)
             why = QStringLiteral("has a backslash or a control character in its name");
             return Entry_Use::Refuse;
         }
+    }
+    if (!Restore_Journal::Within_Path_Limits(
+            QFile::encodeName(name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name))) {
+        why = QStringLiteral("names a path deeper than ") +
+              QString::number(Restore_Journal::Path_Parts_Most) + QStringLiteral(" parts or longer than ") +
+              QString::number(Restore_Journal::Path_Bytes_Most) + QStringLiteral(" bytes");
+        return Entry_Use::Refuse;
     }
     QStringList parts = name.split(QLatin1Char('/'));
     if (name.endsWith(QLatin1Char('/')))
@@ -526,20 +535,70 @@ struct Planned {
     QDateTime Modified;
 };
 
-// Every folder a path passes through below the data folder, outermost first.
-QStringList Parent_Folders(const QString &path)
-{
-    QStringList folders;
-    for (qsizetype slash = path.indexOf(QLatin1Char('/')); slash > 0;
-         slash = path.indexOf(QLatin1Char('/'), slash + 1))
-        folders << path.left(slash);
-    return folders;
-}
-
 // Whether something, a dangling link included, stands at the path.
 bool Occupied(const QFileInfo &item)
 {
     return item.exists() || item.isSymLink();
+}
+
+// The folders and files of a restore's plan, each kept once by the folder it
+// lies in and its own name, with what the data folder holds in its place:
+// a deep path costs its own length, never that of every folder on its way,
+// and below a folder the data folder does not hold nothing is looked for.
+class Path_Tree {
+public:
+    enum class Disk { Absent, Folder, Other };
+    struct Node {
+        Disk On_Disk = Disk::Absent;
+        bool File = false;   // the plan puts a file here
+        bool Folder = false; // the plan needs a folder here
+    };
+
+    explicit Path_Tree(const QDir &root) : root_(root) { nodes_.push_back({Disk::Folder}); }
+
+    // The node of the part of `path` from `start` to `end`, in the node
+    // `parent` of the part before it (0 for the data folder).
+    qsizetype Child(qsizetype parent, const QString &path, qsizetype start, qsizetype end)
+    {
+        const std::pair<qsizetype, QString> key(parent, path.mid(start, end - start));
+        if (const auto known = children_.constFind(key); known != children_.cend())
+            return *known;
+        Node node;
+        if (nodes_[size_t(parent)].On_Disk == Disk::Folder) {
+            const QFileInfo present(root_.filePath(path.left(end)));
+            node.On_Disk = present.isDir() ? Disk::Folder : Occupied(present) ? Disk::Other : Disk::Absent;
+        }
+        nodes_.push_back(node);
+        children_.insert(key, qsizetype(nodes_.size()) - 1);
+        return qsizetype(nodes_.size()) - 1;
+    }
+    Node &operator[](qsizetype node) { return nodes_[size_t(node)]; }
+
+private:
+    QDir root_;
+    std::vector<Node> nodes_; // the first: the data folder
+    QHash<std::pair<qsizetype, QString>, qsizetype> children_;
+};
+
+// Calls `folder(end, node)` for each folder a path passes through, outermost
+// first, the path's own last part included when `last`; `end` is where the
+// folder's path ends in `path`.
+template <class Visit> qsizetype Walk_Folders(Path_Tree &tree, const QString &path, bool last, Visit folder)
+{
+    qsizetype node = 0;
+    for (qsizetype start = 0;;) {
+        qsizetype end = path.indexOf(QLatin1Char('/'), start);
+        if (end < 0 && !last)
+            return node;
+        if (end < 0)
+            end = path.size();
+        node = tree.Child(node, path, start, end);
+        if (!folder(end, node))
+            return -1;
+        if (end == path.size())
+            return node;
+        start = end + 1;
+    }
 }
 
 // The checks of an entry's name that a restore makes before anything is
@@ -627,7 +686,8 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
                      std::vector<Planned> &plan)
 {
     Entry_Name_Check names(root, QStringLiteral("the entry"), QStringLiteral("the entries"));
-    QSet<QString> files, folders;
+    Path_Tree tree(root);
+    Restore_Journal::Journal_Budget journal;
     int64_t declared = 0;
     const auto &entries = reader.Entries();
     for (int i = 0; i < int(entries.size()); ++i) {
@@ -644,37 +704,51 @@ QString Plan_Restore(const Zip_Reader &reader, const QDir &root, const Unpack_Li
         item.Folder = entry.Folder;
         item.Kind = entry.Folder ? Entry_Kind::Other : Kind_Of(item.Path.split(QLatin1Char('/')));
         item.Modified = entry.Modified;
-        QStringList needed = Parent_Folders(item.Path);
-        if (item.Folder) {
-            needed << item.Path;
-        } else {
-            if (files.contains(item.Path))
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" appears twice in it.");
-            if (folders.contains(item.Path))
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" is a file where other entries need a folder of that name.");
+        const QString named = QStringLiteral("the entry ") + Quoted(entry.Name);
+        // The folders it needs, its own for a folder, each checked once for all entries.
+        qsizetype bytes = -1, from = 0;
+        const qsizetype parent =
+            Walk_Folders(tree, item.Path, item.Folder, [&](qsizetype end, qsizetype node) {
+                bytes += 1 + QFile::encodeName(item.Path.mid(from, end - from)).size();
+                from = end + 1;
+                Path_Tree::Node &folder = tree[node];
+                if (folder.File || folder.On_Disk == Path_Tree::Disk::Other) {
+                    why = named + QStringLiteral(" needs the folder ") + Quoted(item.Path.left(end)) +
+                          (folder.File ? QStringLiteral(", but the archive holds a file of that name.")
+                                       : QStringLiteral(", but the data folder holds a file of that name."));
+                    return false;
+                }
+                if (!folder.Folder && folder.On_Disk == Path_Tree::Disk::Absent)
+                    journal.Folder(bytes);
+                folder.Folder = true;
+                return true;
+            });
+        if (parent < 0)
+            return why;
+        if (!item.Folder) {
+            const qsizetype slash = item.Path.lastIndexOf(QLatin1Char('/'));
+            Path_Tree::Node &file = tree[tree.Child(parent, item.Path, slash + 1, item.Path.size())];
+            if (file.File)
+                return named + QStringLiteral(" appears twice in it.");
+            if (file.Folder)
+                return named + QStringLiteral(" is a file where other entries need a folder of that name.");
             if (entry.Size > limits.Entry_Bytes)
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" unpacks to more than ") + limits.Entry_Text() + QLatin1Char('.');
+                return named + QStringLiteral(" unpacks to more than ") + limits.Entry_Text() +
+                       QLatin1Char('.');
             declared += entry.Size;
-            if (QFileInfo(root.filePath(item.Path)).isDir())
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" lands on a folder of that name in the data folder.");
-            files.insert(item.Path);
+            if (file.On_Disk == Path_Tree::Disk::Folder)
+                return named + QStringLiteral(" lands on a folder of that name in the data folder.");
+            // Moved aside, a link would be one that the start, should the
+            // restore be stopped, refuses to move back (Restore_Journal::Recover).
+            if (file.On_Disk == Path_Tree::Disk::Other && QFileInfo(root.filePath(item.Path)).isSymLink())
+                return named + QStringLiteral(" lands on a link of that name in the data folder, which a "
+                                              "restore does not replace.");
+            file.File = true;
+            journal.File(QFile::encodeName(item.Path).size());
         }
-        for (const QString &folder : needed) {
-            if (files.contains(folder))
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" needs the folder ") + Quoted(folder) +
-                       QStringLiteral(", but the archive holds a file of that name.");
-            const QFileInfo present(root.filePath(folder));
-            if (Occupied(present) && !present.isDir())
-                return QStringLiteral("the entry ") + Quoted(entry.Name) +
-                       QStringLiteral(" needs the folder ") + Quoted(folder) +
-                       QStringLiteral(", but the data folder holds a file of that name.");
-            folders.insert(folder);
-        }
+        // Its steps, and those before it, would make a journal the next start does not read.
+        if (!journal.Fits())
+            return QStringLiteral("it needs more steps than a restore takes.");
         plan.push_back(item);
     }
     if (declared > limits.Total_Bytes)
@@ -933,16 +1007,15 @@ std::vector<Restore_Journal::Step> Placement_Steps(const std::vector<Planned> &p
     const QString inner = root.relativeFilePath(scratch);
     const Replaced_Files replaced(root);
     std::vector<Step> steps;
-    QSet<QString> made;
+    Path_Tree folders(root);
     const auto make = [&](const QString &path) {
-        QStringList folders = Parent_Folders(path);
-        folders << path;
-        for (const QString &folder : folders) {
-            if (made.contains(folder) || QFileInfo(root.filePath(folder)).isDir())
-                continue;
-            made.insert(folder);
-            steps.push_back({Step::Kind::Make_Folder, folder, QString()});
-        }
+        Walk_Folders(folders, path, true, [&](qsizetype end, qsizetype node) {
+            Path_Tree::Node &folder = folders[node];
+            if (folder.On_Disk != Path_Tree::Disk::Folder && !folder.Folder)
+                steps.push_back({Step::Kind::Make_Folder, path.left(end), QString()});
+            folder.Folder = true;
+            return true;
+        });
     };
     for (const Planned &item : plan) {
         if (item.Folder) {

@@ -126,9 +126,15 @@ bool Is_Inner_Path(const QString &path)
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char('\n')) ||
         path.contains(QLatin1Char('\t')))
         return false;
-    for (const QString &part : path.split(QLatin1Char('/')))
+    for (qsizetype start = 0; start <= path.size();) {
+        qsizetype end = path.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = path.size();
+        const QStringView part = QStringView(path).mid(start, end - start);
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return false;
+        start = end + 1;
+    }
     return true;
 }
 
@@ -159,28 +165,35 @@ QByteArray Journal_Text(const std::vector<Step> &steps)
     return text + "end\n";
 }
 
-// The steps of a journal's text; false when it is not one whole journal of ours.
-bool Parse_Journal(const QByteArray &text, std::vector<Step> &steps)
+enum class Parsed { Whole, Foreign, Path_Too_Long };
+
+// The steps of a journal's text, read once: Foreign when it is not one whole
+// journal of ours, Path_Too_Long when a path it names is beyond the limits
+// of a restore's paths (told before the path is looked at any further).
+Parsed Parse_Journal(const QByteArray &text, std::vector<Step> &steps)
 {
     qsizetype at = text.indexOf('\n');
     if (at < 0)
-        return false;
+        return Parsed::Foreign;
     const QByteArray heading = text.left(at);
     const bool with_facts = heading == Journal_Heading;
     if (!with_facts && heading != Journal_Heading_Without_Facts)
-        return false;
-    const int64_t most = Unpack_Limits{}.Entries * Steps_Per_Entry;
+        return Parsed::Foreign;
     for (++at; at < text.size();) {
         const qsizetype end = text.indexOf('\n', at);
         if (end < 0)
-            return false;
+            return Parsed::Foreign;
         const QByteArray line = text.mid(at, end - at);
         at = end + 1;
         if (line == "end")
-            return at == text.size();
-        if (int64_t(steps.size()) >= most)
-            return false;
+            return at == text.size() ? Parsed::Whole : Parsed::Foreign;
+        if (int64_t(steps.size()) >= Journal_Steps_Most())
+            return Parsed::Foreign;
         const QList<QByteArray> fields = line.split('\t');
+        // The paths, below a scratch folder's "old/" or "new/" as they may be.
+        for (qsizetype i = 1; i < std::min<qsizetype>(3, fields.size()); ++i)
+            if (!Within_Path_Limits(fields[i], 2))
+                return Parsed::Path_Too_Long;
         Step step;
         if (fields.size() == 2 && fields[0] == "D") {
             step.What = Step::Kind::Make_Folder;
@@ -189,24 +202,24 @@ bool Parse_Journal(const QByteArray &text, std::vector<Step> &steps)
             step.From = QString::fromUtf8(fields[1]);
             step.To = QString::fromUtf8(fields[2]);
             if (!Is_Inner_Path(step.To))
-                return false;
+                return Parsed::Foreign;
             if (fields.size() == 6) {
                 bool size_ok = false, time_ok = false, inode_ok = false;
                 step.Facts.Size = fields[3].toLongLong(&size_ok);
                 step.Facts.Modified_Ns = fields[4].toLongLong(&time_ok);
                 step.Facts.Inode = fields[5].toULongLong(&inode_ok);
                 if (!size_ok || !time_ok || !inode_ok)
-                    return false;
+                    return Parsed::Foreign;
                 step.Facts.Known = true;
             }
         } else {
-            return false;
+            return Parsed::Foreign;
         }
         if (!Is_Inner_Path(step.From))
-            return false;
+            return Parsed::Foreign;
         steps.push_back(step);
     }
-    return false;
+    return Parsed::Foreign;
 }
 
 // Writes a small file whole and on the disk under its name: written beside it
@@ -286,10 +299,11 @@ QString Beside_Name(const QString &path, const QString &scratch)
 // or a new file where one must go back, leaves the step as it is. A file
 // moved in that changed since stays, and what it replaced goes beside it.
 bool Take_Back(const QString &root, const QString &scratch, const std::vector<Step> &steps,
-               std::vector<Changed_File> *changed)
+               std::vector<Changed_File> *changed, bool &moved)
 {
     const QDir base(root);
     bool whole = true;
+    moved = false;
     QSet<QString> staying;          // changed files moved in, by their place
     QHash<QString, QString> beside; // an original's place: where it goes instead
     for (const Step &step : steps) {
@@ -319,7 +333,7 @@ bool Take_Back(const QString &root, const QString &scratch, const std::vector<St
             // A folder that holds something other than the restore's is kept.
             if (Is_Folder(from) &&
                 QDir(from).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-                QDir().rmdir(from);
+                moved = QDir().rmdir(from) || moved;
             continue;
         }
         const QString to = base.filePath(it->To);
@@ -327,6 +341,7 @@ bool Take_Back(const QString &root, const QString &scratch, const std::vector<St
         if (!aside && staying.contains(it->To))
             continue;
         if (aside && beside.contains(it->From)) {
+            moved = true; // a changed file stays: the undo has something to tell
             if (Occupied(to) && !Move_File(to, base.filePath(beside.value(it->From))))
                 whole = false;
             else if (Occupied(base.filePath(beside.value(it->From))))
@@ -345,6 +360,7 @@ bool Take_Back(const QString &root, const QString &scratch, const std::vector<St
             continue;
         }
         if (taken && !Occupied(from) && Move_File(to, from)) {
+            moved = true;
             // Companions SQLite made beside the restored file while it was
             // only read: an empty log and its index would stand in the way of
             // the original's own.
@@ -364,6 +380,7 @@ bool Take_Back(const QString &root, const QString &scratch, const std::vector<St
         std::sort(changed->begin(), changed->end(),
                   [](const Changed_File &a, const Changed_File &b) { return a.Path < b.Path; });
     }
+    moved = moved || !staying.isEmpty();
     return Sync_Folders(Touched_Folders(root, steps)) && whole;
 }
 
@@ -473,10 +490,43 @@ QString Make_Scratch(const QString &root, int &error, Scratch_Lock &lock)
     return scratch;
 }
 
+bool Within_Path_Limits(const QByteArray &path, qsizetype more_parts)
+{
+    return path.size() <= Path_Bytes_Most && path.count('/') < Path_Parts_Most + more_parts;
+}
+
 int64_t Journal_Ceiling()
 {
-    return Journal_Heading.size() + 5 +
-           Unpack_Limits{}.Entries * Steps_Per_Entry * (2 * int64_t(PATH_MAX) + 3 * 21 + 6);
+    // A league of the longest name and its three journal files, each moved
+    // aside and the new one moved in, come to some 3 KB of journal; 5,000 of
+    // them to 16 MB.
+    return int64_t(32) << 20;
+}
+
+int64_t Journal_Steps_Most()
+{
+    return Unpack_Limits{}.Entries * Steps_Per_Entry;
+}
+
+void Journal_Budget::Folder(qsizetype path_bytes)
+{
+    ++steps_;
+    bytes_ += path_bytes + 3; // "D", a tab, the path, the line's end
+}
+
+void Journal_Budget::File(qsizetype path_bytes)
+{
+    // Each of its four files moved aside and the new one moved in: two
+    // paths a line, one below the scratch folder, the longest ending, and
+    // what the file moved in was.
+    const int64_t longest_ending = 8, scratch = Scratch_Prefix.size() + 6 + 5, facts = 3 * 21;
+    steps_ += 5;
+    bytes_ += 5 * (2 * (path_bytes + longest_ending) + scratch + facts + 8);
+}
+
+bool Journal_Budget::Fits() const
+{
+    return steps_ <= Journal_Steps_Most() && bytes_ + Journal_Heading.size() + 5 <= Journal_Ceiling();
 }
 
 Transaction::Transaction(const QString &root, const QString &scratch, std::vector<Step> steps)
@@ -496,12 +546,19 @@ bool Transaction::Begin(QString &why)
             step.Facts = Facts_Of(info);
     }
     const QByteArray text = Journal_Text(steps_);
-    if (text.size() > Journal_Ceiling()) {
+    if (text.size() > Journal_Ceiling() || int64_t(steps_.size()) > Journal_Steps_Most()) {
         why = QStringLiteral("it needs more steps than a restore takes");
         return false;
     }
-    if (!Write_Durably(QDir(scratch_).filePath(Journal_Name), text)) {
-        why = QStringLiteral("its journal could not be written in the data folder: ") + Reason_Of(errno);
+    const QString journal = QDir(scratch_).filePath(Journal_Name);
+    if (!Write_Durably(journal, text)) {
+        const int error = errno;
+        // Renamed in before a flush failed, the journal would have the next
+        // start undo, and tell of, a restore that never began: it goes now,
+        // while the restore still holds its folder.
+        if (::unlink(Native(journal).constData()) == 0)
+            Sync_Folder(scratch_);
+        why = QStringLiteral("its journal could not be written in the data folder: ") + Reason_Of(error);
         return false;
     }
     Step_Taken();
@@ -549,15 +606,21 @@ bool Transaction::Commit()
     return true;
 }
 
-bool Transaction::Undo(std::vector<Changed_File> *changed)
+bool Transaction::Undo(std::vector<Changed_File> *changed, bool *moved)
 {
+    bool moved_any = false;
+    if (moved)
+        *moved = false;
     // An end mark that a failed Commit left would make the next start
     // complete the restore and delete the originals that the undo puts back:
     // it goes, on the disk, before anything moves.
     const QString done = QDir(scratch_).filePath(Done_Name);
     if (Occupied(done) && (::unlink(Native(done).constData()) != 0 || !Sync_Folder(scratch_)))
         return false;
-    if (!Take_Back(root_, scratch_, steps_, changed))
+    const bool whole = Take_Back(root_, scratch_, steps_, changed, moved_any);
+    if (moved)
+        *moved = moved_any;
+    if (!whole)
         return false;
     // Once everything is back the journal goes first: without it, and without
     // the end mark, the folder means that nothing was replaced.
@@ -575,6 +638,13 @@ bool Remove_Scratch(const QString &scratch)
     // may hold the only copy of a user's file. It stays for the next start.
     if (Occupied(journal) && !Occupied(done))
         return false;
+    // With the end mark the journal is needed no more; gone first, it tells
+    // the next start that the restore finished and its clean-up began.
+    if (Occupied(journal)) {
+        if (!QFile::remove(journal) || !Sync_Folder(scratch))
+            return false;
+        Step_Taken();
+    }
     for (const QFileInfo &item :
          folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         if (item.filePath() == journal || item.filePath() == done)
@@ -586,10 +656,8 @@ bool Remove_Scratch(const QString &scratch)
             return false;
         Step_Taken();
     }
-    for (const QString &last : {journal, done}) {
-        if (!Occupied(last))
-            continue;
-        if (!QFile::remove(last) || !Sync_Folder(scratch))
+    if (Occupied(done)) {
+        if (!QFile::remove(done) || !Sync_Folder(scratch))
             return false;
         Step_Taken();
     }
@@ -623,23 +691,51 @@ namespace {
 // Why a scratch folder is left untouched, worded to follow "Nothing in it was
 // touched: ".
 const char *const Through_Link = "a path it names runs through a link";
+const char *const Path_Too_Long = "a path it names is deeper or longer than any restore writes";
 const char *const Journal_Not_File = "its journal is not a regular file";
 const char *const Journal_Too_Large = "its journal is larger than any restore writes";
 const char *const Journal_Foreign = "its journal is not one this program wrote";
 const char *const Journal_Unreadable = "its journal cannot be read";
 const char *const Folder_Unreadable = "it cannot be read";
+const char *const Folder_Changed = "it changed while the start looked at it";
 const char *const Shared_Files = "the journal of another restore names the same files";
 
-// One scratch folder as the start found it, locked while it is looked at.
+// One scratch folder as the start found it. Its lock is held only while it
+// is looked at and again while it is handled, one folder at a time: however
+// many there are, they cost the start one descriptor.
 struct Found {
     QString Path;
-    Scratch_Lock Lock;
+    QByteArray Seen; // the folder and its marks when looked at (Fingerprint)
     bool Running = false;
     bool Gone = false; // removed by another since it was listed
     bool Done = false, Journal = false;
     std::vector<Step> Steps;
     QString Refusal;
 };
+
+// What tells a scratch folder, its journal and its end mark from any that
+// took their place since: what each is, and the marks' sizes and times.
+QByteArray Fingerprint(const QString &scratch)
+{
+    QByteArray print;
+    const QDir folder(scratch);
+    for (const QString &path : {scratch, folder.filePath(Journal_Name), folder.filePath(Done_Name)}) {
+        struct stat info {};
+        if (!Lstat(path, info)) {
+            print += "-;";
+            continue;
+        }
+        const bool mark = path != scratch; // the folder's own times change with its entries
+        for (const int64_t value :
+             {int64_t(info.st_dev), int64_t(info.st_ino), int64_t(info.st_mode),
+              mark ? int64_t(info.st_size) : 0, mark ? int64_t(info.st_mtim.tv_sec) : 0,
+              mark ? int64_t(info.st_mtim.tv_nsec) : 0, mark ? int64_t(info.st_ctim.tv_sec) : 0,
+              mark ? int64_t(info.st_ctim.tv_nsec) : 0})
+            print += QByteArray::number(qint64(value)) + ',';
+        print += ';';
+    }
+    return print;
+}
 
 // The journal's text: opened without following a link or waiting on a pipe,
 // a regular file no larger than a restore writes, read whole. Empty, with
@@ -680,27 +776,77 @@ QByteArray Journal_Of(const QString &scratch, QString &refusal)
     return refusal.isEmpty() ? text : QByteArray();
 }
 
-// Whether a path below the data folder passes through a link: every folder
-// on its way is looked at itself (never followed), and so is the path's own
-// last part when it must be a folder. Answers are kept for the folders seen.
-bool Runs_Through_Link(const QString &root, const QString &path, bool folder, QHash<QString, bool> &seen)
-{
-    const QStringList parts = path.split(QLatin1Char('/'));
-    QString walked;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (i + 1 == parts.size() && !folder)
-            break;
-        walked += (walked.isEmpty() ? QString() : QStringLiteral("/")) + parts[i];
-        auto known = seen.constFind(walked);
-        if (known == seen.cend()) {
-            struct stat info {};
-            known = seen.insert(walked, Lstat(QDir(root).filePath(walked), info) && S_ISLNK(info.st_mode));
+// Walks paths below the data folder part by part, every part looked at
+// itself, never followed, the last included. A part is looked at once for
+// all the paths that pass through it, kept by the part it lies in and its
+// own name, and a folder once walked is found again by its path: a path
+// costs its own length, however deep, and what lies below a part that is
+// not there is not looked for.
+class Link_Walk {
+public:
+    explicit Link_Walk(const QString &root) : root_(Native(root)) { nodes_.push_back({}); }
+
+    // Whether a part of the path is a link.
+    bool Through_Link(const QString &path)
+    {
+        const QByteArray native = Native(path);
+        const qsizetype slash = native.lastIndexOf('/');
+        qsizetype node = 0, start = 0;
+        if (slash > 0) {
+            const QByteArray folder = native.left(slash);
+            const auto walked = folders_.constFind(folder);
+            if (walked == folders_.cend()) {
+                node = Walk(native, 0, 0, slash);
+                folders_.insert(folder, node);
+            } else {
+                node = *walked;
+            }
+            if (node < 0)
+                return true;
+            if (nodes_[size_t(node)].Absent)
+                return false;
+            start = slash + 1;
         }
-        if (*known)
-            return true;
+        return Walk(native, node, start, native.size()) < 0;
     }
-    return false;
-}
+
+private:
+    struct Node {
+        bool Link = false, Absent = false;
+    };
+
+    // Walks the parts of `path` from `start` to `end`, below `node`: the
+    // node of the last, or of the first part not there; -1 at a link.
+    qsizetype Walk(const QByteArray &path, qsizetype node, qsizetype start, qsizetype end)
+    {
+        while (start <= end) {
+            qsizetype stop = path.indexOf('/', start);
+            if (stop < 0 || stop > end)
+                stop = end;
+            const std::pair<qsizetype, QByteArray> key(node, path.mid(start, stop - start));
+            auto known = children_.constFind(key);
+            if (known == children_.cend()) {
+                struct stat info {};
+                const QByteArray place = root_ + '/' + path.left(stop);
+                const bool there = ::lstat(place.constData(), &info) == 0;
+                nodes_.push_back({there && S_ISLNK(info.st_mode), !there});
+                known = children_.insert(key, qsizetype(nodes_.size()) - 1);
+            }
+            node = *known;
+            if (nodes_[size_t(node)].Link)
+                return -1;
+            if (nodes_[size_t(node)].Absent || stop == end)
+                return node;
+            start = stop + 1;
+        }
+        return node;
+    }
+
+    QByteArray root_;
+    std::vector<Node> nodes_; // the first: the data folder
+    QHash<std::pair<qsizetype, QByteArray>, qsizetype> children_;
+    QHash<QByteArray, qsizetype> folders_; // a path's folder once walked: its node, -1 at a link
+};
 
 // The path a step names in the data folder, outside every scratch folder.
 QString Outer_Path(const Step &step)
@@ -711,25 +857,25 @@ QString Outer_Path(const Step &step)
 // Why a journal's steps are not a restore's own, empty when they are: a
 // folder made in the data folder, a file moved from its place into the
 // folder's own "old/" under the same path, or from its own "new/" into its
-// place; never a path through a link.
+// place; never a path with a link at any part, its last included.
 QString Steps_Problem(const QString &root, const QString &scratch, const std::vector<Step> &steps)
 {
     const QString name = QFileInfo(scratch).fileName();
     const QString old = name + QStringLiteral("/old/"), fresh = name + QStringLiteral("/new/");
-    QHash<QString, bool> seen;
+    Link_Walk walk(root);
     for (const Step &step : steps) {
         const QString outer = Outer_Path(step);
         if (outer.startsWith(Scratch_Prefix))
             return QLatin1String(Journal_Foreign);
         if (step.What == Step::Kind::Make_Folder) {
-            if (Runs_Through_Link(root, step.From, true, seen))
+            if (walk.Through_Link(step.From))
                 return QLatin1String(Through_Link);
             continue;
         }
         const QString inner = step.To.startsWith(Scratch_Prefix) ? step.To : step.From;
         if (inner != (inner == step.To ? old : fresh) + outer)
             return QLatin1String(Journal_Foreign);
-        if (Runs_Through_Link(root, inner, false, seen) || Runs_Through_Link(root, outer, false, seen))
+        if (walk.Through_Link(inner) || walk.Through_Link(outer))
             return QLatin1String(Through_Link);
     }
     return QString();
@@ -740,8 +886,8 @@ QString Steps_Problem(const QString &root, const QString &scratch, const std::ve
 // by a clean-up, or left by an older version of the program, which moved the
 // originals into "old/" without a journal. Each such original whose place is
 // empty goes back, with its journal files; one whose place is taken stays,
-// as nothing tells which is newer. Empty, with the refusal, when a path
-// runs through a link.
+// as nothing tells which is newer. Empty, with the refusal, when a path is
+// beyond a restore's or has a link at any part.
 std::vector<Step> Moves_Without_Journal(const QString &root, const QString &scratch, QString &refusal)
 {
     std::vector<Step> moves;
@@ -756,6 +902,10 @@ std::vector<Step> Moves_Without_Journal(const QString &root, const QString &scra
     QDirIterator it(old, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = QDir(old).relativeFilePath(it.next());
+        if (!Within_Path_Limits(Native(file))) {
+            refusal = QLatin1String(Path_Too_Long);
+            return {};
+        }
         const bool journal_file = std::any_of(std::begin(Endings) + 1, std::end(Endings),
                                               [&](const QString &ending) { return file.endsWith(ending); });
         if (journal_file || Occupied(QDir(root).filePath(file)))
@@ -780,24 +930,28 @@ Recovery Recover_Without_Journal(const QString &root, const QString &scratch)
         return QDir().rmdir(scratch) ? Recovery::None : Recovery::Failed;
     QString refusal;
     const std::vector<Step> moves = Moves_Without_Journal(root, scratch, refusal);
-    if (!Take_Back(root, scratch, moves, nullptr))
+    bool moved = false;
+    if (!Take_Back(root, scratch, moves, nullptr, moved))
         return Recovery::Failed;
     QDirIterator left(QDir(scratch).filePath(QStringLiteral("old")),
                       QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     if (left.hasNext())
         return Recovery::Failed;
-    return Remove_Scratch(scratch) ? Recovery::Undone : Recovery::Failed;
+    // Nothing given back: nothing had been replaced, and nothing is told.
+    if (!Remove_Scratch(scratch))
+        return Recovery::Failed;
+    return moved ? Recovery::Undone : Recovery::None;
 }
 
 // Looks at one scratch folder, taking its lock, before anything is moved.
-void Look_At(const QString &root, Found &found)
+void Look_At(const QString &root, Found &found, Scratch_Lock &lock)
 {
     struct stat info {};
     if (Lstat(found.Path, info) && S_ISLNK(info.st_mode)) {
         found.Refusal = QLatin1String(Through_Link);
         return;
     }
-    if (!found.Lock.Take(found.Path)) {
+    if (!lock.Take(found.Path)) {
         if (errno == EWOULDBLOCK)
             found.Running = true;
         else if (Occupied(found.Path))
@@ -806,6 +960,7 @@ void Look_At(const QString &root, Found &found)
             found.Gone = true;
         return;
     }
+    found.Seen = Fingerprint(found.Path);
     const QDir folder(found.Path);
     found.Done = Occupied(folder.filePath(Done_Name));
     found.Journal = Occupied(folder.filePath(Journal_Name));
@@ -813,14 +968,42 @@ void Look_At(const QString &root, Found &found)
         const QByteArray text = Journal_Of(found.Path, found.Refusal);
         if (!found.Refusal.isEmpty())
             return;
-        if (!Parse_Journal(text, found.Steps)) {
+        switch (Parse_Journal(text, found.Steps)) {
+        case Parsed::Whole:
+            found.Refusal = Steps_Problem(root, found.Path, found.Steps);
+            break;
+        case Parsed::Foreign:
             found.Refusal = QLatin1String(Journal_Foreign);
-            return;
+            break;
+        case Parsed::Path_Too_Long:
+            found.Refusal = QLatin1String(Path_Too_Long);
+            break;
         }
-        found.Refusal = Steps_Problem(root, found.Path, found.Steps);
+        if (!found.Refusal.isEmpty())
+            found.Steps = {};
     } else if (!found.Done) {
         Moves_Without_Journal(root, found.Path, found.Refusal);
     }
+}
+
+// Takes a folder's lock again to handle it: false when it is not to be
+// handled after all (gone, held by a live restore, or changed since it was
+// looked at, which is then its refusal).
+bool Take_Again(Found &found, Scratch_Lock &lock)
+{
+    if (lock.Take(found.Path)) {
+        if (Fingerprint(found.Path) == found.Seen)
+            return true;
+        lock.Release();
+        found.Refusal = QLatin1String(Folder_Changed);
+    } else if (errno == EWOULDBLOCK) {
+        found.Running = true;
+    } else if (Occupied(found.Path)) {
+        found.Refusal = QLatin1String(Folder_Unreadable);
+    } else {
+        found.Gone = true;
+    }
+    return false;
 }
 
 // Refuses every journal that names a file another journal names: undone
@@ -861,7 +1044,8 @@ Recovery_Result Recover(const QString &root)
             continue;
         found.emplace_back();
         found.back().Path = path;
-        Look_At(root, found.back());
+        Scratch_Lock lock; // released before the next folder is looked at
+        Look_At(root, found.back(), lock);
     }
     Refuse_Shared_Files(found);
 
@@ -876,6 +1060,10 @@ Recovery_Result Recover(const QString &root)
         result.Completed += one == Recovery::Completed;
         result.Result = std::max(result.Result, one);
     };
+    const auto running = [&](const Found &folder) {
+        result.Running << folder.Path;
+        result.Result = Recovery::Failed;
+    };
     // Completed first, then undone, then the folders without a journal,
     // which give back only what has no file in its place.
     for (int pass = 0; pass < 3; ++pass) {
@@ -883,10 +1071,8 @@ Recovery_Result Recover(const QString &root)
             if (folder.Gone)
                 continue;
             if (folder.Running) {
-                if (pass == 0) {
-                    result.Running << folder.Path;
-                    result.Result = Recovery::Failed;
-                }
+                if (pass == 0)
+                    running(folder);
                 continue;
             }
             if (!folder.Refusal.isEmpty()) {
@@ -894,18 +1080,33 @@ Recovery_Result Recover(const QString &root)
                     count(Recovery::Failed, folder);
                 continue;
             }
-            if (pass == 0 && folder.Done) {
-                count(Remove_Scratch(folder.Path) ? Recovery::Completed : Recovery::Failed, folder);
-            } else if (pass == 1 && !folder.Done && folder.Journal) {
+            if (pass != (folder.Done ? 0 : folder.Journal ? 1 : 2))
+                continue;
+            Scratch_Lock lock;
+            if (!Take_Again(folder, lock)) {
+                if (folder.Running)
+                    running(folder);
+                else if (!folder.Gone)
+                    count(Recovery::Failed, folder);
+                continue;
+            }
+            if (folder.Done) {
+                // Without its journal the restore had finished and begun its
+                // clean-up, after which it was told as done.
+                const Recovery done = folder.Journal ? Recovery::Completed : Recovery::None;
+                count(Remove_Scratch(folder.Path) ? done : Recovery::Failed, folder);
+            } else if (folder.Journal) {
                 // The files left in place are told once the undo is whole;
                 // until then the next start finds them again.
-                Transaction transaction(root, folder.Path, folder.Steps);
+                Transaction transaction(root, folder.Path, std::move(folder.Steps));
                 std::vector<Changed_File> changed;
-                const bool undone = transaction.Undo(&changed) && Remove_Scratch(folder.Path);
+                bool moved = false;
+                const bool undone = transaction.Undo(&changed, &moved) && Remove_Scratch(folder.Path);
                 if (undone)
                     result.Changed.insert(result.Changed.end(), changed.begin(), changed.end());
-                count(undone ? Recovery::Undone : Recovery::Failed, folder);
-            } else if (pass == 2 && !folder.Done && !folder.Journal) {
+                // A journal none of whose steps was taken tells of nothing.
+                count(!undone ? Recovery::Failed : moved ? Recovery::Undone : Recovery::None, folder);
+            } else {
                 count(Recover_Without_Journal(root, folder.Path), folder);
             }
         }

@@ -75,12 +75,39 @@ private:
 // error number, when it could not be made.
 QString Make_Scratch(const QString &root, int &error, Scratch_Lock &lock);
 
-// The longest journal a restore writes: its steps (a folder made, each file
-// moved aside with SQLite's three journal files and the new one moved in)
-// for as many entries as a restore takes, each naming two paths of the
-// longest length. A journal beyond it is none of ours, and a restore whose
-// journal would be longer is refused.
+// The deepest and longest path below the data folder that a restore takes
+// or a journal names: far beyond the program's own files ("Leagues/<name>"
+// is two parts, four below a scratch folder's "old/"). A path beyond either
+// is refused whole, from one reading of it, before anything is walked.
+constexpr qsizetype Path_Parts_Most = 64;
+constexpr qsizetype Path_Bytes_Most = 4096; // PATH_MAX, the data folder's own path not counted
+// Whether a path, its parts split by "/", is within both; `more_parts` for
+// a path below a scratch folder (".restore-XXXXXX/old/..." has two more).
+bool Within_Path_Limits(const QByteArray &path, qsizetype more_parts = 0);
+
+// The longest journal a restore writes, and the most steps: as many steps
+// as a restore of the most entries takes (a folder made, each file moved
+// aside with SQLite's three journal files and the new one moved in), and in
+// bytes twice what the program's own files need at the most entries with
+// the longest names. A journal beyond either is none of ours, and a restore
+// whose journal would be is refused (Journal_Budget, before anything is
+// unpacked).
 int64_t Journal_Ceiling();
+int64_t Journal_Steps_Most();
+
+// Adds up, from the plan alone, the most a restore's journal can hold: Fits
+// is false once the steps would make a journal the next start does not read.
+class Journal_Budget {
+public:
+    // A folder the restore makes, by its path's length in bytes.
+    void Folder(qsizetype path_bytes);
+    // A file put in place, moved aside first with its journal files.
+    void File(qsizetype path_bytes);
+    bool Fits() const;
+
+private:
+    int64_t steps_ = 0, bytes_ = 0;
+};
 
 // A restored file that changed after the restore put it in place, left there
 // by an undo; Earlier is where the file it had replaced was kept, beside it,
@@ -111,17 +138,21 @@ public:
     // under a name that says so (listed in `changed`). False when a step could
     // not be taken back: the journal then stays, so that the next start tries
     // again, and the moved-aside files stay in the scratch folder.
-    bool Undo(std::vector<Changed_File> *changed = nullptr);
+    // `moved`, when given, tells whether the undo moved or removed anything:
+    // a journal whose steps were never taken is undone without a trace.
+    bool Undo(std::vector<Changed_File> *changed = nullptr, bool *moved = nullptr);
 
 private:
     QString root_, scratch_;
     std::vector<Step> steps_;
 };
 
-// Removes a scratch folder whose restore is done or undone: every file but
-// the end mark and the journal first, then the journal, the end mark last,
-// so that a stop part way leaves a state that means the same. A folder with a
-// journal and no end mark is left whole (false): its restore is neither.
+// Removes a scratch folder whose restore is done or undone: the journal
+// first when the end mark is there (from then on the folder tells a restore
+// that finished and whose clean-up began, which the next start finishes
+// silently), then every other file, the end mark last, so that a stop part
+// way leaves a state that means the same. A folder with a journal and no end
+// mark is left whole (false): its restore is neither.
 bool Remove_Scratch(const QString &scratch);
 
 // The outcome of a start's look at the scratch folders, the worst counting.
@@ -143,12 +174,18 @@ struct Recovery_Result {
 // Finishes or undoes every interrupted restore of the data folder, as its
 // scratch folder tells: with the end mark it is completed (the set aside
 // originals are deleted), with a journal alone it is undone, without either
-// nothing had been replaced yet. Every folder is looked at before anything is
-// moved, and nothing found is trusted: a folder a live restore holds, one
-// that is or holds a link on a path it names, a journal that is not a
-// regular file, is larger than a restore writes, names anything but moves
-// between the data folder and its own folder, or names a file that another
-// journal names, is left whole.
+// nothing had been replaced yet. Only what a restore's user was not told is
+// told: an end mark without its journal (the restore finished and its
+// clean-up began) and an undo that moved nothing are finished silently.
+// Every folder is looked at before anything is moved, each under its lock
+// in turn, and handled under its lock taken again: one at a time, however
+// many there are. Nothing found is trusted: a folder a live restore holds,
+// one that changed between the look and its handling, one that is or holds
+// a link at any part of a path it names, the last included, a journal that
+// is not a regular file, is larger than a restore writes, names a path
+// beyond a restore's depth or length, names anything but moves between the
+// data folder and its own folder, or names a file that another journal
+// names, is left whole. Each path is read once and walked part by part once.
 Recovery_Result Recover(const QString &root);
 
 // The message for a recovery, empty for None.

@@ -13,12 +13,17 @@
 #include "support/fixed_sources.h"
 #include "support/test_support.h"
 
+#include "io/restore_journal.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,48 @@ TEST_F(FolderTest, NoFactorySampleLeagueBesideOneOfThatNameInOtherLetters)
     Setup_Module::Check_Folder_Structure();
     EXPECT_EQ(leagues.entryList(QDir::Files), QStringList{QStringLiteral("Sample.rsd")})
         << "with no file of that name the factory copy comes back";
+}
+
+// More scratch folders than the process may hold descriptors: the start
+// takes them one at a time, so it removes every empty one, tells nothing
+// and still puts the factory copies in place. Run in a child process, whose
+// descriptor limit is lowered for it alone.
+TEST_F(FolderTest, MoreScratchFoldersThanDescriptorsAreAllHandledSilently)
+{
+    constexpr rlim_t Limit = 128;
+    constexpr int Folders = 300;
+    const QString home = data.Home();
+    for (int i = 0; i < Folders; ++i)
+        ASSERT_TRUE(QDir().mkpath(QDir(home).filePath(Restore_Journal::Scratch_Prefix +
+                                                      QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')))));
+    const QString said = QDir(data.Path()).filePath(QStringLiteral("said.txt"));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit lowered{Limit, Limit};
+        if (::setrlimit(RLIMIT_NOFILE, &lowered) != 0)
+            ::_exit(2);
+        Test_Support::Messages().Clear();
+        const Outcome started = Setup_Module::Check_Folder_Structure();
+        QFile file(said);
+        if (!file.open(QIODevice::WriteOnly))
+            ::_exit(3);
+        file.write(Test_Support::Messages().Texts.join(QLatin1Char('|')).toUtf8());
+        file.close();
+        ::_exit(started == Outcome::Done ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Test_Support::File_Bytes(said), QByteArray());
+    EXPECT_TRUE(
+        QDir(home)
+            .entryList({Restore_Journal::Scratch_Prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden)
+            .isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home).filePath(QStringLiteral("Database/") + Setup_Module::Player_Database_Name)));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home).filePath(QStringLiteral("Leagues/") + Setup_Module::Sample_League_Name)));
 }
 
 TEST(StartupTest, InitializeApplicationCreatesTheSharedObjects)

@@ -571,7 +571,7 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
                QStringLiteral("x.txt"),
            "x"}},
          QStringLiteral("the entry \"Leagues/") + QString(QStringLiteral("deep/")).repeated(10) +
-             QStringLiteral("d\u2026\" has a name too long for the file system.")},
+             QStringLiteral("d\u2026\" names a path deeper than 64 parts or longer than 4096 bytes.")},
         {"too many entries", crowd, QStringLiteral("it holds more than 5000 entries.")},
         {"beyond the total limit",
          {{QStringLiteral("Leagues/a.txt"), QByteArray(60 << 10, 'a')},
@@ -612,6 +612,85 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
         EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
         EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
     }
+}
+
+// An archive whose paths are deeper or longer than a restore takes, or
+// whose plan would make a journal the next start does not read, is refused
+// from its directory with the reason, at once and whatever its size; an
+// entry at the deepest a restore takes still restores.
+TEST_F(RestoreTest, PathsBeyondARestoresDepthAreRefusedAndTheDeepestRestores)
+{
+    const auto deep = [](int parts, const QString &file) -> QString {
+        return QStringLiteral("Leagues/") + QString(QStringLiteral("d/")).repeated(parts - 2) + file;
+    };
+    Entries deep_archive, many_folders;
+    for (int i = 0; i < 200; ++i)
+        deep_archive.push_back({deep(1992, QStringLiteral("f%1.txt").arg(i)), "x"});
+    // Each file in its own chain of 28 new folders: more steps than 5,000 entries take.
+    for (int i = 0; i < 1100; ++i)
+        many_folders.push_back({QStringLiteral("Leagues/a%1/").arg(i) +
+                                    QString(QStringLiteral("b/")).repeated(27) + QStringLiteral("x.txt"),
+                                "x"});
+    const QString too_deep =
+        QStringLiteral("the entry \"Leagues/") + QString(QStringLiteral("d/")).repeated(25) +
+        QStringLiteral("d\u2026\" names a path deeper than 64 parts or longer than 4096 bytes.");
+    struct Case {
+        const char *What;
+        Entries In_Archive;
+        QString Says;
+    };
+    const std::vector<Case> cases{
+        {"200 entries 1,990 folders deep", deep_archive, too_deep},
+        {"one part beyond the deepest", {{deep(65, QStringLiteral("x.txt")), "x"}}, too_deep},
+        {"a folder entry one part beyond the deepest",
+         {{deep(65, QStringLiteral("e/")), QByteArray()}},
+         too_deep},
+        {"more folders than a journal holds", many_folders,
+         QStringLiteral("it needs more steps than a restore takes.")},
+    };
+    for (const Case &c : cases) {
+        const QString path = Make_Archive(c.In_Archive);
+        const auto before = Test_Support::Folder_Digests(data_.Home());
+        const QStringList folders = Folders_Below(data_.Home());
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed) << c.What;
+        EXPECT_EQ(Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(),
+                  QString(QStringLiteral("This backup cannot be restored: ") + c.Says +
+                          QStringLiteral("\n\nNothing was changed."))
+                      .toStdString())
+            << c.What;
+        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
+        EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
+        QFile::remove(path);
+    }
+
+    const QString deepest = deep(64, QStringLiteral("notes.txt"));
+    const QString path = Make_Archive({{deepest, "deep notes"}});
+    Test_Support::Messages().Clear();
+    ASSERT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Done);
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty())
+        << Test_Support::Messages().Texts.join('|').toStdString();
+    EXPECT_EQ(Bytes(QDir(data_.Home()).filePath(deepest)), QByteArray("deep notes"));
+}
+
+// A league of the data folder that is a link is not moved aside: the start
+// would refuse to move a link back should the restore be stopped.
+TEST_F(RestoreTest, ALeagueThatIsALinkIsNotReplaced)
+{
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("Linked.rsd"));
+    ASSERT_TRUE(QFile::copy(League(QStringLiteral("Sample.rsd")), target));
+    ASSERT_TRUE(QFile::link(target, League(QStringLiteral("Linked.rsd"))));
+    const QString path = Make_Archive({{QStringLiteral("Leagues/Linked.rsd"), league_}});
+    const auto before = Test_Support::Folder_Digests(data_.Home());
+    EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList{QStringLiteral("This backup cannot be restored: the entry \"Leagues/Linked.rsd\" lands "
+                                   "on a link of that name in the data folder, which a restore does not "
+                                   "replace.\n\nNothing was changed.")});
+    EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before);
+    EXPECT_TRUE(QFileInfo(League(QStringLiteral("Linked.rsd"))).isSymLink());
 }
 
 // The control case: an archive that passes every check replaces the files it

@@ -263,10 +263,13 @@ TEST_F(RestoreJournalTest, AStopAfterAnyStepIsCompletedOrUndoneWholeAtTheNextSta
         const Side side = Current_Side();
         if (side == Old_Side()) {
             saw_old = true;
-            EXPECT_EQ(Text_Of(said), Text_Of(QStringList{Undone_Text})) << "stopped after step " << step;
+            // Stopped after its journal and before its first move, the
+            // restore had changed nothing: nothing to say.
+            EXPECT_EQ(Text_Of(said), Text_Of(step == 1 ? QStringList() : QStringList{Undone_Text}))
+                << "stopped after step " << step;
         } else if (side == New_Side()) {
             saw_new = true;
-            // Stopped after its very last step the restore had finished: nothing to say.
+            // Stopped once its clean-up began the restore had finished: nothing to say.
             if (!said.isEmpty()) {
                 EXPECT_EQ(Text_Of(said), Text_Of(QStringList{Completed_Text}))
                     << "stopped after step " << step;
@@ -819,6 +822,139 @@ TEST_F(RestoreJournalTest, AHostileScratchFolderIsRefusedWhole)
         EXPECT_EQ(Tree_Of(sentinel), outside_before) << c.What;
     }
     QFile::remove(League(QStringLiteral("lnk")));
+}
+
+// A journal that names a path deeper or longer than a restore's, and one
+// whose moved file is itself a link, are refused whole and named: nothing is
+// walked, nothing moved. A deep journal is refused as fast as a small one.
+TEST_F(RestoreJournalTest, DeepJournalsAndLinkedFilesAreRefusedWhole)
+{
+    QTemporaryDir outside;
+    const QString sentinel = outside.filePath(QStringLiteral("sentinel.rsd"));
+    ASSERT_TRUE(Write_Bytes(sentinel, pristine_.value(QStringLiteral("Leagues/Sample.rsd"))));
+    const QString home = data_.Home();
+    const QString s1 = QStringLiteral(".restore-Deep01");
+    const auto journal = [&](const QByteArray &lines) {
+        ASSERT_TRUE(Write_Bytes(QDir(home).filePath(s1 + QStringLiteral("/journal")),
+                                "quellix restore journal 2\n" + lines + "end\n"));
+    };
+    const auto deep = [](int parts) -> QByteArray {
+        return QByteArray("Leagues/") + QByteArray("d/").repeated(parts - 2) + "x.rsd";
+    };
+    const auto linked = [&] {
+        const QString at = QDir(home).filePath(s1 + QStringLiteral("/old/Leagues/Evil.rsd"));
+        QDir().mkpath(QFileInfo(at).absolutePath());
+        ASSERT_TRUE(QFile::link(sentinel, at));
+    };
+    const QString too_deep = QStringLiteral("a path it names is deeper or longer than any restore writes");
+    const QString through_link = QStringLiteral("a path it names runs through a link");
+    struct Case {
+        const char *What;
+        std::function<void()> Prepare;
+        QString Reason;
+    };
+    const std::vector<Case> cases{
+        {"one step of 20,000 parts",
+         [&] { journal("M\t" + deep(20000) + "\t.restore-Deep01/old/" + deep(20000) + '\n'); }, too_deep},
+        {"200 steps of 2,000 parts",
+         [&] {
+             QByteArray lines;
+             for (int i = 0; i < 200; ++i)
+                 lines += "D\t" + deep(2000) + QByteArray::number(i) + '\n';
+             journal(lines);
+         },
+         too_deep},
+        {"one part beyond the deepest entry below its scratch folder",
+         [&] { journal("M\t" + deep(65) + "\t.restore-Deep01/old/" + deep(65) + '\n'); }, too_deep},
+        {"a path of 4,097 bytes", [&] { journal("D\tLeagues/" + QByteArray(4089, 'n') + '\n'); }, too_deep},
+        {"a moved file that is itself a link",
+         [&] {
+             linked();
+             journal("M\tLeagues/Evil.rsd\t.restore-Deep01/old/Leagues/Evil.rsd\n");
+         },
+         through_link},
+        {"a moved file that is itself a link, no journal", linked, through_link},
+    };
+    for (const Case &c : cases) {
+        Put_Back(pristine_);
+        c.Prepare();
+        const auto before = Tree_Of(home);
+        const std::optional<QStringList> said = Start_In_Child(home);
+        ASSERT_TRUE(said.has_value()) << c.What << ": the start did not end";
+        EXPECT_EQ(Text_Of(*said), Text_Of({Kept_Text(QDir(home).filePath(s1), c.Reason)})) << c.What;
+        EXPECT_EQ(Tree_Of(home), before) << c.What;
+        EXPECT_FALSE(QFileInfo::exists(League(QStringLiteral("Evil.rsd")))) << c.What;
+    }
+}
+
+// A restore of an entry at the deepest a restore takes, stopped after its
+// moves, is undone by the next start: its own journal is within the limits.
+TEST_F(RestoreJournalTest, ARestoreAtTheDeepestPathIsStillUndone)
+{
+    // 64 parts: "Leagues", 62 folders, the file.
+    const QString deepest =
+        QStringLiteral("Leagues/") + QString(QStringLiteral("d/")).repeated(62) + QStringLiteral("notes.txt");
+    {
+        QFile::remove(archive_);
+        Zip_Writer writer(archive_);
+        ASSERT_TRUE(writer.Add(QStringLiteral("Leagues/Sample.rsd"), new_league_));
+        ASSERT_TRUE(writer.Add(deepest, "deep notes"));
+        ASSERT_TRUE(writer.Close());
+    }
+    ASSERT_TRUE(Backup_Module::Restore_Can_Start(archive_, data_.Home()));
+    // The journal, Sample.rsd and its -wal aside and the new one in, the 62
+    // folders made, the notes moved in: stopped before the end mark.
+    ASSERT_TRUE(Restore_Stopped_At(1 + 3 + 62 + 1));
+    ASSERT_EQ(Bytes(QDir(data_.Home()).filePath(deepest)), QByteArray("deep notes"));
+    EXPECT_EQ(Text_Of(Start()), Text_Of({Undone_Text}));
+    EXPECT_FALSE(QFileInfo::exists(League(QStringLiteral("d"))));
+    EXPECT_TRUE(Side_Is(Old_Side()));
+    EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
+}
+
+// A flush that fails is told as what the next start finds: a restore refused
+// because its journal could not be flushed leaves nothing for the next start
+// to undo or tell of; one that said it was done, and whose clean-up then
+// failed, is not told as interrupted.
+TEST_F(RestoreJournalTest, AFailedFlushIsToldAsWhatTheNextStartFinds)
+{
+    const auto scratch_sync = [](const char *operation, const QString &path) {
+        return QLatin1String(operation) == QLatin1String("sync") &&
+               QFileInfo(path).fileName().startsWith(Restore_Journal::Scratch_Prefix);
+    };
+    // The journal is renamed in, then its folder cannot be flushed.
+    Restore_Journal::Inject_Failure = [&](const char *operation, const QString &path) {
+        return scratch_sync(operation, path) && QFileInfo::exists(path + QStringLiteral("/journal")) ? EIO
+                                                                                                     : 0;
+    };
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Failed);
+    Restore_Journal::Inject_Failure = nullptr;
+    EXPECT_EQ(
+        Text_Of(Test_Support::Messages().Texts),
+        Text_Of({QStringLiteral("This backup cannot be restored: its journal could not be written in the "
+                                "data folder: ") +
+                 Restore_Journal::Reason_Of(EIO) + QStringLiteral(".\n\nNothing was changed.")}));
+    EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
+    EXPECT_TRUE(Start().isEmpty());
+    EXPECT_TRUE(Side_Is(Old_Side()));
+
+    // Done, then the clean-up's flush fails once the end mark is all that
+    // counts: the folder stays, and the next start removes it silently.
+    Put_Back(pristine_);
+    Test_Support::Messages().Clear();
+    Restore_Journal::Inject_Failure = [&](const char *operation, const QString &path) {
+        return scratch_sync(operation, path) && QFileInfo::exists(path + QStringLiteral("/done")) &&
+                       !QFileInfo::exists(path + QStringLiteral("/journal"))
+                   ? EIO
+                   : 0;
+    };
+    EXPECT_EQ(Backup_Module::Restore_User_Data(archive_, data_.Home()), Outcome::Done);
+    Restore_Journal::Inject_Failure = nullptr;
+    EXPECT_TRUE(Test_Support::Messages().Texts.isEmpty()) << Text_Of(Test_Support::Messages().Texts);
+    ASSERT_EQ(Scratch_Folders(data_.Home()).size(), 1);
+    EXPECT_TRUE(Start().isEmpty());
+    EXPECT_TRUE(Side_Is(New_Side()));
+    EXPECT_TRUE(Scratch_Folders(data_.Home()).isEmpty());
 }
 
 } // namespace
