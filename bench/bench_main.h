@@ -8,11 +8,18 @@
 
 namespace Bench {
 
+// Whether the program runs as a test case (QUELLIX_BENCH_ONCE set), beside
+// the rest of the suite on a machine as loaded as the suite makes it.
+inline bool Run_Once()
+{
+    return qEnvironmentVariableIsSet("QUELLIX_BENCH_ONCE");
+}
+
 // A benchmark's iteration or repetition count: 1 when the program runs as a
-// test case (QUELLIX_BENCH_ONCE set), so that every benchmark is tried once.
+// test case, so that every benchmark is tried once.
 inline int64_t Iterations(int64_t count)
 {
-    return qEnvironmentVariableIsSet("QUELLIX_BENCH_ONCE") ? 1 : count;
+    return Run_Once() ? 1 : count;
 }
 
 // The console report, remembering whether any run ended in an error, so that

@@ -12,7 +12,9 @@
 //
 // Counters: the process's peak memory while the start or the restore ran, in
 // MB; a peak above 200 MB, or a start over 5 s or a restore over 2 s, fails
-// the run (both are only reported under a sanitizer).
+// the run (both are only reported under a sanitizer). Run once as a test
+// case, beside the rest of the suite, the times are reported, not judged:
+// the machine's load is not the program's.
 #include "bench_main.h"
 #include "counting_messages.h"
 #include "peak_memory.h"
@@ -119,7 +121,7 @@ void BM_StartWithAJournalAtTheCeiling(benchmark::State &state)
         state.SkipWithError("the start showed a message");
     else if (!Bench::Sanitized && peak > Memory_Budget_MB)
         state.SkipWithError("the start held more than 200 MB");
-    else if (!Bench::Sanitized && longest > 5.0)
+    else if (!Bench::Sanitized && !Bench::Run_Once() && longest > 5.0)
         state.SkipWithError("the start took more than 5 s");
     state.counters["peak_MB"] = peak;
     state.counters["longest_s"] = longest;
@@ -164,7 +166,7 @@ void BM_RestoreOfADeepArchive(benchmark::State &state)
         state.SkipWithError("the restore was not refused for its deep entry");
     else if (!Bench::Sanitized && peak > Memory_Budget_MB)
         state.SkipWithError("the restore held more than 200 MB");
-    else if (!Bench::Sanitized && longest > 2.0)
+    else if (!Bench::Sanitized && !Bench::Run_Once() && longest > 2.0)
         state.SkipWithError("the restore took more than 2 s to answer");
     state.counters["peak_MB"] = peak;
     state.counters["longest_s"] = longest;
