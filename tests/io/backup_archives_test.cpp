@@ -47,6 +47,26 @@ QDateTime At(int y, int mo, int d, int h, int mi, int s)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
+// The names a user backup packs, after one is written now; none when it was
+// refused, with the messages that said why as a failure of the test.
+QStringList Backed_Up_Names()
+{
+    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
+    if (path.isEmpty()) {
+        ADD_FAILURE() << "no backup: " << Test_Support::Messages().Texts.join('|').toStdString();
+        return {};
+    }
+    return Entry_Names(path);
+}
+
+// Fails the test for each packed name that holds one of `kept_out`.
+void Expect_None_Of(const QStringList &names, const QStringList &kept_out)
+{
+    for (const QString &name : names)
+        for (const QString &part : kept_out)
+            EXPECT_FALSE(name.contains(part)) << name.toStdString();
+}
+
 class BackupArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override { Test_Support::Start_Application(); }
@@ -187,13 +207,9 @@ TEST_F(BackupArchiveTest, ALinkedFolderIsPassedOver)
     ASSERT_TRUE(QFile::link(League(QStringLiteral("Old")), League(QStringLiteral("Old/Loop"))));
     ASSERT_TRUE(QFile::link(outside.path(), League(QStringLiteral("Outside"))));
 
-    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
-    ASSERT_FALSE(path.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
-    const QStringList names = Entry_Names(path);
+    const QStringList names = Backed_Up_Names();
     EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Old/Kept.rsd")));
-    for (const QString &name : names)
-        EXPECT_FALSE(name.contains(QStringLiteral("Loop")) || name.contains(QStringLiteral("Outside")))
-            << name.toStdString();
+    Expect_None_Of(names, {QStringLiteral("Loop"), QStringLiteral("Outside")});
 }
 
 // A link to a file outside the data folder is never packed, so never sent:
@@ -232,13 +248,9 @@ TEST_F(BackupArchiveTest, ALinkToAFileOutsideTheDataFolderIsNotPacked)
 
     ASSERT_TRUE(QFile::link(League(QStringLiteral("Sample.rsd")), League(QStringLiteral("Alias.rsd"))));
     Test_Support::Messages().Clear();
-    const QString path = Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7));
-    ASSERT_FALSE(path.isEmpty()) << Test_Support::Messages().Texts.join('|').toStdString();
-    const QStringList names = Entry_Names(path);
+    const QStringList names = Backed_Up_Names();
     EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Alias.rsd")));
-    for (const QString &name : names)
-        EXPECT_FALSE(name.contains(QStringLiteral("Far")) || name.contains(QStringLiteral("Out")))
-            << name.toStdString();
+    Expect_None_Of(names, {QStringLiteral("Far"), QStringLiteral("Out")});
 }
 
 // While a failed restore holds the data folder, no backup of any kind (the
