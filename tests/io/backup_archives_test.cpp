@@ -468,6 +468,24 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Restores `archive`, which must be refused with `says` alone and leave
+    // every file and folder of the data folder as it was.
+    void Expect_Refused_Unchanged(const QString &archive, const QString &says, const char *what,
+                                  const Unpack_Limits &limits = {}) const
+    {
+        const auto before = Test_Support::Folder_Digests(data_.Home());
+        const QStringList folders = Folders_Below(data_.Home());
+        Test_Support::Messages().Clear();
+        EXPECT_EQ(Backup_Module::Restore_User_Data(archive, data_.Home(), limits), Outcome::Failed) << what;
+        EXPECT_EQ(Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(),
+                  QString(QStringLiteral("This backup cannot be restored: ") + says +
+                          QStringLiteral("\n\nNothing was changed."))
+                      .toStdString())
+            << what;
+        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << what;
+        EXPECT_EQ(Folders_Below(data_.Home()), folders) << what;
+    }
+
     const QString players_name_ = QStringLiteral("Database/") + Setup_Module::Player_Database_Name;
     QByteArray players_; // a player database that differs from the data folder's
     QByteArray league_;  // the Sample league with its first pick changed
@@ -610,19 +628,7 @@ TEST_F(RestoreTest, HostileArchivesAreRefusedBeforeAnythingIsReplaced)
         Write_File(League(QStringLiteral("Sample.rsd")), league);
         Write_File(League(QStringLiteral("Sample.rsd-shm")), "stale");
         c.Prepare();
-        const QString path = Make_Archive(c.In_Archive);
-        const auto before = Test_Support::Folder_Digests(data_.Home());
-        const QStringList folders = Folders_Below(data_.Home());
-        Test_Support::Messages().Clear();
-
-        EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home(), c.Limits), Outcome::Failed) << c.What;
-        EXPECT_EQ(Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(),
-                  QString(QStringLiteral("This backup cannot be restored: ") + c.Says +
-                          QStringLiteral("\n\nNothing was changed."))
-                      .toStdString())
-            << c.What;
-        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
-        EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
+        Expect_Refused_Unchanged(Make_Archive(c.In_Archive), c.Says, c.What, c.Limits);
     }
 }
 
@@ -662,17 +668,7 @@ TEST_F(RestoreTest, PathsBeyondARestoresDepthAreRefusedAndTheDeepestRestores)
     };
     for (const Case &c : cases) {
         const QString path = Make_Archive(c.In_Archive);
-        const auto before = Test_Support::Folder_Digests(data_.Home());
-        const QStringList folders = Folders_Below(data_.Home());
-        Test_Support::Messages().Clear();
-        EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed) << c.What;
-        EXPECT_EQ(Test_Support::Messages().Texts.join(QLatin1Char('|')).toStdString(),
-                  QString(QStringLiteral("This backup cannot be restored: ") + c.Says +
-                          QStringLiteral("\n\nNothing was changed."))
-                      .toStdString())
-            << c.What;
-        EXPECT_EQ(Test_Support::Folder_Digests(data_.Home()), before) << c.What;
-        EXPECT_EQ(Folders_Below(data_.Home()), folders) << c.What;
+        Expect_Refused_Unchanged(path, c.Says, c.What);
         QFile::remove(path);
     }
 
