@@ -8,7 +8,9 @@
 // depth times their number.
 //
 // The restore of an archive of 200 entries, each 1,990 folders deep (1.6 MB
-// of names): refused from its directory at the first entry.
+// of names): refused from its directory at the first entry. The same for
+// 1,000 entries of the longest names a zip archive holds, whose directory
+// the reader keeps no more of than a path can be long.
 //
 // Counters: the process's peak memory while the start or the restore ran, in
 // MB; a peak above 200 MB, or a start over 5 s or a restore over 2 s, fails
@@ -172,6 +174,53 @@ void BM_RestoreOfADeepArchive(benchmark::State &state)
     state.counters["longest_s"] = longest;
 }
 BENCHMARK(BM_RestoreOfADeepArchive)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(5));
+
+// The restore of an archive of 1,000 entries whose names are as long as a
+// zip archive allows (65,535 bytes; 65 MB of names in its directory):
+// refused at the first entry, with no more memory than a short-named one.
+void BM_RestoreOfLongNamedEntries(benchmark::State &state)
+{
+    Data_Folder data;
+    Bench::Counting_Messages messages;
+    messages.Expected_Prefix = QStringLiteral("This backup cannot be restored: the entry \"Leagues/");
+    const Ports::Registration<Messages::Service> installed(messages);
+    const QString archive = QDir(Setup_Module::Folder_Of(QStringLiteral("Backup")))
+                                .filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
+    {
+        Zip_Writer writer(archive);
+        const QString stem = QStringLiteral("Leagues/") + QString(65535 - 8 - 8, QLatin1Char('n'));
+        for (int i = 0; i < 1000; ++i)
+            if (!writer.Add(stem + QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), "x")) {
+                state.SkipWithError("the archive could not be written");
+                return;
+            }
+        if (!writer.Close()) {
+            state.SkipWithError("the archive could not be written");
+            return;
+        }
+    }
+    double longest = 0;
+    Bench::Restart_Peak_Memory();
+    const double before = Bench::Peak_Memory_MB();
+    for (auto _ : state) {
+        const auto from = std::chrono::steady_clock::now();
+        if (Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder) !=
+            Outcome::Failed) {
+            state.SkipWithError("the long-named archive was restored");
+            return;
+        }
+        longest =
+            std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+    }
+    const double grown = Bench::Peak_Memory_MB() - before;
+    if (messages.Count != 0 || messages.Expected != int(state.iterations()))
+        state.SkipWithError("the restore was not refused for its long entry");
+    else if (!Bench::Sanitized && grown > 50.0)
+        state.SkipWithError("the restore held more than 50 MB for the names");
+    state.counters["grown_MB"] = grown;
+    state.counters["longest_s"] = longest;
+}
+BENCHMARK(BM_RestoreOfLongNamedEntries)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(3));
 
 } // namespace
 

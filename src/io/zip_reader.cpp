@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int Chunk_Bytes = 100000;
+// One byte past the longest path (PATH_MAX) a name may stand for.
+constexpr int Name_Bytes_Kept = 4097;
 constexpr uint16_t Utf8_Name_Flag = 0x800;
 constexpr uint32_t No_32 = 0xffffffff; // the figure is in the zip64 field
 
@@ -244,7 +246,11 @@ bool Zip_Reader::List(int64_t at, int64_t end, uint64_t count, int64_t shift)
         const QByteArray nameAndExtra = Read_At(*file_, at + Central_Bytes, nameBytes + extraBytes);
         if (nameAndExtra.size() != nameBytes + extraBytes)
             return false;
-        const QByteArray name = nameAndExtra.left(nameBytes);
+        // A name longer than any path is kept cut one byte past the longest,
+        // so that whoever checks its length still refuses it: at the count's
+        // limit, names a zip archive allows to be 64 KB would otherwise hold
+        // hundreds of megabytes.
+        const QByteArray name = nameAndExtra.left(std::min(nameBytes, Name_Bytes_Kept));
         uint64_t size = U32(record, 24), packed = U32(record, 20), header = U32(record, 42);
         if (!Apply_Zip64(nameAndExtra.mid(nameBytes), size, packed, header))
             return false;
@@ -257,7 +263,7 @@ bool Zip_Reader::List(int64_t at, int64_t end, uint64_t count, int64_t shift)
         entry.Name = Decode_Name(name, flag);
         entry.Size = Figure(size);
         entry.Encrypted = (flag & 1) != 0;
-        entry.Folder = entry.Name.endsWith(QLatin1Char('/'));
+        entry.Folder = nameBytes > 0 && nameAndExtra.at(nameBytes - 1) == '/';
         entry.Modified = Entry_Stamp(U16(record, 14), U16(record, 12));
         entries_.push_back(entry);
         at = next;

@@ -291,4 +291,34 @@ TEST_F(ZipReaderTest, AnEncryptedEntryIsReportedAsEncrypted)
     EXPECT_TRUE(data == Bytes(Home("Leagues/Sample.rsd")));
 }
 
+// A name as long as a zip archive allows is kept no longer than one byte past
+// the longest path, so the directory of such names costs no more than a
+// path's worth each; the entry is still read, a folder stays a folder, and the
+// restore refuses it for its length.
+TEST_F(ZipReaderTest, ANameLongerThanAnyPathIsKeptCutAndStillRefused)
+{
+    const QString path = Home("Backup/2021__12-05-21__09.07.03__U.zip");
+    const QString stem = QStringLiteral("Leagues/") + QString(65535 - 8 - 1, QLatin1Char('n'));
+    {
+        Zip_Writer writer(path);
+        ASSERT_TRUE(writer.Add(stem + QLatin1Char('f'), "long"));
+        ASSERT_TRUE(writer.Add(stem + QLatin1Char('/'), QByteArray()));
+        ASSERT_TRUE(writer.Close());
+    }
+    Zip_Reader reader(path);
+    ASSERT_EQ(reader.Entries().size(), 2u);
+    for (const auto &entry : reader.Entries()) {
+        EXPECT_EQ(entry.Name.toUtf8().size(), 4097);
+        EXPECT_TRUE(stem.startsWith(entry.Name));
+    }
+    EXPECT_FALSE(reader.Entries()[0].Folder);
+    EXPECT_TRUE(reader.Entries()[1].Folder);
+    QByteArray data;
+    EXPECT_EQ(reader.Read(0, data), Zip_Reader::Status::Ok);
+    EXPECT_EQ(data, QByteArray("long"));
+
+    EXPECT_EQ(Backup_Module::Restore_User_Data(path, data_.Home()), Outcome::Failed);
+    EXPECT_NE(Shown().find("names a path deeper than 64 parts or longer than 4096 bytes."), std::string::npos)
+        << Shown();
+}
 } // namespace
