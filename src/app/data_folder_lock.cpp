@@ -147,10 +147,12 @@ Outcome Take(const QString &folder)
         return Outcome::Done;
     }
     Release();
-    if (::flock(directory, LOCK_EX | LOCK_NB) != 0) {
-        const int error = errno;
+    // A network file system may lock files but not folders (its flock asks
+    // for a descriptor open for writing): the lock file then holds alone, as
+    // it is what a copy on another machine sees anyway.
+    if (::flock(directory, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(directory);
-        return error == EWOULDBLOCK ? Refuse_In_Use(folder) : Refuse(folder, Trouble_Of(error));
+        return Refuse_In_Use(folder);
     }
     const std::variant<int, Outcome> file = Take_Lock_File(folder, directory);
     if (const Outcome *refused = std::get_if<Outcome>(&file)) {
