@@ -35,6 +35,7 @@
 #include <QtCore/QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -130,67 +131,31 @@ void BM_StartWithAJournalAtTheCeiling(benchmark::State &state)
 }
 BENCHMARK(BM_StartWithAJournalAtTheCeiling)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(3));
 
-void BM_RestoreOfADeepArchive(benchmark::State &state)
-{
-    Data_Folder data;
-    Bench::Counting_Messages messages;
-    messages.Expected_Prefix = QStringLiteral("This backup cannot be restored: the entry \"Leagues/dir/");
-    const Ports::Registration<Messages::Service> installed(messages);
-    const QString archive = QDir(Setup_Module::Folder_Of(QStringLiteral("Backup")))
-                                .filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
-    {
-        Zip_Writer writer(archive);
-        const QString deep = QStringLiteral("Leagues/") + QString(QStringLiteral("dir/")).repeated(1990);
-        for (int i = 0; i < 200; ++i)
-            if (!writer.Add(deep + QStringLiteral("f%1.txt").arg(i), "x")) {
-                state.SkipWithError("the archive could not be written");
-                return;
-            }
-        if (!writer.Close()) {
-            state.SkipWithError("the archive could not be written");
-            return;
-        }
-    }
-    double peak = 0, longest = 0;
-    Bench::Restart_Peak_Memory();
-    for (auto _ : state) {
-        const auto from = std::chrono::steady_clock::now();
-        if (Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder) !=
-            Outcome::Failed) {
-            state.SkipWithError("the deep archive was restored");
-            return;
-        }
-        longest =
-            std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
-    }
-    peak = Bench::Peak_Memory_MB();
-    if (messages.Count != 0 || messages.Expected != int(state.iterations()))
-        state.SkipWithError("the restore was not refused for its deep entry");
-    else if (!Bench::Sanitized && peak > Memory_Budget_MB)
-        state.SkipWithError("the restore held more than 200 MB");
-    else if (!Bench::Sanitized && !Bench::Run_Once() && longest > 2.0)
-        state.SkipWithError("the restore took more than 2 s to answer");
-    state.counters["peak_MB"] = peak;
-    state.counters["longest_s"] = longest;
-}
-BENCHMARK(BM_RestoreOfADeepArchive)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(5));
+// What a benchmark of a refused restore holds its run to: the memory, as the
+// process's peak or as its growth while the restore ran, and the time.
+struct Refusal_Bounds {
+    const char *What;    // ends "the restore was not refused for ..."
+    double Most_MB;      // the peak, or the growth, that fails the run
+    bool Growth;         // Most_MB counts the growth, not the peak
+    double Most_Seconds; // 0: the time is reported only
+};
 
-// The restore of an archive of 1,000 entries whose names are as long as a
-// zip archive allows (65,535 bytes; 65 MB of names in its directory):
-// refused at the first entry, with no more memory than a short-named one.
-void BM_RestoreOfLongNamedEntries(benchmark::State &state)
+// Writes an archive of `names` (each holding "x") and restores it as often as
+// the run asks: each restore must be refused for its first entry, within the
+// bounds.
+void Refused_Restore(benchmark::State &state, const QStringList &names, const Refusal_Bounds &bounds)
 {
     Data_Folder data;
     Bench::Counting_Messages messages;
-    messages.Expected_Prefix = QStringLiteral("This backup cannot be restored: the entry \"Leagues/");
+    messages.Expected_Prefix =
+        QStringLiteral("This backup cannot be restored: the entry \"") + names.first().left(12);
     const Ports::Registration<Messages::Service> installed(messages);
     const QString archive = QDir(Setup_Module::Folder_Of(QStringLiteral("Backup")))
                                 .filePath(QStringLiteral("2021__12-05-21__09.07.03__U.zip"));
     {
         Zip_Writer writer(archive);
-        const QString stem = QStringLiteral("Leagues/") + QString(65535 - 8 - 8, QLatin1Char('n'));
-        for (int i = 0; i < 1000; ++i)
-            if (!writer.Add(stem + QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), "x")) {
+        for (const QString &name : names)
+            if (!writer.Add(name, "x")) {
                 state.SkipWithError("the archive could not be written");
                 return;
             }
@@ -201,24 +166,49 @@ void BM_RestoreOfLongNamedEntries(benchmark::State &state)
     }
     double longest = 0;
     Bench::Restart_Peak_Memory();
-    const double before = Bench::Peak_Memory_MB();
+    const double before = bounds.Growth ? Bench::Peak_Memory_MB() : 0.0;
     for (auto _ : state) {
         const auto from = std::chrono::steady_clock::now();
         if (Backup_Module::Restore_User_Data(archive, Global_Module::Norvesk_Home_Folder) !=
             Outcome::Failed) {
-            state.SkipWithError("the long-named archive was restored");
+            state.SkipWithError("the archive was restored");
             return;
         }
         longest =
             std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
     }
-    const double grown = Bench::Peak_Memory_MB() - before;
+    const double memory = Bench::Peak_Memory_MB() - before;
     if (messages.Count != 0 || messages.Expected != int(state.iterations()))
-        state.SkipWithError("the restore was not refused for its long entry");
-    else if (!Bench::Sanitized && grown > 50.0)
-        state.SkipWithError("the restore held more than 50 MB for the names");
-    state.counters["grown_MB"] = grown;
+        state.SkipWithError((std::string("the restore was not refused for ") + bounds.What).c_str());
+    else if (!Bench::Sanitized && memory > bounds.Most_MB)
+        state.SkipWithError("the restore held more memory than its bound");
+    else if (!Bench::Sanitized && !Bench::Run_Once() && bounds.Most_Seconds > 0 &&
+             longest > bounds.Most_Seconds)
+        state.SkipWithError("the restore took longer than its bound to answer");
+    state.counters[bounds.Growth ? "grown_MB" : "peak_MB"] = memory;
     state.counters["longest_s"] = longest;
+}
+
+void BM_RestoreOfADeepArchive(benchmark::State &state)
+{
+    const QString deep = QStringLiteral("Leagues/") + QString(QStringLiteral("dir/")).repeated(1990);
+    QStringList names;
+    for (int i = 0; i < 200; ++i)
+        names << deep + QStringLiteral("f%1.txt").arg(i);
+    Refused_Restore(state, names, {"its deep entry", Memory_Budget_MB, false, 2.0});
+}
+BENCHMARK(BM_RestoreOfADeepArchive)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(5));
+
+// The restore of an archive of 1,000 entries whose names are as long as a
+// zip archive allows (65,535 bytes; 65 MB of names in its directory):
+// refused at the first entry, with no more memory than a short-named one.
+void BM_RestoreOfLongNamedEntries(benchmark::State &state)
+{
+    const QString stem = QStringLiteral("Leagues/") + QString(65535 - 8 - 8, QLatin1Char('n'));
+    QStringList names;
+    for (int i = 0; i < 1000; ++i)
+        names << stem + QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0'));
+    Refused_Restore(state, names, {"its long entry", 50.0, true, 0.0});
 }
 BENCHMARK(BM_RestoreOfLongNamedEntries)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(3));
 
