@@ -337,22 +337,25 @@ namespace {
 // it would not.
 QString Packed_Name_Problem(const std::vector<Packed_File> &files, const QDir &root);
 
-// A file reached through a link that leads out of the data folder `root`
-// (or to nothing): a backup would pack, and Send upload, a file that is not
-// the program's. Empty when every file lies inside.
+// A file that is a link: one that leads out of the data folder `root` (or
+// to nothing) would pack, and Send upload, a file that is not the program's;
+// one that stays inside would make a backup whose restore over this folder
+// is refused, as a restore does not replace a link. Empty when there is none.
 QString Link_Problem(const std::vector<Packed_File> &files, const QDir &root)
 {
     const QString inside = QFileInfo(root.absolutePath()).canonicalFilePath() + QLatin1Char('/');
     for (const Packed_File &packed : files) {
         const QFileInfo info(packed.File);
-        const QString real = info.canonicalFilePath();
         // A file that is not there is told by the packing, as before.
-        if (real.isEmpty() && !info.isSymLink())
+        if (!info.isSymLink())
             continue;
+        const QString real = info.canonicalFilePath();
+        const QString named =
+            QStringLiteral("the file \"") + packed.Prefix + info.fileName() + QLatin1Char('"');
         if (real.isEmpty() || !real.startsWith(inside))
-            return QStringLiteral("the file \"") + packed.Prefix + info.fileName() +
-                   QStringLiteral("\" is a link that leads out of the data folder, which a backup does "
-                                  "not follow.");
+            return named + QStringLiteral(" is a link that leads out of the data folder, which a backup does "
+                                          "not follow.");
+        return named + QStringLiteral(" is a link, which a restore does not replace.");
     }
     return QString();
 }
@@ -387,7 +390,7 @@ Outcome Write_Data_Archive(const QString &path)
     // since, and pack it unchecked.
     Zip_Files(archive, files);
     if (!leagues)
-        ZipFolder(archive, Setup_Module::Leagues_Folder(), QString());
+        Messages::Error(QStringLiteral("Backup_Module.ZipFolder"));
     return archive.Close() ? Outcome::Done : Outcome::Failed;
 }
 

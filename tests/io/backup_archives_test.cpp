@@ -213,8 +213,7 @@ TEST_F(BackupArchiveTest, ALinkedFolderIsPassedOver)
 }
 
 // A link to a file outside the data folder is never packed, so never sent:
-// the backup is refused and names it. A link that stays inside is packed as
-// the file it leads to.
+// the backup is refused and names it.
 TEST_F(BackupArchiveTest, ALinkToAFileOutsideTheDataFolderIsNotPacked)
 {
     QTemporaryDir outside;
@@ -246,11 +245,18 @@ TEST_F(BackupArchiveTest, ALinkToAFileOutsideTheDataFolderIsNotPacked)
         ASSERT_TRUE(QFile::remove(link));
     }
 
+    // One that stays inside would be a backup its restore over this folder
+    // refuses: a restore does not replace a link.
     ASSERT_TRUE(QFile::link(League(QStringLiteral("Sample.rsd")), League(QStringLiteral("Alias.rsd"))));
     Test_Support::Messages().Clear();
-    const QStringList names = Backed_Up_Names();
-    EXPECT_TRUE(names.contains(QStringLiteral("Leagues/Alias.rsd")));
-    Expect_None_Of(names, {QStringLiteral("Far"), QStringLiteral("Out")});
+    EXPECT_EQ(Backup_Module::Backup_User_Data_At(1, At(2022, 2, 3, 9, 5, 7)), QString());
+    EXPECT_EQ(
+        Test_Support::Messages().Texts,
+        QStringList{QStringLiteral("This backup cannot be made: the file \"Leagues/Alias.rsd\" is a link, "
+                                   "which a restore does not replace.\n\nNothing was written.")});
+    ASSERT_TRUE(QFile::remove(League(QStringLiteral("Alias.rsd"))));
+    Test_Support::Messages().Clear();
+    Expect_None_Of(Backed_Up_Names(), {QStringLiteral("Far"), QStringLiteral("Out")});
 }
 
 // While a failed restore holds the data folder, no backup of any kind (the
