@@ -158,7 +158,10 @@ bool Is_Conversion_Scratch(const QFileInfo &entry)
 bool Remove_Scratch_Files(const QString &folder)
 {
     const QDir dir(folder);
-    for (const QString &name : Scratch_File_Names()) {
+    QStringList names = Scratch_File_Names();
+    // A copy killed part way leaves QFile::copy's own temporary beside its target.
+    names << dir.entryList({QStringLiteral("qt_temp.*")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
         const QFileInfo file(dir.filePath(name));
         if ((file.isFile() || file.isSymLink()) && !QFile::remove(file.filePath()))
             return false;

@@ -1045,13 +1045,16 @@ TEST_F(League_Conversion_Test, ScratchFoldersNoLiveProcessHoldsGoAtTheNextStartW
     ASSERT_EQ(held.size(), 1);
     EXPECT_TRUE(QDir(scratch.filePath(held.front())).isEmpty());
 
-    // Left by no live process: an empty lock file, and a folder with a file of someone else's.
+    // Left by no live process: an empty lock file and a partial copy, and a
+    // folder with a file of someone else's.
     const auto put = [&](const QString &path) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     };
     ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Ab12cd/running.lock"))));
+    // A private copy killed part way.
+    ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Ab12cd/qt_temp.Qa1b2c"))));
     ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Xy34ef/league.rsd"))));
     ASSERT_NO_FATAL_FAILURE(put(scratch.filePath(QStringLiteral("Conversion-Xy34ef/notes.txt"))));
 
