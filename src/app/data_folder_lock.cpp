@@ -83,6 +83,16 @@ Trouble Trouble_Of(int error)
     return {Restore_Journal::Reason_Of(error), QString()};
 }
 
+// The folder itself could not be opened: refused its permission, it cannot
+// be read, which writing to it would not mend.
+Trouble Folder_Trouble(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return {QStringLiteral("the folder cannot be read by this user"),
+                QStringLiteral("Make the folder readable, or use another data folder.")};
+    return Trouble_Of(error);
+}
+
 // The lock file is there but this user cannot open it for writing, as its
 // lock asks: its permission is the cause, not the folder's.
 Trouble Lock_File_Trouble(int error, int folder)
@@ -141,7 +151,7 @@ Outcome Take(const QString &folder)
 {
     const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0)
-        return Refuse(folder, Trouble_Of(errno));
+        return Refuse(folder, Folder_Trouble(errno));
     if (held_folder_descriptor >= 0 && Same_File(held_folder_descriptor, directory)) {
         ::close(directory);
         return Outcome::Done;

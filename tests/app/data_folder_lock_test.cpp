@@ -208,6 +208,7 @@ TEST_F(DataFolderLockTest, AFolderThatCannotBeLockedIsRefusedForItsCause)
         bool Lock_File; // a lock file of mode 0444 is there
         bool Writable_Folder;
         QString Reason;
+        bool Readable_Folder = true;
     };
     const Case cases[] = {
         {"a read-only lock file in a writable folder", true, true,
@@ -218,6 +219,11 @@ TEST_F(DataFolderLockTest, AFolderThatCannotBeLockedIsRefusedForItsCause)
          QStringLiteral(
              "the folder is read-only for this user. Make the folder writable, or use another data "
              "folder.")},
+        {"a folder this user cannot read", false, true,
+         QStringLiteral(
+             "the folder cannot be read by this user. Make the folder readable, or use another data "
+             "folder."),
+         false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);
@@ -232,7 +238,11 @@ TEST_F(DataFolderLockTest, AFolderThatCannotBeLockedIsRefusedForItsCause)
         const auto everyone = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                               QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
         const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        ASSERT_TRUE(QFile::setPermissions(folder.path(), c.Writable_Folder ? everyone | writable : everyone));
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFileDevice::Permissions mode = c.Readable_Folder ? everyone : everyone & ~readable;
+        if (c.Writable_Folder)
+            mode |= writable;
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), mode));
         const QStringList before =
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
