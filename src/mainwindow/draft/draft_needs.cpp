@@ -21,9 +21,6 @@
 #include "mainwindow/draft/draft_screen.h"
 #include "mainwindow/setup_module_controls.h"
 
-#include <QtGui/QFontMetricsF>
-#include <cmath>
-
 namespace Draft_Panels {
 
 namespace {
@@ -83,15 +80,10 @@ void Setup_Draft_Needs_Grid()
         // The positions share what the money leaves, but none is narrower than
         // its bold caption with the grid's padding on both sides: in a narrow
         // pane the captions would otherwise run together.
-        const QFontMetricsF bold(
-            ListBoxGraphics::Make_Font(grid.CellFont().family(), grid.EffectiveTextSize(), true));
-        for (size_t k = 1; k <= 12; ++k) {
-            const bool used = league.Roster_Positions.at(k) > 0;
-            const double caption =
-                used ? bold.horizontalAdvance(Global_Module::Draft_Needs_Title.at(k)) : 0.0;
-            grid.SetColumnMinWidth(First_Position_Column + int(k) - 1,
-                                   used ? int(std::ceil(caption)) + 2 * ListBox::Text_Padding : 0);
-        }
+        for (size_t k = 1; k <= 12; ++k)
+            Hold_Caption(grid, First_Position_Column + int(k) - 1,
+                         league.Roster_Positions.at(k) > 0 ? Global_Module::Draft_Needs_Title.at(k)
+                                                           : QString());
         Draft_Screen::Make_Room_For_Tables();
 
         Style_Caption_Strip(header);
